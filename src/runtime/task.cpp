@@ -1,0 +1,38 @@
+#include "runtime/task.h"
+
+#include "runtime/worker.h"
+
+namespace vantrel {
+namespace {
+
+Task<> reportFailure(Task<> task)
+{
+    try {
+        co_await task;
+    } catch (const std::exception& error) {
+        reportUnhandled(error);
+    }
+}
+
+} // namespace
+
+void spawn(Task<> task)
+{
+    reportFailure(std::move(task));
+}
+
+Future<> nextTurn()
+{
+    const Completer<> turn;
+    post([turn] { turn.complete(); });
+    return turn.future();
+}
+
+void cancelPendingWork()
+{
+    detail::waitForWorkers();
+    detail::Suspension::cancelAll();
+    detail::dropPostedJobs();
+}
+
+} // namespace vantrel

@@ -1,0 +1,51 @@
+#include "support/async.h"
+
+#include "runtime/worker.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTimer>
+
+namespace vantrel::test {
+namespace {
+
+constexpr int patienceMs = 30'000;
+
+void turn(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents)
+{
+    QCoreApplication::processEvents(flags);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+void settle()
+{
+    do {
+        detail::waitForWorkers();
+        turn();
+    } while (detail::workersBusy() || detail::hasPostedJobs());
+}
+
+bool eventually(const std::function<bool()>& condition)
+{
+    const QDeadlineTimer deadline{patienceMs};
+    // Wakes the loop for conditions that change without an event.
+    QTimer poll;
+    poll.start(5);
+    turn();
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        turn(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+void waitUntil(const std::function<bool()>& condition, const QString& what)
+{
+    if (!eventually(condition))
+        throw std::logic_error("Gave up waiting for " + what.toStdString());
+}
+
+} // namespace vantrel::test
