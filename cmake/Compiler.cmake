@@ -10,6 +10,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Options are written as designated initialisers that name only the fields they need.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wnon-virtual-dtor -Wimplicit-fallthrough)
+# Keeps the C++ library from warning about its own use of a deprecated function inside std::stable_sort.
+add_compile_options(-U__DEPRECATED)
 add_compile_definitions(QT_NO_KEYWORDS)
 if(WIN32)
     add_compile_definitions(NOMINMAX)
