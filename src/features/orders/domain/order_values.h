@@ -1,0 +1,21 @@
+#pragma once
+
+#include "runtime/decimal.h"
+#include "runtime/json.h"
+
+/// The lenient readers that order and table records share. None of them throws.
+namespace vantrel::orders {
+
+/// A number, or a text that holds one.
+std::optional<double> asNumber(const Json& value);
+/// `asNumber`, else 0.
+double asMoney(const Json& value);
+/// The value's text trimmed; nothing when that is empty.
+std::optional<QString> nonEmpty(const Json& value);
+
+inline double toHalala(double amount)
+{
+    return toFixed(amount).toDouble();
+}
+
+} // namespace vantrel::orders
