@@ -1,0 +1,14 @@
+#include "host/system_shell.h"
+
+namespace vantrel::host {
+
+void AttachParentConsole() {}
+
+void UpdateTitleBarTheme(std::uintptr_t) {}
+
+bool IsSystemColourChange(const void*)
+{
+    return false;
+}
+
+} // namespace vantrel::host

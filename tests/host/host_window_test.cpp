@@ -1,0 +1,31 @@
+#include "host/host_window.h"
+
+#include "support/async.h"
+
+#include <gtest/gtest.h>
+
+namespace vantrel::host {
+namespace {
+
+class View : public QWidget {
+public:
+    std::optional<qreal> opacityAtFirstFrame;
+
+private:
+    void paintEvent(QPaintEvent*) override { opacityAtFirstFrame = opacityAtFirstFrame.value_or(windowOpacity()); }
+};
+
+TEST(HostWindow, OpensAtItsPlaceAndIsSeenOnlyAfterTheFirstFrame)
+{
+    View view;
+    HostWindow window{view};
+    ASSERT_TRUE(window.Create());
+    ASSERT_EVENTUALLY(view.windowOpacity() == 1);
+
+    EXPECT_EQ(view.opacityAtFirstFrame, 0);
+    EXPECT_EQ(view.windowTitle(), "Vantrel POS");
+    EXPECT_EQ(view.pos(), QPoint(10, 10));
+}
+
+} // namespace
+} // namespace vantrel::host

@@ -1,0 +1,16 @@
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+/// Qt itself is not instrumented, so its locks are invisible and its own memory would seem to be raced for.
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "called_from_lib:libQt6Core.so\n";
+}
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    const QCoreApplication application{argc, argv};
+    return RUN_ALL_TESTS();
+}
