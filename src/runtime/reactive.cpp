@@ -67,8 +67,13 @@ void Effect::flush()
 void Effect::run()
 {
     detach();
+    observe(body_);
+}
+
+void Effect::observe(const Callback& reader)
+{
     Effect* const outer = std::exchange(running, this);
-    runGuarded(body_);
+    runGuarded(reader);
     running = outer;
 }
 

@@ -34,6 +34,9 @@ public:
     Effect(QObject* parent, Callback body);
     ~Effect() override;
 
+    /// Runs `reader` now; a change of what it read reruns this effect. Lets painting ask for its own repaint.
+    void observe(const Callback& reader);
+
     /// Ends every effect at or below `root` at once, for a widget that is about to be deleted.
     static void stopAllUnder(QObject* root);
 

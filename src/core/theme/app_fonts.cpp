@@ -1,0 +1,37 @@
+#include "core/theme/app_fonts.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QResource>
+
+#include <algorithm>
+
+namespace vantrel {
+namespace {
+
+QFont registerFonts()
+{
+    for (const QFileInfo& file : QDir{":/assets/fonts"}.entryInfoList()) {
+        const QResource resource{file.filePath()};
+        // In place: the pages of a font that is never used are never read.
+        QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size()));
+    }
+    QFont base{QStringList{"IBM Plex Sans Arabic", "DejaVu Sans", "Noto Emoji"}};
+    base.setHintingPreference(QFont::PreferVerticalHinting);
+    base.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+    return base;
+}
+
+} // namespace
+
+QFont AppFonts::font(double pixelSize, int weight)
+{
+    static const QFont base = registerFonts();
+    QFont font = base;
+    font.setPixelSize(std::max(1, qRound(pixelSize)));
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 400, 700)));
+    return font;
+}
+
+} // namespace vantrel
