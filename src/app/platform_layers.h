@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/app_folders.h"
+#include "platform/file_opener.h"
+#include "platform/message_channels.h"
+#include "platform/reachability.h"
+#include "platform/secure_storage.h"
+
+#include <QStringList>
+
+namespace vantrel {
+
+/// Everything that the program takes from the machine it runs on. Start-up registers each layer under its
+/// interface; tests pass their own.
+struct PlatformLayers {
+    AppFolders folders;
+    QStringList legacyDatabasePaths;
+    std::unique_ptr<SecureStorage> secureStorage;
+    std::unique_ptr<Reachability> reachability;
+    std::unique_ptr<FileOpener> fileOpener;
+    /// The host sets its handlers on these.
+    std::unique_ptr<MessageChannels> channels = std::make_unique<MessageChannels>();
+
+    /// This machine's own.
+    static PlatformLayers system();
+};
+
+} // namespace vantrel

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "runtime/log.h"
+
+#include <QList>
+#include <QVariant>
+
+#include <concepts>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vantrel {
+
+class DatabaseException : public Error {
+public:
+    explicit DatabaseException(const QString& detail) : Error("SQLite: " + detail) {}
+};
+
+/// A bound parameter: text, a number, a flag (as 0 or 1), or NULL for `std::nullopt`. An empty text is never NULL.
+class SqlValue {
+public:
+    SqlValue(std::nullopt_t) {}
+    SqlValue(const QString& text) : value_(text.isNull() ? QStringLiteral("") : text) {}
+    SqlValue(const char* text) : SqlValue(QString{text}) {}
+    SqlValue(std::integral auto number) : value_(static_cast<qlonglong>(number)) {}
+    SqlValue(double number) : value_(number) {}
+
+    template <typename T>
+    SqlValue(const std::optional<T>& value) : SqlValue(value ? SqlValue(*value) : SqlValue(std::nullopt))
+    {}
+
+    const QVariant& variant() const { return value_; }
+
+private:
+    QVariant value_;
+};
+
+/// One for each "?" of a statement.
+using SqlArguments = std::vector<SqlValue>;
+/// Column names, which come from the code and never from outside, with their values.
+using SqlRecord = std::vector<std::pair<const char*, SqlValue>>;
+
+enum class OnConflict { Fail, Replace, Ignore };
+
+/// "?, ?, ?" for an `IN (...)` list.
+QString sqlPlaceholders(qsizetype count);
+
+/// One row of a result. A reader gives nothing for NULL and for a value of another type, and throws
+/// `DatabaseException` for a column that the result lacks.
+class SqlRow {
+public:
+    using Columns = std::shared_ptr<const std::vector<std::string>>;
+
+    SqlRow(Columns columns, QVariantList values) : columns_(std::move(columns)), values_(std::move(values)) {}
+
+    std::optional<QString> text(std::string_view column) const;
+    std::optional<qint64> integer(std::string_view column) const;
+    /// From any number.
+    std::optional<double> real(std::string_view column) const;
+    bool isNull(std::string_view column) const { return !at(column).isValid(); }
+
+private:
+    const QVariant& at(std::string_view column) const;
+
+    Columns columns_;
+    QVariantList values_;
+};
+
+using SqlRows = QList<SqlRow>;
+
+} // namespace vantrel
