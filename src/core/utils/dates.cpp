@@ -1,0 +1,41 @@
+#include "core/utils/dates.h"
+
+#include <algorithm>
+
+namespace vantrel {
+namespace {
+
+constexpr qint64 boardLookBackSeconds = 6 * 60 * 60;
+constexpr qint64 farthestSeconds = 8'640'000'000'000;
+
+} // namespace
+
+QDateTime AppDateUtils::fromUnix(qint64 seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(std::clamp(seconds, -farthestSeconds, farthestSeconds));
+}
+
+QString AppDateUtils::formatDate(qint64 seconds)
+{
+    const QDate date = fromUnix(seconds).date();
+    return QString::asprintf("%02d/%02d/%d", date.day(), date.month(), date.year());
+}
+
+QString AppDateUtils::formatDateTime(qint64 seconds)
+{
+    const QTime time = fromUnix(seconds).time();
+    return formatDate(seconds) + QString::asprintf(" %02d:%02d", time.hour(), time.minute());
+}
+
+qint64 orderAgeSeconds(qint64 createdAt, const QDateTime& now)
+{
+    return createdAt < 1 ? 0 : std::max<qint64>(0, now.toSecsSinceEpoch() - createdAt);
+}
+
+bool isOnBoardWindow(qint64 createdAt, const QDateTime& now)
+{
+    const QDateTime windowStart = std::min(now.date().startOfDay(), now.addSecs(-boardLookBackSeconds));
+    return createdAt <= 0 || AppDateUtils::fromUnix(createdAt) >= windowStart;
+}
+
+} // namespace vantrel
