@@ -1,0 +1,108 @@
+#include "back_office/back_office.h"
+
+#include <gtest/gtest.h>
+
+namespace vantrel::back_office {
+namespace {
+
+class Rules : public testing::Test {
+protected:
+    Reply send(const QString& method, const std::string& path, const Json& body = {})
+    {
+        return office.call(sample::cashier, method, "/dashboard/" + QString::fromStdString(path), body);
+    }
+
+    Json read(const std::string& path) { return send("GET", path).json(); }
+    Reply sell(const Json& sale) { return send("POST", "cashier/make-order", sale); }
+
+    static Json platterWith(const char* changes)
+    {
+        Json sale = sample::cashSale(sample::grillPlatter);
+        sale.update(Json::parse(changes));
+        return sale;
+    }
+
+    BackOffice office;
+};
+
+TEST_F(Rules, PricesASale)
+{
+    const std::pair<const char*, double> cases[] = {
+        {"{}", 115},
+        {R"({"coupon": "welcome10"})", 103.5},
+        {R"({"usePoints": true, "customer": {"phone": "+966555550101"}})", 69},
+        {R"({"type": "internal", "branch": "branch-corniche"})", 120.75},
+        {R"({"items": [{"productId": "margherita", "quantity": 2}]})", 58},
+        {R"({"items": [{"productId": "chicken-shawarma", "quantity": 1, "options": [[0]]}]})", 22},
+        {R"({"items": [{"productId": "chicken-shawarma", "quantity": 1, "options": [[0]]}],
+             "paymentData": {"type": "keeta"}, "coupon": "WELCOME10"})",
+         27.2},
+    };
+    for (const auto& [changes, total] : cases)
+        EXPECT_EQ(sell(platterWith(changes)).json()["order"]["total"], total) << changes;
+    EXPECT_EQ(office.state().orders.front()["taxesAmount"], 15);
+}
+
+TEST_F(Rules, RefusesASaleWithoutBookingAnything)
+{
+    for (
+        const char* changes : {
+            R"({"items": []})",
+            R"({"items": [{"productId": "unknown", "quantity": 1}]})",
+            R"({"items": [{"productId": "hummus", "quantity": 1, "addons": [0]}]})",
+            R"({"items": [{"productId": "lamb-haneeth", "quantity": 1}, {"productId": "grilled-hamour", "quantity": 1}]})",
+            R"({"paymentData": {"type": "cash", "cashPaid": 114}})",
+            R"({"coupon": "SUMMER20"})",
+            R"({"usePoints": true, "customer": {"phone": "+966501234567"}})",
+        })
+        EXPECT_EQ(sell(platterWith(changes)).status, 422) << changes;
+    EXPECT_TRUE(office.state().orders.empty());
+    EXPECT_EQ(office.state().product(sample::limitedStock)["quantity"], 8);
+}
+
+TEST_F(Rules, ATableBillIsPaidOnceAndReachesTheDrawer)
+{
+    const std::string table = "floors/floor-1/tables/table-1-1";
+    const std::string drawerId = office.openDrawer();
+    sell(sample::tableRound());
+    sell(sample::tableRound(sample::hummus));
+    Json bill = read(table + "/current-orders")["table"];
+    EXPECT_EQ(bill["grandTotal"], 57.25);
+    EXPECT_EQ(send("PUT", table, {{"occupied", false}}).status, 400);
+
+    const std::string pay = "cashier/grouped-orders/" + textAt(bill, "currentGroupId") + "/pay";
+    const Json payment{{"paymentData", {{"type", "cash"}, {"cashPaid", 50}}}, {"coupon", sample::fixedCoupon}};
+    EXPECT_EQ(send("POST", pay, payment).status, 200);
+    EXPECT_EQ(send("POST", pay, payment).status, 422);
+    EXPECT_EQ(office.state().drawer(drawerId).balance, 542.25);
+    EXPECT_EQ(read("cashier/orders")["orders"][0]["orders"].size(), 2U);
+    EXPECT_EQ(send("PUT", table, {{"occupied", false}}).status, 200);
+}
+
+TEST_F(Rules, MoneyTakenWithoutADrawerWaitsToBeAttached)
+{
+    sell(sample::cashSale(sample::hummus, 1, 20));
+    const Json online = office.placeOnlineOrder({.status = "accepted"});
+    send("PUT", "orders/" + textAt(online, "_id") + "/update", {{"progress", "delivered"}});
+    const std::string drawerId = office.openDrawer();
+    EXPECT_EQ(read("cashier/cash-drawer/available-orders")["orders"].size(), 2U);
+
+    const std::string transactions = "cashier/cash-drawer/" + drawerId + "/transactions";
+    const Json attach{{"type", "orders"}, {"orders", {{{"id", "101"}}, {{"id", online["_id"]}}}}};
+    EXPECT_EQ(send("POST", transactions, attach).status, 200);
+    EXPECT_EQ(send("POST", transactions, attach).status, 422);
+    EXPECT_EQ(read("cashier/cash-drawer")["cashDrawer"]["balance"], 514 + numberAt(online, "total"));
+}
+
+TEST_F(Rules, TheSampleDayFillsEveryList)
+{
+    office.addSampleDay();
+
+    EXPECT_EQ(read("cashier/orders")["pagination"]["totalItems"], 14);
+    EXPECT_EQ(read("orders")["meta"], Json({{"new", 2}, {"current", 2}, {"completed", 1}, {"cancelled", 1}}));
+    EXPECT_TRUE(read("cashier/cash-drawer/available-orders")["orders"].empty());
+    EXPECT_TRUE(office.state().drawers.at(0).closedAt);
+}
+
+} // namespace
+} // namespace vantrel::back_office

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "back_office/back_office.h"
+#include "back_office/server/router.h"
+
+namespace vantrel::back_office {
+
+void addSessionRoutes(Router& router);
+void addBranchRoutes(Router& router);
+void addMenuRoutes(Router& router);
+void addCustomerRoutes(Router& router);
+void addSaleRoutes(Router& router);
+void addHistoryRoutes(Router& router);
+void addTableRoutes(Router& router);
+void addDrawerRoutes(Router& router);
+void addOnlineOrderRoutes(Router& router);
+void addPictureRoutes(Router& router);
+void addControlRoutes(Router& router, BackOffice& office, QObject& guard);
+
+/// Prices and stores an online order.
+Json addOnlineOrder(State& state, const OnlineOrder& placed, std::int64_t now);
+
+} // namespace vantrel::back_office

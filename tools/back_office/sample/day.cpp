@@ -1,0 +1,68 @@
+#include "back_office/sample/day.h"
+
+#include "back_office/rules/pricing.h"
+#include "back_office/sample/restaurant.h"
+
+namespace vantrel::back_office {
+namespace {
+
+void sell(BackOffice& office, std::size_t turn)
+{
+    Json sale = sample::cashSale();
+    sale["items"] = sample::basket(turn);
+    const double total = riyals(priceLines(office.state(), sale["items"], "cash").total);
+    const Json tenders[] = {{{"type", "cash"}, {"cashPaid", std::ceil(total / 50) * 50}},
+                            {{"type", "card"}, {"networkPaid", total}},
+                            {{"type", "cash-card"}, {"cashPaid", 20}, {"networkPaid", total - 20}},
+                            {{"type", "keeta"}}};
+    sale["paymentData"] = tenders[turn % std::size(tenders)];
+    if (turn % 3 == 1)
+        sale["customer"] = {{"phone", "+966555550102"}};
+    office.call(sample::cashier, "POST", "/dashboard/cashier/make-order", sale);
+}
+
+void addYesterday(BackOffice& office)
+{
+    QDateTime time(office.now().date().addDays(-1), QTime(11, 0));
+    office.setNow([&time] { return time; });
+    const std::string drawerId = office.openDrawer();
+    for (std::size_t turn = 0; turn < 14; ++turn) {
+        time = time.addSecs(37 * 60);
+        sell(office, turn);
+    }
+    const QString drawerPath = "/dashboard/cashier/cash-drawer/" + QString::fromStdString(drawerId);
+    office.call(sample::cashier, "POST", drawerPath + "/transactions",
+                {{"type", "withdrawal"}, {"amount", 45}, {"notes", "شراء نعناع وليمون"}});
+    office.call(sample::cashier, "POST", drawerPath + "/close",
+                {{"balance", office.state().drawer(drawerId).balance - 2.5}});
+}
+
+void moveOnlineOrder(BackOffice& office, const OnlineOrder& order, const Json& change)
+{
+    const QString id = QString::fromStdString(textAt(office.placeOnlineOrder(order), "_id"));
+    office.call(sample::cashier, "PUT", "/dashboard/orders/" + id + "/update", change);
+}
+
+void addOnlineOrders(BackOffice& office)
+{
+    moveOnlineOrder(office, {.paymentMethod = "applepay", .status = "accepted", .minutesAgo = 95},
+                    {{"progress", "delivered"}});
+    moveOnlineOrder(office, {.minutesAgo = 70}, {{"status", "rejected"}});
+    moveOnlineOrder(office, {.status = "accepted", .minutesAgo = 26}, {{"progress", "finished"}});
+    moveOnlineOrder(office,
+                    {.paymentMethod = "network", .deliveryType = "receiving", .status = "accepted", .minutesAgo = 18},
+                    {{"progress", "preparing"}});
+    office.placeOnlineOrder({.paymentMethod = "creditcard", .deliveryType = "receiving", .minutesAgo = 4});
+    office.placeOnlineOrder({.notes = "الرجاء الاتصال عند الوصول", .minutesAgo = 1});
+}
+
+} // namespace
+
+void sample::addDay(BackOffice& office, const std::function<QDateTime()>& clock)
+{
+    addYesterday(office);
+    office.setNow(clock);
+    addOnlineOrders(office);
+}
+
+} // namespace vantrel::back_office
