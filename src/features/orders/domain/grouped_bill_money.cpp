@@ -1,5 +1,6 @@
 #include "features/orders/domain/grouped_bill_money.h"
 
+#include "core/utils/money.h"
 #include "features/orders/domain/order_model.h"
 #include "features/orders/domain/order_values.h"
 

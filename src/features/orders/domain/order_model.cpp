@@ -1,6 +1,6 @@
 #include "features/orders/domain/order_model.h"
 
-#include "features/orders/domain/order_values.h"
+#include "core/utils/money.h"
 
 namespace vantrel::orders {
 namespace {

@@ -1,16 +1,13 @@
 #include "features/orders/domain/order_values.h"
 
-#include <cmath>
+#include "core/utils/text.h"
 
 namespace vantrel::orders {
 
 std::optional<double> asNumber(const Json& value)
 {
-    if (!value.is_string())
-        return json::as<double>(value);
-    bool parsed = false;
-    const double number = json::as<QString>(value)->toDouble(&parsed);
-    return parsed && std::isfinite(number) ? std::optional{number} : std::nullopt;
+    const auto text = json::as<QString>(value);
+    return text ? tryParseNumber(*text) : json::as<double>(value);
 }
 
 double asMoney(const Json& value)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "runtime/decimal.h"
 #include "runtime/json.h"
 
 /// The lenient readers that order and table records share. None of them throws.
@@ -12,10 +11,5 @@ std::optional<double> asNumber(const Json& value);
 double asMoney(const Json& value);
 /// The value's text trimmed; nothing when that is empty.
 std::optional<QString> nonEmpty(const Json& value);
-
-inline double toHalala(double amount)
-{
-    return toFixed(amount).toDouble();
-}
 
 } // namespace vantrel::orders
