@@ -60,6 +60,31 @@ TEST_F(Rules, RefusesASaleWithoutBookingAnything)
     EXPECT_EQ(office.state().product(sample::limitedStock)["quantity"], 8);
 }
 
+TEST_F(Rules, PointsAreSpentWithTheConfirmedCode)
+{
+    const Json customer{{"phone", sample::customerPhone}};
+    const Json token = send("POST", "cashier/acquire-points-usage", customer).json()["token"];
+    const Json proof{{"token", token}, {"code", sample::oneTimeCode}};
+    EXPECT_EQ(send("POST", "cashier/acquire-points-usage/verify", proof).json()["success"], true);
+
+    Json sale = sample::cashSale(sample::grillPlatter);
+    sale.update({{"usePoints", true}, {"pointsAuth", proof}, {"customer", customer}});
+    EXPECT_EQ(sell(sale).json()["order"]["total"], 92);
+    EXPECT_EQ(office.state().customer(sample::customerPhone).points, 18);
+}
+
+TEST_F(Rules, ATerminalSaleCountsOnceItIsConfirmed)
+{
+    const std::string drawerId = office.openDrawer();
+    sell(platterWith(R"({"paymentData": {"type": "card", "networkPaid": 115}, "useNFCPayment": true})"));
+    EXPECT_EQ(office.state().drawer(drawerId).networkBalance, 0);
+
+    const std::string confirm = "cashier/orders/" + textAt(office.state().orders.at(0), "_id") + "/confirm";
+    EXPECT_EQ(send("POST", confirm, {{"transactionId", "t1"}}).status, 200);
+    EXPECT_EQ(send("POST", confirm, {{"transactionId", "t1"}}).status, 409);
+    EXPECT_EQ(office.state().drawer(drawerId).networkBalance, 115);
+}
+
 TEST_F(Rules, ATableBillIsPaidOnceAndReachesTheDrawer)
 {
     const std::string table = "floors/floor-1/tables/table-1-1";

@@ -19,9 +19,11 @@ public:
            const QByteArray& extraHeaders = {})
     {
         const QByteArray bytes = body.is_null() ? "" : QByteArray::fromStdString(body.dump());
+        const QByteArray request = line + " HTTP/1.1\r\nHost: office\r\nAuthorization: " + token.toUtf8() + "\r\n" +
+                                   extraHeaders + "Content-Length: " + QByteArray::number(bytes.size()) + "\r\n\r\n" +
+                                   bytes;
+        QObject::connect(&socket_, &QTcpSocket::connected, [this, request] { socket_.write(request); });
         socket_.connectToHost(QHostAddress::LocalHost, office.port());
-        socket_.write(line + " HTTP/1.1\r\nHost: office\r\nAuthorization: " + token.toUtf8() + "\r\n" + extraHeaders +
-                      "Content-Length: " + QByteArray::number(bytes.size()) + "\r\n\r\n" + bytes);
     }
 
     /// Status 0 when the connection ended without an answer.
@@ -84,6 +86,19 @@ TEST_F(Server, ExchangesAnExpiredTokenButNotARefusedOne)
 
     office.refuseTokens();
     EXPECT_EQ(get("/dashboard/users/auth").status, 401);
+}
+
+TEST_F(Server, ANewcomerConfirmsTheOneTimeCode)
+{
+    const auto post = [&](const QByteArray& path, const Json& body) {
+        return Caller(office, "POST /dashboard/users/" + path, token, body).reply().json();
+    };
+    EXPECT_EQ(post("login", {{"email", sample::newcomer}, {"password", "wrong"}})["success"], false);
+    token = QString::fromStdString(
+        post("login", {{"email", sample::newcomer}, {"password", sample::password}})["activateToken"]);
+    EXPECT_EQ(post("activate", {{"otp", "0000"}})["success"], false);
+    token = QString::fromStdString(post("activate", {{"otp", sample::oneTimeCode}})["accessToken"]);
+    EXPECT_EQ(get("/dashboard/users/auth").json()["userData"]["email"], sample::newcomer);
 }
 
 TEST_F(Server, AnswersNotModifiedUntilTheMenuChanges)
@@ -152,6 +167,20 @@ TEST_F(Server, TheFeedCarriesOnlineOrdersAndItsHandshakeCanHang)
     office.stop();
     ASSERT_EVENTUALLY(client.state() == QAbstractSocket::UnconnectedState);
     EXPECT_EQ(office.feedClientCount(), 0);
+}
+
+TEST(ServerEnd, CutsItsFeedClientsAndHeldRequests)
+{
+    std::optional<BackOffice> office(std::in_place);
+    office->failOnce("/dashboard/menu", Fault::hang());
+    Caller caller(*office, "GET /dashboard/menu");
+    QWebSocket client;
+    client.open(QUrl(office->socketUrl() + BackOffice::feedPath));
+    ASSERT_EVENTUALLY(office->heldCount() == 1 && office->feedClientCount() == 1);
+
+    office.reset();
+    EXPECT_EQ(caller.reply().status, 0);
+    ASSERT_EVENTUALLY(client.state() == QAbstractSocket::UnconnectedState);
 }
 
 TEST_F(Server, EveryDishHasAPicture)

@@ -41,13 +41,30 @@ void salad(Canvas& c, QColor colour)
     c.scatter(16, 72, [&] { c.slab({-7, -6, 14, 12}, 3, c.varied(colour)); });
 }
 
-void rice(Canvas& c, QColor colour)
+void bedOfRice(Canvas& c, QColor colour)
 {
     plate(c, 132);
     c.ball({}, 102, colour.darker(112));
     c.scatter(1100, 100, [&] { c.blob({}, 12, 3.6, colour.lighter(static_cast<int>(c.between(92, 135)))); });
     c.scatter(14, 90, [&] { c.ball({}, 4, QColor(0x4a, 0x24, 0x1c)); });
     c.scatter(10, 90, [&] { c.blob({}, 14, 6, cream); });
+    herbs(c, 22, 85);
+    c.at({-84, 62}, 0, [&] { citrus(c, 22); });
+    c.at({80, -62}, 0, [&] { tomato(c, 18); });
+}
+
+void shrimp(Canvas& c, QColor colour)
+{
+    bedOfRice(c, colour);
+    c.around(5, 44, [&] {
+        for (int segment = 6; segment >= 0; --segment)
+            c.ball(QLineF::fromPolar(16, segment * 36 - 110).p2(), 11 - segment, QColor(0xf5, 0x8f, 0x68));
+    });
+}
+
+void rice(Canvas& c, QColor colour)
+{
+    bedOfRice(c, colour);
     c.around(2, 27, [&] {
         c.shadow({0, -6}, 50, 70);
         c.line({0, 20}, {0, 60}, 9, cream);
@@ -58,9 +75,6 @@ void rice(Canvas& c, QColor colour)
         c.slab({-25, -44, 50, 66}, 25, roast);
         c.scatter(9, 15, [&] { c.blob({}, 6, 3, charred); });
     });
-    herbs(c, 22, 85);
-    c.at({-84, 62}, 0, [&] { citrus(c, 22); });
-    c.at({80, -62}, 0, [&] { tomato(c, 18); });
 }
 
 void skewer(Canvas& c, QColor colour)
@@ -241,8 +255,16 @@ void cake(Canvas& c, QColor colour)
     c.ball({}, 88, colour);
     c.scatter(320, 76, [&] { c.line({-8, 0}, {8, 0}, 1.8, c.varied(colour)); });
     c.around(10, 68, [&] { c.ball({}, 10, cream); });
-    c.scatter(70, 30, [&] { c.blob({}, 7, 5, c.varied(QColor(0x8f, 0xb0, 0x45))); });
+    c.scatter(70, 30, [&] { c.blob({}, 7, 5, c.varied(pistachio)); });
     c.scatter(6, 24, [&] { c.blob({}, 11, 7, QColor(0xd6, 0x4a, 0x72)); });
+}
+
+void pudding(Canvas& c, QColor colour)
+{
+    bowl(c, colour);
+    c.scatter(46, 78, [&] { c.blob({}, 30, 18, c.varied(crust)); });
+    c.scatter(14, 70, [&] { c.blob({}, 15, 7, cream); });
+    c.scatter(50, 44, [&] { c.blob({}, 7, 5, c.varied(pistachio)); });
 }
 
 void cup(Canvas& c, QColor colour)
@@ -300,11 +322,26 @@ void glass(Canvas& c, QColor colour)
 
 QImage dish(const std::string& kind, QColor colour)
 {
-    static const std::map<std::string, void (*)(Canvas&, QColor)> kinds{
-        {"dip", dip},       {"soup", soup},           {"salad", salad},         {"rice", rice},   {"grill", grill},
-        {"fish", fish},     {"bites", bites},         {"rolls", rolls},         {"fries", fries}, {"wrap", wrap},
-        {"burger", burger}, {"flatbread", flatbread}, {"triangles", triangles}, {"pizza", pizza}, {"cake", cake},
-        {"cup", cup},       {"latte", latte},         {"glass", glass}};
+    static const std::map<std::string, void (*)(Canvas&, QColor)> kinds{{"dip", dip},
+                                                                        {"soup", soup},
+                                                                        {"salad", salad},
+                                                                        {"rice", rice},
+                                                                        {"grill", grill},
+                                                                        {"fish", fish},
+                                                                        {"bites", bites},
+                                                                        {"rolls", rolls},
+                                                                        {"fries", fries},
+                                                                        {"wrap", wrap},
+                                                                        {"burger", burger},
+                                                                        {"flatbread", flatbread},
+                                                                        {"triangles", triangles},
+                                                                        {"pizza", pizza},
+                                                                        {"cake", cake},
+                                                                        {"cup", cup},
+                                                                        {"latte", latte},
+                                                                        {"glass", glass},
+                                                                        {"shrimp", shrimp},
+                                                                        {"pudding", pudding}};
     const auto painter = kinds.find(kind);
     if (painter == kinds.end() || !colour.isValid())
         return {};

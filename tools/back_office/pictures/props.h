@@ -7,6 +7,7 @@ namespace vantrel::back_office::pictures {
 
 inline constexpr QColor china(0xfc, 0xfa, 0xf5);
 inline constexpr QColor green(0x4f, 0x93, 0x3a);
+inline constexpr QColor pistachio(0x8f, 0xb0, 0x45);
 inline constexpr QColor tomatoRed(0xdb, 0x3f, 0x2c);
 inline constexpr QColor crust(0xe3, 0xb0, 0x66);
 inline constexpr QColor cream(0xff, 0xf3, 0xd9);

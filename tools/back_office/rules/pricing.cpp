@@ -104,7 +104,10 @@ Json* stockOf(Json& product, const std::string& branchId)
 void moveStock(State& state, const Json& lines, const std::string& branchId, int direction)
 {
     for (const Json& line : lines) {
-        if (Json* stock = stockOf(state.product(textAt(line, "productId")), branchId))
+        // A returned product may have left the menu since.
+        const auto product = std::ranges::find_if(
+            state.products, [&](const Json& candidate) { return field(candidate, "_id") == field(line, "productId"); });
+        if (Json* stock = product != state.products.end() ? stockOf(*product, branchId) : nullptr)
             *stock = stock->get<std::int64_t>() + direction * line.at("quantity").get<std::int64_t>();
     }
 }

@@ -54,7 +54,7 @@ const std::vector<Section> sections{
         {"lamb-haneeth", "حنيذ لحم", "Lamb Haneeth", 78, "rice/e6cb8f"},
         {"bukhari", "رز بخاري", "Bukhari Rice", 29, "rice/c98a45", "rice"},
         {"saleeg", "سليق طائفي", "Taif Saleeg", 35, "rice/f3e7c8", "rice"},
-        {"shrimp-sayadia", "صيادية روبيان", "Shrimp Sayadia", 56, "rice/ad6f3a"},
+        {"shrimp-sayadia", "صيادية روبيان", "Shrimp Sayadia", 56, "shrimp/ad6f3a"},
         {"jareesh", "جريش نجدي", "Najdi Jareesh", 21, "dip/f1e3c2"}}},
     {"sandwiches", "الساندويتشات", "Sandwiches", {
         {"chicken-shawarma", "شاورما دجاج", "Chicken Shawarma", 20, "wrap/d99545", "wrap"},
@@ -73,7 +73,7 @@ const std::vector<Section> sections{
     {"desserts", "الحلويات", "Desserts", {
         {"kunafa", "كنافة بالقشطة", "Cream Kunafa", 24, "cake/e88a2b"},
         {"luqaimat", "لقيمات بالدبس", "Luqaimat", 16, "bites/e3a23c"},
-        {"umm-ali", "أم علي", "Umm Ali", 19, "dip/efd3a0"},
+        {"umm-ali", "أم علي", "Umm Ali", 19, "pudding/efd3a0"},
         {"baklava", "بقلاوة بالفستق", "Pistachio Baklava", 22, "triangles/c98f35"},
         {"date-cake", "كيكة التمر", "Date Cake", 21, "cake/6f3f22"},
         {"saffron-cake", "كيكة الزعفران", "Saffron Milk Cake", 26, "cake/f3c64a"}}},
