@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
-/// Qt itself is not instrumented, so its locks are invisible and its own memory would seem to be raced for.
+/// Qt itself is not instrumented, so its locks are invisible: its own memory would seem to be raced for, and so would
+/// the object in which it carries a queued call to the other thread.
 extern "C" const char* __tsan_default_suppressions()
 {
-    return "called_from_lib:libQt6Core.so\n";
+    return "called_from_lib:libQt6Core.so\n"
+           "race_top:qobjectdefs_impl.h\n";
 }
 
 int main(int argc, char** argv)
