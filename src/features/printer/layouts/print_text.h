@@ -45,9 +45,12 @@ struct PrintSpan {
 
 namespace blocks {
 
-/// A paragraph. In a right-to-left line, signed amounts, dates and phone numbers keep their order.
+/// A paragraph; nothing for an empty text. In a right-to-left line, signed amounts, dates and phone numbers keep
+/// their order.
 PrintBlock text(const QString& text, const PrintStyle& style = {}, const PrintTextOptions& options = {});
 PrintBlock centredText(const QString& text, const PrintStyle& style = {});
+/// A name or a note, which may be in either language on either page: it runs in the direction of its own script.
+PrintBlock freeText(const QString& text, const PrintStyle& style, PrintTextOptions options = {});
 /// One paragraph in several sizes; the first span sets the line height and the colour.
 PrintBlock richText(const QList<PrintSpan>& spans, const PrintTextOptions& options = {});
 
@@ -58,9 +61,5 @@ QString isolateLeftToRight(const QString& text);
 QString isolateRightToLeft(const QString& text);
 /// Takes the direction of its first letter.
 QString isolate(const QString& text);
-
-bool hasArabicScript(QStringView text);
-/// Right to left for a text with any Arabic in it.
-Qt::LayoutDirection directionOfScript(QStringView text);
 
 } // namespace vantrel::printer

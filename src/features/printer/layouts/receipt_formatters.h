@@ -12,6 +12,8 @@ QString inLanguage(const QString& language, const char* arabic, const char* engl
 
 /// Both of "nameAR" and "nameEN" on one line, the language's first.
 QString bilingualName(const Json& named, const QString& language);
+/// The same for a line that holds more: each name keeps its own direction.
+QString isolatedBilingualName(const Json& named, const QString& language);
 /// The language's name; the other one only when that is absent.
 QString localizedName(const Json& named, const QString& language);
 

@@ -6,6 +6,8 @@
 namespace vantrel::printer {
 
 inline constexpr int paperDots = 576;
+/// A raster command counts its rows in 16 bits.
+inline constexpr int maxRasterRows = 0xFFFF;
 
 /// A packed 1-bit picture: rows top to bottom, the leftmost dot in the top bit, a set bit dark.
 struct EscPosRaster {
