@@ -1,6 +1,7 @@
 #include "features/printer/data/encoding/print_renderer.h"
 
 #include "features/printer/data/encoding/logo_raster.h"
+#include "features/printer/layouts/blocks.h"
 #include "features/printer/layouts/capture.h"
 
 namespace vantrel::printer {
@@ -74,10 +75,8 @@ void PrintRenderer::preloadLogo(const QByteArray& bytes)
 
 Task<> PrintRenderer::warmUp()
 {
-    QImage blank{8, 8, QImage::Format_RGB32};
-    blank.fill(Qt::white);
     try {
-        co_await encoder_.encode({.image = blank});
+        co_await encoder_.encode({.encoded = captureViewAsPng(blocks::gap(8), 8)});
     } catch (const std::exception& error) {
         debugPrint(QString{"The receipt encoder did not warm up: "} + error.what());
     }
