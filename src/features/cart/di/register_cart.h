@@ -1,0 +1,9 @@
+#pragma once
+
+#include "runtime/service_locator.h"
+
+namespace vantrel::cart {
+
+void registerCart(ServiceLocator& locator);
+
+} // namespace vantrel::cart

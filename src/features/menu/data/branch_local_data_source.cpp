@@ -1,0 +1,129 @@
+#include "features/menu/data/branch_local_data_source.h"
+
+#include "features/menu/data/sync_meta.h"
+#include "features/menu/domain/branch_entity.h"
+#include "runtime/clock.h"
+
+#include <QHash>
+
+namespace vantrel::menu {
+namespace {
+
+constexpr auto ownerKey = "branches_owner";
+constexpr auto floorsKey = "_cachedFloors";
+constexpr auto pickKey = "selected_branch_pick_v2";
+constexpr auto legacyPickKey = "selected_branch_id";
+
+Json branchOf(const SqlRow& row)
+{
+    return json::expectObject(json::parse(row.text("data").value_or("")), "data");
+}
+
+std::optional<SqlRow> rowOfBranch(SqlConnection& db, const QString& id)
+{
+    return db.queryOne("SELECT data FROM branches WHERE id = ?", {id});
+}
+
+QList<Json> readBranches(SqlConnection& db, const std::optional<QString>& owner, bool acceptUntagged)
+{
+    if (owner) {
+        const auto storedOwner = readSyncMeta(db, ownerKey);
+        if (storedOwner ? storedOwner != owner : !acceptUntagged)
+            return {};
+    }
+    QList<Json> branches;
+    db.forEach("SELECT data FROM branches ORDER BY rowid", {},
+               [&](const SqlRow& row) { branches.append(branchOf(row)); });
+    return branches;
+}
+
+QHash<QString, Json> floorsByBranch(SqlConnection& db)
+{
+    QHash<QString, Json> kept;
+    db.forEach("SELECT id, data FROM branches", {}, [&](const SqlRow& row) {
+        const auto branch = json::tryParse(row.text("data").value_or(""));
+        if (branch && branch->contains(floorsKey))
+            kept.insert(row.text("id").value_or(""), json::at(*branch, floorsKey));
+    });
+    return kept;
+}
+
+void rewriteBranches(SqlConnection& db, const QList<Json>& branches)
+{
+    const QHash<QString, Json> floors = floorsByBranch(db);
+    db.execute("DELETE FROM branches");
+    for (Json branch : branches) {
+        const BranchEntity entity = BranchEntity::fromJson(branch);
+        if (floors.contains(entity.id))
+            branch[floorsKey] = floors.value(entity.id);
+        db.insert("branches",
+                  {{"id", json::textOf(json::at(branch, "_id"))},
+                   {"name_ar", entity.nameAR},
+                   {"name_en", entity.nameEN},
+                   {"availability", entity.availability},
+                   {"data", json::encode(branch)}},
+                  OnConflict::Replace);
+    }
+}
+
+Task<QList<Json>> emptyOnFailure(Task<QList<Json>> read)
+{
+    try {
+        co_return co_await read;
+    } catch (const std::exception& error) {
+        debugPrint(QString{"🏪 Reading the branch cache failed: "} + error.what());
+        co_return {};
+    }
+}
+
+} // namespace
+
+Task<QList<Json>> BranchLocalDataSource::loadCachedBranches(std::optional<QString> owner, bool acceptUntagged)
+{
+    return emptyOnFailure(db_.run([=](SqlConnection& db) { return readBranches(db, owner, acceptUntagged); }));
+}
+
+Task<> BranchLocalDataSource::cacheBranches(QList<Json> branches, std::optional<QString> owner)
+{
+    return db_.transaction([=, time = nowSeconds()](SqlConnection& db) {
+        rewriteBranches(db, branches);
+        writeSyncMeta(db, ownerKey, owner, time);
+    });
+}
+
+Task<> BranchLocalDataSource::cacheFloorsForBranch(QString branchId, QList<Json> floors)
+{
+    return db_.run([=](SqlConnection& db) {
+        const auto row = rowOfBranch(db, branchId);
+        if (!row)
+            return;
+        Json branch = branchOf(*row);
+        branch[floorsKey] = Json::array_t(floors.begin(), floors.end());
+        db.update("branches", {{"data", json::encode(branch)}}, "id = ?", {branchId});
+    });
+}
+
+Task<QList<Json>> BranchLocalDataSource::loadCachedFloors(QString branchId)
+{
+    return emptyOnFailure(db_.run([=](SqlConnection& db) {
+        const auto row = rowOfBranch(db, branchId);
+        return row ? json::objects(branchOf(*row), floorsKey, [](const Json& floor) { return floor; }) : QList<Json>();
+    }));
+}
+
+Task<> BranchLocalDataSource::saveSelectedBranchId(const QString& id)
+{
+    return preferences_.setAll({{pickKey, id}, {legacyPickKey, nullptr}});
+}
+
+std::optional<QString> BranchLocalDataSource::getSelectedBranchId() const
+{
+    return preferences_.getString(pickKey);
+}
+
+Task<> BranchLocalDataSource::clearSelectedBranchId()
+{
+    return preferences_.setAll({{pickKey, nullptr}, {legacyPickKey, nullptr}});
+}
+
+} // namespace vantrel::menu

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/network/api_client.h"
+
+namespace vantrel::menu {
+
+class BranchRemoteDataSource {
+public:
+    explicit BranchRemoteDataSource(ApiClient& api) : api_(api) {}
+
+    Task<QList<Json>> fetchBranches();
+    Task<QList<Json>> fetchFloors(QString branchId);
+
+private:
+    ApiClient& api_;
+};
+
+} // namespace vantrel::menu

@@ -1,0 +1,98 @@
+#include "features/menu/data/menu_local_data_source.h"
+
+#include "features/menu/data/menu_rows.h"
+#include "features/menu/data/sync_meta.h"
+
+namespace vantrel::menu {
+namespace {
+
+constexpr auto lastSyncKey = "menu_last_sync";
+constexpr auto hoursMarksKey = "menu_hours_marks";
+
+void insertCategory(SqlConnection& db, const CategoryEntity& category, const std::optional<QString>& branchId)
+{
+    db.insert("categories", {{"id", category.id}, {"name_ar", category.nameAR}, {"name_en", category.nameEN}});
+    for (const ProductEntity& product : category.products) {
+        db.insert("products", productColumns(product, branchId), OnConflict::Replace);
+        for (const QString& categoryId : product.categoryIds) {
+            db.insert("product_categories", {{"product_id", product.id}, {"category_id", categoryId}},
+                      OnConflict::Replace);
+        }
+    }
+}
+
+std::optional<MenuHoursMarks> readHoursMarks(SqlConnection& db, const QString& branchId)
+{
+    const auto stored = json::tryParse(readSyncMeta(db, hoursMarksKey).value_or(""));
+    const auto marks = stored ? MenuHoursMarks::fromJson(*stored) : std::nullopt;
+    return marks && marks->branch == branchId ? marks : std::nullopt;
+}
+
+/// Marks that cannot be read must not cost the menu.
+QSet<QString> productsOutOfHours(SqlConnection& db, const std::optional<QString>& branchId)
+{
+    try {
+        const auto marks = branchId ? readHoursMarks(db, *branchId) : std::nullopt;
+        return marks ? marks->outOfHours : QSet<QString>{};
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+} // namespace
+
+Task<> MenuLocalDataSource::cacheMenu(QList<CategoryModel> categories, std::optional<QString> branchId)
+{
+    return db_.transaction([categories = std::move(categories), branchId, time = now()](SqlConnection& db) {
+        db.execute("DELETE FROM product_categories");
+        db.execute("DELETE FROM products");
+        db.execute("DELETE FROM categories");
+        for (const CategoryModel& category : categories)
+            insertCategory(db, category, branchId);
+        writeSyncMeta(db, lastSyncKey, time.toString(Qt::ISODateWithMs), time.toSecsSinceEpoch());
+    });
+}
+
+Task<> MenuLocalDataSource::cacheStock(QList<CategoryModel> categories, std::optional<QString> branchId)
+{
+    return db_.transaction([categories = std::move(categories), branchId](SqlConnection& db) {
+        QSet<QString> written;
+        for (const CategoryModel& category : categories) {
+            for (const ProductEntity& product : category.products) {
+                if (!written.contains(product.id))
+                    db.update("products", stockColumns(product, branchId), "id = ?", {product.id});
+                written.insert(product.id);
+            }
+        }
+    });
+}
+
+Task<QList<CategoryModel>> MenuLocalDataSource::loadCachedMenu(std::optional<QString> branchId)
+{
+    CachedMenuRows rows = co_await db_.run([branchId](SqlConnection& db) {
+        return CachedMenuRows{
+            .categories = db.query("SELECT * FROM categories ORDER BY rowid"),
+            .products = db.query("SELECT * FROM products ORDER BY rowid"),
+            .branchId = branchId,
+            .outOfHours = productsOutOfHours(db, branchId),
+        };
+    });
+    // Decoded elsewhere, so that the database is free for a sale meanwhile.
+    co_return co_await runOnWorker([rows = std::move(rows)] {
+        return rows.categories.isEmpty() ? QList<CategoryModel>{} : assembleCachedMenu(rows);
+    });
+}
+
+Task<> MenuLocalDataSource::saveHoursMarks(std::optional<MenuHoursMarks> marks)
+{
+    return db_.run([marks = std::move(marks), time = nowSeconds()](SqlConnection& db) {
+        writeSyncMeta(db, hoursMarksKey, marks ? std::optional{json::encode(marks->toJson())} : std::nullopt, time);
+    });
+}
+
+Task<std::optional<MenuHoursMarks>> MenuLocalDataSource::loadHoursMarks(QString branchId)
+{
+    return db_.run([branchId](SqlConnection& db) { return readHoursMarks(db, branchId); });
+}
+
+} // namespace vantrel::menu

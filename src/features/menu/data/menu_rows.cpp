@@ -1,0 +1,153 @@
+#include "features/menu/data/menu_rows.h"
+
+#include <QHash>
+
+namespace vantrel::menu {
+namespace {
+
+template <typename T>
+T present(std::optional<T> value, const char* column)
+{
+    if (!value)
+        throw DatabaseException(QString{"the cached menu has no usable "} + column);
+    return *std::move(value);
+}
+
+QString requiredText(const SqlRow& row, const char* column)
+{
+    return present(row.text(column), column);
+}
+
+QStringList idsFromJson(const Json::array_t& list)
+{
+    QStringList ids;
+    for (const Json& id : list)
+        ids.append(json::expect<QString>(id, "categories"));
+    return ids;
+}
+
+/// A column that holds a JSON list. Many products repeat the same sizes and extras, so each text is decoded once and
+/// its list is shared.
+template <typename List>
+class ListColumn {
+public:
+    using Decode = List (*)(const Json::array_t&);
+
+    ListColumn(const char* name, Decode decode) : name_(name), decode_(decode) {}
+
+    List of(const SqlRow& row)
+    {
+        const QString text = requiredText(row, name_);
+        auto known = decoded_.constFind(text);
+        if (known == decoded_.cend())
+            known = decoded_.insert(text, decode_(json::expectList(json::parse(text), name_)));
+        return *known;
+    }
+
+private:
+    const char* name_;
+    Decode decode_;
+    QHash<QString, List> decoded_;
+};
+
+/// Null when the column is empty or malformed.
+Json lenientJson(const SqlRow& row, const char* column)
+{
+    const auto text = row.text(column);
+    return text ? json::tryParse(*text).value_or(nullptr) : Json();
+}
+
+/// Stock that was read for another branch says nothing about this one.
+QString cachedQuantity(const SqlRow& row, const std::optional<QString>& branchId)
+{
+    if (branchId && row.text("branch_id") != branchId)
+        return unlimitedStock;
+    return row.text("quantity").value_or(unlimitedStock);
+}
+
+std::optional<QList<Json>> cachedBranchesQuantity(const SqlRow& row)
+{
+    const Json entries = lenientJson(row, "branches_quantity");
+    if (!entries.is_array())
+        return std::nullopt;
+    return QList<Json>(json::elements(entries).begin(), json::elements(entries).end());
+}
+
+} // namespace
+
+SqlRecord stockColumns(const ProductEntity& product, const std::optional<QString>& branchId)
+{
+    std::optional<QString> entries;
+    if (const auto& stock = product.branchesQuantity)
+        entries = json::encode(Json::array_t(stock->begin(), stock->end()));
+    return {{"quantity", product.quantity}, {"branches_quantity", entries}, {"branch_id", branchId}};
+}
+
+SqlRecord productColumns(const ProductEntity& product, const std::optional<QString>& branchId)
+{
+    std::optional<QString> platformPrices;
+    if (product.deliveryAppPrices)
+        platformPrices = json::encode(product.deliveryAppPrices->toJson());
+
+    SqlRecord columns = {
+        {"id", product.id},
+        {"name_ar", product.nameAR},
+        {"name_en", product.nameEN},
+        {"description_ar", product.descriptionAR},
+        {"description_en", product.descriptionEN},
+        {"price", product.price},
+        {"low_price", product.lowPrice},
+        {"image", product.image},
+        {"options", json::encode(optionGroupsToJson(product.optionGroups))},
+        {"addons", json::encode(choicesToJson(product.addons))},
+        {"categories", json::encode(product.categoryIds)},
+        {"delivery_app_prices", platformPrices},
+    };
+    std::ranges::move(stockColumns(product, branchId), std::back_inserter(columns));
+    return columns;
+}
+
+QList<CategoryModel> assembleCachedMenu(const CachedMenuRows& rows)
+{
+    ListColumn optionGroups{"options", optionGroupsFromJson};
+    ListColumn addons{"addons", choicesFromJson};
+    ListColumn categoryIds{"categories", idsFromJson};
+
+    QHash<QString, QList<ProductEntity>> productsByCategory;
+    for (const SqlRow& row : rows.products) {
+        const QString id = requiredText(row, "id");
+        const ProductEntity product{
+            .id = id,
+            .nameAR = requiredText(row, "name_ar"),
+            .nameEN = requiredText(row, "name_en"),
+            .descriptionAR = row.text("description_ar"),
+            .descriptionEN = row.text("description_en"),
+            .price = present(row.real("price"), "price"),
+            .lowPrice = row.real("low_price"),
+            .image = row.text("image"),
+            .optionGroups = optionGroups.of(row),
+            .addons = addons.of(row),
+            .categoryIds = categoryIds.of(row),
+            .quantity = cachedQuantity(row, rows.branchId),
+            .branchesQuantity = cachedBranchesQuantity(row),
+            .deliveryAppPrices = DeliveryAppPrices::fromJson(lenientJson(row, "delivery_app_prices")),
+            .outOfHours = rows.outOfHours.contains(id),
+        };
+        for (const QString& categoryId : product.categoryIds)
+            productsByCategory[categoryId].append(product);
+    }
+
+    QList<CategoryModel> categories;
+    for (const SqlRow& row : rows.categories) {
+        const QString id = requiredText(row, "id");
+        categories.append(CategoryModel{{
+            .id = id,
+            .nameAR = requiredText(row, "name_ar"),
+            .nameEN = requiredText(row, "name_en"),
+            .products = productsByCategory.value(id),
+        }});
+    }
+    return categories;
+}
+
+} // namespace vantrel::menu

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/database/sql.h"
+#include "features/menu/domain/category_model.h"
+
+#include <QSet>
+
+// The menu as rows of the cache. All of this runs off the UI thread.
+
+namespace vantrel::menu {
+
+SqlRecord productColumns(const ProductEntity& product, const std::optional<QString>& branchId);
+SqlRecord stockColumns(const ProductEntity& product, const std::optional<QString>& branchId);
+
+struct CachedMenuRows {
+    SqlRows categories;
+    SqlRows products;
+    /// The branch that the menu is wanted for.
+    std::optional<QString> branchId;
+    QSet<QString> outOfHours;
+};
+
+/// Throws when a column that selling depends on is malformed.
+QList<CategoryModel> assembleCachedMenu(const CachedMenuRows& rows);
+
+} // namespace vantrel::menu

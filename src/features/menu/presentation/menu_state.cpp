@@ -1,0 +1,86 @@
+#include "features/menu/presentation/menu_state.h"
+
+#include "core/utils/text.h"
+#include "features/menu/domain/menu_repository.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace vantrel::menu {
+namespace {
+
+/// The elements whose index passes; the very same list when all do.
+template <typename T, typename Keep>
+QList<T> keptOf(const QList<T>& list, Keep keep)
+{
+    QList<qsizetype> indexes;
+    for (qsizetype index = 0; index < list.size(); ++index) {
+        if (keep(index))
+            indexes.append(index);
+    }
+    if (indexes.size() == list.size())
+        return list;
+
+    QList<T> kept;
+    kept.reserve(indexes.size());
+    for (const qsizetype index : indexes)
+        kept.append(list[index]);
+    return kept;
+}
+
+bool atBranch(const MenuState& state, const ProductEntity& product)
+{
+    return !state.currentBranchId || product.allBranchesAvailable || product.branchIds.isEmpty() ||
+           product.branchIds.contains(*state.currentBranchId);
+}
+
+bool onSale(const MenuState& state, const ProductEntity& product)
+{
+    return atBranch(state, product) && !(state.hoursMarksOn && product.outOfHours);
+}
+
+} // namespace
+
+QList<ProductEntity> MenuState::branchFilteredProducts() const
+{
+    return keptOf(allProducts, [this](qsizetype index) { return onSale(*this, allProducts[index]); });
+}
+
+QList<ProductEntity> MenuState::filteredProducts() const
+{
+    const QString query = searchFold(searchQuery);
+    return keptOf(allProducts, [&](qsizetype index) {
+        const ProductEntity& product = allProducts[index];
+        if (!onSale(*this, product) || (selectedCategoryId && !product.categoryIds.contains(*selectedCategoryId)))
+            return false;
+        return query.isEmpty() ||
+               (index < searchTexts.size() ? searchTexts[index] : searchTextOf(product)).contains(query);
+    });
+}
+
+QList<CategoryEntity> MenuState::shownCategories() const
+{
+    if (!hoursMarksOn)
+        return categories;
+
+    QSet<QString> inHours;
+    QSet<QString> outOfHours;
+    for (const ProductEntity& product : allProducts) {
+        if (!atBranch(*this, product))
+            continue;
+        for (const QString& id : product.categoryIds)
+            (product.outOfHours ? outOfHours : inHours).insert(id);
+    }
+    outOfHours.subtract(inHours);
+    return keptOf(categories, [&](qsizetype index) { return !outOfHours.contains(categories[index].id); });
+}
+
+int MenuState::productCountForCategory(const QString& categoryId) const
+{
+    return static_cast<int>(std::ranges::count_if(allProducts, [&](const ProductEntity& product) {
+        return product.categoryIds.contains(categoryId) && onSale(*this, product);
+    }));
+}
+
+} // namespace vantrel::menu
