@@ -58,7 +58,7 @@ public:
     std::optional<qint64> integer(std::string_view column) const;
     /// From any number.
     std::optional<double> real(std::string_view column) const;
-    bool isNull(std::string_view column) const { return !at(column).isValid(); }
+    bool isNull(std::string_view column) const { return at(column).isNull(); }
 
 private:
     const QVariant& at(std::string_view column) const;

@@ -70,14 +70,16 @@ private:
     struct Call;
 
     Task<Json> sendWithRetry(Call call);
+    Task<HttpAnswer> conditionalAttempt(Call call);
     Task<HttpAnswer> attempt(Call call);
     HttpRequest requestFor(const Call& call) const;
-    Future<std::optional<QString>> refreshToken();
+    Task<std::optional<QString>> refreshToken(std::optional<QString> refused);
 
     ServerHealthMonitor& health_;
     std::unique_ptr<HttpClient> http_;
     std::unique_ptr<KeptAnswers> keptAnswers_;
     std::optional<Future<std::optional<QString>>> refreshInFlight_;
+    std::optional<QString> lastRefreshedToken_;
     int cacheGeneration_ = 0;
 };
 

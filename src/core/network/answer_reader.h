@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/network/http_message.h"
+#include "runtime/json.h"
+#include "runtime/task.h"
+
+namespace vantrel {
+
+/// The JSON object of a 200 or 201 answer; every other answer throws `ApiException`. A large body is read on a worker.
+Task<Json> handleResponse(HttpAnswer answer);
+
+} // namespace vantrel

@@ -1,0 +1,197 @@
+#include "core/network/api_client.h"
+
+#include "core/network/answer_reader.h"
+#include "core/network/error_mapper.h"
+#include "core/network/http_client.h"
+#include "core/network/kept_answers.h"
+#include "core/network/server_health_monitor.h"
+
+namespace vantrel {
+namespace {
+
+QString buildUrl(const QString& path, const QueryParams& given)
+{
+    QueryParams params{{"locale", "ar"}};
+    for (const QueryParam& param : given) {
+        if (const auto known = std::ranges::find(params, param.key, &QueryParam::key); known != params.end())
+            *known = param;
+        else
+            params.append(param);
+    }
+
+    QStringList pairs;
+    for (const QueryParam& param : std::as_const(params)) {
+        for (const QString& value : param.values)
+            pairs.append(param.key + '=' + value);
+    }
+    return ApiConstants::prodBaseUrl() + path + '?' + pairs.join('&');
+}
+
+} // namespace
+
+struct ApiClient::Call {
+    QByteArray method;
+    QString url;
+    Duration timeout;
+    QByteArray body = {};
+    HttpHeaders headers = {};
+    bool conditional = false;
+    bool skipAuthRetry = false;
+    std::function<void(const HttpHeaders&)> onHeaders = {};
+};
+
+ApiClient::ApiClient(ServerHealthMonitor& health)
+    : health_(health), http_(std::make_unique<HttpClient>()), keptAnswers_(std::make_unique<KeptAnswers>())
+{}
+
+ApiClient::~ApiClient() = default;
+
+Task<Json> ApiClient::get(QString path, GetOptions options)
+{
+    return sendWithRetry({.method = "GET",
+                          .url = buildUrl(path, options.queryParams),
+                          .timeout = readTimeout,
+                          .conditional = options.conditional,
+                          .skipAuthRetry = options.skipAuthRetry,
+                          .onHeaders = std::move(options.onHeaders)});
+}
+
+Task<Json> ApiClient::post(QString path, PostOptions options)
+{
+    return sendWithRetry({.method = "POST",
+                          .url = buildUrl(path, options.queryParams),
+                          .timeout = writeTimeout,
+                          .body = options.body.is_null() ? QByteArray{} : json::toBytes(options.body),
+                          .headers = options.headers,
+                          .skipAuthRetry = options.skipAuthRetry});
+}
+
+Task<Json> ApiClient::put(QString path, Json body)
+{
+    return sendWithRetry(
+        {.method = "PUT", .url = buildUrl(path, {}), .timeout = writeTimeout, .body = json::toBytes(body)});
+}
+
+Task<QByteArray> ApiClient::download(QString path, QueryParams queryParams, std::optional<Duration> timeout)
+{
+    const Call call{.method = "GET", .url = buildUrl(path, queryParams), .timeout = timeout.value_or(readTimeout)};
+    debugPrint("📤 GET (file) " + call.url);
+    const HttpAnswer answer = co_await attempt(call);
+    debugPrint(QString{"📥 STATUS: %1 · %2B"}.arg(answer.status).arg(answer.body.size()));
+
+    if (answer.status != 200)
+        co_await handleResponse(answer);
+    if (answer.body.isEmpty())
+        throw ApiException{"الملف المُستلم فارغ", answer.status};
+    co_return answer.body;
+}
+
+void ApiClient::clearToken()
+{
+    authToken.reset();
+    refreshInFlight_.reset();
+    lastRefreshedToken_.reset();
+    keptAnswers_->clear();
+    ++cacheGeneration_;
+}
+
+Task<Json> ApiClient::sendWithRetry(Call call)
+{
+    debugPrint("📤 " + call.method + ' ' + call.url);
+    const auto send = [&] { return call.conditional ? conditionalAttempt(call) : attempt(call); };
+    const int generation = cacheGeneration_;
+    const std::optional<QString> sentToken = authToken;
+    HttpAnswer answer = co_await send();
+
+    // After a sign-out the token may be another user's, who must not be made to repeat this request.
+    if (answer.status == 401 && !call.skipAuthRetry && generation == cacheGeneration_) {
+        const std::optional<QString> token = co_await refreshToken(sentToken);
+        if (token && generation == cacheGeneration_) {
+            authToken = lastRefreshedToken_ = token;
+            if (onTokenRefreshed)
+                onTokenRefreshed(*token);
+            answer = co_await send();
+            debugPrint("📥 STATUS (retry): " + QString::number(answer.status));
+        }
+    }
+
+    if (answer.status == 403 && call.method != "GET" && onWriteForbidden)
+        onWriteForbidden();
+
+    try {
+        const HttpHeaders headers = answer.headers;
+        Json object = co_await handleResponse(std::move(answer));
+        if (call.onHeaders)
+            call.onHeaders(headers);
+        co_return std::move(object);
+    } catch (const ApiException& error) {
+        if (ErrorMapper::isModuleNotInstalled(error) && onModuleMissing)
+            onModuleMissing();
+        throw;
+    }
+}
+
+Task<std::optional<QString>> ApiClient::refreshToken(std::optional<QString> refused)
+{
+    if (!tokenRefresher)
+        co_return std::nullopt;
+    if (!refreshInFlight_ || refreshInFlight_->isReady()) {
+        // A 401 that comes in just after the refresh which its neighbours caused shares that one too.
+        if (authToken && authToken == lastRefreshedToken_ && authToken != refused)
+            co_return authToken;
+        refreshInFlight_ = share(tokenRefresher());
+    }
+    const auto refresh = *refreshInFlight_;
+    co_return co_await refresh;
+}
+
+Task<HttpAnswer> ApiClient::conditionalAttempt(Call call)
+{
+    const int generation = cacheGeneration_;
+    const std::optional<KeptAnswer> kept = keptAnswers_->find(call.url);
+    if (kept)
+        call.headers.insert("If-None-Match", kept->etag);
+
+    HttpAnswer answer = co_await attempt(call);
+    const bool mayKeep = generation == cacheGeneration_;
+    if (answer.status == 304 && kept) {
+        if (mayKeep)
+            keptAnswers_->keep(*kept);
+        co_return kept->inPlaceOf(answer);
+    }
+    if (answer.status == 200 && mayKeep) {
+        if (auto fresh = KeptAnswer::from(call.url, answer))
+            keptAnswers_->keep(std::move(*fresh));
+        else
+            keptAnswers_->forget(call.url);
+    }
+    co_return answer;
+}
+
+Task<HttpAnswer> ApiClient::attempt(Call call)
+{
+    const Duration start = monotonicNow();
+    const auto report = [&](RequestOutcome outcome) { health_.record(monotonicNow() - start, outcome); };
+    try {
+        HttpAnswer answer = co_await http_->send(requestFor(call), {.total = call.timeout});
+        report(RequestOutcome::Answered);
+        co_return answer;
+    } catch (const TimeoutException&) {
+        report(RequestOutcome::TimedOut);
+        throw;
+    } catch (const NetworkException&) {
+        report(RequestOutcome::Failed);
+        throw;
+    }
+}
+
+HttpRequest ApiClient::requestFor(const Call& call) const
+{
+    HttpHeaders headers{{"Content-Type", "application/json"}};
+    if (authToken)
+        headers.insert("Authorization", *authToken);
+    headers.insert(call.headers);
+    return {.method = call.method, .url = QUrl{call.url}, .headers = headers, .body = call.body};
+}
+
+} // namespace vantrel

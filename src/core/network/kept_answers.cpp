@@ -1,0 +1,64 @@
+#include "core/network/kept_answers.h"
+
+#include <algorithm>
+
+namespace vantrel {
+namespace {
+
+constexpr qsizetype maxAnswers = 16;
+constexpr qsizetype maxBytes = 8 * 1024 * 1024;
+
+void copyHeader(const QString& name, const HttpHeaders& from, HttpHeaders& to)
+{
+    if (from.contains(name))
+        to.insert(name, from.value(name));
+}
+
+} // namespace
+
+std::optional<KeptAnswer> KeptAnswer::from(const QString& url, const HttpAnswer& answer)
+{
+    KeptAnswer kept{.url = url, .etag = answer.headers.value("etag"), .body = answer.body};
+    if (kept.etag.isEmpty())
+        return std::nullopt;
+    copyHeader("content-type", answer.headers, kept.headers);
+    return kept;
+}
+
+HttpAnswer KeptAnswer::inPlaceOf(const HttpAnswer& notModified) const
+{
+    HttpAnswer answer{.status = 200, .headers = headers, .body = body};
+    copyHeader("x-next-change-in", notModified.headers, answer.headers);
+    return answer;
+}
+
+std::optional<KeptAnswer> KeptAnswers::find(const QString& url) const
+{
+    const auto found = std::ranges::find(answers_, url, &KeptAnswer::url);
+    return found == answers_.end() ? std::nullopt : std::optional{*found};
+}
+
+void KeptAnswers::keep(KeptAnswer answer)
+{
+    forget(answer.url);
+    if (answer.body.size() > maxBytes)
+        return;
+    answers_.append(std::move(answer));
+    while (answers_.size() > maxAnswers || keptBytes() > maxBytes)
+        answers_.removeFirst();
+}
+
+void KeptAnswers::forget(const QString& url)
+{
+    answers_.removeIf([&](const KeptAnswer& answer) { return answer.url == url; });
+}
+
+qsizetype KeptAnswers::keptBytes() const
+{
+    qsizetype total = 0;
+    for (const KeptAnswer& answer : answers_)
+        total += answer.body.size();
+    return total;
+}
+
+} // namespace vantrel

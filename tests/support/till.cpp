@@ -1,0 +1,70 @@
+#include "support/till.h"
+
+#include "app/start_up.h"
+#include "runtime/clock.h"
+
+namespace vantrel::test {
+namespace {
+
+BackOffice::Options onProgramClock(BackOffice::Options options)
+{
+    if (!options.now)
+        options.now = now;
+    return options;
+}
+
+} // namespace
+
+Till::Till(BackOffice::Options officeOptions) : office(onProgramClock(std::move(officeOptions))) {}
+
+Till::~Till()
+{
+    stop();
+}
+
+void Till::start()
+{
+    PlatformLayers platform{
+        .folders = folders(),
+        .secureStorage = std::make_unique<InMemorySecureStorage>(machine),
+        .reachability = std::make_unique<ScriptedReachability>(machine),
+        .fileOpener = std::make_unique<RecordingFileOpener>(machine),
+    };
+    adjustPlatform(platform);
+    await(startUp(Configuration::parse(office.envFile()), std::move(platform)));
+}
+
+void Till::stop()
+{
+    sl.reset();
+}
+
+void Till::restart()
+{
+    stop();
+    start();
+}
+
+void Till::setOnline(bool online)
+{
+    if (!online)
+        office.stop();
+    else if (!office.isRunning())
+        office.start();
+    reportNetwork(online);
+}
+
+void Till::reportNetwork(bool online)
+{
+    machine.hasNetwork = online;
+    if (auto* const reachability = dynamic_cast<ScriptedReachability*>(sl.find<Reachability>()))
+        reachability->notify();
+    settle();
+}
+
+AppFolders Till::folders() const
+{
+    return {.data = root_.filePath("data"), .documents = root_.filePath("documents"), .cache = root_.filePath("cache")};
+}
+
+} // namespace vantrel::test
