@@ -48,12 +48,9 @@ QString columnList(const SqlRecord& record, QLatin1String suffix = {})
 QString insertVerb(OnConflict onConflict)
 {
     switch (onConflict) {
-    case OnConflict::Replace:
-        return QStringLiteral("INSERT OR REPLACE");
-    case OnConflict::Ignore:
-        return QStringLiteral("INSERT OR IGNORE");
-    case OnConflict::Fail:
-        break;
+    case OnConflict::Replace: return QStringLiteral("INSERT OR REPLACE");
+    case OnConflict::Ignore: return QStringLiteral("INSERT OR IGNORE");
+    case OnConflict::Fail: break;
     }
     return QStringLiteral("INSERT");
 }
@@ -146,8 +143,9 @@ int SqlConnection::update(const QString& table, const SqlRecord& record, const Q
 {
     SqlArguments values = valuesOf(record);
     values.insert(values.end(), arguments.begin(), arguments.end());
-    return execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, columnList(record, QLatin1String{" = ?"}), where),
-                   values);
+    return execute(
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, columnList(record, QLatin1String{" = ?"}), where),
+        values);
 }
 
 SqlRows SqlConnection::query(const QString& sql, const SqlArguments& arguments)

@@ -38,8 +38,8 @@ bool mirror(const QString& from, const QString& to)
 /// The target appears last and whole, so an interrupted copy is simply made again.
 bool copyDatabase(const QString& from, const QString& to)
 {
-    return mirror(from + "-journal", to + "-journal") && mirror(from + "-wal", to + "-wal")
-           && mirror(from, to + ".moving") && QFile::rename(to + ".moving", to);
+    return mirror(from + "-journal", to + "-journal") && mirror(from + "-wal", to + "-wal") &&
+           mirror(from, to + ".moving") && QFile::rename(to + ".moving", to);
 }
 
 } // namespace

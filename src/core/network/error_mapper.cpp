@@ -39,11 +39,16 @@ bool isProgramError(const std::exception& error)
 bool looksTechnical(const QString& text)
 {
     constexpr qsizetype longestSentence = 160;
-    return text.size() > longestSentence
-           || mentions(text, {"exception", "sqlite", "sql ", "sql'", "constraint", "(code ", "insert into",
-                              "delete from", "create table", "preparing statement", "bad parameter", "os error",
-                              "errno", "is not a subtype", "type '", "null check operator", "nosuchmethod",
-                              "stack trace", "stacktrace", "#0 "});
+    return text.size() > longestSentence || mentions(text, {"exception",     "sqlite",
+                                                            "sql ",          "sql'",
+                                                            "constraint",    "(code ",
+                                                            "insert into",   "delete from",
+                                                            "create table",  "preparing statement",
+                                                            "bad parameter", "os error",
+                                                            "errno",         "is not a subtype",
+                                                            "type '",        "null check operator",
+                                                            "nosuchmethod",  "stack trace",
+                                                            "stacktrace",    "#0 "});
 }
 
 QString withoutExceptionName(const std::exception& error)

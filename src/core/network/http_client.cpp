@@ -17,8 +17,8 @@ bool isWebAddress(const QUrl& url)
 bool haveSameOrigin(const QUrl& one, const QUrl& other)
 {
     const int defaultPort = one.scheme() == "https" ? 443 : 80;
-    return one.scheme() == other.scheme() && one.host() == other.host()
-           && one.port(defaultPort) == other.port(defaultPort);
+    return one.scheme() == other.scheme() && one.host() == other.host() &&
+           one.port(defaultPort) == other.port(defaultPort);
 }
 
 /// The request that `answer` asks for in place of this one, when it may be followed.
@@ -103,9 +103,10 @@ Task<HttpAnswer> HttpClient::exchange(HttpRequest request, Limits limits)
         pending->connectTimer.start(*limits.toConnect, giveUp);
 
     const HttpTransport::Id id = ++lastId_;
-    QMetaObject::invokeMethod(transport_, [transport = transport_, id, request, observer = Exchange::observer(pending)] {
-        transport->start(id, request, observer);
-    });
+    QMetaObject::invokeMethod(transport_,
+                              [transport = transport_, id, request, observer = Exchange::observer(pending)] {
+                                  transport->start(id, request, observer);
+                              });
     const auto freeConnection = qScopeGuard([transport = QPointer{transport_}, id] {
         if (transport)
             QMetaObject::invokeMethod(transport.data(), [transport, id] { transport->abandon(id); });

@@ -14,7 +14,8 @@ constexpr int connectionsPerHost = 6;
 /// Qt sends a request again when the server closes without answering, unless its body cannot be rewound.
 class OneWayBody : public QIODevice {
 public:
-    OneWayBody(QByteArray bytes, std::shared_ptr<bool> wasRead) : unread_(std::move(bytes)), wasRead_(std::move(wasRead))
+    OneWayBody(QByteArray bytes, std::shared_ptr<bool> wasRead)
+        : unread_(std::move(bytes)), wasRead_(std::move(wasRead))
     {
         QIODevice::open(ReadOnly);
     }
@@ -69,22 +70,17 @@ std::optional<NetworkException::Kind> failureKind(QNetworkReply::NetworkError er
     case QNetworkReply::UnknownNetworkError: // An unreachable network, or no route to the host.
     case QNetworkReply::NetworkSessionFailedError:
     case QNetworkReply::ProxyNotFoundError:
-    case QNetworkReply::ProxyConnectionRefusedError:
-        return wasSent || hasStatus ? SocketFailed : NeverReached;
+    case QNetworkReply::ProxyConnectionRefusedError: return wasSent || hasStatus ? SocketFailed : NeverReached;
     case QNetworkReply::TimeoutError:
     case QNetworkReply::ProxyTimeoutError:
-    case QNetworkReply::TemporaryNetworkFailureError:
-        return SocketFailed;
+    case QNetworkReply::TemporaryNetworkFailureError: return SocketFailed;
     case QNetworkReply::SslHandshakeFailedError:
-    case QNetworkReply::ProtocolUnknownError:
-        return wasSent ? BrokenAnswer : Unusable;
+    case QNetworkReply::ProtocolUnknownError: return wasSent ? BrokenAnswer : Unusable;
     case QNetworkReply::RemoteHostClosedError:
     case QNetworkReply::ProxyConnectionClosedError:
     case QNetworkReply::OperationCanceledError:
-    case QNetworkReply::ProtocolFailure:
-        return BrokenAnswer;
-    default:
-        return hasStatus ? std::nullopt : std::optional{BrokenAnswer};
+    case QNetworkReply::ProtocolFailure: return BrokenAnswer;
+    default: return hasStatus ? std::nullopt : std::optional{BrokenAnswer};
     }
 }
 

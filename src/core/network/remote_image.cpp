@@ -62,8 +62,8 @@ bool RemoteImage::looksLikeImage(const QByteArray& bytes)
     if (bytes.size() < 12)
         return false;
     const bool isWebp = bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP";
-    return isWebp || bytes.startsWith("\x89PNG\r\n\x1a\n") || bytes.startsWith("\xff\xd8\xff")
-           || bytes.startsWith("GIF8") || bytes.startsWith("BM");
+    return isWebp || bytes.startsWith("\x89PNG\r\n\x1a\n") || bytes.startsWith("\xff\xd8\xff") ||
+           bytes.startsWith("GIF8") || bytes.startsWith("BM");
 }
 
 Task<RemoteImage::Bytes> RemoteImage::fetch(QString url)

@@ -1,0 +1,47 @@
+#include "app/init_dependencies.h"
+
+#include "core/events/app_event_bus.h"
+#include "core/network/api_client.h"
+#include "core/network/connectivity_monitor.h"
+#include "core/network/server_health_monitor.h"
+#include "core/network/web_socket_client.h"
+#include "core/settings/app_settings_bloc.h"
+#include "core/settings/app_settings_repository.h"
+#include "core/settings/settings_bloc.h"
+#include "core/settings/settings_repository.h"
+#include "features/auth/di/register_auth.h"
+#include "platform/preferences.h"
+#include "runtime/service_locator.h"
+
+namespace vantrel {
+namespace {
+
+void registerSettings()
+{
+    sl.eager<AppSettingsRepository>(needs<Preferences>);
+    sl.eager<SettingsRepository>(needs<Preferences>);
+    sl.eager<AppSettingsBloc>(needs<AppSettingsRepository>);
+    sl.eager<SettingsBloc>(needs<SettingsRepository>);
+}
+
+/// The order matters: a feature builds its state holders at once, from what those before it registered.
+void registerFeatures()
+{
+    auth::registerAuth(sl);
+}
+
+} // namespace
+
+void initDependencies(std::unique_ptr<ApiClient> api, std::unique_ptr<ConnectivityMonitor> connectivity,
+                      std::unique_ptr<ServerHealthMonitor> health, std::unique_ptr<WebSocketClient> feed)
+{
+    sl.put(std::move(health));
+    sl.put(std::move(api));
+    sl.put(std::move(connectivity));
+    sl.put(std::move(feed));
+    sl.lazy<AppEventBus>();
+    registerSettings();
+    registerFeatures();
+}
+
+} // namespace vantrel

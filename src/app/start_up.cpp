@@ -1,0 +1,67 @@
+#include "app/start_up.h"
+
+#include "app/init_dependencies.h"
+#include "core/config/feature_flags.h"
+#include "core/database/database_helper.h"
+#include "core/network/api_client.h"
+#include "core/network/connectivity_monitor.h"
+#include "core/network/remote_image.h"
+#include "core/network/server_health_monitor.h"
+#include "core/network/web_socket_client.h"
+#include "core/settings/app_settings_repository.h"
+#include "core/settings/settings_repository.h"
+#include "platform/preferences.h"
+#include "runtime/service_locator.h"
+
+namespace vantrel {
+namespace {
+
+/// Opens the file on its own thread while the window is being built.
+Task<> openEarly(DatabaseHelper* database)
+{
+    try {
+        co_await database->run([](SqlConnection&) {});
+    } catch (const std::exception& error) {
+        // Each later call fails in the same way, where its caller can say so.
+        debugPrint(QString::fromUtf8(error.what()));
+    }
+}
+
+void registerPlatform(PlatformLayers platform)
+{
+    const AppFolders& folders = sl.put(std::make_unique<AppFolders>(platform.folders));
+    spawn(openEarly(&sl.put(std::make_unique<DatabaseHelper>(folders.data, platform.legacyDatabasePaths))));
+    sl.put(std::make_unique<Preferences>(folders.data + "/preferences.json"));
+    sl.put(std::move(platform.secureStorage));
+    sl.put(std::move(platform.reachability));
+    sl.put(std::move(platform.fileOpener));
+    sl.put(std::move(platform.channels));
+    sl.lazy<RemoteImage>();
+}
+
+/// The currency is loaded with the application's settings.
+void loadSettings()
+{
+    runGuarded([] { sl.get<AppSettingsRepository>().load(); });
+    runGuarded([] { sl.get<SettingsRepository>().load(); });
+    FeatureFlags::init(sl.get<Preferences>());
+}
+
+} // namespace
+
+Task<> startUp(Configuration configuration, PlatformLayers platform)
+{
+    ApiConstants::configure(configuration);
+    registerPlatform(std::move(platform));
+
+    auto health = std::make_unique<ServerHealthMonitor>();
+    auto api = std::make_unique<ApiClient>(*health);
+    auto connectivity = std::make_unique<ConnectivityMonitor>(sl.get<Reachability>());
+    initDependencies(std::move(api), std::move(connectivity), std::move(health), std::make_unique<WebSocketClient>());
+
+    loadSettings();
+    // The state holders hear of the loaded settings in this turn, so the first frame already has them.
+    co_await nextTurn();
+}
+
+} // namespace vantrel
