@@ -10,6 +10,7 @@
 #include "core/settings/settings_bloc.h"
 #include "core/settings/settings_repository.h"
 #include "features/auth/di/register_auth.h"
+#include "features/printer/di/register_printer.h"
 #include "platform/preferences.h"
 #include "runtime/service_locator.h"
 
@@ -28,6 +29,7 @@ void registerSettings()
 void registerFeatures()
 {
     auth::registerAuth(sl);
+    printer::registerPrinter(sl);
 }
 
 } // namespace

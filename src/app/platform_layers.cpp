@@ -32,6 +32,8 @@ PlatformLayers PlatformLayers::system()
         .secureStorage = systemSecureStorage(keyringService),
         .reachability = systemReachability(),
         .fileOpener = systemFileOpener(),
+        .localNetwork = std::make_unique<SystemLocalNetwork>(),
+        .builtInPrinter = std::make_unique<NoBuiltInPrinter>(),
     };
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/app_folders.h"
+#include "platform/built_in_printer.h"
 #include "platform/file_opener.h"
+#include "platform/local_network.h"
 #include "platform/message_channels.h"
 #include "platform/reachability.h"
 #include "platform/secure_storage.h"
@@ -18,6 +20,8 @@ struct PlatformLayers {
     std::unique_ptr<SecureStorage> secureStorage;
     std::unique_ptr<Reachability> reachability;
     std::unique_ptr<FileOpener> fileOpener;
+    std::unique_ptr<LocalNetwork> localNetwork;
+    std::unique_ptr<BuiltInPrinter> builtInPrinter;
     /// The host sets its handlers on these.
     std::unique_ptr<MessageChannels> channels = std::make_unique<MessageChannels>();
 

@@ -35,6 +35,8 @@ void registerPlatform(PlatformLayers platform)
     sl.put(std::move(platform.secureStorage));
     sl.put(std::move(platform.reachability));
     sl.put(std::move(platform.fileOpener));
+    sl.put(std::move(platform.localNetwork));
+    sl.put(std::move(platform.builtInPrinter));
     sl.put(std::move(platform.channels));
     sl.lazy<RemoteImage>();
 }

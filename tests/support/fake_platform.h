@@ -3,6 +3,7 @@
 #include "platform/file_opener.h"
 #include "platform/reachability.h"
 #include "platform/secure_storage.h"
+#include "support/fake_printer_platform.h"
 
 #include <QHash>
 #include <QStringList>
@@ -20,6 +21,9 @@ struct Machine {
     bool sharesFiles = true;
     QStringList openedFiles;
     QStringList sharedFiles;
+
+    Lan lan;
+    BuiltInDevice builtInPrinter;
 };
 
 class InMemorySecureStorage : public SecureStorage {

@@ -29,6 +29,8 @@ void Till::start()
         .secureStorage = std::make_unique<InMemorySecureStorage>(machine),
         .reachability = std::make_unique<ScriptedReachability>(machine),
         .fileOpener = std::make_unique<RecordingFileOpener>(machine),
+        .localNetwork = std::make_unique<ScriptedLocalNetwork>(machine.lan),
+        .builtInPrinter = std::make_unique<ScriptedBuiltInPrinter>(machine.builtInPrinter),
     };
     adjustPlatform(platform);
     await(startUp(Configuration::parse(office.envFile()), std::move(platform)));
