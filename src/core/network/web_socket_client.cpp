@@ -15,9 +15,9 @@ constexpr Duration longestBackOff = 60s;
 constexpr Duration handshakeLimit = 30s;
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-constexpr auto errorSignal = &QWebSocket::errorOccurred;
+const auto errorSignal = &QWebSocket::errorOccurred;
 #else
-constexpr auto errorSignal = qOverload<QAbstractSocket::SocketError>(&QWebSocket::error);
+const auto errorSignal = qOverload<QAbstractSocket::SocketError>(&QWebSocket::error);
 #endif
 
 } // namespace
