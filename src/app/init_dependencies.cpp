@@ -10,6 +10,8 @@
 #include "core/settings/settings_bloc.h"
 #include "core/settings/settings_repository.h"
 #include "features/auth/di/register_auth.h"
+#include "features/cart/di/register_cart.h"
+#include "features/menu/di/register_menu.h"
 #include "features/printer/di/register_printer.h"
 #include "platform/preferences.h"
 #include "runtime/service_locator.h"
@@ -30,6 +32,8 @@ void registerFeatures()
 {
     auth::registerAuth(sl);
     printer::registerPrinter(sl);
+    menu::registerMenu(sl);
+    cart::registerCart(sl);
 }
 
 } // namespace

@@ -34,6 +34,7 @@ PlatformLayers PlatformLayers::system()
         .fileOpener = systemFileOpener(),
         .localNetwork = std::make_unique<SystemLocalNetwork>(),
         .builtInPrinter = std::make_unique<NoBuiltInPrinter>(),
+        .audio = systemAudio(),
     };
 }
 

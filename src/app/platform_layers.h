@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/app_folders.h"
+#include "platform/audio.h"
 #include "platform/built_in_printer.h"
 #include "platform/file_opener.h"
 #include "platform/local_network.h"
@@ -22,6 +23,7 @@ struct PlatformLayers {
     std::unique_ptr<FileOpener> fileOpener;
     std::unique_ptr<LocalNetwork> localNetwork;
     std::unique_ptr<BuiltInPrinter> builtInPrinter;
+    std::unique_ptr<Audio> audio;
     /// The host sets its handlers on these.
     std::unique_ptr<MessageChannels> channels = std::make_unique<MessageChannels>();
 

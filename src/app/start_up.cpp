@@ -37,6 +37,7 @@ void registerPlatform(PlatformLayers platform)
     sl.put(std::move(platform.fileOpener));
     sl.put(std::move(platform.localNetwork));
     sl.put(std::move(platform.builtInPrinter));
+    sl.put(std::move(platform.audio));
     sl.put(std::move(platform.channels));
     sl.lazy<RemoteImage>();
 }

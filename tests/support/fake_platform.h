@@ -4,6 +4,7 @@
 #include "platform/reachability.h"
 #include "platform/secure_storage.h"
 #include "support/fake_printer_platform.h"
+#include "support/recording_audio.h"
 
 #include <QHash>
 #include <QStringList>
@@ -24,6 +25,7 @@ struct Machine {
 
     Lan lan;
     BuiltInDevice builtInPrinter;
+    Speakers speakers;
 };
 
 class InMemorySecureStorage : public SecureStorage {

@@ -31,6 +31,7 @@ void Till::start()
         .fileOpener = std::make_unique<RecordingFileOpener>(machine),
         .localNetwork = std::make_unique<ScriptedLocalNetwork>(machine.lan),
         .builtInPrinter = std::make_unique<ScriptedBuiltInPrinter>(machine.builtInPrinter),
+        .audio = std::make_unique<RecordingAudio>(machine.speakers),
     };
     adjustPlatform(platform);
     await(startUp(Configuration::parse(office.envFile()), std::move(platform)));
