@@ -162,5 +162,21 @@ TEST_F(NetworkPrinterTest, DisconnectingDropsTheQueueAndEndsTheChecks)
     EXPECT_FALSE(printerLogHas("auto-printing"));
 }
 
+TEST_F(NetworkPrinterTest, TheProgramCanEndWithJobsOnTheWireAndBehindThem)
+{
+    SavedPrinter till{PrinterRole::cashier};
+    till.setMode(Mode::stall);
+    source().pending.enqueue(till.entry(), hugeJob('a'), "report");
+    spawn(source().pending.flush(till.entry()));
+    spawn(printers().printReceipt(sampleReceipt("ar")));
+    spawn(printers().openCashDrawer());
+    ASSERT_EVENTUALLY(till.openConnections() == 1);
+    machine.lan.tried.clear();
+
+    stop();
+
+    EXPECT_TRUE(machine.lan.tried.isEmpty());
+}
+
 } // namespace
 } // namespace vantrel::printer
