@@ -1,5 +1,6 @@
 #include "app/init_dependencies.h"
 
+#include "core/auth/till.h"
 #include "core/events/app_event_bus.h"
 #include "core/network/api_client.h"
 #include "core/network/connectivity_monitor.h"
@@ -10,8 +11,11 @@
 #include "core/settings/settings_bloc.h"
 #include "core/settings/settings_repository.h"
 #include "features/auth/di/register_auth.h"
+#include "features/auth/presentation/auth_bloc.h"
+#include "features/branch_shifts/di/register_branch_shifts.h"
 #include "features/cart/di/register_cart.h"
 #include "features/menu/di/register_menu.h"
+#include "features/menu/domain/branch_repository.h"
 #include "features/printer/di/register_printer.h"
 #include "platform/preferences.h"
 #include "runtime/service_locator.h"
@@ -34,6 +38,15 @@ void registerFeatures()
     printer::registerPrinter(sl);
     menu::registerMenu(sl);
     cart::registerCart(sl);
+    branch_shifts::registerBranchShifts(sl);
+}
+
+void connectTill()
+{
+    sl.put(std::make_unique<TillSources>(TillSources{
+        .branch = [] { return sl.get<menu::BranchRepository>().selectedRawBranch(); },
+        .restaurant = [] { return sl.get<auth::AuthBloc>().state().restaurant; },
+    }));
 }
 
 } // namespace
@@ -48,6 +61,7 @@ void initDependencies(std::unique_ptr<ApiClient> api, std::unique_ptr<Connectivi
     sl.lazy<AppEventBus>();
     registerSettings();
     registerFeatures();
+    connectTill();
 }
 
 } // namespace vantrel
