@@ -1,10 +1,12 @@
 #include "features/printer/domain/kitchen_print_policy.h"
 
+#include "core/settings/setting_values.h"
+
 namespace vantrel::printer {
 
 QString KitchenPrintPolicy::readSource(const std::optional<QString>& stored)
 {
-    return stored == kds ? kds : pos;
+    return parseKitchenPrintSource(stored);
 }
 
 bool KitchenPrintPolicy::cashierPrintsKitchen(const std::optional<QString>& source, bool reachedServer)
