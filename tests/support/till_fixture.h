@@ -7,6 +7,11 @@
 
 namespace vantrel::test {
 
+/// A base, so that the clock is there before the back office is made and until the program has ended.
+struct WithFakeClock {
+    FakeClock clock;
+};
+
 /// A started till, signed out, whose time stands still until `clock.advance`.
 ///
 ///     TEST_F(MenuTest, SurvivesARestart)
@@ -18,16 +23,12 @@ namespace vantrel::test {
 ///     }
 ///
 /// Take services from `sl` anew after `restart`. To prepare files first, override `SetUp` and call `start` later.
-class TillFixture : public testing::Test, public Till {
+class TillFixture : public testing::Test, public WithFakeClock, public Till {
 protected:
     using Till::Till;
-    /// The program ends while its clock still exists.
-    ~TillFixture() override { stop(); }
 
     void SetUp() override { start(); }
     void TearDown() override { stop(); }
-
-    FakeClock clock;
 };
 
 } // namespace vantrel::test

@@ -1,0 +1,251 @@
+#include "core/network/network_fixture.h"
+
+namespace vantrel::test {
+namespace {
+
+using testing::StartsWith;
+using Token = std::optional<QString>;
+
+const back_office::Headers jsonType{{"Content-Type", "application/json"}};
+
+class ApiClientTest : public NetworkFixture {
+protected:
+    /// Refreshes end when the test completes `refreshed`.
+    ApiClientTest()
+    {
+        api.tokenRefresher = [this] {
+            ++refreshes;
+            return asTask(refreshed.future());
+        };
+    }
+
+    Json getKept(const QString& path, const Fault& answer)
+    {
+        office.failOnce("*", answer);
+        return await(api.get(path, {.conditional = true}));
+    }
+
+    bool isKept(const QString& path)
+    {
+        office.failOnce("*", Fault::error(500));
+        failureOf<ApiException>(api.get(path, {.conditional = true}));
+        return !office.lastRequest().header("If-None-Match").isNull();
+    }
+
+    static Fault tagged(const QByteArray& body = "{}") { return Fault::raw(200, body, {{"ETag", "\"v1\""}}); }
+
+    int refreshes = 0;
+    Completer<Token> refreshed;
+};
+
+TEST_F(ApiClientTest, SendsPathsAndQueriesByteForByte)
+{
+    office.failAlways("*", Fault::answer(200, Json::object()));
+    const auto targetOf = [&](const QString& path, const QueryParams& query = {}) {
+        await(api.get(path, {.queryParams = query}));
+        return office.lastRequest().target;
+    };
+
+    EXPECT_EQ(targetOf("/a", {{"page", 2}, {"status", QStringList{"new", "accepted"}}, {"all", true}}),
+              "/a?locale=ar&page=2&status=new&status=accepted&all=true");
+    EXPECT_EQ(targetOf("/a", {{"page", 2}, {"locale", "en"}}), "/a?locale=en&page=2");
+    EXPECT_EQ(targetOf("/a", {{"q", queryComponent("+9 &/=#%ع")}, {"from", "12:00+03,x"}}),
+              "/a?locale=ar&q=%2B9+%26%2F%3D%23%25%D8%B9&from=12:00+03,x");
+    EXPECT_EQ(targetOf(ApiConstants::cashierOrderCancel("6a-F_1.~:")),
+              "/dashboard/cashier/orders/6a-F_1.~:/cancel?locale=ar");
+    EXPECT_EQ(targetOf(ApiConstants::cashierOrderCancel("../a?b#c%2F")),
+              "/dashboard/cashier/orders/..%2Fa%3Fb%23c%252F/cancel?locale=ar");
+    EXPECT_EQ(targetOf(ApiConstants::cashierOrder("..")), "/dashboard/cashier/orders/%252E%252E?locale=ar");
+}
+
+TEST_F(ApiClientTest, SendsTheRawTokenAndLetsAPostReplaceHeaders)
+{
+    office.failAlways("*", Fault::answer(201, Json::object()));
+    const Json body{{"z", 500.0}, {"a", std::string(300'000, 'x')}};
+    await(api.put("/a", body));
+    EXPECT_EQ(office.lastRequest().method, "PUT");
+    EXPECT_EQ(office.lastRequest().header("Authorization"), api.authToken);
+    EXPECT_EQ(office.lastRequest().header("Content-Type"), "application/json");
+    EXPECT_EQ(office.lastRequest().body, json::toBytes(body));
+
+    await(api.post("/a", {.headers = {{"Authorization", "activation"}, {"Idempotency-Key", "k"}}}));
+    EXPECT_EQ(office.lastRequest().header("Authorization"), "activation");
+    EXPECT_EQ(office.lastRequest().header("Idempotency-Key"), "k");
+    EXPECT_EQ(office.lastRequest().body, "");
+
+    api.clearToken();
+    await(api.get("/a"));
+    EXPECT_TRUE(office.lastRequest().header("Authorization").isNull());
+}
+
+TEST_F(ApiClientTest, EveryOtherAnswerFailsWithItsMessageAndStatus)
+{
+    const QByteArray padding(60'000, ' ');
+    const std::tuple<Fault, int, const char*> cases[] = {
+        {Fault::garbage(502), 502, "خطأ في الخادم (502): استجابة غير متوقعة"},
+        {Fault::garbage(200), 200, "خطأ في الخادم (200): استجابة غير متوقعة"},
+        {Fault::raw(204, {}), 204, "خطأ في الخادم (204): استجابة غير متوقعة"},
+        {Fault::raw(304, {}), 304, "خطأ في الخادم (304): استجابة غير متوقعة"},
+        {Fault::raw(200, R"({"data": [1,)", jsonType), 200, "فشل تحليل الاستجابة: "},
+        {Fault::raw(200, " [1]"), 200, "فشل تحليل الاستجابة: "},
+        {Fault::raw(200, "[1]" + padding), 200, "فشل تحليل الاستجابة: "},
+        {Fault::raw(202, "{}"), 202, "Unknown error (202)"},
+        {Fault::raw(400, R"({"message": "first", "error": "second"})"), 400, "first"},
+        {Fault::raw(422, R"({"message": null, "error": "second"})" + padding), 422, "second"},
+        {Fault::raw(422, R"({"error": {"phone": ["bad"]}})"), 422, R"({"phone":["bad"]})"},
+        {Fault::raw(500, R"({"message": 7})"), 500, "7"},
+    };
+    for (const auto& [answer, status, message] : cases) {
+        office.failOnce("*", answer);
+        const auto failure = failureOf<ApiException>(sell());
+        EXPECT_EQ(failure.statusCode(), status) << message;
+        EXPECT_THAT(failure.message().toStdString(), StartsWith(message));
+    }
+}
+
+TEST_F(ApiClientTest, ReadsALargeAnswer)
+{
+    const Json large{{"text", std::string(3'000'000, 'x')}, {"name", "حمص"}};
+    office.failOnce("*", Fault::answer(200, large));
+    EXPECT_TRUE(await(api.get("/a")) == large);
+}
+
+TEST_F(ApiClientTest, ParallelRefusalsShareOneRefreshAlsoWhenOneComesLate)
+{
+    QStringList announced;
+    api.onTokenRefreshed = [&](const QString& token) { announced.append(token); };
+    office.expireTokens();
+    office.failOnce(makeOrder, Fault::hang());
+
+    auto late = sell();
+    auto first = api.get(branches);
+    auto second = api.get(branches);
+    ASSERT_EVENTUALLY(refreshes == 1 && office.count() == 3);
+    const QString fresh = office.tokenFor();
+    refreshed.complete(fresh);
+    await(std::move(first));
+    await(std::move(second));
+    office.release();
+    await(std::move(late));
+
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(announced, QStringList(3, fresh));
+    EXPECT_EQ(office.count(), 6);
+    EXPECT_EQ(office.state().orders.size(), 1);
+}
+
+TEST_F(ApiClientTest, A401StandsWhenSkippedOrNotRefreshedOrRepeated)
+{
+    office.failAlways("*", Fault::raw(401, "{}", {{"WWW-Authenticate", "Basic realm=\"office\""}}));
+    EXPECT_EQ(failureOf<UnauthorizedException>(api.post("/a", {.skipAuthRetry = true})).message(), "Unauthorized");
+    failureOf<UnauthorizedException>(api.download("/a"));
+    EXPECT_EQ(refreshes, 0);
+
+    office.clearRequests();
+    refreshed.complete(std::nullopt);
+    failureOf<UnauthorizedException>(sell());
+    EXPECT_EQ(office.count(), 1);
+
+    office.clearRequests();
+    refreshed = {};
+    refreshed.complete("fresh");
+    failureOf<UnauthorizedException>(sell());
+    EXPECT_EQ(office.count(), 2);
+    EXPECT_EQ(office.lastRequest().header("Authorization"), "fresh");
+}
+
+TEST_F(ApiClientTest, NeverRepeatsARequestAsTheNextUser)
+{
+    office.failOnce(makeOrder, Fault::error(401).held());
+    auto answeredAfterSignOut = sell();
+    waitForHeld(1);
+    office.failOnce(makeOrder, Fault::error(401));
+    auto refreshingAtSignOut = sell();
+    ASSERT_EVENTUALLY(refreshes == 1);
+
+    api.clearToken();
+    api.authToken = "next user";
+    office.release();
+    refreshed.complete("previous user");
+
+    failureOf<UnauthorizedException>(std::move(answeredAfterSignOut));
+    failureOf<UnauthorizedException>(std::move(refreshingAtSignOut));
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(office.count(), 2);
+    EXPECT_EQ(api.authToken, "next user");
+}
+
+TEST_F(ApiClientTest, TellsOfForbiddenWritesAndMissingModules)
+{
+    int forbidden = 0;
+    int missing = 0;
+    api.onWriteForbidden = [&] { ++forbidden; };
+    api.onModuleMissing = [&] { ++missing; };
+
+    office.failAlways("*", Fault::error(403));
+    failureOf<ApiException>(api.get("/a"));
+    failureOf<ApiException>(api.put("/a", Json::object()));
+    office.failAlways("*", Fault::error(404, "App Not Installed"));
+    failureOf<ApiException>(api.get("/a"));
+    failureOf<ApiException>(api.download("/a"));
+
+    EXPECT_EQ(forbidden, 1);
+    EXPECT_EQ(missing, 1);
+}
+
+TEST_F(ApiClientTest, A304GivesTheKeptBodyAndTheNextChange)
+{
+    const Json first = getKept("/menu", tagged(R"({"dishes": 60})"));
+
+    HttpHeaders seen;
+    office.failOnce("*", Fault::raw(304, {}, {{"X-Next-Change-In", "9000"}}));
+    EXPECT_EQ(await(api.get("/menu", {.conditional = true, .onHeaders = [&](const HttpHeaders& h) { seen = h; }})),
+              first);
+    EXPECT_EQ(office.lastRequest().header("If-None-Match"), "\"v1\"");
+    EXPECT_EQ(seen.value("x-next-change-in"), "9000");
+}
+
+TEST_F(ApiClientTest, KeepsSixteenAnswersAndEightMebibytes)
+{
+    for (int index = 0; index < 16; ++index)
+        getKept("/" + QString::number(index), tagged());
+    getKept("/0", Fault::raw(304, {}));
+    getKept("/16", tagged());
+    EXPECT_TRUE(isKept("/0"));
+    EXPECT_FALSE(isKept("/1"));
+    EXPECT_TRUE(isKept("/2"));
+
+    const QByteArray largest = QByteArray{"{}"}.leftJustified(8 * 1024 * 1024);
+    getKept("/0", tagged(largest + ' '));
+    EXPECT_FALSE(isKept("/0"));
+    EXPECT_TRUE(isKept("/16"));
+    getKept("/0", tagged(largest));
+    EXPECT_TRUE(isKept("/0"));
+    EXPECT_FALSE(isKept("/16"));
+}
+
+TEST_F(ApiClientTest, ASignOutDropsKeptAnswersAndThoseInFlight)
+{
+    getKept("/kept", tagged());
+    office.failOnce("*", tagged().held());
+    auto inFlight = api.get("/late", {.conditional = true});
+    waitForHeld(1);
+    api.clearToken();
+    office.release();
+    await(std::move(inFlight));
+
+    EXPECT_FALSE(isKept("/kept"));
+    EXPECT_FALSE(isKept("/late"));
+}
+
+TEST_F(ApiClientTest, DownloadsBytesAndRefusesAnEmptyFile)
+{
+    const QByteArray file{"PK\0\3\xff", 5};
+    office.failOnce("*", Fault::raw(200, file));
+    EXPECT_EQ(await(api.download("/a")), file);
+    office.failOnce("*", Fault::raw(200, {}));
+    EXPECT_EQ(failureOf<ApiException>(api.download("/a")).message(), "الملف المُستلم فارغ");
+}
+
+} // namespace
+} // namespace vantrel::test
