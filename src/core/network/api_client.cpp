@@ -107,7 +107,6 @@ Task<Json> ApiClient::sendWithRetry(Call call)
     if (answer.status == 401 && !call.skipAuthRetry && generation == cacheGeneration_) {
         const std::optional<QString> token = co_await refreshToken(sentToken);
         if (token && generation == cacheGeneration_) {
-            authToken = lastRefreshedToken_ = token;
             if (onTokenRefreshed)
                 onTokenRefreshed(*token);
             answer = co_await send();
@@ -139,10 +138,19 @@ Task<std::optional<QString>> ApiClient::refreshToken(std::optional<QString> refu
         // A 401 that comes in just after the refresh which its neighbours caused shares that one too.
         if (authToken && authToken == lastRefreshedToken_ && authToken != refused)
             co_return authToken;
-        refreshInFlight_ = share(tokenRefresher());
+        refreshInFlight_ = share(fetchAndStoreToken());
     }
     const auto refresh = *refreshInFlight_;
     co_return co_await refresh;
+}
+
+Task<std::optional<QString>> ApiClient::fetchAndStoreToken()
+{
+    const int generation = cacheGeneration_;
+    const std::optional<QString> token = co_await tokenRefresher();
+    if (token && generation == cacheGeneration_)
+        authToken = lastRefreshedToken_ = token;
+    co_return token;
 }
 
 Task<HttpAnswer> ApiClient::conditionalAttempt(Call call)

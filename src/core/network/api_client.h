@@ -74,6 +74,7 @@ private:
     Task<HttpAnswer> attempt(Call call);
     HttpRequest requestFor(const Call& call) const;
     Task<std::optional<QString>> refreshToken(std::optional<QString> refused);
+    Task<std::optional<QString>> fetchAndStoreToken();
 
     ServerHealthMonitor& health_;
     std::unique_ptr<HttpClient> http_;

@@ -224,8 +224,12 @@ TEST_F(ApiClientTest, KeepsSixteenAnswersAndEightMebibytes)
     EXPECT_FALSE(isKept("/16"));
 }
 
-TEST_F(ApiClientTest, ASignOutDropsKeptAnswersAndThoseInFlight)
+TEST_F(ApiClientTest, AnUntaggedAnswerOrASignOutDropsWhatWasKept)
 {
+    getKept("/untagged", tagged());
+    getKept("/untagged", Fault::raw(200, "{}"));
+    EXPECT_FALSE(isKept("/untagged"));
+
     getKept("/kept", tagged());
     office.failOnce("*", tagged().held());
     auto inFlight = api.get("/late", {.conditional = true});
