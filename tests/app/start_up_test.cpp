@@ -23,14 +23,6 @@ Task<AppSettingsState> settingsOnceStarted(Task<> starting)
     co_return sl.get<AppSettingsBloc>().state();
 }
 
-PlatformLayers layersOn(const AppFolders& folders, Machine& machine)
-{
-    return {.folders = folders,
-            .secureStorage = std::make_unique<InMemorySecureStorage>(machine),
-            .reachability = std::make_unique<ScriptedReachability>(machine),
-            .fileOpener = std::make_unique<RecordingFileOpener>(machine)};
-}
-
 TEST_F(StartUp, TalksToTheConfiguredBackOfficeAlsoAfterARestartWithARequestInFlight)
 {
     office.failOnce("*", Fault::hang());
@@ -51,7 +43,7 @@ TEST_F(StartUp, HasTheStoredSettingsDespiteDamagedOnesAndAMissingConfiguration)
                   "kitchen_amber_mins": [], "kitchen_printer_settings": "{broken"})");
     const auto missing = Configuration::load(folders().data + "/.env");
 
-    const AppSettingsState settings = await(settingsOnceStarted(startUp(missing, layersOn(folders(), machine))));
+    const AppSettingsState settings = await(settingsOnceStarted(startUp(missing, platformLayers())));
     EXPECT_EQ(settings.locale, "en");
     EXPECT_EQ(settings.themeMode, ThemeMode::light);
     EXPECT_EQ(CurrencyHelper::current(), AppCurrency::egp);

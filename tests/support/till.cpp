@@ -22,7 +22,7 @@ Till::~Till()
     stop();
 }
 
-void Till::start()
+PlatformLayers Till::platformLayers()
 {
     PlatformLayers platform{
         .folders = folders(),
@@ -34,7 +34,12 @@ void Till::start()
         .audio = std::make_unique<RecordingAudio>(machine.speakers),
     };
     adjustPlatform(platform);
-    await(startUp(Configuration::parse(office.envFile()), std::move(platform)));
+    return platform;
+}
+
+void Till::start()
+{
+    await(startUp(Configuration::parse(office.envFile()), platformLayers()));
 }
 
 void Till::stop()

@@ -42,6 +42,8 @@ public:
     Machine machine;
 
 protected:
+    /// What `start` gives the program.
+    PlatformLayers platformLayers();
     /// Called at each start, to put in other layers or channel handlers.
     virtual void adjustPlatform(PlatformLayers& /*platform*/) {}
 

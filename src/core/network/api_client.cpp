@@ -137,7 +137,7 @@ Task<std::optional<QString>> ApiClient::refreshToken(std::optional<QString> refu
     if (!refreshInFlight_ || refreshInFlight_->isReady()) {
         // A 401 that comes in just after the refresh which its neighbours caused shares that one too.
         if (authToken && authToken == lastRefreshedToken_ && authToken != refused)
-            co_return authToken;
+            co_return std::as_const(authToken);
         refreshInFlight_ = share(fetchAndStoreToken());
     }
     const auto refresh = *refreshInFlight_;
