@@ -1,4 +1,5 @@
 #include "core/database/sql_connection.h"
+#include "platform/audio.h"
 #include "platform/secure_storage.h"
 #include "support/async.h"
 
@@ -42,6 +43,16 @@ TEST(ShippedLibraries, TlsReachabilityAndThePictureFormatsLoad)
     EXPECT_FALSE(QNetworkInformation::availableBackends().isEmpty());
     for (const char* format : {"png", "jpeg", "gif", "svg"})
         EXPECT_TRUE(QImageReader::supportedImageFormats().contains(format)) << format;
+}
+
+TEST(ShippedLibraries, ASoundIsAnsweredWithOrWithoutSpeakersAndPlayersEndCleanly)
+{
+    const auto audio = systemAudio();
+    const auto player = audio->createPlayer();
+    EXPECT_FALSE(await(player->play("sounds/absent.mp3")));
+    await(player->play(Sounds::newOrder, {.loop = true}));
+    player->stop();
+    await(audio->createPlayer()->play(Sounds::cartAdd));
 }
 
 } // namespace
