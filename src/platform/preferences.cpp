@@ -1,38 +1,11 @@
 #include "platform/preferences.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
+#include "platform/files.h"
 
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <unistd.h>
-#endif
+#include <QFile>
 
 namespace vantrel {
 namespace {
-
-/// Makes a rename in this folder survive a power loss. Windows journals renames itself.
-void flushFolder([[maybe_unused]] const QString& folder)
-{
-#ifdef Q_OS_UNIX
-    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_CLOEXEC);
-    if (descriptor >= 0) {
-        ::fsync(descriptor);
-        ::close(descriptor);
-    }
-#endif
-}
-
-void replaceFile(const QString& path, const QByteArray& bytes)
-{
-    const QString folder = QFileInfo{path}.absolutePath();
-    QDir{}.mkpath(folder);
-    QSaveFile file{path};
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw Error{"PreferencesException: could not save (OS error: " + file.errorString() + ")"};
-    flushFolder(folder);
-}
 
 std::optional<Json> readObject(const QString& path)
 {
