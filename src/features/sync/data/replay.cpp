@@ -1,0 +1,75 @@
+#include "features/sync/data/replay.h"
+
+#include "core/network/error_mapper.h"
+#include "core/network/refusal.h"
+
+namespace vantrel::sync {
+namespace {
+
+bool containsAny(const QString& text, std::initializer_list<const char*> parts)
+{
+    return std::ranges::any_of(parts, [&](const char* part) { return text.contains(QString{part}); });
+}
+
+bool isClientError(const ApiException& error)
+{
+    return error.statusCode() >= 400 && error.statusCode() <= 499;
+}
+
+bool saysAlreadyConfirmed(const ApiException& error)
+{
+    const QString message = error.message().toLower();
+    return isClientError(error) && !containsAny(message, {"غير", "لم ", "سيتم", "not ", "n't"}) &&
+           containsAny(message, {"already confirmed", "already paid", "مؤكد بالفعل", "مؤكدة بالفعل", "مدفوع بالفعل",
+                                 "تم تأكيد"});
+}
+
+/// The back office itself said no, and would again. A page that is not JSON comes from something in between.
+bool isRefusedForGood(const std::exception& failure)
+{
+    const auto* error = dynamic_cast<const ApiException*>(&failure);
+    if (!error || !isClientError(*error))
+        return false;
+    const int status = error->statusCode();
+    return status != 401 && status != 408 && status != 429 &&
+           !containsAny(error->message(), {"استجابة غير متوقعة", "فشل تحليل الاستجابة"});
+}
+
+Task<> replaySale(ApiClient& api, QueuedRequest request)
+{
+    PostOptions options{.body = std::move(request.body)};
+    if (!request.idempotencyKey.isEmpty())
+        options.headers.insert("Idempotency-Key", request.idempotencyKey);
+    throwIfRefused(co_await api.post("/dashboard/cashier/make-order", std::move(options)));
+}
+
+Task<> replayConfirm(ApiClient& api, QueuedRequest request)
+{
+    const QString path = ApiConstants::cashierOrder(*request.confirmedOrderId) + "/confirm";
+    try {
+        throwIfRefused(co_await api.post(path, {.body = std::move(request.body)}));
+    } catch (const ApiException& error) {
+        if (!saysAlreadyConfirmed(error))
+            throw;
+    }
+}
+
+} // namespace
+
+Task<> replay(ApiClient& api, QueuedRequest request)
+{
+    return request.isSale() ? replaySale(api, std::move(request)) : replayConfirm(api, std::move(request));
+}
+
+RowOutcome outcomeOfFailure(const std::exception& failure, bool isSale, int retryCount)
+{
+    const QString sentence = ErrorMapper::friendly(failure);
+    if (ErrorMapper::neverReachedServer(failure))
+        return {row_status::failed, sentence, retryCount};
+    if (isRefusedForGood(failure))
+        return {row_status::failed, sentence, maxRetries};
+    const bool mayBeRecorded = isSale && ErrorMapper::isTransportFailure(failure);
+    return {mayBeRecorded ? row_status::needsReview : row_status::failed, sentence, retryCount + 1};
+}
+
+} // namespace vantrel::sync
