@@ -16,7 +16,10 @@
 #include "features/cart/di/register_cart.h"
 #include "features/menu/di/register_menu.h"
 #include "features/menu/domain/branch_repository.h"
+#include "features/orders/di/register_orders.h"
 #include "features/printer/di/register_printer.h"
+#include "features/reports/di/register_reports.h"
+#include "features/sync/di/register_sync.h"
 #include "platform/preferences.h"
 #include "runtime/service_locator.h"
 
@@ -39,6 +42,9 @@ void registerFeatures()
     menu::registerMenu(sl);
     cart::registerCart(sl);
     branch_shifts::registerBranchShifts(sl);
+    reports::registerReports(sl);
+    orders::registerOrders(sl);
+    sync::registerSync(sl);
 }
 
 void connectTill()

@@ -27,11 +27,6 @@ double amountUnderFirstOf(const Json& line, std::initializer_list<std::string_vi
     return value.is_null() ? 0 : json::expect<double>(value, *keys.begin());
 }
 
-std::optional<QString> textAt(const Json& object, std::string_view key)
-{
-    return json::textOf(json::at(object, key));
-}
-
 QString textUnderFirstOf(const Json& object, std::initializer_list<std::string_view> keys)
 {
     return json::textOf(json::firstOf(object, keys)).value_or(QString{});

@@ -16,6 +16,9 @@ struct TablePayment {
     double networkPaid = 0;
     /// What is charged, after the coupon.
     double total = 0;
+
+    /// What a cash payment hands over: the exact total when no amount was typed.
+    double cashTendered() const { return cashPaid > 0 ? cashPaid : total; }
 };
 
 /// The bill as the cashier saw it; a payment of any other is refused.
