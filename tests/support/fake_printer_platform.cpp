@@ -4,7 +4,7 @@ namespace vantrel::test {
 
 Task<QList<NetworkAdapter>> ScriptedLocalNetwork::adapters()
 {
-    co_return lan_.adapters;
+    co_return std::as_const(lan_.adapters);
 }
 
 void ScriptedLocalNetwork::connectTo(QTcpSocket& socket, const QString& address, quint16 port)
