@@ -21,11 +21,13 @@ public:
         open_ = false;
     }
 
+    /// UI thread only: that is the one thread that shuts the gate, so it needs no lock.
+    bool IsOpen() const { return open_; }
+
 private:
-    /// Needs no lock: it runs on the one thread that changes `open_`.
     void DeliverChannelReply(const Completer<QVariant>& call, const QVariant& value) const
     {
-        if (open_)
+        if (IsOpen())
             call.complete(value);
     }
 
@@ -35,33 +37,30 @@ private:
 
 PrinterChannelHost::PrinterChannelHost(MessageChannels& channels, Devices devices,
                                        SerialLane::ThreadStarter startThread)
-    : channels_{channels},
-      devices_{std::move(devices)},
+    : devices_{std::move(devices)},
       startThread_{std::move(startThread)},
       links_{std::make_shared<BluetoothLinkManager>(DefaultRfcommHooks(devices_.bluetooth, devices_.clock))},
       replies_{std::make_shared<ReplyGate>()}
 {
-    Serve("vantrel/usb_printer", &PrinterChannelHost::HandleUsbPrinterCall);
-    Serve("vantrel/windows_printer", &PrinterChannelHost::HandleWindowsPrinterCall);
-    Serve("vantrel/windows_bluetooth", &PrinterChannelHost::HandleBluetoothCall);
+    Serve(channels, "vantrel/usb_printer", &PrinterChannelHost::HandleUsbPrinterCall);
+    Serve(channels, "vantrel/windows_printer", &PrinterChannelHost::HandleWindowsPrinterCall);
+    Serve(channels, "vantrel/windows_bluetooth", &PrinterChannelHost::HandleBluetoothCall);
 }
 
 PrinterChannelHost::~PrinterChannelHost()
 {
-    for (const QString& channel : served_)
-        channels_.setHandler(channel, nullptr);
     replies_->Shut();
 }
 
-void PrinterChannelHost::Serve(const QString& channel, Handler handler)
+void PrinterChannelHost::Serve(MessageChannels& channels, const QString& channel, Handler handler)
 {
-    served_.append(channel);
-    channels_.setHandler(channel, [this, channel, handler](const QString& method, const QVariantMap& arguments) {
-        const Reply reply = (this->*handler)(method, arguments);
-        if (!reply)
-            throw NotImplementedException(channel, method);
-        return asTask(*reply);
-    });
+    channels.setHandler(channel,
+                        [this, gate = replies_, channel, handler](const QString& method, const QVariantMap& arguments) {
+                            const Reply reply = gate->IsOpen() ? (this->*handler)(method, arguments) : std::nullopt;
+                            if (!reply)
+                                throw NotImplementedException(channel, method);
+                            return asTask(*reply);
+                        });
 }
 
 Future<QVariant> PrinterChannelHost::PostToLane(const std::string& laneName, FailureReply failure, LaneTask task)

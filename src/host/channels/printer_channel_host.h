@@ -10,7 +10,7 @@
 
 namespace vantrel::host {
 
-/// Serves the print-queue, USB and Bluetooth channels for as long as it exists.
+/// Serves the print-queue, USB and Bluetooth channels for as long as it exists; it and `channels` may end in any order.
 ///
 /// Each device has a lane of its own, so calls to one device never overlap, different devices work side by side and
 /// the UI thread waits for none. A device's failure is a reply like any other. UI thread only.
@@ -34,7 +34,7 @@ private:
     /// The method's way of saying that it failed, for when its task gave no value.
     using FailureReply = std::function<QVariant(const std::string& reason)>;
 
-    void Serve(const QString& channel, Handler handler);
+    void Serve(MessageChannels& channels, const QString& channel, Handler handler);
     Reply HandleWindowsPrinterCall(const QString& method, const QVariantMap& arguments);
     Reply HandleUsbPrinterCall(const QString& method, const QVariantMap& arguments);
     Reply HandleBluetoothCall(const QString& method, const QVariantMap& arguments);
@@ -43,8 +43,6 @@ private:
     static Future<QVariant> AtOnce(QVariant value);
     static FailureReply Always(QVariant value);
 
-    MessageChannels& channels_;
-    QStringList served_;
     const Devices devices_;
     const SerialLane::ThreadStarter startThread_;
     const std::shared_ptr<BluetoothLinkManager> links_;
