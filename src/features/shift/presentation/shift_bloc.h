@@ -64,6 +64,7 @@ private:
     Task<bool> on(ShiftExpenseAdded event);
     Task<bool> on(ShiftCashMovementAdded event);
 
+    Task<bool> afterEntry(Task<bool> storing);
     void startLoading();
     Task<std::optional<QList<ShiftEntity>>> readHistory(std::optional<QString> status);
     ShiftState fromRepo(bool isLoading) const;

@@ -1,0 +1,60 @@
+#include "features/cash_drawer/domain/drawer_close_blockers.h"
+
+#include "features/sync/domain/sync_repository.h"
+
+namespace vantrel::cash_drawer {
+namespace {
+
+QList<UnpaidTable> tablesWithOpenBill(const QList<Json>& floors)
+{
+    QList<UnpaidTable> unpaid;
+    for (const Json& floor : floors) {
+        for (const Json& table : json::list(floor, "tables")) {
+            if (json::textOf(json::at(table, "currentGroupId")).value_or("").isEmpty())
+                continue;
+            unpaid.append({json::textOf(json::at(floor, "number")), json::textOf(json::at(table, "number"))});
+        }
+    }
+    return unpaid;
+}
+
+} // namespace
+
+CheckDrawerCloseBlockersUseCase::CheckDrawerCloseBlockersUseCase(CashDrawerRepository& repository,
+                                                                 sync::SyncRepository& queue, FetchFloors fetchFloors)
+    : repository_(repository), queue_(queue), fetchFloors_(std::move(fetchFloors))
+{}
+
+Task<DrawerCloseBlockers> CheckDrawerCloseBlockersUseCase::call() const
+{
+    const auto tablesLookUp = share(unpaidTables());
+    try {
+        co_await queue_.loadPendingOrders();
+    } catch (const std::exception& error) {
+        debugPrint(QString{"Close guard: the queue was not reloaded: "} + error.what());
+    }
+    const auto orders = co_await repository_.loadAvailableOrders();
+    const auto tables = co_await tablesLookUp;
+
+    co_return DrawerCloseBlockers{
+        .unsynced = queue_.unsyncedCount(),
+        .stuck = queue_.stuckCount(),
+        .unassigned = static_cast<int>(orders.items.size()),
+        .unpaidTables = tables.value_or(QList<UnpaidTable>{}),
+        .tablesUnchecked = !tables,
+        .ordersUnchecked = orders.error.has_value(),
+    };
+}
+
+Task<std::optional<QList<UnpaidTable>>> CheckDrawerCloseBlockersUseCase::unpaidTables() const
+{
+    const auto& drawer = repository_.activeDrawer();
+    try {
+        co_return tablesWithOpenBill(co_await fetchFloors_(drawer ? drawer->branchId : std::nullopt));
+    } catch (const std::exception& error) {
+        debugPrint(QString{"Close guard: the tables were not checked: "} + error.what());
+        co_return std::nullopt;
+    }
+}
+
+} // namespace vantrel::cash_drawer
