@@ -14,12 +14,16 @@
 #include "features/auth/presentation/auth_bloc.h"
 #include "features/branch_shifts/di/register_branch_shifts.h"
 #include "features/cart/di/register_cart.h"
+#include "features/cash_drawer/di/register_cash_drawer.h"
+#include "features/cash_drawer/domain/cash_drawer_repository.h"
 #include "features/menu/di/register_menu.h"
 #include "features/menu/domain/branch_repository.h"
 #include "features/orders/di/register_orders.h"
 #include "features/printer/di/register_printer.h"
 #include "features/reports/di/register_reports.h"
+#include "features/shift/di/register_shift.h"
 #include "features/sync/di/register_sync.h"
+#include "features/sync/domain/sync_repository.h"
 #include "platform/preferences.h"
 #include "runtime/service_locator.h"
 
@@ -41,10 +45,12 @@ void registerFeatures()
     printer::registerPrinter(sl);
     menu::registerMenu(sl);
     cart::registerCart(sl);
+    shift::registerShift(sl);
     branch_shifts::registerBranchShifts(sl);
     reports::registerReports(sl);
     orders::registerOrders(sl);
     sync::registerSync(sl);
+    cash_drawer::registerCashDrawer(sl);
 }
 
 void connectTill()
@@ -53,6 +59,14 @@ void connectTill()
         .branch = [] { return sl.get<menu::BranchRepository>().selectedRawBranch(); },
         .restaurant = [] { return sl.get<auth::AuthBloc>().state().restaurant; },
     }));
+}
+
+void connectQueueToDrawer()
+{
+    sl.get<sync::SyncRepository>().setDrawerReload([] {
+        const auto branchId = sl.get<menu::BranchRepository>().selectedBranchId();
+        return sl.get<cash_drawer::CashDrawerRepository>().loadActiveDrawer({.branchId = branchId});
+    });
 }
 
 } // namespace
@@ -68,6 +82,7 @@ void initDependencies(std::unique_ptr<ApiClient> api, std::unique_ptr<Connectivi
     registerSettings();
     registerFeatures();
     connectTill();
+    connectQueueToDrawer();
 }
 
 } // namespace vantrel

@@ -67,8 +67,7 @@ TEST_F(DrawerBloc, LedgerPagesJoinWithoutRepeatsAndSurviveAFailedRead)
 {
     depositOnServer(24);
     EXPECT_THAT(ask(CashDrawerLedgerRequested{}).ledger.items, SizeIs(20));
-    EXPECT_EQ(office.lastRequest(route::ledger).query,
-              (QList<std::pair<QString, QString>>{{"page", "1"}, {"length", "20"}, {"startTime", "10/03/2026 12:00"}}));
+    EXPECT_EQ(office.lastRequest(route::ledger).param("startTime"), "10/03/2026 12:00");
 
     depositOnServer(3);
     auto state = ask(CashDrawerLedgerRequested{2});

@@ -81,7 +81,8 @@ TEST_F(DrawerReads, ALiveReadIsTrustedForFiveMinutesOfTheSameDay)
         int secondsLater;
         bool trusted;
     };
-    for (const Case& c : {Case{{12, 0}, 300, true}, {{12, 0}, 301, false}, {{12, 0}, -1, false}, {{23, 58}, 180, false}}) {
+    for (const Case& c :
+         {Case{{12, 0}, 300, true}, {{12, 0}, 301, false}, {{12, 0}, -1, false}, {{23, 58}, 180, false}}) {
         const QDateTime readAt{QDate{2026, 3, 10}, c.readAt};
         clock.setNow(readAt);
         await(drawers().loadActiveDrawer());
@@ -155,7 +156,7 @@ TEST_F(DrawerReads, AFailedListTellsWhyAndAnEmptyOneDoesNot)
 {
     startWithDrawer();
     EXPECT_THAT(await(drawers().loadDrawers("2026-03-10")).items, SizeIs(1));
-    EXPECT_EQ(office.lastRequest().target, "/dashboard/cashier/cash-drawer/list?date=2026-03-10");
+    EXPECT_EQ(office.lastRequest().target, "/dashboard/cashier/cash-drawer/list?locale=ar&date=2026-03-10");
     EXPECT_FALSE(await(drawers().loadAvailableOrders()).error);
     EXPECT_THAT(await(drawers().loadAvailableUsers()), SizeIs(office.state().users.size()));
 

@@ -87,10 +87,10 @@ TEST_F(DrawerWrites, AFailedMovementIsSentOnceAndIsUnknownUnlessCertainlyRefused
 {
     startWithDrawer();
     const std::pair<Fault, Outcome> cases[] = {
-        {Fault::error(504), Outcome::unknown},  {Fault::error(502), Outcome::unknown},
-        {Fault::garbage(), Outcome::unknown},   {Fault::error(202), Outcome::unknown},
-        {Fault::close(), Outcome::unknown},     {Fault::commitThenDrop(), Outcome::unknown},
-        {Fault::error(500), Outcome::refused},  {Fault::error(503), Outcome::refused},
+        {Fault::error(504), Outcome::unknown}, {Fault::error(502), Outcome::unknown},
+        {Fault::garbage(), Outcome::unknown},  {Fault::error(202), Outcome::unknown},
+        {Fault::close(), Outcome::unknown},    {Fault::commitThenDrop(), Outcome::unknown},
+        {Fault::error(500), Outcome::refused}, {Fault::error(503), Outcome::refused},
         {Fault::error(422), Outcome::refused},
     };
     int sent = 0;

@@ -14,7 +14,8 @@ protected:
 
     static void queueSale(const QString& id)
     {
-        await(queue().enqueuePendingOrder({.idempotencyKey = id, .localId = id, .body = sample::cashSale(), .total = 14}));
+        await(queue().enqueuePendingOrder(
+            {.idempotencyKey = id, .localId = id, .body = sample::cashSale(), .total = 14}));
     }
 };
 
@@ -33,8 +34,9 @@ TEST_F(DrawerSales, AnOnlineSaleIsAttachedByHowItsMoneyCame)
     QStringList attached;
     for (const auto& request : office.requests(route::write))
         attached.append(json::encode(request.json.at("orders")));
-    EXPECT_THAT(attached, testing::UnorderedElementsAre(R"([{"id":"3","type":"menu"}])", R"([{"id":"4","type":"menu"}])",
-                                                        R"([{"id":"5","type":"menu-network"}])"));
+    EXPECT_THAT(attached,
+                testing::UnorderedElementsAre(R"([{"id":"3","type":"menu"}])", R"([{"id":"4","type":"menu"}])",
+                                              R"([{"id":"5","type":"menu-network"}])"));
 }
 
 TEST_F(DrawerSales, ASaleWithoutAnOpenDrawerOnlyReloadsTheDrawer)
@@ -86,7 +88,8 @@ TEST_F(DrawerSales, LookUpsThatFailWarnAndDoNotBlock)
     office.failOnce(route::orders, Fault::error(500));
     EXPECT_EQ(blockers(), DrawerCloseBlockers{.ordersUnchecked = true});
 
-    office.failOnce("GET /dashboard/floors", Fault::answer(200, json::parse(QByteArray{R"({"floors": [{"tables": 5}]})"})));
+    office.failOnce("GET /dashboard/floors",
+                    Fault::answer(200, json::parse(QByteArray{R"({"floors": [{"tables": 5}]})"})));
     EXPECT_EQ(blockers(), DrawerCloseBlockers{.tablesUnchecked = true});
 
     office.stop();

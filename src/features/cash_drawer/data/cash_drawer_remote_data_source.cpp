@@ -122,7 +122,8 @@ Task<CashDrawerLedgerPage> CashDrawerRemoteDataSource::fetchMyTransactions(int p
     QueryParams query{{"page", std::max(page, 1)}, {"length", ledgerPageLength}};
     if (startTime)
         query.append({"startTime", AppDateUtils::formatDateTime(startTime->toSecsSinceEpoch())});
-    co_return CashDrawerTransactionPage::toEntity(co_await api_.get(basePath + "/transactions", {.queryParams = query}));
+    co_return CashDrawerTransactionPage::toEntity(
+        co_await api_.get(basePath + "/transactions", {.queryParams = query}));
 }
 
 Task<QList<AttachableOrderEntity>> CashDrawerRemoteDataSource::fetchAvailableOrders(std::optional<QString> branchId)

@@ -146,7 +146,7 @@ Task<bool> CashDrawerRepositoryImpl::attachOrders(QList<AttachableOrderEntity> o
             co_return false;
         }
         if (!waiting->isEmpty())
-            co_return signOuts == signOuts_ && co_await attachOrders(*waiting);
+            co_return signOuts == signOuts_&& co_await attachOrders(*waiting);
     }
 
     if (signOuts == signOuts_) {

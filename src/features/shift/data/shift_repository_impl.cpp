@@ -48,7 +48,7 @@ Task<> ShiftRepositoryImpl::activate(Task<std::optional<ShiftModel>> read)
 Task<std::optional<ShiftEntity>> ShiftRepositoryImpl::openShift(ShiftOpening opening)
 {
     if (activeShift_)
-        co_return activeShift_;
+        co_return activeShift();
     if (co_await getDeviceOpenShift())
         co_return std::nullopt;
 
@@ -59,7 +59,7 @@ Task<std::optional<ShiftEntity>> ShiftRepositoryImpl::openShift(ShiftOpening ope
         note(error);
     }
     changes_.emit();
-    co_return activeShift_;
+    co_return activeShift();
 }
 
 Task<std::optional<ShiftEntity>> ShiftRepositoryImpl::closeActiveShift(std::optional<QString> closingNotes,

@@ -27,7 +27,8 @@ public:
     PrintBlock heading() const
     {
         const PrintTextOptions centre{.align = PrintAlign::center};
-        const PrintBlock duplicate = centredText(word("نسخة طبق الأصل — إعادة طباعة", "DUPLICATE — REPRINT"), {22, 700});
+        const PrintBlock duplicate =
+            centredText(word("نسخة طبق الأصل — إعادة طباعة", "DUPLICATE — REPRINT"), {22, 700});
         return column(
             {
                 receipt_.showLogo ? image(receipt_.logo, 130) : PrintBlock{},
@@ -60,7 +61,8 @@ public:
     {
         return column({
             ReportUi::sectionRule(title("المبيعات", "SALES")),
-            ReportUi::leaderRow(word("عدد الطلبات", "Orders"), QString::number(shift_.ordersCount), {.boldValue = true}),
+            ReportUi::leaderRow(word("عدد الطلبات", "Orders"), QString::number(shift_.ordersCount),
+                                {.boldValue = true}),
             ReportUi::leaderRow(word("مبيعات نقدية", "Cash sales"), amount(shift_.totalCashSales)),
             cardSalesRow({}),
             gap(10),
@@ -98,9 +100,10 @@ public:
     PrintBlock result() const
     {
         if (!receipt_.showExpected) {
-            return ReportUi::resultBox(amount(counted()), word("النقد المعدود", "Cash counted"),
-                                       word("المبلغ المتوقع مخفي عن الموظفين، وتراجع الإدارة أي فرق",
-                                            "The expected cash is hidden from staff; management reviews any difference"));
+            return ReportUi::resultBox(
+                amount(counted()), word("النقد المعدود", "Cash counted"),
+                word("المبلغ المتوقع مخفي عن الموظفين، وتراجع الإدارة أي فرق",
+                     "The expected cash is hidden from staff; management reviews any difference"));
         }
         if (!shift_.wasReconciled()) {
             return ReportUi::resultBox("—", word("لم يُعدّ النقد", "Not counted"),
