@@ -19,6 +19,7 @@
 #include "features/menu/di/register_menu.h"
 #include "features/menu/domain/branch_repository.h"
 #include "features/orders/di/register_orders.h"
+#include "features/orders/domain/order_staff_names.h"
 #include "features/printer/di/register_printer.h"
 #include "features/reports/di/register_reports.h"
 #include "features/shift/di/register_shift.h"
@@ -69,6 +70,15 @@ void connectQueueToDrawer()
     });
 }
 
+Task<QList<orders::StaffMember>> loadStaff()
+{
+    const auto users = co_await sl.get<cash_drawer::CashDrawerRepository>().loadAvailableUsers();
+    QList<orders::StaffMember> staff;
+    for (const auto& user : users)
+        staff.append({user.id, user.username});
+    co_return staff;
+}
+
 } // namespace
 
 void initDependencies(std::unique_ptr<ApiClient> api, std::unique_ptr<ConnectivityMonitor> connectivity,
@@ -83,6 +93,7 @@ void initDependencies(std::unique_ptr<ApiClient> api, std::unique_ptr<Connectivi
     registerFeatures();
     connectTill();
     connectQueueToDrawer();
+    sl.get<orders::OrderStaffNames>().setStaffLoader(loadStaff);
 }
 
 } // namespace vantrel

@@ -295,6 +295,14 @@ TEST_F(History, AnExportIsSavedUnderItsDaysAndTime)
     EXPECT_EQ(await(repository().exportOrders()), OrdersExportResult{.error = "الملف المُستلم فارغ"});
 }
 
+TEST_F(History, AColleaguesNameComesFromTheBackOffice)
+{
+    const auto& cashier = office.state().user(sample::cashier);
+
+    EXPECT_EQ(await(sl.get<OrderStaffNames>().nameOf(QString::fromStdString(cashier.id), "me", "Omar")),
+              QString::fromStdString(cashier.name));
+}
+
 TEST(OrderStaffNames, LoadsTheStaffOncePerUserAndAgainAfterAFailure)
 {
     QList<StaffMember> staff;
