@@ -5,7 +5,7 @@ const path = require('path');
 const [source, out] = process.argv.slice(2);
 const styles = { filled: '', outlined: 'Outlined', round: 'Rounded' };
 // C++ keywords take a noun.
-const reserved = new Set(['class', 'delete', 'public', 'try', 'switch']);
+const reserved = new Set(['class', 'delete', 'explicit', 'public', 'try', 'switch']);
 // These point along the reading direction and are mirrored in Arabic.
 const directional = /^(arrow_(back|forward|left|right)(_ios)?(_new)?|chevron_(left|right)|navigate_(before|next)|(first|last)_page|logout|login|exit_to_app|send|undo|redo|reply|list|list_alt|open_in_new)$/;
 

@@ -12,6 +12,7 @@
 #include "core/settings/settings_repository.h"
 #include "platform/preferences.h"
 #include "runtime/service_locator.h"
+#include "shared/widgets/image_cache.h"
 
 namespace vantrel {
 namespace {
@@ -40,6 +41,7 @@ void registerPlatform(PlatformLayers platform)
     sl.put(std::move(platform.audio));
     sl.put(std::move(platform.channels));
     sl.lazy<RemoteImage>();
+    sl.lazy<ImageCache>([folder = folders.cache + "/images"] { return std::make_unique<ImageCache>(folder); });
 }
 
 /// The currency is loaded with the application's settings.

@@ -13,7 +13,7 @@ Text Text::with(const QString& name, Text value) const
     };
 }
 
-Text operator+(Text first, Text second)
+Text Text::joined(Text first, Text second)
 {
     return [first = std::move(first), second = std::move(second)] { return first() + second(); };
 }

@@ -18,7 +18,16 @@ public:
     Text with(const QString& name, Text value) const;
     Text with(const QString& name, qint64 value) const { return with(name, QString::number(value)); }
 
-    friend Text operator+(Text first, Text second);
+    /// Joins a text with another, a `QString` or a literal.
+    template <typename First, typename Second>
+        requires(std::same_as<First, Text> || std::same_as<Second, Text>)
+    friend Text operator+(const First& first, const Second& second)
+    {
+        return joined(first, second);
+    }
+
+private:
+    static Text joined(Text first, Text second);
 };
 
 /// The translation of `key`, or the key itself when there is none.

@@ -1,0 +1,53 @@
+#include "app/app_router.h"
+
+#include "app/splash_screen.h"
+#include "features/auth/presentation/apps/apps_screen.h"
+#include "features/auth/presentation/sign_in/branch_selection_screen.h"
+#include "features/auth/presentation/sign_in/login_screen.h"
+#include "features/auth/presentation/sign_in/otp_screen.h"
+#include "shared/kit/label.h"
+#include "shared/navigation/routes.h"
+
+namespace vantrel {
+namespace {
+
+using PageBuilder = Node (*)(const RouteArguments&);
+
+template <typename Screen>
+Node page(const RouteArguments&)
+{
+    return new Screen;
+}
+
+Node otpPage(const RouteArguments& arguments)
+{
+    return new auth::OtpScreen(arguments.value("activateToken"));
+}
+
+const QHash<QString, PageBuilder>& pages()
+{
+    static const QHash<QString, PageBuilder> table{
+        {Routes::splash, page<SplashScreen>},
+        {Routes::login, page<auth::LoginScreen>},
+        {Routes::otp, otpPage},
+        {Routes::branchSelection, page<auth::BranchSelectionScreen>},
+        {Routes::apps, page<auth::AppsScreen>},
+    };
+    return table;
+}
+
+} // namespace
+
+Node AppRouter::generateRoute(const QString& name, const RouteArguments& arguments)
+{
+    if (const PageBuilder build = pages().value(name))
+        return build(arguments);
+    return Center{Label{"Page not found"}};
+}
+
+bool AppRouter::hasRoute(const QString& name)
+{
+    return pages().contains(name);
+}
+
+} // namespace vantrel

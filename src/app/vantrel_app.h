@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/away_watch.h"
+#include "shared/app_window.h"
+
+namespace vantrel {
+
+namespace auth {
+struct AuthState;
+}
+
+/// The main window. It keeps the live order feed bound while a user is signed in, and returns to the login screen
+/// when the session ends. Build it after `startUp`, and destroy it before `sl.reset()`.
+class VantrelApp : public AppWindow {
+public:
+    VantrelApp();
+
+private:
+    void followSettings();
+    void onAuthChanged(const auth::AuthState& state);
+    void bindMenuOrderFeed(const auth::AuthState& state);
+    void onAway();
+    void onBack();
+
+    bool signedIn_ = false;
+    AwayWatch away_{[this] { onAway(); }, [this] { onBack(); }};
+};
+
+} // namespace vantrel

@@ -1,0 +1,65 @@
+#include "shared/app_window.h"
+
+#include "core/theme/app_theme.h"
+#include "shared/kit/app_style.h"
+#include "shared/kit/touch_scrolling.h"
+#include "shared/kit/wrap_layout.h"
+#include "shared/navigation/navigator.h"
+
+#include <QKeyEvent>
+
+namespace vantrel {
+namespace {
+
+Navigator* navigatorIn(const QWidget* window)
+{
+    return dynamic_cast<Navigator*>(window->findChild<QWidget*>("navigator"));
+}
+
+} // namespace
+
+AppWindow::AppWindow() : View(new StackLayout)
+{
+    installAppStyle();
+    setMinimumSize(360, 480);
+    bind(this, [this] { setLayoutDirection(look_.direction()); });
+    bind(this, [this] { setPalette(look_.isDark() ? AppTheme::darkTheme() : AppTheme::lightTheme()); });
+}
+
+AppWindow::~AppWindow()
+{
+    Effect::stopAllUnder(this);
+    hide();
+}
+
+void AppWindow::addOverlay(const Node& node)
+{
+    items().append(node.widget(), node.placement());
+    node.widget()->raise();
+}
+
+bool AppWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::Resize)
+        look_.setWindowSize(size());
+    else if (event->type() == QEvent::Show && !touchScrolling_)
+        touchScrolling_ = new TouchScrolling(this);
+    return View::event(event);
+}
+
+void AppWindow::keyPressEvent(QKeyEvent* event)
+{
+    Navigator* const navigator = navigatorIn(this);
+    if (navigator && !event->isAutoRepeat() && (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back))
+        navigator->maybePop();
+    else
+        View::keyPressEvent(event);
+}
+
+bool AppWindow::focusNextPrevChild(bool next)
+{
+    Navigator* const navigator = navigatorIn(this);
+    return navigator && navigator->moveFocus(next);
+}
+
+} // namespace vantrel

@@ -1,0 +1,124 @@
+#include "shared/kit/painting.h"
+
+#include "core/theme/look.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vantrel {
+namespace {
+
+QRectF grown(const QRectF& area, double by)
+{
+    return area.adjusted(-by, -by, by, by);
+}
+
+/// A strip of `thickness` along one side.
+QRectF edgeOf(const QRectF& area, Sides side, double thickness)
+{
+    switch (side) {
+    case Sides::top: return {area.left(), area.top(), area.width(), thickness};
+    case Sides::bottom: return {area.left(), area.bottom() - thickness, area.width(), thickness};
+    case Sides::start: return mirrored({area.left(), area.top(), thickness, area.height()}, area);
+    case Sides::end: return mirrored({area.right() - thickness, area.top(), thickness, area.height()}, area);
+    case Sides::all: break;
+    }
+    return area;
+}
+
+QBrush fillOf(const QRectF& area, const Decoration& decoration)
+{
+    if (!decoration.gradientTo)
+        return decoration.fill().resolve();
+    const bool arabic = Look::current().isArabic();
+    QLinearGradient gradient{arabic ? area.topRight() : area.topLeft(),
+                             arabic ? area.bottomLeft() : area.bottomRight()};
+    gradient.setStops({{0, decoration.fill().resolve()}, {1, decoration.gradientTo->resolve()}});
+    return gradient;
+}
+
+} // namespace
+
+QPainterPath roundedPath(const QRectF& area, double radius, Sides corners)
+{
+    radius = std::clamp(radius, 0.0, std::max(std::min(area.width(), area.height()) / 2, 0.0));
+    QPainterPath path;
+    path.addRoundedRect(area, radius, radius);
+    if (corners == Sides::all)
+        return path;
+
+    static constexpr Sides opposite[] = {Sides::all, Sides::bottom, Sides::top, Sides::end, Sides::start};
+    QPainterPath squared;
+    squared.addRect(edgeOf(area, opposite[static_cast<int>(corners)], radius));
+    return path.united(squared);
+}
+
+void paintDecoration(QPainter& painter, const QRectF& area, const Decoration& decoration)
+{
+    const double radius = decoration.radius().px();
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (const QBrush fill = fillOf(area, decoration); fill.color().alpha() > 0) {
+        if (radius > 0)
+            painter.fillPath(roundedPath(area, radius, decoration.corners), fill);
+        else
+            painter.fillRect(area, fill);
+    }
+
+    const QColor border = decoration.border().resolve();
+    const double width = decoration.borderWidth().px();
+    if (border.alpha() == 0 || width <= 0)
+        return;
+    if (decoration.borderSides != Sides::all) {
+        painter.fillRect(edgeOf(area, decoration.borderSides, width), border);
+        return;
+    }
+    // Filled, not stroked: a thin stroke is uneven round the corners.
+    QPainterPath ring = roundedPath(area, radius, decoration.corners);
+    ring.addPath(roundedPath(grown(area, -width), radius - width, decoration.corners));
+    painter.fillPath(ring, border);
+}
+
+void paintShadow(QPainter& painter, const QRectF& area, const Decoration& decoration)
+{
+    const QColor color = decoration.shadow.color.resolve();
+    if (color.alpha() == 0)
+        return;
+    const int reach = std::max(decoration.shadow.blur.rounded(), 1);
+    const double radius = std::min(decoration.radius().px(), std::min(area.width(), area.height()) / 2);
+    const QRectF cast = area.translated(0, decoration.shadow.offsetY.rounded());
+
+    // One-pixel rings that fade outwards; the innermost reach in under the box as far as it is offset.
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int step = -std::abs(decoration.shadow.offsetY.rounded()); step < reach; ++step) {
+        const double strength = std::min((1 - double(step) / reach) / 2, 1.0);
+        QColor tone = color;
+        tone.setAlphaF(static_cast<float>(color.alphaF() * std::min(2 * strength * strength, 1.0)));
+        QPainterPath ring = roundedPath(grown(cast, step + 1), radius + step + 1);
+        ring.addPath(roundedPath(grown(cast, step), radius + step));
+        painter.fillPath(ring, tone);
+    }
+}
+
+void paintIcon(QPainter& painter, const QRectF& area, Icons icon, Length size, Color color)
+{
+    if (icon == Icons::none)
+        return;
+    const int side = size.rounded();
+    const QPoint corner{qRound(area.center().x() - side / 2.0), qRound(area.center().y() - side / 2.0)};
+    const double pixelRatio = painter.device()->devicePixelRatio();
+    painter.drawPixmap(corner, iconPixmap(icon, side, color.resolve(), Look::current().direction(), pixelRatio));
+}
+
+void paintText(QPainter& painter, const QRectF& area, const QString& text, const TextStyle& style)
+{
+    TextBlock{text, style}.paint(painter, area, style.color().resolve());
+}
+
+QRectF mirrored(const QRectF& area, const QRectF& within)
+{
+    if (!Look::current().isArabic())
+        return area;
+    return {within.left() + within.right() - area.right(), area.top(), area.width(), area.height()};
+}
+
+} // namespace vantrel

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/theme/app_decor.h"
+#include "shared/kit/icons.h"
+#include "shared/kit/text_layout.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+/// What the kit paints with, also for item delegates and canvases. All of it resolves against the current look.
+namespace vantrel {
+
+QPainterPath roundedPath(const QRectF& area, double radius, Sides corners = Sides::all);
+
+/// Fill and border, inside `area`.
+void paintDecoration(QPainter& painter, const QRectF& area, const Decoration& decoration);
+/// Around `area`, so it is the surface beneath that paints it.
+void paintShadow(QPainter& painter, const QRectF& area, const Decoration& decoration);
+/// Centred in `area`.
+void paintIcon(QPainter& painter, const QRectF& area, Icons icon, Length size, Color color);
+void paintText(QPainter& painter, const QRectF& area, const QString& text, const TextStyle& style);
+
+/// `area`, given for left to right, as it lies in `within` in the window's direction.
+QRectF mirrored(const QRectF& area, const QRectF& within);
+
+} // namespace vantrel

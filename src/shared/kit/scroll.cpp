@@ -1,0 +1,138 @@
+#include "shared/kit/scroll.h"
+
+#include "runtime/action.h"
+#include "shared/kit/canvas.h"
+#include "shared/kit/touch_scrolling.h"
+
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QWheelEvent>
+
+namespace vantrel {
+namespace {
+
+constexpr int nearEndDistance = 240;
+constexpr int wheelStep = 24;
+
+class ScrollWidget : public Styled<QScrollArea>, public Measurable {
+public:
+    ScrollWidget(Scroll::Options options, const Node& content) : options_(std::move(options))
+    {
+        auto* sheet = new View;
+        content.attachTo(sheet);
+        setWidget(sheet);
+        sheet->setAutoFillBackground(false);
+        viewport()->setAutoFillBackground(false);
+        setFrameShape(NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(isVertical() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        verticalScrollBar()->setSingleStep(wheelStep);
+        horizontalScrollBar()->setSingleStep(wheelStep);
+
+        connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+            if (value >= verticalScrollBar()->maximum() - nearEndDistance)
+                invoke(options_.onNearEnd);
+        });
+        if (options_.onRefresh)
+            offerRefresh();
+    }
+
+    int naturalWidth() const override { return naturalWidthOf(widget()); }
+    int narrowestWidth() const override { return 0; }
+    int heightAt(int width) const override
+    {
+        return heightOf(widget(), isVertical() ? width : std::max(width, naturalWidth()));
+    }
+
+private:
+    bool isVertical() const { return options_.axis == Qt::Vertical; }
+
+    void offerRefresh()
+    {
+        setProperty("pullable", true);
+        connect(new QShortcut(QKeySequence::Refresh, this), &QShortcut::activated, this, [this] { refresh(); });
+        const Node indicator = Spinner{}.padding(8).decorated(AppDecor::card(fullyRounded)).visible(refreshing_);
+        indicator_ = indicator.widget();
+        indicator_->setParent(this);
+    }
+
+    Action refresh()
+    {
+        if (!refreshing_.set(true))
+            co_return;
+        indicator_->setGeometry({QPoint{(width() - naturalWidthOf(indicator_)) / 2, 16}, indicator_->sizeHint()});
+        try {
+            co_await options_.onRefresh();
+        } catch (const std::exception& error) {
+            reportUnhandled(error);
+        }
+        refreshing_.set(false);
+    }
+
+    void fitContent()
+    {
+        const QSize room = viewport()->size();
+        widget()->resize(room.expandedTo(isVertical() ? QSize{0, heightAt(room.width())} : QSize{naturalWidth(), 0}));
+    }
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() == pulledDownEvent && options_.onRefresh)
+            refresh();
+        return QScrollArea::event(event);
+    }
+
+    bool viewportEvent(QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (widget() && (type == QEvent::LayoutRequest || type == QEvent::Resize || type == QEvent::Show))
+            fitContent();
+        return QScrollArea::viewportEvent(event);
+    }
+
+    void wheelEvent(QWheelEvent* event) override
+    {
+        // A mouse has only the one wheel.
+        if (isVertical() || horizontalScrollBar()->maximum() == 0)
+            QScrollArea::wheelEvent(event);
+        else
+            QCoreApplication::sendEvent(horizontalScrollBar(), event);
+    }
+
+    Scroll::Options options_;
+    Var<bool> refreshing_;
+    QWidget* indicator_ = nullptr;
+};
+
+} // namespace
+
+Scroll::Scroll(Options options, const Node& content) : Node(new ScrollWidget(std::move(options), content)) {}
+
+void scrollIntoView(QWidget* widget)
+{
+    // What was just added has no place yet.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (QWidget* around = widget->parentWidget(); around; around = around->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(around))
+            area->ensureWidgetVisible(widget, 16, 16);
+    }
+}
+
+void styleItemView(QAbstractItemView* view)
+{
+    view->setFrameShape(QFrame::NoFrame);
+    view->viewport()->setAutoFillBackground(false);
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setFocusPolicy(Qt::TabFocus);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->verticalScrollBar()->setSingleStep(wheelStep);
+}
+
+} // namespace vantrel

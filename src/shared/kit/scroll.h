@@ -1,0 +1,32 @@
+#pragma once
+
+#include "runtime/task.h"
+#include "shared/kit/node.h"
+
+class QAbstractItemView;
+
+namespace vantrel {
+
+/// Scrolls its content, which fills it when it is shorter. Its own natural size is the content's, so in a dialog
+/// `Scroll{body}.expanded()` is as high as it needs and scrolls only when the window is lower.
+struct Scroll : Node {
+    struct Options {
+        Qt::Orientation axis = Qt::Vertical;
+        /// Runs when the content is pulled down, or on F5; a spinner shows until it ends.
+        std::function<Task<>()> onRefresh;
+        /// Runs when scrolling comes near the end.
+        Callback onNearEnd;
+    };
+    explicit Scroll(const Node& content) : Scroll(Options{}, content) {}
+    Scroll(Options options, const Node& content);
+
+    static Node horizontal(const Node& content) { return Scroll{{.axis = Qt::Horizontal}, content}; }
+};
+
+/// Scrolls the areas around `widget` until it shows.
+void scrollIntoView(QWidget* widget);
+
+/// Gives an item view the kit's manner: no frame or background, smooth scrolling, no selection or editing.
+void styleItemView(QAbstractItemView* view);
+
+} // namespace vantrel

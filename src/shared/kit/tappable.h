@@ -1,0 +1,27 @@
+#pragma once
+
+#include "shared/kit/node.h"
+
+namespace vantrel {
+
+/// Makes any content a button, with hover and press feedback, a keyboard focus ring and a name for screen readers.
+/// A tap leaves the keyboard focus where it is.
+struct Tappable : Node {
+    struct Options {
+        /// For screen readers; the texts inside it when empty.
+        Text label;
+        Prop<bool> enabled = true;
+        /// Given for a choice or a switch.
+        std::optional<Prop<bool>> selected;
+        /// Its radius also shapes the feedback.
+        Decoration decoration;
+        /// Tints the feedback.
+        Prop<Color> ink = AppColors::titleColor;
+        Callback onTap;
+        /// A long press or a right click.
+        Callback onLongPress;
+    };
+    Tappable(Options options, const Node& content);
+};
+
+} // namespace vantrel

@@ -1,0 +1,141 @@
+#include "shared/kit/text_layout.h"
+
+#include "core/theme/app_fonts.h"
+#include "core/theme/look.h"
+
+#include <QPainter>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vantrel {
+namespace {
+
+constexpr int unbounded = 1'000'000;
+
+/// The window's direction, unless the text has no letter of it: "+966 5", or an Arabic sentence in English.
+Qt::LayoutDirection directionOf(const QString& text, Qt::LayoutDirection window)
+{
+    const auto has = [&](auto... kinds) {
+        return std::ranges::any_of(text, [=](QChar c) { return ((c.direction() == kinds) || ...); });
+    };
+    if (!has(QChar::DirAL, QChar::DirR))
+        return Qt::LeftToRight;
+    return window == Qt::RightToLeft || !has(QChar::DirL) ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
+} // namespace
+
+QFont TextStyle::font() const
+{
+    QFont font = AppFonts::font(size().px(), weight());
+    font.setItalic(italic);
+    font.setStrikeOut(strikeOut());
+    // Spacing would tear joined Arabic letters apart.
+    if (letterSpacing != Length{} && (ltr || !Look::current().isArabic()))
+        font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing.px());
+    return font;
+}
+
+TextBlock::TextBlock() = default;
+TextBlock::TextBlock(TextBlock&&) noexcept = default;
+TextBlock& TextBlock::operator=(TextBlock&&) noexcept = default;
+TextBlock::~TextBlock() = default;
+
+TextBlock::TextBlock(const QString& text, const TextStyle& style)
+    : setting_{.text = text,
+               .font = style.font(),
+               .align = style.align,
+               .maxLines = style.shrinkToFit ? 1 : style.maxLines,
+               .shrinkToFit = style.shrinkToFit,
+               .windowDirection = Look::current().direction()}
+{
+    setting_.lineHeight = qRound(setting_.font.pixelSize() * style.lineHeight);
+    setting_.textDirection = style.ltr ? Qt::LeftToRight : directionOf(text, setting_.windowDirection);
+    setting_.text.replace('\n', setting_.maxLines == 1 ? QChar::Space : QChar::LineSeparator);
+}
+
+int TextBlock::naturalWidth() const
+{
+    if (naturalWidth_ < 0) {
+        breakLines(setting_.text, unbounded, unbounded);
+        linesWidth_ = unbounded;
+        double widest = 0;
+        for (int i = 0; i < lines_->lineCount(); ++i)
+            widest = std::max(widest, lines_->lineAt(i).naturalTextWidth());
+        naturalWidth_ = static_cast<int>(std::ceil(widest));
+    }
+    return naturalWidth_;
+}
+
+int TextBlock::heightAt(int width) const
+{
+    const int lines = setting_.maxLines == 1 ? 1 : std::max(linesAt(width).lineCount(), 1);
+    return lines * setting_.lineHeight;
+}
+
+void TextBlock::paint(QPainter& painter, const QRectF& area, const QColor& color) const
+{
+    const bool shrinks = setting_.shrinkToFit && naturalWidth() > area.width();
+    const double width = shrinks ? naturalWidth() : area.width();
+    const QTextLayout& lines = linesAt(qRound(width));
+
+    painter.save();
+    painter.setPen(color);
+    painter.translate(area.left(), std::round(area.center().y()));
+    if (shrinks)
+        painter.scale(area.width() / width, area.width() / width);
+
+    const bool toRight = (setting_.align == Align::end) == (setting_.windowDirection == Qt::LeftToRight);
+    const double share = setting_.align == Align::center ? 0.5 : toRight ? 1 : 0;
+    // The baseline comes from the size alone, so that a symbol from a fallback font does not move the line.
+    const double baseline = (setting_.lineHeight + setting_.font.pixelSize() * 0.62) / 2;
+    const double top = -lines.lineCount() * setting_.lineHeight / 2.0;
+    for (int i = 0; i < lines.lineCount(); ++i) {
+        const QTextLine line = lines.lineAt(i);
+        const double x = (width - line.naturalTextWidth()) * share;
+        line.draw(&painter, {x, std::round(top + i * setting_.lineHeight + baseline) - line.ascent()});
+    }
+    painter.restore();
+}
+
+const QTextLayout& TextBlock::linesAt(int width) const
+{
+    if (width >= naturalWidth())
+        width = unbounded;
+    const int mostLines = setting_.maxLines > 0 ? setting_.maxLines : unbounded;
+    if (width == linesWidth_ && lines_->lineCount() <= mostLines)
+        return *lines_;
+
+    linesWidth_ = width;
+    breakLines(setting_.text, width, mostLines);
+    const QTextLine last = lines_->lineAt(lines_->lineCount() - 1);
+    if (last.textStart() + last.textLength() < setting_.text.size()) {
+        QString rest = setting_.text.mid(last.textStart()).replace(QChar::LineSeparator, ' ');
+        rest = QFontMetricsF{setting_.font}.elidedText(rest, Qt::ElideRight, width - 1);
+        breakLines(setting_.text.left(last.textStart()) + rest, width, mostLines);
+    }
+    return *lines_;
+}
+
+void TextBlock::breakLines(const QString& text, int width, int mostLines) const
+{
+    QTextOption option{Qt::AlignLeft | Qt::AlignAbsolute};
+    option.setTextDirection(setting_.textDirection);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+    lines_ = std::make_unique<QTextLayout>(text, setting_.font);
+    lines_->setTextOption(option);
+    lines_->setCacheEnabled(true);
+    lines_->beginLayout();
+    while (lines_->lineCount() < mostLines) {
+        QTextLine line = lines_->createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(std::max(width, 1));
+    }
+    lines_->endLayout();
+}
+
+} // namespace vantrel

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/theme/app_colors.h"
+#include "core/theme/responsive.h"
+#include "runtime/prop.h"
+#include "shared/kit/kit_layout.h"
+
+#include <QFont>
+
+#include <memory>
+
+class QTextLayout;
+
+namespace vantrel {
+
+struct TextStyle {
+    Prop<Length> size = 14_sp;
+    Prop<int> weight = 400;
+    Prop<Color> color = AppColors::titleColor;
+    Align align = Align::start;
+    /// The last line ends in an ellipsis; 0 wraps without limit.
+    int maxLines = 0;
+    /// A multiple of the font size.
+    double lineHeight = 1.4;
+    /// Left to right also in Arabic: phone numbers, addresses, codes.
+    bool ltr = false;
+    /// One line, scaled down to fit in place of being cut.
+    bool shrinkToFit = false;
+    bool italic = false;
+    Prop<bool> strikeOut = false;
+    Length letterSpacing;
+
+    QFont font() const;
+};
+
+/// Plain text set in a style, for the current look. Never read as HTML.
+class TextBlock {
+public:
+    TextBlock();
+    TextBlock(const QString& text, const TextStyle& style);
+    TextBlock(TextBlock&&) noexcept;
+    TextBlock& operator=(TextBlock&&) noexcept;
+    ~TextBlock();
+
+    bool looksLike(const TextBlock& other) const { return setting_ == other.setting_; }
+
+    int naturalWidth() const;
+    int heightAt(int width) const;
+    /// Centred between the top and the bottom of `area`.
+    void paint(QPainter& painter, const QRectF& area, const QColor& color) const;
+
+private:
+    struct Setting {
+        QString text;
+        QFont font;
+        Align align = Align::start;
+        int maxLines = 0;
+        int lineHeight = 0;
+        bool shrinkToFit = false;
+        Qt::LayoutDirection textDirection = Qt::LeftToRight;
+        Qt::LayoutDirection windowDirection = Qt::LeftToRight;
+
+        bool operator==(const Setting&) const = default;
+    };
+
+    const QTextLayout& linesAt(int width) const;
+    void breakLines(const QString& text, int width, int mostLines) const;
+
+    Setting setting_;
+    mutable std::unique_ptr<QTextLayout> lines_;
+    mutable int linesWidth_ = -1;
+    mutable int naturalWidth_ = -1;
+};
+
+} // namespace vantrel

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "core/localization/text.h"
+#include "core/theme/app_decor.h"
+#include "core/theme/look.h"
+#include "shared/kit/kit_layout.h"
+
+#include <QPainter>
+#include <QWidget>
+
+namespace vantrel {
+
+/// Runs `apply` now and again whenever something it read changes, for as long as `owner` lives.
+void bind(QObject* owner, Callback apply);
+
+/// Like `setVisible`, but never opens a window for a widget that has no parent yet.
+void showInLayout(QWidget* widget, bool shown);
+
+/// Takes a widget off the screen, ends its bindings at once and deletes it when the running code has returned.
+void dispose(QWidget* widget);
+
+/// Has a screen reader say `text` now.
+void announce(QWidget* widget, const QString& text);
+
+/// Makes a Qt widget part of the kit: it keeps the look it was built under, and what it reads while painting
+/// repaints it when that changes.
+template <typename Base>
+class Styled : public Base {
+public:
+    using Base::Base;
+
+    /// Hides `QObject::tr`.
+    static Text tr(const QString& key) { return vantrel::tr(key); }
+
+protected:
+    /// For a `paintEvent`.
+    void tracked(const Callback& paint)
+    {
+        const Look::Scope scope{look_};
+        if (!repaint_)
+            repaint_ = new Effect(this, [this, first = true]() mutable {
+                if (!std::exchange(first, false))
+                    paintedSurface()->update();
+            });
+        repaint_->observe(paint);
+    }
+
+    /// Calls a handler of the user's input.
+    void invoke(const Callback& handler) const
+    {
+        const Look::Scope scope{look_};
+        const Untracked untracked;
+        if (handler)
+            runGuarded(handler);
+    }
+
+private:
+    QWidget* paintedSurface()
+    {
+        if constexpr (requires(Base& area) { area.viewport(); })
+            return Base::viewport();
+        else
+            return this;
+    }
+
+    Look& look_ = Look::current();
+    Effect* repaint_ = nullptr;
+};
+
+/// A widget with a fill, a border and a shadow.
+class Decorated {
+public:
+    virtual ~Decorated() = default;
+
+    std::optional<Decoration> decoration;
+
+protected:
+    /// Its own decoration, then the shadows of its children.
+    void paintSurface(QPainter& painter, const QWidget& self) const;
+    /// Call when the widget has moved, changed size or visibility: its shadow lies on its parent.
+    void refreshShadow(const QWidget& self, const QEvent& event) const;
+};
+
+/// The base of screens and their parts. Declare the content once, in the constructor: `Column{...}.attachTo(this)`.
+class View : public Styled<QWidget>, public Decorated {
+public:
+    /// A column unless given another layout.
+    explicit View(KitLayout* layout = nullptr);
+
+    KitLayout& items() const { return *items_; }
+
+protected:
+    /// Runs once the view is built and part of its page, before it is first painted.
+    void onceShown(Callback action);
+
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    KitLayout* items_;
+};
+
+} // namespace vantrel

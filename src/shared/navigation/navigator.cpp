@@ -1,0 +1,236 @@
+#include "shared/navigation/navigator.h"
+
+#include "shared/kit/motion.h"
+#include "shared/kit/scroll.h"
+#include "shared/kit/wrap_layout.h"
+
+#include <algorithm>
+
+namespace vantrel {
+namespace {
+
+constexpr int transitionMs = 140;
+
+struct BackGuard : QObject {
+    using QObject::QObject;
+    std::function<bool()> mayLeave;
+};
+
+Observable& routeChanges()
+{
+    static Observable changes;
+    return changes;
+}
+
+bool mayLeave(const QObject* object)
+{
+    if (const auto* guard = dynamic_cast<const BackGuard*>(object))
+        return guard->mayLeave();
+    if (const auto* widget = qobject_cast<const QWidget*>(object); widget && widget->isHidden())
+        return true;
+    return std::ranges::all_of(QObjectList{object->children()}, mayLeave);
+}
+
+/// In the order of the layouts; Qt's own chain is in the order of creation.
+void collectTabStops(QWidget* widget, const QWidget* current, QWidgetList& stops)
+{
+    if (widget == current || (widget->isVisible() && widget->isEnabled() && widget->focusPolicy() & Qt::TabFocus))
+        stops.append(widget);
+    if (const auto* layout = dynamic_cast<const KitLayout*>(widget->layout())) {
+        for (int i = 0; i < layout->count(); ++i)
+            collectTabStops(layout->itemAt(i)->widget(), current, stops);
+    } else if (!(widget->focusPolicy() & Qt::TabFocus)) {
+        for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            collectTabStops(child, current, stops);
+    }
+}
+
+} // namespace
+
+Navigator::Navigator(RouteTable table) : View(new StackLayout), table_(std::move(table))
+{
+    setObjectName("navigator");
+}
+
+Navigator& Navigator::of(const QWidget* context)
+{
+    for (const QWidget* widget = context; widget; widget = widget->parentWidget()) {
+        if (const auto* navigator = dynamic_cast<const Navigator*>(widget))
+            return const_cast<Navigator&>(*navigator);
+    }
+    if (!rootNavigatorKey)
+        throw std::logic_error("There is no window to navigate in");
+    return *rootNavigatorKey;
+}
+
+Future<> Navigator::push(const Node& page, const QString& name)
+{
+    return open(page, name, routes_.size());
+}
+
+Future<> Navigator::pushNamed(const QString& name, const RouteArguments& arguments)
+{
+    return push(table_.generate(name, arguments), name);
+}
+
+Future<> Navigator::pushReplacementNamed(const QString& name, const RouteArguments& arguments)
+{
+    return open(table_.generate(name, arguments), name, routes_.empty() ? 0 : routes_.size() - 1);
+}
+
+Future<> Navigator::pushNamedAndRemoveAll(const QString& name)
+{
+    return open(table_.generate(name, {}), name, 0);
+}
+
+Future<> Navigator::pushOverlay(QWidget* layer)
+{
+    Motion::crossFade(this, transitionMs);
+    return add({.layer = layer, .isPage = false});
+}
+
+void Navigator::pop()
+{
+    if (routes_.size() > 1)
+        close(topRoute());
+}
+
+void Navigator::maybePop()
+{
+    if (const QWidget* top = topRoute(); routes_.size() > 1 && mayLeave(top))
+        close(top);
+}
+
+void Navigator::popUntilFirst()
+{
+    if (routes_.size() < 2)
+        return;
+    Motion::crossFade(this, transitionMs);
+    remove(1, routes_.size());
+    showTop();
+}
+
+QStringList Navigator::pageNames() const
+{
+    QStringList names;
+    for (const Route& route : routes_) {
+        if (route.isPage)
+            names.append(route.name);
+    }
+    return names;
+}
+
+bool Navigator::moveFocus(bool forward)
+{
+    if (routes_.empty())
+        return false;
+    QWidget* const current = window()->focusWidget();
+    // Qt also asks for this when the focused control is hidden or disabled. Focus then rests; it does not wander.
+    if (current && !(current->isVisible() && current->isEnabled())) {
+        topRoute()->setFocus();
+        return true;
+    }
+
+    QWidgetList stops;
+    collectTabStops(topRoute(), current, stops);
+    const qsizetype at = stops.indexOf(current);
+    for (qsizetype step = 1; step <= stops.size(); ++step) {
+        QWidget* const next =
+            stops[(forward ? at + step : std::max<qsizetype>(at, 0) + stops.size() - step) % stops.size()];
+        if (next->focusPolicy() & Qt::TabFocus) {
+            next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            scrollIntoView(next);
+            break;
+        }
+    }
+    return true;
+}
+
+void Navigator::close(const QWidget* view)
+{
+    const auto [navigator, index] = locate(view);
+    if (index < 1)
+        return;
+    Motion::crossFade(navigator, transitionMs);
+    navigator->remove(index, index + 1);
+    navigator->showTop();
+}
+
+bool Navigator::isCurrent(const QWidget* view)
+{
+    const auto [navigator, index] = locate(view);
+    return !navigator || index + 1 == std::ssize(navigator->routes_);
+}
+
+bool Navigator::canPop(const QWidget* view)
+{
+    return locate(view).second > 0;
+}
+
+void Navigator::guardBack(QWidget* view, std::function<bool()> mayLeave)
+{
+    (new BackGuard(view))->mayLeave = std::move(mayLeave);
+}
+
+std::pair<Navigator*, std::ptrdiff_t> Navigator::locate(const QWidget* view)
+{
+    routeChanges().track();
+    for (; view; view = view->parentWidget()) {
+        if (auto* navigator = dynamic_cast<Navigator*>(view->parentWidget())) {
+            const auto found = std::ranges::find(navigator->routes_, view, &Route::layer);
+            return {navigator, found == navigator->routes_.end() ? -1 : found - navigator->routes_.begin()};
+        }
+    }
+    return {nullptr, -1};
+}
+
+Future<> Navigator::open(const Node& page, const QString& name, std::size_t keep)
+{
+    Motion::crossFade(this, transitionMs);
+    remove(keep, routes_.size());
+    auto* layer = new View;
+    layer->decoration = {.fill = AppColors::scaffoldBg};
+    page.attachTo(layer);
+    return add({.layer = layer, .name = name, .isPage = true});
+}
+
+Future<> Navigator::add(Route route)
+{
+    if (!routes_.empty())
+        routes_.back().focusWhenCovered = window()->focusWidget();
+    route.layer->resize(size());
+    routes_.push_back(route);
+    items().append(route.layer);
+    showTop();
+    return route.left.future();
+}
+
+void Navigator::remove(std::size_t from, std::size_t to)
+{
+    const std::vector<Route> leaving{routes_.begin() + from, routes_.begin() + to};
+    routes_.erase(routes_.begin() + from, routes_.begin() + to);
+    for (const Route& route : leaving) {
+        dispose(route.layer);
+        route.left.complete();
+    }
+}
+
+void Navigator::showTop()
+{
+    Route& top = routes_.back();
+    top.layer->show();
+    if (!top.layer->isAncestorOf(window()->focusWidget())) {
+        QWidget* const before = top.focusWhenCovered;
+        (before && top.layer->isAncestorOf(before) && before->isVisible() && before->isEnabled() ? before : top.layer)
+            ->setFocus();
+    }
+
+    bool covered = false;
+    for (auto route = routes_.rbegin(); route != routes_.rend(); ++route) {
+        route->layer->setVisible(!covered);
+        covered = covered || route->isPage;
+    }
+    routeChanges().notify();
+}
+
+} // namespace vantrel

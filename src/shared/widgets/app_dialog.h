@@ -1,0 +1,35 @@
+#pragma once
+
+#include "runtime/task.h"
+#include "shared/kit/icons.h"
+#include "shared/kit/node.h"
+
+namespace vantrel {
+
+struct AppDialog {
+    struct Question {
+        Text title;
+        Text message;
+        Icons icon = Icons::helpOutline;
+        Text confirmLabel = tr("confirm");
+        Text cancelLabel = tr("cancel");
+        Icons confirmIcon = Icons::none;
+        /// Unless given, red when destructive and teal otherwise.
+        std::optional<Color> accentColor;
+        bool isDestructive = false;
+    };
+
+    struct Notice {
+        Text title;
+        Text message;
+        Icons icon = Icons::infoOutlined;
+        Text buttonLabel = tr("ok");
+        Color accentColor = AppColors::teal;
+    };
+
+    /// Nothing when it was dismissed. Act only on `== true`.
+    static Task<std::optional<bool>> confirm(QWidget* context, Question question);
+    static Task<> info(QWidget* context, Notice notice);
+};
+
+} // namespace vantrel

@@ -1,0 +1,147 @@
+#include "shared/widgets/buttons.h"
+
+#include "shared/kit/canvas.h"
+#include "shared/kit/label.h"
+#include "shared/kit/motion.h"
+#include "shared/kit/tappable.h"
+
+namespace vantrel {
+namespace {
+
+Node buildButton(const AppButton::Options& o)
+{
+    const auto active = [o] { return o.enabled() && !o.isLoading(); };
+    const auto content = [o] {
+        if (o.foregroundColor)
+            return (*o.foregroundColor)();
+        return o.isOutlined ? o.backgroundColor() : AppColors::onFill(o.backgroundColor());
+    };
+    const auto labelColor = [=] {
+        if (o.isLoading())
+            return AppColors::transparent;
+        if (o.enabled())
+            return content();
+        return o.isOutlined ? AppColors::placeholder : AppColors::white.withAlpha(0.7);
+    };
+
+    Decoration surface{.borderWidth = 1.5, .radius = o.borderRadius};
+    if (o.isOutlined)
+        surface.border = [=] { return active() ? o.backgroundColor() : AppColors::borderColor; };
+    else
+        surface.fill = [=] { return active() ? o.backgroundColor() : o.backgroundColor().withAlpha(0.5); };
+
+    // The label stays, unseen, under the spinner, so that the button keeps its width.
+    const Node button = Tappable{
+        {.label = o.label, .enabled = active, .decoration = surface, .ink = content, .onTap = o.onPressed},
+        Stack{
+            iconAndLabel(o.icon, 18_sp, 8, o.label,
+                         {.size = o.fontSize, .weight = 600, .color = labelColor, .shrinkToFit = true})
+                .padding(16, 0),
+            Spinner{22_w, content, 2.5_w}.pinned(Align::center, Align::center).visible(o.isLoading),
+        }}.height(o.height);
+    return o.fullWidth ? button : button.alignSelf(Align::center);
+}
+
+Node buildTextButton(const AppTextButton::Options& o)
+{
+    const auto color = [o] { return o.enabled() ? o.color() : AppColors::placeholder; };
+    return Tappable{
+        {.label = o.label, .enabled = o.enabled, .decoration = {.radius = 10}, .ink = o.color, .onTap = o.onPressed},
+        iconAndLabel(o.icon, 18_sp, 6, o.label, {.size = o.fontSize, .weight = 600, .color = color, .maxLines = 1})
+            .padding(12, 0)}
+        .height(o.height);
+}
+
+Node buildPill(const AppChoicePill::Options& o)
+{
+    const auto ink = [o] {
+        if (o.selected())
+            return AppColors::onFill(AppColors::iconColor);
+        return o.enabled() ? AppColors::titleColor : AppColors::placeholder;
+    };
+    const Decoration surface{.fill = Motion::blend(o.selected, AppColors::cardColor, AppColors::iconColor, 200),
+                             .border = Motion::blend(o.selected, AppColors::inputBorder, AppColors::iconColor, 200),
+                             .radius = fullyRounded};
+    const TextStyle style{.weight = [o] { return o.selected() ? 600 : 500; }, .color = ink, .maxLines = 1};
+    return Tappable{{.label = o.label,
+                     .enabled = o.enabled,
+                     .selected = o.selected,
+                     .decoration = surface,
+                     .ink = ink,
+                     .onTap = o.onTap},
+                    iconAndLabel(o.icon, 16_sp, 6, o.label, style).padding(18_w, 0)}
+        .height(o.height);
+}
+
+Node buildIconButton(const AppIconButton::Options& o)
+{
+    Decoration surface{.radius = 12};
+    if (o.style == AppIconButtonStyle::outlined)
+        surface = AppDecor::input();
+    else if (o.style == AppIconButtonStyle::tinted)
+        surface.fill = [tone = o.tone] { return AppIconButton::toneBg(tone()); };
+
+    const auto glyph = [o] { return o.enabled() ? AppIconButton::toneColor(o.tone()) : AppColors::placeholder; };
+    const Node button =
+        Tappable{{.label = o.tooltip, .enabled = o.enabled, .decoration = surface, .ink = glyph, .onTap = o.onPressed},
+                 Center{Icon{o.icon, o.iconSize, glyph}}}
+            .size(o.size)
+            .tooltip(o.tooltip);
+    if (!o.badgeCount)
+        return button;
+    return Stack{button.padding(4), CountBadge{*o.badgeCount}.pinned(Align::end, Align::start)};
+}
+
+Node buildBadge(const Prop<int>& count, const Prop<Color>& fill)
+{
+    const Node badge =
+        Center{Label{[count] { return count() > 99 ? "99+" : QString::number(count()); },
+                     {.size = 10_sp,
+                      .weight = 700,
+                      .color = [fill] { return AppColors::onFill(fill()); },
+                      .maxLines = 1,
+                      .lineHeight = 1.2}}}
+            .padding(5, 0)
+            .decorated({.fill = fill, .border = AppColors::cardColor, .borderWidth = 1.5, .radius = fullyRounded})
+            .minWidth(18_r)
+            .height(18_r)
+            .visible([count] { return count() > 0; });
+    badge.widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return badge;
+}
+
+} // namespace
+
+Node iconAndLabel(Prop<Icons> icon, Length iconSize, Length gap, Text label, TextStyle style)
+{
+    return Row{Icon{icon, iconSize, style.color}.visible([icon] { return icon() != Icons::none; }),
+               Label{std::move(label), style}}
+        .spacing(gap)
+        .justify(Align::center);
+}
+
+AppButton::AppButton(Options options) : Node(buildButton(options)) {}
+
+AppTextButton::AppTextButton(Options options) : Node(buildTextButton(options)) {}
+
+AppChoicePill::AppChoicePill(Options options) : Node(buildPill(options)) {}
+
+AppIconButton::AppIconButton(Options options) : Node(buildIconButton(options)) {}
+
+CountBadge::CountBadge(Prop<int> count, Prop<Color> fill) : Node(buildBadge(count, fill)) {}
+
+Color AppIconButton::toneColor(AppIconTone tone)
+{
+    using namespace AppColors;
+    static constexpr Color colors[] = {secondaryText, iconColor, danger, success, warning, info};
+    return colors[static_cast<int>(tone)];
+}
+
+Color AppIconButton::toneBg(AppIconTone tone)
+{
+    using namespace AppColors;
+    static constexpr Color fills[] = {subtleBg, accentBg, dangerBg, successBg, warningBg, infoBg};
+    return fills[static_cast<int>(tone)];
+}
+
+} // namespace vantrel

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "shared/kit/node.h"
+
+namespace vantrel {
+
+/// A built-in platform's monogram, or a rider for any other key.
+struct DeliveryAppLogo : Node {
+    DeliveryAppLogo(const QString& appKey, Length size);
+};
+
+/// The logo and the name of a platform; empty for a key that is none.
+struct DeliveryAppBadge : Node {
+    explicit DeliveryAppBadge(const QString& appKey, Length fontSize = 11.5_sp);
+};
+
+} // namespace vantrel

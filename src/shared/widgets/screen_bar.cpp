@@ -1,0 +1,70 @@
+#include "shared/widgets/screen_bar.h"
+
+#include "shared/ui.h"
+
+namespace vantrel {
+namespace {
+
+Node buildBar(const AppScreenBar::Options& options)
+{
+    auto* bar = new View;
+    bar->decoration = {.fill = AppColors::cardColor, .border = AppColors::borderColor, .borderSides = Sides::bottom};
+
+    const Group actions = Row{}.spacing(8);
+    for (const Node& action : options.actions)
+        actions.add(action);
+
+    const Node back = AppIconButton{
+        {.icon = Icons::arrowBack, .tooltip = tr("back"), .onPressed = [bar] {
+             Navigator::of(bar).maybePop();
+         }}}.visible([bar] {
+                return Navigator::canPop(bar);
+            }).named("back");
+    const Node title = Label{options.title, {.size = 20_sp, .weight = 700, .maxLines = 1}}.named("screenTitle");
+    Column{
+        Row{back, Row{title, options.titleTrailing}.spacing(8).expanded(), actions.visible(!options.actions.empty())}
+            .spacing(12)
+            .paddingBy([] { return Insets::symmetric(isPhone() ? 16 : 24, 0); })
+            .height(AppScreenBar::barHeight),
+        options.bottom,
+    }
+        .attachTo(bar);
+    return bar;
+}
+
+Node buildTabs(const AppScreenTabs::Options& options)
+{
+    const Group strip = Row{}.align(Align::stretch);
+    for (int index = 0; const AppScreenTabs::Tab& tab : options.tabs) {
+        const auto selected = [index, current = options.selected] { return current() == index; };
+        const TextStyle style{
+            .size = 15_sp,
+            .weight = [selected] { return selected() ? 600 : 500; },
+            .color = [selected] { return selected() ? AppColors::iconColor : AppColors::secondaryText; },
+            .maxLines = 1};
+        const Decoration underline{.border = Motion::blend(selected, AppColors::transparent, AppColors::iconColor),
+                                   .borderWidth = 3,
+                                   .borderSides = Sides::bottom};
+        strip.add(Tappable{{.label = tab.label,
+                            .selected = selected,
+                            .decoration = underline,
+                            .onTap = [index, choose = options.onSelected] { choose(index); }},
+                           Row{iconAndLabel(tab.icon, 18_sp, 6, tab.label, style), tab.trailing}
+                               .spacing(6)
+                               .justify(Align::center)
+                               .padding(16, 0)}
+                      .expanded(options.isScrollable ? 0 : 1)
+                      .named("tab_" + QString::number(index)));
+        ++index;
+    }
+    const Node padded = strip.padding(16, 0);
+    return (options.isScrollable ? Scroll::horizontal(padded) : padded).height(52_r);
+}
+
+} // namespace
+
+AppScreenBar::AppScreenBar(Options options) : Node(buildBar(options)) {}
+
+AppScreenTabs::AppScreenTabs(Options options) : Node(buildTabs(options)) {}
+
+} // namespace vantrel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "shared/kit/icons.h"
+#include "shared/kit/node.h"
+
+namespace vantrel {
+
+/// The top bar of a page, with a back button when there is a page to go back to.
+struct AppScreenBar : Node {
+    static constexpr Length barHeight = 64_r;
+
+    struct Options {
+        Text title;
+        Node titleTrailing;
+        std::vector<Node> actions;
+        /// Such as `AppScreenTabs`.
+        Node bottom;
+    };
+    explicit AppScreenBar(Options options);
+};
+
+/// A strip of tabs, named "tab_0", "tab_1" and so on.
+struct AppScreenTabs : Node {
+    struct Tab {
+        Text label;
+        Icons icon = Icons::none;
+        Node trailing;
+    };
+    struct Options {
+        std::vector<Tab> tabs;
+        Prop<int> selected;
+        /// Tabs as wide as their labels, from the start; otherwise they share the width.
+        bool isScrollable = true;
+        std::function<void(int)> onSelected;
+    };
+    explicit AppScreenTabs(Options options);
+};
+
+} // namespace vantrel

@@ -1,0 +1,144 @@
+#include "kit_fixture.h"
+
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace vantrel::test {
+namespace {
+
+using testing::ElementsAre;
+
+TEST_F(Kit, ACrowdedRowCutsTheLongNameAndMirrorsInArabic)
+{
+    show(Column{
+        Row{Label{QString{"long name "}.repeated(60), {.maxLines = 1}}.named("name"), Label{"12.50"}.named("price")}
+            .spacing(8)
+            .width(300)}
+             .align(Align::start));
+    const QWidget& price = waitFor("price");
+    EXPECT_EQ(price.width(), naturalWidthOf(&price));
+    EXPECT_EQ(price.geometry().right(), 299);
+
+    setLanguage("ar");
+    EXPECT_EQ(price.x(), 0);
+}
+
+TEST_F(Kit, WrappedTextGetsItsHeightThroughAnyNesting)
+{
+    Var<QString> text{"short"};
+    show(Scroll{Column{Row{Icon{Icons::info}, Column{Label{text}.named("text")}.padding(8).expanded()}.upTo(200),
+                       Label{"below"}.named("below")}});
+    const int oneLine = waitFor("text").height();
+
+    text.set(QString{"many words "}.repeated(300));
+    settle();
+    EXPECT_GT(waitFor("text").height(), 50 * oneLine);
+    EXPECT_EQ(waitFor("below").y(), waitFor("text").height() + 16);
+}
+
+TEST_F(Kit, AListKeepsTheChildrenThatStayAndNeverShowsThemAStateWithoutThem)
+{
+    using Line = std::pair<QString, int>;
+    Var<QList<Line>> lines{{{"a", 1}, {"b", 1}}};
+    Var<std::optional<int>> maybe{7};
+    show(Column{
+        When{[&] { return maybe().has_value(); },
+             [&] { return Label{[&] { return QString::number(maybe().value()); }}; }},
+        Column{}.each([&] { return lines(); }, &Line::first,
+                      [](const Prop<Line>& line) {
+                          return Label{[line] { return line().first + QString::number(line().second); }}.named(
+                              line().first);
+                      }),
+    });
+    const QWidget* const kept = find("b");
+
+    lines.set({{"c", 1}, {"b", 2}});
+    maybe.set(std::nullopt);
+    settle();
+    EXPECT_EQ(find("b"), kept);
+    EXPECT_THAT(visibleTexts(), testing::UnorderedElementsAre("c1", "b2"));
+    EXPECT_LT(find("c")->y(), kept->y());
+}
+
+TEST_F(Kit, DraggingOverAButtonScrollsAndDoesNotPressIt)
+{
+    int taps = 0;
+    show(Scroll{Column{AppButton{{.label = "big", .height = 3000, .onPressed = [&] { ++taps; }}}.named("big")}}.named(
+        "area"));
+    drag(waitFor("big"), {0, -200});
+    ASSERT_EVENTUALLY(static_cast<QScrollArea&>(waitFor("area")).verticalScrollBar()->value() > 100);
+    EXPECT_EQ(taps, 0);
+}
+
+TEST_F(Kit, PullingDownRefreshes)
+{
+    int refreshes = 0;
+    const auto refresh = [&] {
+        ++refreshes;
+        return delay(1s);
+    };
+    show(Scroll{{.onRefresh = refresh}, Label{"short"}}.named("area"));
+    drag(waitFor("area"), {0, 200});
+    press(Qt::Key_F5);
+    EXPECT_EQ(refreshes, 1);
+}
+
+TEST_F(Kit, ADialogKeepsTheKeyboardAndGivesItBack)
+{
+    Var<QString> text;
+    show(Column{TextField{text, {.name = "field", .filter = digitsOnly, .autofocus = true}}});
+    typeText("1x٢");
+    auto answer = AppDialog::confirm(&window(), {.title = "?"});
+    typeText("9");
+    for (int tabs = 0; tabs < 3; ++tabs)
+        press(Qt::Key_Tab);
+    press(Qt::Key_Return);
+    EXPECT_EQ(await(std::move(answer)), true);
+
+    typeText("3");
+    EXPECT_EQ(text(), "123");
+}
+
+TEST_F(Kit, OverlaysCloseWithoutAnAnswerUnlessGuarded)
+{
+    bool mayLeave = false;
+    const auto content = [&](const Closer<int>&) {
+        const Node label = Label{"content"}.height(300).named("content");
+        Navigator::guardBack(label.widget(), [&] { return mayLeave; });
+        return label;
+    };
+    const std::function<void()> dismissals[] = {[] { press(Qt::Key_Escape); }, tapOutside,
+                                                [] { drag(waitFor("content"), {0, 145}); }};
+    for (const auto& dismiss : dismissals) {
+        auto answer = showSheet<int>(&window(), {}, content);
+        mayLeave = false;
+        settle();
+        dismiss();
+        EXPECT_TRUE(find("content"));
+        mayLeave = true;
+        dismiss();
+        EXPECT_EQ(await(std::move(answer)), std::nullopt);
+    }
+
+    auto covered = showDrawer<int>(&window(), {}, content);
+    rootNavigatorKey->pushNamedAndRemoveAll(Routes::apps);
+    EXPECT_EQ(await(std::move(covered)), std::nullopt);
+    EXPECT_THAT(pageNames(), ElementsAre(Routes::apps));
+}
+
+TEST(Theme, ScaleAndContrastFollowTheirRules)
+{
+    for (const auto& [window, scale] :
+         {std::pair{QSizeF{1280, 800}, 1.0}, {{1920, 1080}, 1.25}, {{390, 844}, 0.85}, {{800, 1280}, 1}})
+        EXPECT_DOUBLE_EQ(window.width() / resolveDesignSize(window).width(), scale);
+
+    Look low;
+    low.setWindowSize({1280, 600});
+    const Look::Scope scope{low};
+    EXPECT_DOUBLE_EQ((6_h).px(), 7);
+    EXPECT_EQ(AppColors::onFill(AppColors::warning), (Color{0xFFFFFFFF, 0xFF0F172A}));
+}
+
+} // namespace
+} // namespace vantrel::test

@@ -1,0 +1,112 @@
+#include "kit_fixture.h"
+
+#include "core/network/server_health_monitor.h"
+#include "shared/widgets/image_cache.h"
+#include "shared/widgets/quantity_stepper.h"
+#include "shared/widgets/scope_menu.h"
+#include "shared/widgets/slow_operation_hint.h"
+
+#include <QBuffer>
+
+namespace vantrel::test {
+namespace {
+
+TEST_F(Kit, ANewToastReplacesTheOldAndAnActionRunsOnce)
+{
+    int undone = 0;
+    AppToast::error(&window(), "first");
+    clock.advance(2900ms);
+    AppToast::success(&window(), "second", "undo", [&] { ++undone; });
+    clock.advance(5900ms);
+    EXPECT_EQ(toastText(), "second");
+
+    tap("toastAction");
+    tap("toastAction");
+    clock.advance(220ms);
+    EXPECT_EQ(undone, 1);
+    EXPECT_EQ(toastText(), "");
+}
+
+TEST_F(Kit, TheSlowHintWaitsFiveSecondsOnTopOfTheStack)
+{
+    show(Column{new SlowOperationHint(true)});
+    clock.advance(4900ms);
+    spawn(AppDialog::info(&window(), {}));
+    tap("dialogConfirm");
+    clock.advance(4900ms);
+    EXPECT_FALSE(shows(said("slowServerHint")));
+    clock.advance(100ms);
+    EXPECT_TRUE(shows(said("slowServerHint")));
+}
+
+TEST_F(Kit, TheStepperAndItsPadRespectTheStock)
+{
+    Var<int> quantity{3};
+    show(Center{
+        AppQuantityStepper{{.quantity = quantity, .max = 10, .onSet = [&](int typed) { quantity.set(typed); }}}});
+    tap("quantity");
+    for (const auto& [key, display] :
+         {std::pair{"7", "7"}, {"5", "7"}, {"C", "0"}, {"0", "0"}, {"9", "9"}, {"<", "0"}}) {
+        tap(QString{"qtyPadKey_"} + key);
+        EXPECT_EQ(textOf("qtyPadDisplay"), display);
+    }
+    EXPECT_FALSE(find("qtyPadConfirm")->isEnabled());
+
+    typeText("10");
+    press(Qt::Key_Return);
+    EXPECT_EQ(quantity(), 10);
+    EXPECT_FALSE(find("increase")->isEnabled());
+}
+
+TEST_F(Kit, ScopeMenusTellNoChangeFromAPick)
+{
+    show(Center{Label{"anchor"}.named("anchor")});
+    const QList<ScopeOption<int>> options{{1, "one"}, {2, "two"}, {3, "three"}};
+    auto single = showScopeMenu(find("anchor"), options, 2);
+    tapText("two");
+    EXPECT_EQ(await(std::move(single))->value, 2);
+
+    const auto afterTapping = [&](const QStringList& rows) {
+        auto result = showScopeMultiMenu(find("anchor"), "all", options, {2});
+        for (const QString& row : rows)
+            tapText(row);
+        press(Qt::Key_Escape);
+        return await(std::move(result));
+    };
+    EXPECT_EQ(afterTapping({"one", "one"}), std::nullopt);
+    EXPECT_EQ(afterTapping({"all"}), QList<int>{});
+    EXPECT_EQ(afterTapping({"three", "one"}), (QList<int>{1, 2, 3}));
+}
+
+TEST_F(Kit, TheOfflineBarHidesTheSlowOne)
+{
+    sl.get<ServerHealthMonitor>().record(20s, RequestOutcome::TimedOut);
+    reportNetwork(false);
+    EXPECT_TRUE(find("offlineBanner") && !find("serverSlowBanner"));
+    reportNetwork(true);
+    EXPECT_TRUE(!find("offlineBanner") && find("serverSlowBanner"));
+}
+
+TEST_F(Kit, ASignedPictureIsDownloadedOnceAndKeptOnDisk)
+{
+    QImage red{800, 400, QImage::Format_RGB32};
+    red.fill(Qt::red);
+    QBuffer png;
+    red.save(&png, "PNG");
+    office.failAlways("/dish.png", Fault::raw(200, png.data()));
+    const auto pictureOf = [](const QString& url) {
+        waitUntil([&] { return sl.get<ImageCache>().lookUp(url, 400), !sl.get<ImageCache>().isLoading(); });
+        return sl.get<ImageCache>().lookUp(url, 400);
+    };
+
+    EXPECT_EQ(pictureOf(office.baseUrl() + "/dish.png?X-Amz-Signature=1").pixmap.size(), QSize(400, 200));
+    relaunch();
+    EXPECT_FALSE(pictureOf(office.baseUrl() + "/dish.png?X-Amz-Signature=2").pixmap.isNull());
+    EXPECT_EQ(office.count("/dish.png"), 1);
+
+    red.save(folders().data + "/private.png");
+    EXPECT_TRUE(pictureOf("file://" + folders().data + "/private.png").failed);
+}
+
+} // namespace
+} // namespace vantrel::test

@@ -1,0 +1,195 @@
+#include "support/ui.h"
+
+#include "shared/kit/scroll.h"
+#include "shared/navigation/navigator.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace vantrel::test {
+namespace {
+
+bool isReachable(const QWidget* widget)
+{
+    const QWidget* const top = rootNavigatorKey->topRoute();
+    return widget->isVisible() && (!rootNavigatorKey->isAncestorOf(widget) || top->isAncestorOf(widget));
+}
+
+QStringList labelsUnder(const QWidget& root)
+{
+    QStringList texts;
+    for (const QLabel* label : root.findChildren<QLabel*>()) {
+        if (isReachable(label) && !label->text().isEmpty())
+            texts.append(label->text());
+    }
+    return texts;
+}
+
+QWidget* findUnder(const QWidget& root, QStringList path)
+{
+    for (QWidget* match : root.findChildren<QWidget*>(path.takeFirst())) {
+        if (!isReachable(match))
+            continue;
+        if (QWidget* found = path.isEmpty() ? match : findUnder(*match, path))
+            return found;
+    }
+    return nullptr;
+}
+
+void waitOnScreen(const std::function<bool()>& condition, const QString& what)
+{
+    settle();
+    if (!eventually(condition)) {
+        throw std::logic_error(QString{"Gave up waiting for %1 on %2, which shows: %3"}
+                                   .arg(what, pageNames().join(' '), visibleTexts().join(" | "))
+                                   .toStdString());
+    }
+    settle();
+}
+
+} // namespace
+
+QWidget& window()
+{
+    return *Navigator::of(nullptr).window();
+}
+
+QWidget* find(const QString& path)
+{
+    return findUnder(window(), path.split('/'));
+}
+
+QWidget& waitFor(const QString& path)
+{
+    QWidget* found = nullptr;
+    while (!(found = find(path)))
+        waitOnScreen([&] { return find(path) != nullptr; }, path);
+    return *found;
+}
+
+void waitUntilGone(const QString& path)
+{
+    waitOnScreen([&] { return !find(path); }, "the end of " + path);
+}
+
+void tap(const QString& path)
+{
+    waitOnScreen([&] { return find(path) && find(path)->isEnabled(); }, "an enabled " + path);
+    tap(waitFor(path));
+}
+
+void tap(QWidget& widget)
+{
+    scrollIntoView(&widget);
+    tapAt(widget, widget.rect().center());
+}
+
+void tapAt(QWidget& widget, QPoint position)
+{
+    QTest::mouseClick(window().windowHandle(), Qt::LeftButton, {}, widget.mapTo(&window(), position));
+    settle();
+}
+
+void tapText(const QString& text)
+{
+    waitOnScreen([&] { return visibleTexts().contains(text); }, text);
+    for (QLabel* label : window().findChildren<QLabel*>()) {
+        if (isReachable(label) && label->text() == text)
+            return tap(*label);
+    }
+}
+
+void tapOutside()
+{
+    tapAt(*rootNavigatorKey, {window().isRightToLeft() ? 2 : window().width() - 3, 2});
+}
+
+void drag(QWidget& widget, QPoint by)
+{
+    constexpr int steps = 8;
+    QWindow* const surface = window().windowHandle();
+    const QPoint from = widget.mapTo(&window(), widget.visibleRegion().boundingRect().center());
+    QTest::mousePress(surface, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= steps; ++step)
+        QTest::mouseMove(surface, from + by * step / steps);
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, from + by);
+    settle();
+}
+
+void type(const QString& path, const QString& text)
+{
+    tap(path);
+    press(Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        press(Qt::Key_Delete);
+    typeText(text);
+}
+
+void typeText(const QString& text)
+{
+    for (const char32_t character : text.toUcs4()) {
+        const auto key = character < 128 ? QTest::asciiToKey(static_cast<char>(character)) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, window().windowHandle(), key, QString::fromUcs4(&character, 1), {});
+    }
+    settle();
+}
+
+void paste(const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    press(Qt::Key_V, Qt::ControlModifier);
+}
+
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(window().windowHandle(), key, modifiers);
+    settle();
+}
+
+QString textOf(const QString& path)
+{
+    const QWidget& widget = waitFor(path);
+    if (const auto* label = qobject_cast<const QLabel*>(&widget))
+        return label->text();
+    if (const auto* line = qobject_cast<const QLineEdit*>(&widget))
+        return line->text();
+    if (const auto* area = qobject_cast<const QPlainTextEdit*>(&widget))
+        return area->toPlainText();
+    return labelsUnder(widget).join(' ');
+}
+
+QStringList visibleTexts()
+{
+    return labelsUnder(window());
+}
+
+bool shows(const QString& text)
+{
+    return !visibleTexts().filter(text).isEmpty();
+}
+
+void waitForText(const QString& text)
+{
+    waitOnScreen([&] { return shows(text); }, '"' + text + '"');
+}
+
+QString toastText()
+{
+    return find("toastMessage") ? textOf("toastMessage") : QString{};
+}
+
+QStringList pageNames()
+{
+    return Navigator::of(nullptr).pageNames();
+}
+
+void waitForPage(const QString& route)
+{
+    waitOnScreen([&] { return pageNames().endsWith(route); }, route);
+}
+
+} // namespace vantrel::test
