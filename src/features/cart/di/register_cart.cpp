@@ -12,6 +12,8 @@
 #include "features/menu/domain/branch_repository.h"
 #include "features/menu/domain/menu_repository.h"
 #include "features/printer/domain/printer_repository.h"
+#include "shared/navigation/navigator.h"
+#include "shared/widgets/app_toast.h"
 
 namespace vantrel::cart {
 namespace {
@@ -51,7 +53,8 @@ void registerHeldOrders(ServiceLocator& locator)
         return std::make_unique<HeldKitchenSender>(
             locator.get<HeldOrdersRepository>(), locator.get<printer::PrinterRepository>(),
             locator.get<menu::MenuRepository>(), locator.get<AppSettingsRepository>(),
-            locator.get<SettingsRepository>(), debugPrint);
+            locator.get<SettingsRepository>(),
+            [](const QString& message) { AppToast::error(rootNavigatorKey, message); });
     });
     locator.lazy<CartParking>([&] {
         const auto sendToKitchen = [&](const HeldOrder& order, const KitchenSent& sentBefore) {
