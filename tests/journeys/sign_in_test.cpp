@@ -199,7 +199,7 @@ TEST_F(Apps, UninstallingAsksFirstAndTheSessionFollowsEvenAfterTheScreenClosed)
     waitFor("install_cashier");
     ASSERT_EVENTUALLY(!cashierUsable());
 
-    office.failOnce("POST /dashboard/apps/*/install", Fault::hang());
+    office.failOnce("POST /dashboard/apps/install", Fault::hang());
     tap("install_cashier");
     ASSERT_EVENTUALLY(office.heldCount() == 1);
     EXPECT_FALSE(find("refresh")->isEnabled());

@@ -15,6 +15,7 @@ void turn(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents)
 {
     QCoreApplication::processEvents(flags);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 } // namespace
