@@ -16,4 +16,21 @@ inline Task<bool> bestEffort(const char* what, Task<> work)
     }
 }
 
+inline Task<bool> bestEffort(Task<> work)
+{
+    return bestEffort("A step", std::move(work));
+}
+
+/// Its result, or nothing.
+template <typename T>
+Task<std::optional<T>> bestEffort(Task<T> work)
+{
+    try {
+        co_return std::optional<T>{std::in_place, co_await work};
+    } catch (const std::exception& error) {
+        debugPrint(QString{"A step failed (ignored): "} + error.what());
+    }
+    co_return std::nullopt;
+}
+
 } // namespace vantrel

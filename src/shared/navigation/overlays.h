@@ -42,7 +42,7 @@ public:
     {
         const Closer closer;
         co_await open([&]() -> Node { return build(closer); }, closer.state_->layer);
-        co_return closer.state_->answer;
+        co_return std::move(closer.state_->answer);
     }
 
 private:

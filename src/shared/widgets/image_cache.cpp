@@ -1,5 +1,7 @@
 #include "shared/widgets/image_cache.h"
 
+#include "platform/files.h"
+#include "runtime/best_effort.h"
 #include "runtime/worker.h"
 #include "shared/widgets/app_image.h"
 
@@ -8,7 +10,6 @@
 #include <QDir>
 #include <QImageReader>
 #include <QNetworkReply>
-#include <QSaveFile>
 
 namespace vantrel {
 namespace {
@@ -34,18 +35,6 @@ QImage readStored(const QString& path, int width)
         return {};
     file.setFileTime(QDateTime::currentDateTime(), QFile::FileModificationTime);
     return decode(file, width);
-}
-
-QImage decodeAndStore(QByteArray bytes, const QString& path, int width)
-{
-    QBuffer buffer{&bytes};
-    const QImage image = decode(buffer, width);
-    QSaveFile file{path};
-    if (!image.isNull() && QDir{}.mkpath(QFileInfo{path}.path()) && file.open(QIODevice::WriteOnly)) {
-        file.write(bytes);
-        file.commit();
-    }
-    return image;
 }
 
 /// File times are the system's, so the system's time judges them.
@@ -90,7 +79,13 @@ Task<> ImageCache::load(QString url, int decodeWidth, QString key)
     QImage image = co_await runOnWorker([=] { return readStored(path, decodeWidth); });
     if (image.isNull()) {
         const QByteArray bytes = co_await download(url);
-        image = co_await runOnWorker([=] { return decodeAndStore(bytes, path, decodeWidth); });
+        image = co_await runOnWorker([=] {
+            QBuffer buffer;
+            buffer.setData(bytes);
+            return decode(buffer, decodeWidth);
+        });
+        if (!image.isNull())
+            spawn(bestEffort("Storing a picture", runOnWorker([=] { replaceFile(path, bytes); })));
     }
 
     // No picture counts for less than its share of the cap, which also bounds their number.

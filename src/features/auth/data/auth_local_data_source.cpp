@@ -2,16 +2,16 @@
 
 #include "core/database/database_helper.h"
 #include "core/network/remote_image.h"
-#include "core/utils/attempt.h"
 #include "features/auth/data/apps_models.h"
 #include "platform/app_folders.h"
+#include "platform/files.h"
 #include "platform/preferences.h"
 #include "platform/secure_storage.h"
+#include "runtime/best_effort.h"
 #include "runtime/clock.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace vantrel::auth {
 namespace {
@@ -20,14 +20,6 @@ constexpr auto tokenKey = "access_token";
 constexpr auto userRow = "user_data";
 constexpr auto restaurantRow = "restaurant_data";
 constexpr auto appsRow = "apps_data";
-
-void writeLogo(const QString& path, const QByteArray& bytes)
-{
-    QDir{}.mkpath(QFileInfo{path}.path());
-    QSaveFile file{path};
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        debugPrint("The logo was not saved: " + file.errorString());
-}
 
 std::optional<QByteArray> readLogo(const QString& path)
 {
@@ -56,22 +48,22 @@ Task<> AuthLocalDataSource::saveToken(QString token)
 
 Task<std::optional<QString>> AuthLocalDataSource::getSavedToken()
 {
-    const auto secure = (co_await attempt(secrets_.read(tokenKey))).value_or(std::nullopt);
+    const auto secure = (co_await bestEffort(secrets_.read(tokenKey))).value_or(std::nullopt);
     if (secure && !secure->isEmpty())
         co_return secure;
 
     const auto plain = preferences_.getString(tokenKey);
     if (!plain || plain->isEmpty())
         co_return std::nullopt;
-    co_await attempt(saveToken(*plain));
+    co_await bestEffort(saveToken(*plain));
     co_return plain;
 }
 
 Task<> AuthLocalDataSource::clearToken()
 {
     // An entry that stayed would sign this user in again at the next start; an empty one counts as no token.
-    if (!co_await attempt(secrets_.remove(tokenKey)))
-        co_await attempt(secrets_.write(tokenKey, ""));
+    if (!co_await bestEffort(secrets_.remove(tokenKey)))
+        co_await bestEffort(secrets_.write(tokenKey, ""));
     co_await removePlainToken();
 }
 
@@ -84,12 +76,12 @@ Task<> AuthLocalDataSource::removePlainToken()
 Task<> AuthLocalDataSource::writeRow(QString key, Json value)
 {
     const SqlRecord row{{"key", key}, {"value", json::encode(value)}, {"updated_at", nowSeconds()}};
-    co_await attempt(db_.insert("auth_cache", row, OnConflict::Replace));
+    co_await bestEffort(db_.insert("auth_cache", row, OnConflict::Replace));
 }
 
 Task<> AuthLocalDataSource::deleteRow(QString key)
 {
-    co_await attempt(db_.execute("DELETE FROM auth_cache WHERE key = ?", {key}));
+    co_await bestEffort(db_.execute("DELETE FROM auth_cache WHERE key = ?", {key}));
 }
 
 template <typename Record, typename Read>
@@ -144,13 +136,14 @@ Task<> AuthLocalDataSource::forgetAccount()
 
 Task<> AuthLocalDataSource::clearAuthCache()
 {
-    co_await attempt(db_.execute("DELETE FROM auth_cache"));
+    co_await bestEffort(db_.execute("DELETE FROM auth_cache"));
 }
 
 Task<> AuthLocalDataSource::saveLogoBytes(QByteArray bytes)
 {
     if (RemoteImage::looksLikeImage(bytes))
-        co_await logoWorker_.run([path = logoPath_, bytes] { writeLogo(path, bytes); });
+        co_await bestEffort("Saving the logo",
+                            logoWorker_.run([path = logoPath_, bytes] { replaceFile(path, bytes); }));
 }
 
 Task<std::optional<QByteArray>> AuthLocalDataSource::loadLogoBytes()

@@ -2,8 +2,8 @@
 
 #include "core/network/api_client.h"
 #include "core/network/fcm_client.h"
-#include "core/utils/attempt.h"
 #include "features/auth/data/apps_models.h"
+#include "runtime/best_effort.h"
 
 namespace vantrel::auth {
 namespace {
@@ -66,7 +66,7 @@ void AuthRepositoryImpl::abandonSignIn(int seq)
     if (seq != sessionSeq_)
         return;
     api_.clearToken();
-    spawn(attempt(local_.clearToken()));
+    spawn(bestEffort(local_.clearToken()));
 }
 
 // The earlier account goes first, so that no start of the program can pair it with the new token.
@@ -135,7 +135,7 @@ Task<AuthSession> AuthRepositoryImpl::checkAuth()
         refusal = std::current_exception();
     }
     if (seq == sessionSeq_)
-        co_await attempt(logout());
+        co_await bestEffort(logout());
     std::rethrow_exception(refusal);
 }
 
@@ -194,7 +194,7 @@ Task<std::optional<QString>> AuthRepositoryImpl::refreshTokenForRetry()
         debugPrint(QString{"The token was not refreshed: "} + error.what());
     }
     if (refused && seq == sessionSeq_) {
-        co_await attempt(logout());
+        co_await bestEffort(logout());
         sessionExpired_.emit();
     }
     co_return std::nullopt;
@@ -237,7 +237,7 @@ Task<AuthRepositoryImpl::Enriched> AuthRepositoryImpl::enrich(Json reply, QStrin
     const Json& restaurantData = json::expectObject(json::at(reply, "restaurantData"), "restaurantData");
     const RestaurantModel restaurant = RestaurantModel::fromJson(restaurantData);
 
-    Task<bool> push = attempt(registerForPush(token));
+    Task<bool> push = bestEffort(registerForPush(token));
     Task<Logo> fetchingLogo = fetchLogo(seq);
     std::optional<QString> taxNumber;
     if (!restaurantData.contains("taxNumber"))
@@ -249,11 +249,11 @@ Task<AuthRepositoryImpl::Enriched> AuthRepositoryImpl::enrich(Json reply, QStrin
 
 Task<std::optional<QString>> AuthRepositoryImpl::fetchTaxNumber(RestaurantModel restaurant)
 {
-    const auto reply = co_await attempt(remote_.fetchTaxInfo());
+    const auto reply = co_await bestEffort(remote_.fetchTaxInfo());
     if (reply && successOf(*reply) == true)
         co_return unlessEmpty(json::textOf(json::at(*reply, "tax")));
     if (restaurant.taxNumber)
-        co_return restaurant.taxNumber;
+        co_return std::move(restaurant.taxNumber);
     const auto cached = co_await local_.getCachedRestaurant();
     co_return cached && cached->id == restaurant.id ? cached->taxNumber : std::nullopt;
 }
@@ -261,10 +261,10 @@ Task<std::optional<QString>> AuthRepositoryImpl::fetchTaxNumber(RestaurantModel 
 Task<AuthRepositoryImpl::Logo> AuthRepositoryImpl::fetchLogo(int seq)
 {
     Logo logo;
-    if (const auto settings = co_await attempt(remote_.fetchRestaurant()))
+    if (const auto settings = co_await bestEffort(remote_.fetchRestaurant()))
         logo.url = json::as<QString>(json::at(*settings, "logo"));
     if (logo.url)
-        logo.bytes = co_await attempt(remote_.downloadLogo(*logo.url));
+        logo.bytes = co_await bestEffort(remote_.downloadLogo(*logo.url));
 
     if (!logo.bytes)
         logo.bytes = co_await local_.loadLogoBytes();

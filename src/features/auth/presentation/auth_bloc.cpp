@@ -2,7 +2,7 @@
 
 #include "core/events/app_event_bus.h"
 #include "core/network/error_mapper.h"
-#include "core/utils/attempt.h"
+#include "runtime/best_effort.h"
 
 #include <array>
 
@@ -68,7 +68,7 @@ Task<> AuthBloc::on(AuthAppStarted)
     }
     std::optional<AuthSession> session;
     if (saved.hasToken)
-        session = co_await attempt(checkAuth_.call());
+        session = co_await bestEffort(checkAuth_.call());
     if (session)
         signIn(*session);
     else
@@ -115,14 +115,14 @@ Task<AuthSession> AuthBloc::sessionAfterOtp()
     try {
         co_return co_await checkAuth_.call();
     } catch (const JsonError&) {
-        spawn(attempt(logout_.call()));
+        spawn(bestEffort(logout_.call()));
         throw;
     }
 }
 
 Task<> AuthBloc::on(AuthOtpResendRequested event)
 {
-    co_await attempt(resendOtp_.call(event.activateToken));
+    co_await bestEffort(resendOtp_.call(event.activateToken));
 }
 
 Task<> AuthBloc::on(AuthCheckRequested)
@@ -148,7 +148,7 @@ Task<> AuthBloc::on(AuthUserRefreshRequested)
         co_return;
     const auto token = state().accessToken;
     const int number = ++refreshSeq_;
-    const auto refresh = co_await attempt(refreshUser_.call());
+    const auto refresh = co_await bestEffort(refreshUser_.call());
     if (!refresh || !stillSession(token) || number < refreshApplied_)
         co_return;
     refreshApplied_ = number;
@@ -183,7 +183,7 @@ Task<> AuthBloc::on(AuthLogoutRequested)
     cancelRefreshTimers();
     lastPermissionRefresh_.reset();
     lastModuleRefresh_.reset();
-    co_await attempt(logout_.call());
+    co_await bestEffort(logout_.call());
     signOut();
 }
 

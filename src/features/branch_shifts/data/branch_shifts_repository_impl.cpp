@@ -1,7 +1,7 @@
 #include "features/branch_shifts/data/branch_shifts_repository_impl.h"
 
 #include "core/network/api_client.h"
-#include "core/utils/attempt.h"
+#include "runtime/best_effort.h"
 
 #include <algorithm>
 
@@ -22,7 +22,7 @@ Task<ShiftDayStatus> BranchShiftsRepositoryImpl::currentStatus(QString branchId)
 {
     if (branchId.isEmpty())
         co_return {};
-    const auto rows = (co_await attempt(remote_.fetchCurrent())).value_or(QList<CurrentShiftModel>{});
+    const auto rows = (co_await bestEffort(remote_.fetchCurrent())).value_or(QList<CurrentShiftModel>{});
     const auto row = std::ranges::find(rows, branchId, &CurrentShiftModel::branchId);
     co_return row == rows.end() ? ShiftDayStatus{} : row->toStatus();
 }

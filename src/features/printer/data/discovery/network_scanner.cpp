@@ -109,7 +109,7 @@ Task<QStringList> NetworkScanner::probeRange(QStringList subnets, QStringList ex
         workers.push_back(probeInTurn(sweep, pass));
     for (Task<>& worker : workers)
         co_await worker;
-    co_return sweep->found;
+    co_return std::as_const(sweep->found);
 }
 
 Task<> NetworkScanner::probeInTurn(std::shared_ptr<Sweep> sweep, Pass pass)
