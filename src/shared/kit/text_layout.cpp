@@ -14,15 +14,21 @@ namespace {
 
 constexpr int unbounded = 1'000'000;
 
+// In font sizes: how far the baseline lies under the middle of a line, and how far Arabic dots reach under that.
+constexpr double baselineDrop = 0.28;
+constexpr double arabicDescent = 0.52;
+
+bool hasLetterOf(const QString& text, QChar::Direction direction)
+{
+    return std::ranges::any_of(text, [direction](QChar c) { return c.direction() == direction; });
+}
+
 /// The window's direction, unless the text has no letter of it: "+966 5", or an Arabic sentence in English.
 Qt::LayoutDirection directionOf(const QString& text, Qt::LayoutDirection window)
 {
-    const auto has = [&](auto... kinds) {
-        return std::ranges::any_of(text, [=](QChar c) { return ((c.direction() == kinds) || ...); });
-    };
-    if (!has(QChar::DirAL, QChar::DirR))
+    if (!hasLetterOf(text, QChar::DirAL) && !hasLetterOf(text, QChar::DirR))
         return Qt::LeftToRight;
-    return window == Qt::RightToLeft || !has(QChar::DirL) ? Qt::RightToLeft : Qt::LeftToRight;
+    return window == Qt::RightToLeft || !hasLetterOf(text, QChar::DirL) ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
 } // namespace
@@ -72,7 +78,9 @@ int TextBlock::naturalWidth() const
 int TextBlock::heightAt(int width) const
 {
     const int lines = setting_.maxLines == 1 ? 1 : std::max(linesAt(width).lineCount(), 1);
-    return lines * setting_.lineHeight;
+    const int unclipped = qRound(2 * (baselineDrop + arabicDescent) * setting_.font.pixelSize());
+    const int overhang = hasLetterOf(setting_.text, QChar::DirAL) ? std::max(unclipped - setting_.lineHeight, 0) : 0;
+    return lines * setting_.lineHeight + overhang;
 }
 
 void TextBlock::paint(QPainter& painter, const QRectF& area, const QColor& color) const
@@ -83,19 +91,20 @@ void TextBlock::paint(QPainter& painter, const QRectF& area, const QColor& color
 
     painter.save();
     painter.setPen(color);
-    painter.translate(area.left(), std::round(area.center().y()));
+    painter.translate(area.left(), area.center().y());
     if (shrinks)
         painter.scale(area.width() / width, area.width() / width);
 
     const bool toRight = (setting_.align == Align::end) == (setting_.windowDirection == Qt::LeftToRight);
     const double share = setting_.align == Align::center ? 0.5 : toRight ? 1 : 0;
     // The baseline comes from the size alone, so that a symbol from a fallback font does not move the line.
-    const double baseline = (setting_.lineHeight + setting_.font.pixelSize() * 0.62) / 2;
+    const double baseline = setting_.lineHeight / 2.0 + setting_.font.pixelSize() * baselineDrop;
     const double top = -lines.lineCount() * setting_.lineHeight / 2.0;
     for (int i = 0; i < lines.lineCount(); ++i) {
         const QTextLine line = lines.lineAt(i);
         const double x = (width - line.naturalTextWidth()) * share;
-        line.draw(&painter, {x, std::round(top + i * setting_.lineHeight + baseline) - line.ascent()});
+        const double y = std::round(area.center().y() + top + i * setting_.lineHeight + baseline) - area.center().y();
+        line.draw(&painter, {x, y - line.ascent()});
     }
     painter.restore();
 }
