@@ -13,14 +13,15 @@ PrintBlock quantityText(int quantity, const PrintStyle& style)
     return text(QString::number(quantity) + "×", style, {.align = PrintAlign::center, .direction = Qt::LeftToRight});
 }
 
-/// `child` with a line down its left edge, as high as the row it stands in.
-PrintBlock withLeftLine(const PrintBlock& child)
+/// `child` with a line down the edge it is read from, as high as the row it stands in.
+PrintBlock withLeadingLine(const PrintBlock& child)
 {
     const auto layOut = [child](const PrintSpace& space) {
         const LaidBlock laid = child.layOut(space);
         const QSize size = laid.size.expandedTo({0, space.minHeight});
+        const int lineAt = space.direction == Qt::RightToLeft ? size.width() - 1 : 0;
         return LaidBlock{size, [=](QPainter& painter) {
-                             painter.fillRect(0, 0, 1, size.height(), Qt::black);
+                             painter.fillRect(lineAt, 0, 1, size.height(), Qt::black);
                              laid.paintAt(painter, {0, 0});
                          }};
     };
@@ -68,7 +69,7 @@ PrintBlock ReceiptUi::statRow(const QList<StatCell>& cells)
     for (const auto& [label, value] : cells) {
         const PrintBlock cell = column(
             {padded(centredText(label, {17, 500}), {6}), padded(centredText(value, {22, 700}), {6})}, {.spacing = 2});
-        children << expanded(children.isEmpty() ? cell : withLeftLine(cell));
+        children << expanded(children.isEmpty() ? cell : withLeadingLine(cell));
     }
     return row(children, {.align = RowAlign::stretch});
 }
