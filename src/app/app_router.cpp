@@ -5,6 +5,10 @@
 #include "features/auth/presentation/sign_in/branch_selection_screen.h"
 #include "features/auth/presentation/sign_in/login_screen.h"
 #include "features/auth/presentation/sign_in/otp_screen.h"
+#include "features/cash_drawer/presentation/attach_orders_screen.h"
+#include "features/cash_drawer/presentation/close/close_cash_drawer_screen.h"
+#include "features/cash_drawer/presentation/history/drawers_history_screen.h"
+#include "features/cash_drawer/presentation/home/cash_drawer_screen.h"
 #include "shared/kit/label.h"
 #include "shared/navigation/routes.h"
 
@@ -32,6 +36,10 @@ const QHash<QString, PageBuilder>& pages()
         {Routes::otp, otpPage},
         {Routes::branchSelection, page<auth::BranchSelectionScreen>},
         {Routes::apps, page<auth::AppsScreen>},
+        {Routes::cashDrawer, page<cash_drawer::CashDrawerScreen>},
+        {Routes::closeCashDrawer, page<cash_drawer::CloseCashDrawerScreen>},
+        {Routes::attachOrders, page<cash_drawer::AttachOrdersScreen>},
+        {Routes::drawersHistory, page<cash_drawer::DrawersHistoryScreen>},
     };
     return table;
 }

@@ -18,6 +18,7 @@
 #include "shared/widgets/app_dialog.h"
 #include "shared/widgets/app_toast.h"
 #include "shared/widgets/buttons.h"
+#include "shared/widgets/dialog_parts.h"
 #include "shared/widgets/screen_bar.h"
 #include "shared/widgets/sections.h"
 #include "shared/widgets/texts.h"

@@ -142,6 +142,8 @@ private:
         if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
             return false;
         const bool focused = event->type() == QEvent::FocusIn;
+        if (auto* line = qobject_cast<QLineEdit*>(editor_); line && focused && options_.selectAllOnFocus)
+            onceShown([line] { line->selectAll(); });
         // Queued: the focus also leaves while the field's page is being destroyed.
         if (focused_.set(focused) && options_.onFocusChanged)
             onceShown([this, focused] { options_.onFocusChanged(focused); });

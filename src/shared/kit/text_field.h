@@ -34,6 +34,8 @@ struct TextField : Node {
         /// Turns what was typed or pasted into what the field holds.
         std::function<QString(const QString&)> filter;
         bool autofocus = false;
+        /// So that the first key typed replaces what is there.
+        bool selectAllOnFocus = false;
         std::function<void(const QString&)> onChanged;
         /// Enter; without it Enter moves on to the next control.
         Callback onSubmitted;

@@ -2,6 +2,7 @@
 
 #include "shared/kit/canvas.h"
 #include "shared/kit/label.h"
+#include "shared/widgets/texts.h"
 
 namespace vantrel {
 namespace {
@@ -88,6 +89,20 @@ AppLoading::AppLoading(Length size, Length strokeWidth)
 {}
 
 StatusBadge::StatusBadge(Options options) : Node(buildBadge(options)) {}
+
+Pill::Pill(Text text, Prop<Color> color, Prop<Color> fill, Length fontSize)
+    : Node(Label{std::move(text),
+                 {.size = fontSize, .weight = 700, .color = std::move(color), .align = Align::center, .maxLines = 1}}
+               .padding(10_w, 3_h)
+               .decorated({.fill = std::move(fill), .radius = fullyRounded}))
+{}
+
+AmountLabel::AmountLabel(Prop<double> amount, TextStyle style)
+{
+    style.ltr = true;
+    style.shrinkToFit = true;
+    Node::operator=(Label{[amount = std::move(amount)] { return money(amount()); }, style});
+}
 
 NoticeBox::NoticeBox(Options options)
     : Node(Row{Icon{options.icon, 18_sp, options.color}.alignSelf(Align::start),

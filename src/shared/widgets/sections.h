@@ -2,6 +2,7 @@
 
 #include "shared/kit/icons.h"
 #include "shared/kit/node.h"
+#include "shared/kit/text_layout.h"
 
 namespace vantrel {
 
@@ -49,6 +50,16 @@ struct StatusBadge : Node {
         bool showDot = false;
     };
     explicit StatusBadge(Options options);
+};
+
+/// A short text on a tinted, fully rounded ground.
+struct Pill : Node {
+    Pill(Text text, Prop<Color> color, Prop<Color> fill, Length fontSize = 12_sp);
+};
+
+/// An amount with the currency's symbol, on one line and left to right also in Arabic.
+struct AmountLabel : Node {
+    explicit AmountLabel(Prop<double> amount, TextStyle style = {.weight = 700});
 };
 
 /// A tinted box with an icon and a message: an error, a warning, a hint. Hidden while the message is empty.

@@ -20,6 +20,17 @@ Text localName(const QString& arabic, const QString& english)
     return [=] { return pickName(languageCode(), arabic, english); };
 }
 
+QString clockTime(const QDateTime& time)
+{
+    return time.toString("HH:mm");
+}
+
+QString dotted(QStringList parts)
+{
+    parts.removeAll(QString{});
+    return parts.join(" · ");
+}
+
 QString digitsOnly(const QString& typed)
 {
     return digitsAndPoints(typed).remove('.');
