@@ -5,9 +5,9 @@
 namespace vantrel::orders {
 namespace {
 
-SqlRecord rowOf(const OrderModel& order)
+SqlRecord rowOf(const OrderModel& order, const QString& idPrefix)
 {
-    return {{"id", order.id},
+    return {{"id", QString{idPrefix + order.id}},
             {"order_id", order.orderId},
             {"order_data", json::encode(order.toJson())},
             {"status", order.status},
@@ -19,11 +19,21 @@ SqlRecord rowOf(const OrderModel& order)
 
 Task<> OrdersLocalDataSource::cacheOrders(QList<OrderModel> orders)
 {
+    return store(std::move(orders), {});
+}
+
+Task<> OrdersLocalDataSource::cacheMenuOrders(QList<OrderModel> orders)
+{
+    return store(std::move(orders), "menu_");
+}
+
+Task<> OrdersLocalDataSource::store(QList<OrderModel> orders, QString idPrefix)
+{
     if (orders.isEmpty())
         co_return;
-    const auto write = [orders](SqlConnection& db) {
+    const auto write = [orders, idPrefix](SqlConnection& db) {
         for (const OrderModel& order : orders)
-            db.insert("orders_cache", rowOf(order), OnConflict::Replace);
+            db.insert("orders_cache", rowOf(order, idPrefix), OnConflict::Replace);
     };
     co_await bestEffort("Caching the orders", db_.transaction(write));
 }
@@ -42,7 +52,18 @@ Task<QList<OrderModel>> OrdersLocalDataSource::loadCachedOrders(std::optional<QS
         arguments.emplace_back(*branchId);
     }
     sql += " ORDER BY created_at DESC LIMIT 50";
+    return load(sql, arguments);
+}
 
+Task<QList<OrderModel>> OrdersLocalDataSource::loadCachedMenuOrders(const QStringList& branchIds)
+{
+    return load("SELECT order_data FROM orders_cache WHERE id LIKE 'menu_%' AND branch_id IN (" +
+                    sqlPlaceholders(branchIds.size()) + ") ORDER BY created_at DESC LIMIT 200",
+                SqlArguments(branchIds.begin(), branchIds.end()));
+}
+
+Task<QList<OrderModel>> OrdersLocalDataSource::load(const QString& sql, const SqlArguments& arguments)
+{
     return db_.run([sql, arguments](SqlConnection& db) {
         QList<OrderModel> orders;
         db.forEach(sql, arguments, [&](const SqlRow& row) {
