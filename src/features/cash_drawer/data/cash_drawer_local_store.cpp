@@ -1,6 +1,7 @@
 #include "features/cash_drawer/data/cash_drawer_local_store.h"
 
 #include "core/database/database_helper.h"
+#include "runtime/best_effort.h"
 #include "runtime/clock.h"
 
 namespace vantrel::cash_drawer {
@@ -9,16 +10,6 @@ namespace {
 void note(const std::exception& error)
 {
     debugPrint(QString{"Cash drawer store: "} + error.what());
-}
-
-template <typename T>
-Task<> quietly(Task<T> write)
-{
-    try {
-        co_await write;
-    } catch (const std::exception& error) {
-        note(error);
-    }
 }
 
 } // namespace
@@ -36,12 +27,12 @@ Task<std::optional<CachedDrawerSnapshot>> CashDrawerLocalStore::snapshot()
 
 Task<> CashDrawerLocalStore::saveSnapshot(CachedDrawerSnapshot snapshot)
 {
-    return quietly(database_.insert("cash_drawer_cache", snapshot.toMap(), OnConflict::Replace));
+    co_await bestEffort(database_.insert("cash_drawer_cache", snapshot.toMap(), OnConflict::Replace));
 }
 
 Task<> CashDrawerLocalStore::clearSnapshot()
 {
-    return quietly(database_.execute("DELETE FROM cash_drawer_cache"));
+    co_await bestEffort(database_.execute("DELETE FROM cash_drawer_cache"));
 }
 
 Task<> CashDrawerLocalStore::saveCloseNotes(QString drawerId, QString notes)
@@ -49,7 +40,7 @@ Task<> CashDrawerLocalStore::saveCloseNotes(QString drawerId, QString notes)
     if (notes.isEmpty())
         co_return;
     const SqlRecord row{{"drawer_id", drawerId}, {"notes", notes}, {"created_at", nowSeconds()}};
-    co_await quietly(database_.insert("cash_drawer_close_notes", row, OnConflict::Replace));
+    co_await bestEffort(database_.insert("cash_drawer_close_notes", row, OnConflict::Replace));
 }
 
 Task<std::optional<QString>> CashDrawerLocalStore::closeNotes(QString drawerId)

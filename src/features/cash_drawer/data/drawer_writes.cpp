@@ -1,6 +1,7 @@
 #include "core/network/api_exception.h"
 #include "core/network/error_mapper.h"
 #include "features/cash_drawer/data/cash_drawer_repository_impl.h"
+#include "runtime/best_effort.h"
 
 namespace vantrel::cash_drawer {
 namespace {
@@ -29,18 +30,6 @@ QStringList recentDates()
 bool belongsTo(const CashDrawerEntity& drawer, const QString& userId)
 {
     return userId.isEmpty() || !drawer.openedBy || drawer.openedBy == userId;
-}
-
-/// Nothing when the request fails.
-template <typename T>
-Task<std::optional<T>> attempt(Task<T> request)
-{
-    try {
-        co_return std::optional<T>{std::in_place, co_await request};
-    } catch (const std::exception& error) {
-        debugPrint(QString{"Cash drawer: "} + error.what());
-        co_return std::nullopt;
-    }
 }
 
 } // namespace
@@ -76,11 +65,11 @@ Task<bool> CashDrawerRepositoryImpl::openDrawer(std::optional<QString> branchId,
 
 Task<std::optional<CashDrawerEntity>> CashDrawerRepositoryImpl::findExistingDrawer(std::optional<QString> branchId)
 {
-    if (const auto active = co_await attempt(remote_.fetchActiveDrawer(branchId)); active && *active)
+    if (const auto active = co_await bestEffort(remote_.fetchActiveDrawer(branchId)); active && *active)
         co_return *active;
 
     for (const QString& date : recentDates()) {
-        const auto listed = co_await attempt(remote_.fetchDrawers(branchId, date));
+        const auto listed = co_await bestEffort(remote_.fetchDrawers(branchId, date));
         for (const auto& drawer : listed.value_or(QList<CashDrawerEntity>{})) {
             if (drawer.isOpen() && belongsTo(drawer, session_.userId()))
                 co_return drawer;
@@ -160,7 +149,7 @@ Task<bool> CashDrawerRepositoryImpl::attachOrders(QList<AttachableOrderEntity> o
 Task<std::optional<QList<AttachableOrderEntity>>>
 CashDrawerRepositoryImpl::stillWaiting(QList<AttachableOrderEntity> orders, Scope branchId)
 {
-    const auto available = co_await attempt(remote_.fetchAvailableOrders(std::move(branchId)));
+    const auto available = co_await bestEffort(remote_.fetchAvailableOrders(std::move(branchId)));
     if (!available)
         co_return std::nullopt;
     orders.removeIf([&](const AttachableOrderEntity& order) {

@@ -1,6 +1,7 @@
 #include "features/cash_drawer/domain/drawer_close_blockers.h"
 
 #include "features/sync/domain/sync_repository.h"
+#include "runtime/best_effort.h"
 
 namespace vantrel::cash_drawer {
 namespace {
@@ -28,11 +29,7 @@ CheckDrawerCloseBlockersUseCase::CheckDrawerCloseBlockersUseCase(CashDrawerRepos
 Task<DrawerCloseBlockers> CheckDrawerCloseBlockersUseCase::call() const
 {
     const auto tablesLookUp = share(unpaidTables());
-    try {
-        co_await queue_.loadPendingOrders();
-    } catch (const std::exception& error) {
-        debugPrint(QString{"Close guard: the queue was not reloaded: "} + error.what());
-    }
+    co_await bestEffort("Reloading the queue", queue_.loadPendingOrders());
     const auto orders = co_await repository_.loadAvailableOrders();
     const auto tables = co_await tablesLookUp;
 

@@ -1,6 +1,6 @@
 #include "features/shift/presentation/shift_bloc.h"
 
-#include "runtime/log.h"
+#include "runtime/best_effort.h"
 
 namespace vantrel::shift {
 
@@ -42,7 +42,7 @@ Task<bool> ShiftBloc::on(ShiftLoadRequested event)
 Task<bool> ShiftBloc::on(ShiftHistoryRequested event)
 {
     emitWith([](ShiftState& next) { next.historyLoading = true; });
-    const auto shifts = co_await readHistory(event.status);
+    const auto shifts = co_await bestEffort(getShifts_.call(event.status));
     emitWith([&](ShiftState& next) {
         next.shifts = shifts.value_or(next.shifts);
         next.historyLoading = false;
@@ -78,7 +78,7 @@ Task<bool> ShiftBloc::on(ShiftCloseRequested event)
 Task<bool> ShiftBloc::on(ShiftDeleteRequested event)
 {
     const bool deleted = co_await deleteShift_.call(event.shiftId);
-    if (const auto shifts = co_await readHistory(event.status))
+    if (const auto shifts = co_await bestEffort(getShifts_.call(event.status)))
         emitWith([&](ShiftState& next) { next.shifts = *shifts; });
     co_return deleted;
 }
@@ -103,16 +103,6 @@ Task<bool> ShiftBloc::afterEntry(Task<bool> storing)
 void ShiftBloc::startLoading()
 {
     emitWith([](ShiftState& next) { next.isLoading = true; });
-}
-
-Task<std::optional<QList<ShiftEntity>>> ShiftBloc::readHistory(std::optional<QString> status)
-{
-    try {
-        co_return co_await getShifts_.call(std::move(status));
-    } catch (const std::exception& error) {
-        debugPrint(QString{"The shift history was not read: "} + error.what());
-        co_return std::nullopt;
-    }
 }
 
 ShiftState ShiftBloc::fromRepo(bool isLoading) const

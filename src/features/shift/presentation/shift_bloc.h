@@ -66,7 +66,6 @@ private:
 
     Task<bool> afterEntry(Task<bool> storing);
     void startLoading();
-    Task<std::optional<QList<ShiftEntity>>> readHistory(std::optional<QString> status);
     ShiftState fromRepo(bool isLoading) const;
 
     ShiftRepository& repository_;
