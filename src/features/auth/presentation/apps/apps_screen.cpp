@@ -3,27 +3,11 @@
 #include "core/network/error_mapper.h"
 #include "features/auth/domain/use_cases.h"
 #include "features/auth/presentation/apps/app_card.h"
+#include "features/auth/presentation/apps/app_change.h"
 #include "features/auth/presentation/apps/app_change_failure.h"
-#include "features/auth/presentation/auth_bloc.h"
 #include "shared/ui.h"
 
-#include <QScopeGuard>
-
 namespace vantrel::auth {
-namespace {
-
-/// Apart from the screen, because the session must hear of the attempt even when the screen has closed.
-Task<std::optional<QString>> changeApp(QString name, bool install, QString locale)
-{
-    AuthBloc& auth = BlocScope::of<AuthBloc>();
-    const auto tellSession =
-        qScopeGuard([&] { auth.add(install ? AuthEvent{AuthAppInstalled{name}} : AuthUserRefreshRequested{}); });
-    if (install)
-        co_return co_await BlocScope::of<InstallAppUseCase>().call(name, locale);
-    co_return co_await BlocScope::of<UninstallAppUseCase>().call(name, locale);
-}
-
-} // namespace
 
 AppsScreen::AppsScreen()
 {
