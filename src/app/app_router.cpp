@@ -9,6 +9,7 @@
 #include "features/cash_drawer/presentation/close/close_cash_drawer_screen.h"
 #include "features/cash_drawer/presentation/history/drawers_history_screen.h"
 #include "features/cash_drawer/presentation/home/cash_drawer_screen.h"
+#include "features/checkout/presentation/nearpay_settings_screen.h"
 #include "shared/kit/label.h"
 #include "shared/navigation/routes.h"
 
@@ -40,6 +41,7 @@ const QHash<QString, PageBuilder>& pages()
         {Routes::closeCashDrawer, page<cash_drawer::CloseCashDrawerScreen>},
         {Routes::attachOrders, page<cash_drawer::AttachOrdersScreen>},
         {Routes::drawersHistory, page<cash_drawer::DrawersHistoryScreen>},
+        {Routes::nearpaySettings, page<checkout::NearpaySettingsScreen>},
     };
     return table;
 }

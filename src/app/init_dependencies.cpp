@@ -16,6 +16,8 @@
 #include "features/cart/di/register_cart.h"
 #include "features/cash_drawer/di/register_cash_drawer.h"
 #include "features/cash_drawer/domain/cash_drawer_repository.h"
+#include "features/checkout/di/register_checkout.h"
+#include "features/customer_display/di/register_customer_display.h"
 #include "features/menu/di/register_menu.h"
 #include "features/menu/domain/branch_repository.h"
 #include "features/orders/di/register_orders.h"
@@ -46,12 +48,14 @@ void registerFeatures()
     printer::registerPrinter(sl);
     menu::registerMenu(sl);
     cart::registerCart(sl);
+    checkout::registerCheckout(sl);
     shift::registerShift(sl);
     branch_shifts::registerBranchShifts(sl);
     reports::registerReports(sl);
     orders::registerOrders(sl);
     sync::registerSync(sl);
     cash_drawer::registerCashDrawer(sl);
+    customer_display::registerCustomerDisplay(sl);
 }
 
 void connectTill()

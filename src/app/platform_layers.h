@@ -3,10 +3,12 @@
 #include "platform/app_folders.h"
 #include "platform/audio.h"
 #include "platform/built_in_printer.h"
+#include "platform/card_terminal.h"
 #include "platform/file_opener.h"
 #include "platform/local_network.h"
 #include "platform/message_channels.h"
 #include "platform/reachability.h"
+#include "platform/second_display.h"
 #include "platform/secure_storage.h"
 
 #include <QStringList>
@@ -24,6 +26,8 @@ struct PlatformLayers {
     std::unique_ptr<LocalNetwork> localNetwork;
     std::unique_ptr<BuiltInPrinter> builtInPrinter;
     std::unique_ptr<Audio> audio;
+    std::unique_ptr<CardTerminal> cardTerminal = std::make_unique<CardTerminal>();
+    std::unique_ptr<SecondDisplay> secondDisplay = std::make_unique<SecondDisplay>();
     /// The host sets its handlers on these.
     std::unique_ptr<MessageChannels> channels = std::make_unique<MessageChannels>();
 

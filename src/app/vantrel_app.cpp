@@ -4,6 +4,7 @@
 #include "core/network/web_socket_client.h"
 #include "core/settings/app_settings_bloc.h"
 #include "features/auth/presentation/auth_bloc.h"
+#include "features/customer_display/domain/customer_display_service.h"
 #include "features/menu/presentation/menu_bloc.h"
 #include "features/orders/domain/menu_orders_repository.h"
 #include "features/printer/domain/printer_repository.h"
@@ -34,6 +35,13 @@ VantrelApp::VantrelApp()
     auto& authBloc = sl.get<auth::AuthBloc>();
     authBloc.stream().listen(this, [this](const auth::AuthState& state) { onAuthChanged(state); });
     onAuthChanged(authBloc.state());
+}
+
+void VantrelApp::paintEvent(QPaintEvent* event)
+{
+    AppWindow::paintEvent(event);
+    if (!std::exchange(painted_, true))
+        onceShown([] { spawn(sl.get<customer_display::CustomerDisplayService>().start()); });
 }
 
 void VantrelApp::followSettings()

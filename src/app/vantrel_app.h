@@ -16,12 +16,15 @@ public:
     VantrelApp();
 
 private:
+    /// The customer display starts only after the first frame.
+    void paintEvent(QPaintEvent* event) override;
     void followSettings();
     void onAuthChanged(const auth::AuthState& state);
     void bindMenuOrderFeed(const auth::AuthState& state);
     void onAway();
     void onBack();
 
+    bool painted_ = false;
     bool signedIn_ = false;
     AwayWatch away_{[this] { onAway(); }, [this] { onBack(); }};
 };

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/network/api_client.h"
+#include "platform/card_terminal.h"
+
+namespace vantrel::checkout {
+
+/// The terminal's and the server's calls, each with its lines in the terminal's log.
+class NearpayDataSource {
+public:
+    NearpayDataSource(CardTerminal& terminal, ApiClient& api) : terminal_(terminal), api_(api) {}
+
+    bool isConnected() const { return terminal_.isReady(); }
+    Task<Json> purchase(qint64 halalas);
+    Task<QList<Json>> getTerminals();
+    Task<> confirmOrder(QString orderId, QString transactionId);
+    /// Never fails.
+    Task<> logoutAllUsers();
+
+private:
+    CardTerminal& terminal_;
+    ApiClient& api_;
+};
+
+} // namespace vantrel::checkout

@@ -1,0 +1,37 @@
+#include "features/checkout/presentation/checkout_notices.h"
+
+#include "shared/navigation/navigator.h"
+#include "shared/widgets/app_toast.h"
+
+namespace vantrel::checkout {
+
+void showCheckoutSuccessToast(QWidget* context, const CheckoutSuccess& success)
+{
+    const Text number = " - " + tr("orderNumber") + " #" + success.orderNumber.value_or(QString{});
+    const QString reprint = tr("printInvoice");
+    switch (success.kind) {
+    case CheckoutSuccessKind::normal:
+        return AppToast::success(context, tr("success") + number, reprint, success.onReprint);
+    case CheckoutSuccessKind::paidLater: return AppToast::warning(context, tr("orderSavedUnpaid") + number);
+    case CheckoutSuccessKind::offline:
+        return AppToast::warning(context, tr("success") + " - " + tr("pendingOrders") + " (" + tr("offline") + ")",
+                                 reprint, success.onReprint);
+    case CheckoutSuccessKind::confirmPending:
+        return AppToast::warning(context, tr("paymentConfirmSyncing") + number, reprint, success.onReprint);
+    }
+}
+
+void showUnattendedOutcome(const CheckoutState& outcome)
+{
+    if (outcome.success)
+        showCheckoutSuccessToast(rootNavigatorKey, *outcome.success);
+    else if (outcome.error)
+        AppToast::error(rootNavigatorKey, *outcome.error);
+}
+
+void showPrintFailureNotice(const QString& message)
+{
+    AppToast::error(rootNavigatorKey, message);
+}
+
+} // namespace vantrel::checkout

@@ -1,0 +1,77 @@
+#include "features/customer_display/data/customer_display_payload.h"
+
+#include "core/auth/till.h"
+#include "core/utils/delivery_apps.h"
+#include "core/utils/money.h"
+
+namespace vantrel::customer_display {
+namespace {
+
+Json header(const char* type, const AppSettings& settings)
+{
+    return {{"v", 1},
+            {"type", type},
+            {"locale", settings.locale},
+            {"brightness", settings.themeMode == ThemeMode::dark ? "dark" : "light"},
+            {"accent", settings.cdAccentColor}};
+}
+
+Json lineOf(const cart::CartItemEntity& line, const QString& paymentType)
+{
+    QList<menu::MenuChoice> choices;
+    for (qsizetype group = 0; group < line.product.optionGroups.size(); ++group)
+        choices += line.pickedOptions(group);
+    choices += line.pickedAddons();
+    const auto modifierOf = [markup = DeliveryApps::markupOf(paymentType)](const menu::MenuChoice& choice) {
+        return Json{{"nameAr", choice.nameAR},
+                    {"nameEn", choice.nameEN},
+                    {"price", DeliveryApps::markedUp(choice.price, markup)}};
+    };
+
+    Json written{{"id", line.product.id},
+                 {"nameAr", line.product.nameAR},
+                 {"nameEn", line.product.nameEN},
+                 {"qty", line.quantity},
+                 {"unitPrice", line.unitPriceOn(paymentType)},
+                 {"lineTotal", line.totalPriceOn(paymentType)},
+                 {"modifiers", json::listOf(choices, modifierOf)}};
+    if (line.notes && !line.notes->isEmpty())
+        written["notes"] = *line.notes;
+    return written;
+}
+
+} // namespace
+
+Json CustomerDisplayPayload::cartUpdate(const AppSettings& settings, const Json& brand, const cart::CartState& cart)
+{
+    Json payload = header("cart_update", settings);
+    payload["itemLayout"] = nameOf(settings.cdItemLayout);
+    payload["currency"] = "SAR";
+    payload["brand"] = brand;
+    payload["promo"] = {{"mode", nameOf(settings.cdPromoMode)},
+                        {"imageBase64", settings.cdPromoImage},
+                        {"title", settings.cdPromoTitle},
+                        {"subtitle", settings.cdPromoSubtitle}};
+    payload["lines"] = json::listOf(cart.items, [&](const auto& line) { return lineOf(line, cart.paymentType); });
+    payload["totals"] = {{"subtotal", cart.subtotal},
+                         {"discount", cart.couponDiscount + cart.pointsDiscount},
+                         {"vat", tillChargesVat() ? TaxConfig::vatOf(cart.total) : 0.0},
+                         {"grandTotal", cart.total}};
+    return payload;
+}
+
+Json CustomerDisplayPayload::idle(const AppSettings& settings, const Json& brand)
+{
+    Json payload = header("idle", settings);
+    payload["brand"] = brand;
+    return payload;
+}
+
+Json CustomerDisplayPayload::paymentSuccess(const AppSettings& settings, double total)
+{
+    Json payload = header("payment_success", settings);
+    payload["total"] = total;
+    return payload;
+}
+
+} // namespace vantrel::customer_display

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/settings/app_settings_repository.h"
+#include "features/cart/presentation/cart_bloc.h"
+
+/// The messages to the customer's window. Each holds the whole picture.
+namespace vantrel::customer_display::CustomerDisplayPayload {
+
+Json cartUpdate(const AppSettings& settings, const Json& brand, const cart::CartState& cart);
+Json idle(const AppSettings& settings, const Json& brand);
+Json paymentSuccess(const AppSettings& settings, double total);
+
+} // namespace vantrel::customer_display::CustomerDisplayPayload
