@@ -10,6 +10,7 @@
 #include "features/cash_drawer/presentation/history/drawers_history_screen.h"
 #include "features/cash_drawer/presentation/home/cash_drawer_screen.h"
 #include "features/checkout/presentation/nearpay_settings_screen.h"
+#include "features/orders/presentation/online/menu_orders_screen.h"
 #include "shared/kit/label.h"
 #include "shared/navigation/routes.h"
 
@@ -36,6 +37,7 @@ const QHash<QString, PageBuilder>& pages()
         {Routes::login, page<auth::LoginScreen>},
         {Routes::otp, otpPage},
         {Routes::branchSelection, page<auth::BranchSelectionScreen>},
+        {Routes::menuOrders, page<orders::MenuOrdersScreen>},
         {Routes::apps, page<auth::AppsScreen>},
         {Routes::cashDrawer, page<cash_drawer::CashDrawerScreen>},
         {Routes::closeCashDrawer, page<cash_drawer::CloseCashDrawerScreen>},
