@@ -4,6 +4,7 @@
 #include "shared/kit/label.h"
 #include "shared/kit/painting.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,7 +17,7 @@ class FieldFrame : public View {
 public:
     FieldFrame(Var<QString>& text, TextField::Options options) : text_(text), options_(std::move(options))
     {
-        const bool single = options_.lines <= 1;
+        const bool single = mostLines() <= 1;
         editor_ = single ? makeLine() : makeArea();
         editor_->setObjectName(options_.name);
         editor_->setInputMethodHints(options_.keyboard);
@@ -36,17 +37,26 @@ public:
             std::exchange(options_.trailing, {})}
             .spacing(8)
             .align(single ? Align::center : Align::start)
-            .padding({.start = 12, .top = single ? 0 : 10, .end = endPadding, .bottom = single ? 0 : 10})
-            .height([this, single] {
-                const int lines = QFontMetrics{options_.style.font()}.lineSpacing() * options_.lines;
-                return single ? options_.height() : Length(lines + 22);
+            .paddingBy([=, this] {
+                const Length above = single ? 0 : areaPadding();
+                return Insets{.start = 12, .top = above, .end = endPadding, .bottom = above};
             })
+            .height([this, single] { return single ? options_.height() : areaHeight(); })
             .attachTo(this);
     }
 
     QWidget* editor() const { return editor_; }
 
 private:
+    int mostLines() const { return std::max(options_.lines, options_.growsTo); }
+    int textHeight(int lines) const { return QFontMetrics{options_.style.font()}.lineSpacing() * lines + 2; }
+    int areaPadding() const { return std::max((options_.height().rounded() - textHeight(options_.lines)) / 2, 10); }
+
+    Length areaHeight() const
+    {
+        return textHeight(std::clamp(typedLines_(), options_.lines, mostLines())) + 2 * areaPadding();
+    }
+
     QWidget* makeLine()
     {
         auto* line = new QLineEdit;
@@ -87,6 +97,9 @@ private:
         area->setTabChangesFocus(true);
         area->viewport()->setAutoFillBackground(false);
         area->document()->setDocumentMargin(0);
+        // A plain-text document gives its height in lines.
+        connect(area->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+                [this](const QSizeF& size) { typedLines_.set(qRound(size.height())); });
         const auto replaceText = [area](const QString& text) {
             if (area->toPlainText() == text)
                 return;
@@ -113,7 +126,9 @@ private:
     {
         if (options_.style.align == Align::center)
             return Qt::AlignHCenter;
-        const bool right = (options_.style.align == Align::end) != Look::current().isArabic();
+        // Figures that end at the right do so in Arabic too.
+        const bool right = options_.style.align == Align::end ? options_.style.ltr || !Look::current().isArabic()
+                                                              : Look::current().isArabic();
         return Qt::AlignAbsolute | (right ? Qt::AlignRight : Qt::AlignLeft);
     }
 
@@ -171,6 +186,7 @@ private:
     Var<QString>& text_;
     TextField::Options options_;
     Var<bool> focused_;
+    Var<int> typedLines_;
     QWidget* editor_;
 };
 

@@ -19,10 +19,12 @@ struct TextField : Node {
         Node trailing;
         /// Size, weight, colour, alignment and `ltr` apply.
         TextStyle style{.size = 15_sp};
-        /// Of a single line.
+        /// Of a single line; the least for a text area.
         Prop<Length> height = 48_h;
         /// More than one makes a text area that high, in which Enter starts a new line.
         int lines = 1;
+        /// More than `lines` makes a text area that grows with its text up to so many.
+        int growsTo = 0;
         Prop<Length> radius = 12;
         Prop<Color> fill = AppColors::cardColor;
         Prop<Color> border = AppColors::inputBorder;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "shared/kit/icons.h"
+#include "shared/kit/node.h"
+
+namespace vantrel::checkout {
+
+struct CheckoutSegment {
+    QString name;
+    Text label;
+    Icons icon;
+    Prop<bool> selected;
+    Callback onTap;
+};
+
+/// A row of equal segments of which one is selected.
+struct CheckoutSegmentedControl : Node {
+    explicit CheckoutSegmentedControl(const QList<CheckoutSegment>& segments);
+};
+
+} // namespace vantrel::checkout
