@@ -1,8 +1,8 @@
 #include "features/cart/presentation/held_orders_sheet.h"
 
 #include "features/cart/domain/cart_parking.h"
-#include "features/cart/presentation/cart_bloc.h"
 #include "features/cart/presentation/held_order_texts.h"
+#include "features/cart/presentation/panel/cart_lock.h"
 #include "runtime/decimal.h"
 #include "shared/ui.h"
 
@@ -97,17 +97,9 @@ private:
             .join(" • ");
     }
 
-    /// The cart must not change under a sale that is being sent.
-    bool refusedForPayment()
-    {
-        if (cartBloc_.isLockedForPayment())
-            AppToast::warning(this, tr("paymentStillSending"));
-        return cartBloc_.isLockedForPayment();
-    }
-
     void restore(const HeldOrder& order)
     {
-        if (refusedForPayment())
+        if (refusedForPayment(this))
             return;
         parking_.recall(order);
         close_();
@@ -115,7 +107,7 @@ private:
 
     Action confirmDelete(HeldOrder order)
     {
-        if (held_.recalledId() == order.id && refusedForPayment())
+        if (held_.recalledId() == order.id && refusedForPayment(this))
             co_return;
         const AppDialog::Question question{
             .title = tr("deleteHeldOrder"),
@@ -131,7 +123,6 @@ private:
     Closer<> close_;
     Text currencySymbol_;
     const HeldOrdersRepository& held_ = BlocScope::of<HeldOrdersRepository>();
-    const CartBloc& cartBloc_ = BlocScope::of<CartBloc>();
     CartParking& parking_ = BlocScope::of<CartParking>();
 };
 

@@ -1,0 +1,77 @@
+#include "features/cart/presentation/panel/cart_line.h"
+
+#include "features/cart/presentation/panel/swipe_to_remove.h"
+#include "shared/ui.h"
+#include "shared/widgets/quantity_stepper.h"
+
+namespace vantrel::cart {
+namespace {
+
+constexpr Length radius = 10;
+
+QString choicesOf(const CartItemEntity& line)
+{
+    QStringList names;
+    for (qsizetype group = 0; group < line.selectedOptions.size(); ++group) {
+        for (const menu::OptionItemEntity& option : line.pickedOptions(group))
+            names.append(option.getName(languageCode()));
+    }
+    for (const menu::AddonEntity& addon : line.pickedAddons())
+        names.append("+\u00A0" + addon.getName(languageCode()));
+    return dotted(names);
+}
+
+Node description(const Prop<CartItemEntity>& line, const Prop<QString>& paymentType)
+{
+    const Text choices = [line] { return choicesOf(line()); };
+    const Text note = [line] { return line().noteKey(); };
+    return Column{
+        Label{[line] { return line().product.getName(languageCode()); }, {.weight = 600, .maxLines = 1}},
+        Label{choices, {.size = 12_sp, .color = AppColors::secondaryText}}
+            .visible([choices] { return !choices().isEmpty(); })
+            .named("choices"),
+        Row{Icon{Icons::editNote, 16_sp, AppColors::warning},
+            Label{note, {.size = 12_sp, .color = AppColors::warning, .maxLines = 2}}.expanded()}
+            .spacing(4)
+            .align(Align::start)
+            .visible([note] { return !note().isEmpty(); })
+            .named("note"),
+        Label{[=] { return money(line().totalPriceOn(paymentType())); },
+              {.size = 13_sp, .weight = 700, .color = AppColors::accent, .maxLines = 1}}
+            .named("lineTotal"),
+    };
+}
+
+Node stepper(const CartLine::Options& o)
+{
+    const Prop<int> quantity = [line = o.line] { return line().quantity; };
+    const auto set = o.onQuantity;
+    return AppQuantityStepper{{.quantity = quantity,
+                               .max = o.maxQuantity,
+                               .deleteAtOne = true,
+                               .onIncrement = [=] { set(quantity() + 1); },
+                               .onDecrement = [=] { set(quantity() - 1); },
+                               .onSet = set}};
+}
+
+Node content(const CartLine::Options& o)
+{
+    const AppIconButton remove{{.icon = Icons::closeRounded,
+                                .tooltip = tr("delete"),
+                                .style = AppIconButtonStyle::ghost,
+                                .size = 36,
+                                .iconSize = 18_sp,
+                                .onPressed = o.onRemove}};
+    return Row{description(o.line, o.paymentType).padding({.end = 6}).expanded(), stepper(o), remove.named("remove")}
+        .spacing(2)
+        .padding({.start = 12, .top = 7, .end = 4, .bottom = 7})
+        .decorated({.fill = AppColors::subtleBg, .border = AppColors::borderColor, .radius = radius});
+}
+
+} // namespace
+
+CartLine::CartLine(const Options& options)
+    : Node(SwipeToRemove{content(options), radius, options.onRemove}.named("line_" + options.line().product.id))
+{}
+
+} // namespace vantrel::cart

@@ -1,0 +1,70 @@
+#include "features/cart/presentation/panel/cart_lines.h"
+
+#include "features/cart/presentation/panel/cart_line.h"
+#include "features/cart/presentation/panel/cart_lock.h"
+#include "features/menu/presentation/pos/product_stock.h"
+#include "shared/ui.h"
+#include "shared/widgets/quantity_pad.h"
+
+namespace vantrel::cart {
+namespace {
+
+/// The stock that the product's other lines leave. The shared cart keeps each line's product as fresh as the menu.
+int maxQuantityOf(const QList<CartItemEntity>& lines, int index)
+{
+    const std::optional<qint64> stock = lines[index].product.availableQuantity();
+    if (!stock)
+        return unlimitedQuantity;
+    const qint64 left = *stock - menu::unitsInCart(lines, lines[index].product.id, index);
+    return static_cast<int>(std::clamp<qint64>(left, 0, unlimitedQuantity));
+}
+
+} // namespace
+
+CartLines::CartLines()
+{
+    const auto isEmpty = [this] { return cart_.state().items.isEmpty(); };
+    const EmptyState hint{
+        {.icon = Icons::shoppingCartOutlined, .title = tr("emptyCart"), .message = tr("emptyCartHint")}};
+    Column{
+        Column{}
+            .each([this] { return entries(); }, &Entry::key, [this](Prop<Entry> entry) { return lineFor(entry); })
+            .spacing(6)
+            .padding(12, 10)
+            .visible([=] { return !isEmpty(); }),
+        hint.expanded().visible(isEmpty).named("emptyCart"),
+    }
+        .attachTo(this);
+}
+
+QList<CartLines::Entry> CartLines::entries() const
+{
+    const CartState& cart = cart_.state();
+    QList<Entry> entries;
+    for (int index = 0; index < cart.items.size(); ++index)
+        entries.append({cart.items[index], index, maxQuantityOf(cart.items, index), cart.paymentType});
+    return entries;
+}
+
+Node CartLines::lineFor(const Prop<Entry>& entry)
+{
+    return CartLine{{
+        .line = [entry] { return entry().line; },
+        .paymentType = [entry] { return entry().paymentType; },
+        .maxQuantity = [entry] { return entry().maxQuantity; },
+        .onQuantity = [this, entry](int quantity) { request(CartQuantityUpdated{entry().index, quantity}); },
+        .onRemove = [this, entry] { request(CartItemRemoved{entry().index}); },
+    }};
+}
+
+void CartLines::request(CartEvent change)
+{
+    // Lines are addressed by index. A second tap that is handled before the first has shown would hit another line.
+    if (requestUnderWay_ || cart_.state().items != repository_.items() || refusedForPayment(this))
+        return;
+    cart_.add(std::move(change));
+    requestUnderWay_ = true;
+    onceShown([this] { requestUnderWay_ = false; });
+}
+
+} // namespace vantrel::cart

@@ -1,0 +1,42 @@
+#include "features/cart/presentation/panel/field_parts.h"
+
+#include "shared/ui.h"
+
+namespace vantrel::cart {
+
+Node fieldButton(Text label, Prop<bool> enabled, Prop<bool> isLoading, Callback onPressed)
+{
+    const auto ink = [enabled] { return enabled() ? AppColors::accent : AppColors::placeholder; };
+    const Label caption{label, {.size = 13_sp, .weight = 700, .color = ink, .maxLines = 1}};
+    return Tappable{
+        {.label = label,
+         .enabled = [=] { return enabled() && !isLoading(); },
+         .decoration = {.fill = [enabled] { return enabled() ? AppColors::accentBg : AppColors::divider; },
+                        .radius = 12},
+         .ink = AppColors::accent,
+         .onTap = std::move(onPressed)},
+        Center{Column{caption.visible([isLoading] { return !isLoading(); }), Spinner{18}.visible(isLoading)}}.padding(
+            12, 0)}
+        .minWidth(76_w)
+        .height(fieldHeight);
+}
+
+Node clearFieldButton(Callback onPressed)
+{
+    return AppIconButton{{.icon = Icons::closeRounded,
+                          .tooltip = tr("clear"),
+                          .style = AppIconButtonStyle::ghost,
+                          .size = 32,
+                          .iconSize = 16_sp,
+                          .onPressed = std::move(onPressed)}};
+}
+
+Node fieldNote(Icons icon, Text text, Color color)
+{
+    return Row{Icon{icon, 16_sp, color}, Label{text, {.size = 12_sp, .weight = 500, .color = color}}.expanded()}
+        .spacing(6)
+        .align(Align::start)
+        .visible([text] { return !text().isEmpty(); });
+}
+
+} // namespace vantrel::cart
