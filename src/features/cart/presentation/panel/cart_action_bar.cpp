@@ -2,6 +2,7 @@
 
 #include "features/cart/domain/cart_parking.h"
 #include "features/cart/presentation/panel/cart_lock.h"
+#include "features/checkout/presentation/dialog/checkout_dialog.h"
 #include "features/menu/presentation/pos/cashier_module_restricted.h"
 #include "shared/ui.h"
 
@@ -91,6 +92,8 @@ void startCheckout(QWidget* context)
 {
     if (!menu::CashierModuleRestricted::canTakeOrders())
         menu::CashierModuleRestricted::refuse(context);
+    else if (Navigator::isCurrent(context))
+        spawn(checkout::showCheckoutDialog(context));
 }
 
 } // namespace vantrel::cart
