@@ -10,6 +10,7 @@
 #include "features/cash_drawer/presentation/history/drawers_history_screen.h"
 #include "features/cash_drawer/presentation/home/cash_drawer_screen.h"
 #include "features/checkout/presentation/nearpay_settings_screen.h"
+#include "features/menu/presentation/pos/pos_screen.h"
 #include "features/orders/presentation/online/menu_orders_screen.h"
 #include "shared/kit/label.h"
 #include "shared/navigation/routes.h"
@@ -44,6 +45,7 @@ const QHash<QString, PageBuilder>& pages()
         {Routes::attachOrders, page<cash_drawer::AttachOrdersScreen>},
         {Routes::drawersHistory, page<cash_drawer::DrawersHistoryScreen>},
         {Routes::nearpaySettings, page<checkout::NearpaySettingsScreen>},
+        {Routes::pos, page<menu::PosScreen>},
     };
     return table;
 }

@@ -1,0 +1,118 @@
+#include "bench.h"
+
+#include "features/cart/domain/cart_repository.h"
+#include "support/pos_driver.h"
+#include "support/till_window.h"
+#include "support/ui.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QScrollBar>
+#include <QTest>
+
+namespace vantrel::test {
+namespace {
+
+constexpr int rounds = 300;
+
+/// The state holders' turn, then the layouts' and the paint that each of those asks for. It waits for no worker.
+void drainPostedEvents()
+{
+    for (int pass = 0; pass < 6; ++pass)
+        QCoreApplication::sendPostedEvents();
+}
+
+/// The time from each of `rounds` inputs until its effects are painted. `prepare` is not counted.
+std::vector<double> timeInputs(const std::function<void(int round)>& input,
+                               const std::function<void(int round)>& prepare = {})
+{
+    std::vector<double> times;
+    for (int round = 0; round < rounds; ++round) {
+        if (prepare)
+            prepare(round);
+        settle();
+        times.push_back(bench::millisecondsOf([&] {
+            input(round);
+            drainPostedEvents();
+        }));
+    }
+    return times;
+}
+
+void click(const QWidget& widget, QPoint position)
+{
+    QTest::mouseClick(window().windowHandle(), Qt::LeftButton, {}, widget.mapTo(&window(), position));
+}
+
+/// Six dishes in turn, into a cart that is emptied after every twelve.
+std::vector<double> taps()
+{
+    const QAbstractItemView& grid = pos::productGrid();
+    const auto tapDish = [&](int round) {
+        click(*grid.viewport(), grid.visualRect(grid.model()->index(round % 2, round % 3)).center());
+    };
+    return timeInputs(tapDish, [](int round) {
+        if (round % 12 == 0)
+            sl.get<cart::CartRepository>().clearCart();
+    });
+}
+
+/// Types a word and rubs it out again.
+std::vector<double> searchKeys()
+{
+    tap("search");
+    return timeInputs([](int round) {
+        const int step = round % 10;
+        if (step < 5)
+            QTest::keyClick(window().windowHandle(), "chick"[step]);
+        else
+            QTest::keyClick(window().windowHandle(), Qt::Key_Backspace);
+    });
+}
+
+std::vector<double> categoryTaps()
+{
+    const std::array tabs{&waitFor("category:starters"), &waitFor("category:salads"), &waitFor("category:grills"),
+                          &waitFor("category:all")};
+    return timeInputs([&](int round) { click(*tabs[round % tabs.size()], {20, 20}); });
+}
+
+std::vector<double> scrollFrames()
+{
+    QScrollBar& bar = *pos::productGrid().verticalScrollBar();
+    return timeInputs([&](int) { bar.setValue(bar.value() + 60); });
+}
+
+std::unique_ptr<TillWindow> sellingTill(int menuSize)
+{
+    auto till = std::make_unique<TillWindow>(BackOffice::Options{.menuSize = menuSize});
+    till->start();
+    till->office.openDrawer();
+    till->openWindow();
+    till->signInAs();
+    pos::productGrid();
+    return till;
+}
+
+} // namespace
+
+VANTREL_BENCH(selling)
+{
+    const auto reportTail = [](const char* name, const std::vector<double>& times) {
+        bench::report(name, bench::percentile(times, 0.99), "ms", 16);
+    };
+    auto till = sellingTill(100);
+    const double smallMenuTap = bench::percentile(taps(), 0.5);
+    till.reset();
+
+    till = sellingTill(5'000);
+    const std::vector<double> tapTimes = taps();
+    reportTail("tap_ms", tapTimes);
+    // Of the medians: a ratio of two tails would mostly measure the machine.
+    bench::report("tap_growth", bench::percentile(tapTimes, 0.5) / smallMenuTap, "x", 1.5);
+    reportTail("search_key_ms", searchKeys());
+    reportTail("category_ms", categoryTaps());
+    reportTail("scroll_frame_ms", scrollFrames());
+}
+
+} // namespace vantrel::test

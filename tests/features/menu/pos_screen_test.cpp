@@ -1,0 +1,300 @@
+#include "core/events/app_event_bus.h"
+#include "core/settings/app_settings_repository.h"
+#include "features/cart/domain/cart_parking.h"
+#include "features/cart/presentation/cart_bloc.h"
+#include "features/menu/presentation/menu_bloc.h"
+#include "shared/navigation/navigator.h"
+#include "support/journey.h"
+#include "support/pos_driver.h"
+#include "support/sign_in.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QScrollBar>
+
+namespace vantrel::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr auto menuRead = "GET /dashboard/menu";
+
+class SellingScreen : public Journey {
+protected:
+    void openTill(const char* email = sample::cashier, QSize size = desktopWindow)
+    {
+        office.openDrawer(email);
+        openWindow(size);
+        signInAs(email);
+        waitFor("search");
+        // A manager is welcomed first.
+        if (shows(said("welcomeSetupTitle")))
+            tapText(said("skip"));
+    }
+
+    void openMenu(QSize size = desktopWindow)
+    {
+        openTill(sample::cashier, size);
+        waitFor("productGrid");
+    }
+
+    Json& dish(const char* id) { return office.state().product(id); }
+    static const QList<cart::CartItemEntity>& lines() { return sl.get<cart::CartRepository>().items(); }
+    static int units() { return cart::unitCountOf(lines()); }
+};
+
+TEST_F(SellingScreen, WithStockThreeTheFourthTapIsRefused)
+{
+    dish(sample::hummus)["quantity"] = "3";
+    openMenu();
+    EXPECT_EQ(pos::cardText(sample::hummus), "Hummus · 14.00 SAR · Available: 3");
+
+    for (int taps = 1; taps <= 3; ++taps) {
+        pos::tapProduct(sample::hummus);
+        EXPECT_EQ(toastText(), "Hummus ✓");
+    }
+    pos::tapProduct(sample::hummus);
+    EXPECT_EQ(toastText(), said("maxQuantityReached"));
+
+    pos::tapProduct(sample::soldOut);
+    EXPECT_EQ(toastText(), "Grilled Hamour — " + said("outOfStock"));
+    EXPECT_EQ(units(), 3);
+}
+
+TEST_F(SellingScreen, ABurstOfTapsLosesNoneAndKeepsToTheStock)
+{
+    dish(sample::hummus)["quantity"] = "3";
+    openMenu();
+    QAbstractItemView& grid = pos::productGrid();
+    const auto burst = [&](int column) {
+        const QPoint at = grid.visualRect(grid.model()->index(0, column)).center();
+        for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                QEvent::MouseButtonRelease}) {
+            QMouseEvent event{type, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {}};
+            QApplication::sendEvent(grid.viewport(), &event);
+        }
+    };
+    for (const int column : {0, 0, 1, 0, 1})
+        burst(column);
+    settle();
+
+    ASSERT_EQ(lines().size(), 2);
+    EXPECT_EQ(lines()[0].quantity, 3);
+    EXPECT_EQ(lines()[1].quantity, 4);
+}
+
+TEST_F(SellingScreen, DraggingScrollsWithoutSellingAndTheKeyboardSells)
+{
+    openMenu();
+    QAbstractItemView& grid = pos::productGrid();
+    grid.setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Right);
+    press(Qt::Key_Return);
+    ASSERT_EQ(units(), 1);
+    EXPECT_EQ(lines()[0].product.id, "mutabbal");
+
+    drag(*grid.viewport(), {0, -120});
+    ASSERT_EVENTUALLY(grid.verticalScrollBar()->value() > 0);
+    EXPECT_EQ(units(), 1);
+}
+
+TEST_F(SellingScreen, TheOptionsSheetKeepsToLimitsAndStockAndPricesTheLine)
+{
+    Json& shawarma = dish(sample::shawarma);
+    shawarma["quantity"] = "5";
+    shawarma["options"][0]["limit"] = 2;
+    shawarma["addons"][0]["quantity"] = 2;
+    shawarma["addons"][2]["quantity"] = 0;
+    openMenu();
+    pos::tapProduct(sample::shawarma);
+
+    for (const char* choice : {"option:0:2", "option:0:0", "option:1:0", "option:1:1"})
+        tap(choice);
+    EXPECT_FALSE(find("option:0:1")->isEnabled());
+    EXPECT_FALSE(find("addon:2")->isEnabled());
+    for (int more = 0; more < 4; ++more)
+        tap("productOptions/increase");
+    EXPECT_FALSE(find("productOptions/increase")->isEnabled());
+    EXPECT_EQ(textOf("linePrice"), "115.00 SAR");
+
+    tap("addon:0");
+    EXPECT_EQ(textOf("linePrice"), "52.00 SAR");
+    type("itemNotes", " no onions ");
+    tap("addToCart");
+
+    EXPECT_EQ(toastText(), "2 × Chicken Shawarma ✓");
+    ASSERT_EQ(lines().size(), 1);
+    EXPECT_EQ(lines()[0].selectedOptions, (QList<QList<int>>{{2, 0}, {1}}));
+    EXPECT_THAT(lines()[0].selectedAddons, ElementsAre(0));
+    EXPECT_EQ(lines()[0].notes, "no onions");
+
+    pos::tapProduct(sample::shawarma);
+    EXPECT_THAT(textOf("productOptions").toStdString(), HasSubstr("Available: 3"));
+}
+
+TEST_F(SellingScreen, NothingIsAddedUnderASaleInFlight)
+{
+    openMenu();
+    pos::tapProduct(sample::shawarma);
+    sl.get<cart::CartBloc>().setPaymentLock([] { return true; });
+    tap("addToCart");
+    EXPECT_EQ(toastText(), said("paymentStillSending"));
+    tap("productOptions/close");
+
+    pos::tapProduct(sample::hummus);
+    EXPECT_EQ(toastText(), said("paymentStillSending"));
+    EXPECT_THAT(lines(), IsEmpty());
+}
+
+TEST_F(SellingScreen, SearchFoldsArabicAndCombinesWithTheCategory)
+{
+    openMenu();
+    pos::search("اوصال");
+    EXPECT_THAT(pos::shownProducts(), ElementsAre("lamb-tikka"));
+
+    pos::chooseCategory("starters");
+    EXPECT_TRUE(shows(said("noSearchResults")));
+    tap("showAllProducts");
+    EXPECT_EQ(textOf("search"), "");
+    EXPECT_EQ(pos::shownProducts().size(), 8);
+}
+
+TEST_F(SellingScreen, AQuietRefreshOrACartChangeMovesNeitherScrollNorFocus)
+{
+    openMenu();
+    tap("search");
+    pos::tapProduct(sample::water);
+    const QScrollBar& bar = *pos::productGrid().verticalScrollBar();
+    const int position = bar.value();
+    ASSERT_GT(position, 0);
+
+    dish(sample::water)["price"] = 3;
+    sl.get<AppEventBus>().emit(CashierSaleCompleted{});
+    settle();
+    clock.advance(2s);
+    ASSERT_EVENTUALLY(pos::cardText(sample::water).contains("3.00"));
+    EXPECT_EQ(bar.value(), position);
+    EXPECT_EQ(QApplication::focusWidget(), find("search"));
+
+    typeText("a");
+    EXPECT_EQ(bar.value(), 0);
+}
+
+TEST_F(SellingScreen, TheLayoutFollowsTheWindowAndTheMenuStyle)
+{
+    openMenu();
+    for (const auto& [size, columns, wide] : {std::tuple{QSize{1200, 720}, 4, true},
+                                              {QSize{1199, 720}, 3, true},
+                                              {tabletWindow, 3, false},
+                                              {QSize{599, 800}, 2, false}}) {
+        resize(size);
+        EXPECT_EQ(pos::productGrid().model()->columnCount(), columns) << size.width();
+        EXPECT_EQ(find("openDrawer") == nullptr, wide);
+        EXPECT_EQ(find("openCart") == nullptr, wide);
+    }
+
+    await(sl.get<AppSettingsRepository>().setMenuLayoutStyle(MenuLayoutStyle::categoryGrid));
+    EXPECT_FALSE(find("categoryGrid"));
+    resize(desktopWindow);
+    pos::chooseCategory("grills");
+    EXPECT_EQ(textOf("chosenCategory"), "Grills");
+    pos::tapProduct(sample::grillPlatter);
+    EXPECT_EQ(units(), 1);
+
+    tap("backToCategories");
+    EXPECT_THAT(pos::shownProducts(), IsEmpty());
+    pos::search("falafel");
+    EXPECT_THAT(pos::shownProducts(), testing::Contains("falafel"));
+}
+
+TEST_F(SellingScreen, AMenuThatCannotBeReadOffersARetry)
+{
+    office.failAlways(menuRead, Fault::error(500));
+    openTill();
+    waitForText(said("menuLoadFailed"));
+    EXPECT_TRUE(shows(said("noProducts")));
+
+    office.clearFaults();
+    tap("retryMenu");
+    waitFor("productGrid");
+    waitUntilGone("retryMenu");
+}
+
+TEST_F(SellingScreen, StartsOfflineFromTheCacheAndRefreshesWhenTheConnectionReturns)
+{
+    openMenu();
+    setOnline(false);
+    relaunch();
+    pos::addProduct(sample::hummus);
+    waitForText(said("menuNotUpToDate"));
+
+    dish(sample::hummus)["price"] = 16;
+    setOnline(true);
+    waitUntilGone("retryMenu");
+    EXPECT_THAT(pos::cardText(sample::hummus).toStdString(), HasSubstr("16.00"));
+}
+
+TEST_F(SellingScreen, TheBarsShowTheDrawerAndTheHeldOrders)
+{
+    openMenu();
+    EXPECT_EQ(textOf("drawerCash"), "500.00 SAR");
+    EXPECT_FALSE(find("branchChip")->isEnabled());
+    EXPECT_FALSE(find("openApps"));
+    EXPECT_FALSE(find("unsyncedSales"));
+
+    pos::addProduct(sample::hummus);
+    sl.get<cart::CartParking>().parkCart({});
+    settle();
+    EXPECT_EQ(textOf("heldOrders"), "1");
+    tap("heldOrders");
+    waitFor("held:1");
+}
+
+TEST_F(SellingScreen, ABlindCountShowsNoAmounts)
+{
+    openTill(sample::blindCashier);
+    waitForText(said("drawerAmountsHidden"));
+    EXPECT_FALSE(find("drawerCash"));
+}
+
+TEST_F(SellingScreen, AnAutomaticAcceptanceIsAnnouncedOnlyWhileItIsOnTop)
+{
+    openMenu();
+    const auto accept = [] {
+        sl.get<AppEventBus>().emit(MenuOrderAutoAccepted{});
+        settle();
+        return toastText();
+    };
+    tap("heldOrders");
+    EXPECT_EQ(accept(), "");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(accept(), said("autoAcceptedToast"));
+}
+
+TEST_F(SellingScreen, WithoutTheCashierAppOnlyTheOwnerIsOfferedTheInstall)
+{
+    openTill(sample::owner);
+    tap("openApps");
+    tap("uninstall_cashier");
+    tap("dialogConfirm");
+    waitFor("install_cashier");
+    press(Qt::Key_Escape);
+    waitForText(said("cashierModuleNotInstalledTitle"));
+    EXPECT_FALSE(find("productGrid"));
+
+    signOut();
+    signInAs(sample::waiter);
+    waitForText(said("cashierModuleRestrictedLine1"));
+    EXPECT_FALSE(find("installCashier"));
+
+    signOut();
+    signInAs(sample::owner);
+    Navigator::of(nullptr).pushNamedAndRemoveAll(Routes::pos);
+    tap("installCashier");
+    waitFor("productGrid");
+}
+
+} // namespace
+} // namespace vantrel::test
