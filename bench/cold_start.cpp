@@ -1,0 +1,123 @@
+#include "bench.h"
+
+#include "app/platform_layers.h"
+#include "app/start_up.h"
+#include "app/vantrel_app.h"
+#include "core/config/configuration.h"
+#include "shared/widgets/image_cache.h"
+#include "support/pos_driver.h"
+#include "support/till_window.h"
+#include "support/ui.h"
+
+#include <QAbstractItemView>
+#include <QFile>
+#include <QProcess>
+
+#include <cstdio>
+
+namespace vantrel::test {
+namespace {
+
+constexpr int rounds = 7;
+/// Set for the process that is measured: the folders, configuration and secrets of the till it starts.
+constexpr auto sceneVariable = "VANTREL_BENCH_TILL";
+
+void say(const QByteArray& line)
+{
+    std::puts(line.constData());
+    std::fflush(stdout);
+}
+
+QByteArray residentKilobytes()
+{
+    QFile status{"/proc/self/status"};
+    if (!status.open(QIODevice::ReadOnly))
+        throw Error{"The process's memory cannot be read"};
+    const QList<QByteArray> words = status.readAll().simplified().split(' ');
+    return words.value(words.indexOf("VmRSS:") + 1);
+}
+
+/// The measured process. It says when its menu is painted, and then how much memory it holds with the pictures in.
+void startTill(const QByteArray& scene)
+{
+    Machine machine;
+    AppFolders folders;
+    QByteArray envFile;
+    QDataStream{scene} >> folders.data >> folders.documents >> folders.cache >> envFile >> machine.secrets;
+
+    PlatformLayers platform = PlatformLayers::system();
+    platform.folders = folders;
+    platform.secureStorage = std::make_unique<InMemorySecureStorage>(machine);
+    await(startUp(Configuration::parse(envFile), std::move(platform)));
+    {
+        VantrelApp app;
+        app.resize(desktopWindow);
+        app.show();
+        waitUntil([] { return find("productGrid") != nullptr; }, "the cached menu");
+        app.repaint();
+        say("painted");
+        waitUntil([] { return !sl.get<ImageCache>().isLoading(); }, "the pictures");
+        settle();
+        say(residentKilobytes());
+    }
+    sl.reset();
+}
+
+/// Leaves a signed-in till with its menu and pictures cached, and its back office down.
+QByteArray prepare(TillWindow& till)
+{
+    till.start();
+    till.office.openDrawer();
+    till.openWindow();
+    till.signInAs();
+    pos::productGrid().repaint();
+    waitUntil([] { return !sl.get<ImageCache>().isLoading(); }, "the pictures");
+    settle();
+    till.closeWindow();
+    till.stop();
+    till.office.stop();
+
+    QByteArray scene;
+    const AppFolders folders = till.folders();
+    QDataStream{&scene, QIODevice::WriteOnly} << folders.data << folders.documents << folders.cache
+                                              << till.office.envFile() << till.machine.secrets;
+    return scene;
+}
+
+QByteArray nextLine(QProcess& process)
+{
+    while (!process.canReadLine()) {
+        if (!process.waitForReadyRead())
+            throw Error{"The till did not start: " + process.readAllStandardError()};
+    }
+    return process.readLine().trimmed();
+}
+
+} // namespace
+
+VANTREL_BENCH(coldStart)
+{
+    if (qEnvironmentVariableIsSet(sceneVariable))
+        return startTill(QByteArray::fromBase64(qgetenv(sceneVariable)));
+
+    TillWindow till{{.menuSize = 5'000}};
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(sceneVariable, prepare(till).toBase64());
+
+    std::vector<double> times;
+    std::vector<double> megabytes;
+    for (int round = 0; round < rounds; ++round) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        times.push_back(bench::millisecondsOf([&] {
+            process.start(QCoreApplication::applicationFilePath(), {"^coldStart$"});
+            nextLine(process);
+        }));
+        megabytes.push_back(nextLine(process).toDouble() / 1024);
+        process.waitForFinished();
+    }
+    bench::report("cold_start_ms", bench::percentile(times, 0.5), "ms", 500);
+    bench::report("rss_mb", bench::percentile(megabytes, 0.5), "MB", 150);
+}
+
+} // namespace vantrel::test
