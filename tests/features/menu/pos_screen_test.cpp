@@ -6,6 +6,7 @@
 #include "shared/navigation/navigator.h"
 #include "support/journey.h"
 #include "support/pos_driver.h"
+#include "support/shell_driver.h"
 #include "support/sign_in.h"
 
 #include <QAbstractItemView>
@@ -26,12 +27,10 @@ protected:
     void openTill(const char* email = sample::cashier, QSize size = desktopWindow)
     {
         office.openDrawer(email);
+        navigation::skipOnboarding();
         openWindow(size);
         signInAs(email);
         waitFor("search");
-        // A manager is welcomed first.
-        if (shows(said("welcomeSetupTitle")))
-            tapText(said("skip"));
     }
 
     void openMenu(QSize size = desktopWindow)
