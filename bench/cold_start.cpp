@@ -43,7 +43,8 @@ void startTill(const QByteArray& scene)
     Machine machine;
     AppFolders folders;
     QByteArray envFile;
-    QDataStream{scene} >> folders.data >> folders.documents >> folders.cache >> envFile >> machine.secrets;
+    QDataStream reader{scene};
+    reader >> folders.data >> folders.documents >> folders.cache >> envFile >> machine.secrets;
 
     PlatformLayers platform = PlatformLayers::system();
     platform.folders = folders;
@@ -79,8 +80,8 @@ QByteArray prepare(TillWindow& till)
 
     QByteArray scene;
     const AppFolders folders = till.folders();
-    QDataStream{&scene, QIODevice::WriteOnly} << folders.data << folders.documents << folders.cache
-                                              << till.office.envFile() << till.machine.secrets;
+    QDataStream writer{&scene, QIODevice::WriteOnly};
+    writer << folders.data << folders.documents << folders.cache << till.office.envFile() << till.machine.secrets;
     return scene;
 }
 
