@@ -1,7 +1,10 @@
+#include "core/network/web_socket_client.h"
 #include "core/settings/app_settings_repository.h"
 #include "features/orders/presentation/menu_orders_bloc.h"
+#include "features/printer/domain/printer_failure_message.h"
 #include "support/journey.h"
 #include "support/online_driver.h"
+#include "support/printing.h"
 
 namespace vantrel::test {
 namespace {
@@ -16,6 +19,15 @@ protected:
         openWindow(size);
         signInAs();
         online::openBoard();
+    }
+
+    void startSelling()
+    {
+        office.openDrawer();
+        openWindow();
+        signInAs();
+        waitForPage(Routes::pos);
+        ASSERT_EVENTUALLY(sl.get<WebSocketClient>().isConnected());
     }
 
     QString place(const back_office::OnlineOrder& order = {}) { return online::place(office, order); }
@@ -38,6 +50,42 @@ protected:
         waitUntil([&] { return textOf(card + "/standing") == said(key); }, key);
     }
 };
+
+TEST_F(OnlineOrders, TheRailCountsAnOrderAndLeadsToIt)
+{
+    startSelling();
+    const QString card = place();
+    EXPECT_EQ(textOf("nav_menuOrders/badge"), "1");
+    EXPECT_EQ(machine.speakers.count(Sounds::newOrder), 1);
+
+    tap("nav_menuOrders");
+    tap(card + "/accept");
+    waitUntilGone(card);
+    tap("back");
+    waitForPage(Routes::pos);
+    EXPECT_FALSE(find("nav_menuOrders/badge"));
+}
+
+TEST_F(OnlineOrders, TheSellingScreenTellsOfAnAutomaticAcceptanceAndOfAFailedPrint)
+{
+    SavedPrinter receipts{printer::PrinterRole::cashier};
+    SavedPrinter kitchen{printer::PrinterRole::kitchen};
+    await(sl.get<AppSettingsRepository>().toggleAutoAcceptMenuOrders());
+    await(sl.get<AppSettingsRepository>().toggleAutoPrintOnAccept());
+    startSelling();
+
+    place();
+    waitForToast(said("autoAcceptedToast"));
+    receipts.awaitJob();
+    kitchen.awaitJob();
+
+    receipts.setMode(VirtualPrinter::Mode::refuse);
+    place();
+    kitchen.awaitJob(2);
+    skipPrinterPausesUntil(clock, [] { return toastText().contains(printer::PrintJobName::receipt); });
+    EXPECT_FALSE(toastText().contains(printer::PrintJobName::kitchenTicket));
+    EXPECT_EQ(statuses().count("accepted"), 2);
+}
 
 TEST_F(OnlineOrders, FromArrivalThroughEveryStageIntoTheDrawer)
 {
