@@ -108,6 +108,21 @@ private:
     QWidget* indicator_ = nullptr;
 };
 
+void reveal(QScrollArea& area, QWidget* widget)
+{
+    constexpr int margin = 16;
+    QScrollBar& sideways = *area.horizontalScrollBar();
+    const int before = sideways.value();
+    area.ensureWidgetVisible(widget, margin, margin);
+    if (!area.isRightToLeft())
+        return;
+
+    // Qt reckons from the left, while this bar counts from the right.
+    const int farEdge = area.widget()->width() - widget->mapTo(area.widget(), QPoint{}).x();
+    const int nearEdge = farEdge - widget->width();
+    sideways.setValue(std::min(std::max(before, farEdge + margin - area.viewport()->width()), nearEdge - margin));
+}
+
 } // namespace
 
 Scroll::Scroll(Options options, const Node& content) : Node(new ScrollWidget(std::move(options), content)) {}
@@ -117,8 +132,8 @@ void scrollIntoView(QWidget* widget)
     // What was just added has no place yet.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     for (QWidget* around = widget->parentWidget(); around; around = around->parentWidget()) {
-        if (auto* area = qobject_cast<QScrollArea*>(around))
-            area->ensureWidgetVisible(widget, 16, 16);
+        if (auto* area = qobject_cast<QScrollArea*>(around); area && area->widget()->isAncestorOf(widget))
+            reveal(*area, widget);
     }
 }
 
