@@ -6,7 +6,7 @@
 
 namespace vantrel::menu {
 
-/// The restaurant's branches and the one the user works in. None of its operations fails.
+/// The restaurant's branches and the one the user works in. Only reading floors can fail.
 class BranchRepository {
 public:
     virtual ~BranchRepository() = default;
@@ -34,7 +34,7 @@ public:
     virtual Task<> selectBranch(QString id) = 0;
     virtual Task<> selectAllBranches() = 0;
 
-    /// The server's floors, else the cached ones.
+    /// The server's floors, else the cached ones; fails when there are neither.
     virtual Task<QList<Json>> fetchAndCacheFloors(QString branchId) = 0;
     virtual Task<> cacheFloors(QString branchId, QList<Json> floors) = 0;
     virtual Task<QList<Json>> loadCachedFloors(QString branchId) = 0;
