@@ -72,11 +72,12 @@ CheckoutChip::CheckoutChip(const Options& options) : Node(buildChip(options)) {}
 
 int CheckoutChip::narrowestFor(const QStringList& labels, Length fontSize)
 {
-    const int twoLines = 2 * lineHeightOf(fontSize);
+    const int lineHeight = lineHeightOf(fontSize);
     const int widest = widestOf(labels, fontSize);
     int candidate = widestOf(labels.join(' ').split(' ', Qt::SkipEmptyParts), fontSize);
     const auto overflows = [&](const QString& label) {
-        return TextBlock{label, labelStyle(fontSize)}.heightAt(candidate) > twoLines;
+        const TextBlock text{label, labelStyle(fontSize)};
+        return text.heightAt(candidate) > text.heightAt(QWIDGETSIZE_MAX) + lineHeight;
     };
     while (candidate < widest && std::ranges::any_of(labels, overflows))
         candidate += 2;

@@ -2,14 +2,28 @@
 
 #include "shared/ui.h"
 
+#include <QResizeEvent>
+
 namespace vantrel::checkout {
 namespace {
 
-/// Queued, because the layouts around the widget are still being arranged when it is shown.
 class ScrollsIntoView : public View {
-    void showEvent(QShowEvent*) override
+    void showEvent(QShowEvent*) override { scrollSoon(); }
+
+    void resizeEvent(QResizeEvent* event) override
     {
-        QMetaObject::invokeMethod(this, [this] { scrollIntoView(this); }, Qt::QueuedConnection);
+        if (event->size().height() > event->oldSize().height())
+            scrollSoon();
+    }
+
+    /// Queued, because the layouts around it are still being arranged.
+    void scrollSoon()
+    {
+        const auto scroll = [this] {
+            if (isVisible())
+                scrollIntoView(this);
+        };
+        QMetaObject::invokeMethod(this, scroll, Qt::QueuedConnection);
     }
 };
 

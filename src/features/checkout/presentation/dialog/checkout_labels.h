@@ -18,7 +18,7 @@ Node headed(Text heading, const Node& content);
 /// Has a screen reader say `text` when `content` is built and whenever the text changes.
 Node liveRegion(const Node& content, Text text);
 
-/// Scrolls `content` into view once it has its place: for what appears in answer to the cashier.
+/// Scrolls `content` into view when it appears or grows: for what appears in answer to the cashier.
 Node revealed(const Node& content);
 
 } // namespace vantrel::checkout

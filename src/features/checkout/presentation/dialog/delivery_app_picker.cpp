@@ -73,7 +73,7 @@ Node notes(const Options& o)
 } // namespace
 
 CheckoutDeliveryAppPicker::CheckoutDeliveryAppPicker(const Options& options)
-    : Node(Column{labelled(tr("deliveryAppPick"), tiles(options)), notes(options)}.spacing(8))
+    : Node(revealed(Column{labelled(tr("deliveryAppPick"), tiles(options)), notes(options)}.spacing(8)))
 {}
 
 } // namespace vantrel::checkout

@@ -1,5 +1,6 @@
 #include "features/checkout/presentation/dialog/method_selector.h"
 
+#include "features/checkout/presentation/dialog/checkout_title_bar.h"
 #include "shared/ui.h"
 
 #include <algorithm>
@@ -62,7 +63,8 @@ private:
     void resizeEvent(QResizeEvent*) override { available_.set(width()); }
 
     QList<MethodChoice> choices_;
-    Var<int> available_;
+    /// Until it is laid out, what it has in the checkout sheet: the first frame is then right.
+    Var<int> available_{screenWidth() - 2 * checkoutDialogGutter().rounded()};
     Var<QSize> chipSize_;
 };
 
