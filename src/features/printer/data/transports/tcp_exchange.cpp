@@ -2,12 +2,20 @@
 
 #include "features/printer/domain/printer_logger.h"
 
+#include <QRegularExpression>
 #include <QTcpSocket>
 
 #include <utility>
 
 namespace vantrel::printer {
 namespace {
+
+/// The system would read a part such as "010" as octal, and reach another device.
+QString withoutLeadingZeros(QString address)
+{
+    static const QRegularExpression zeros{R"((?<![^.])0+(?=\d+(\.|$)))"};
+    return address.remove(zeros);
+}
 
 constexpr Duration connectLimit = 5s;
 constexpr std::chrono::seconds drainLimit = 12s;
@@ -87,7 +95,7 @@ Task<> TcpExchange::connect(QTcpSocket* socket, QString address, int port, Durat
         else
             connected.fail(Error{socket->errorString()});
     });
-    network_.connectTo(*socket, address, static_cast<quint16>(port));
+    network_.connectTo(*socket, withoutLeadingZeros(address), static_cast<quint16>(port));
     co_await withTimeout(connected.future(), limit);
 }
 
