@@ -12,6 +12,8 @@
 #include "features/checkout/presentation/nearpay_settings_screen.h"
 #include "features/menu/presentation/pos/pos_screen.h"
 #include "features/orders/presentation/online/menu_orders_screen.h"
+#include "features/settings/presentation/device/app_settings_screen.h"
+#include "features/settings/presentation/printers/printer_settings_screen.h"
 #include "shared/kit/label.h"
 #include "shared/navigation/routes.h"
 
@@ -39,6 +41,8 @@ const QHash<QString, PageBuilder>& pages()
         {Routes::otp, otpPage},
         {Routes::branchSelection, page<auth::BranchSelectionScreen>},
         {Routes::menuOrders, page<orders::MenuOrdersScreen>},
+        {Routes::appSettings, page<settings::AppSettingsScreen>},
+        {Routes::printerSettings, page<settings::PrinterSettingsScreen>},
         {Routes::apps, page<auth::AppsScreen>},
         {Routes::cashDrawer, page<cash_drawer::CashDrawerScreen>},
         {Routes::closeCashDrawer, page<cash_drawer::CloseCashDrawerScreen>},

@@ -18,6 +18,8 @@ struct SettingsState {
 
 struct ReceiptFooterChanged {
     QString text;
+    /// Ends as the write did.
+    Completer<> stored{};
 };
 struct KitchenPrintModeChanged {
     QString printerId;
@@ -36,7 +38,10 @@ public:
 
 private:
     void handle(SettingsEvent event) override;
-    Task<> on(ReceiptFooterChanged event) { return repository_.setReceiptFooterText(event.text); }
+    Task<> on(ReceiptFooterChanged event)
+    {
+        return completeWith(event.stored, repository_.setReceiptFooterText(event.text));
+    }
     void on(KitchenPrintModeChanged event) { repository_.setKitchenPrintMode(event.printerId, event.mode); }
     void on(KitchenCategoriesChanged event) { repository_.setKitchenCategories(event.printerId, event.categoryIds); }
 
