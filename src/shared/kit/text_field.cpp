@@ -7,10 +7,35 @@
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 
 namespace vantrel {
 namespace {
+
+/// Sets its hint like its text; Qt's own placeholder stays on the left in Arabic.
+class TextArea : public QPlainTextEdit {
+public:
+    void setHint(const QString& hint)
+    {
+        hint_ = hint;
+        viewport()->update();
+    }
+
+private:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (document()->isEmpty() && textCursor().block().layout()->preeditAreaText().isEmpty()) {
+            QPainter painter{viewport()};
+            painter.setPen(palette().color(QPalette::PlaceholderText));
+            painter.drawText(viewport()->rect(), hint_, document()->defaultTextOption());
+        }
+        QPlainTextEdit::paintEvent(event);
+    }
+
+    QString hint_;
+};
 
 /// The outline, and everything that a line edit and a text area have in common.
 class FieldFrame : public View {
@@ -92,7 +117,7 @@ private:
 
     QWidget* makeArea()
     {
-        auto* area = new QPlainTextEdit;
+        auto* area = new TextArea;
         area->setFrameShape(QFrame::NoFrame);
         area->setTabChangesFocus(true);
         area->viewport()->setAutoFillBackground(false);
@@ -109,12 +134,14 @@ private:
         };
         bind(area, [this, replaceText] { replaceText(text_()); });
         bind(area, [this, area] {
-            area->setPlaceholderText(options_.hint());
+            area->setHint(options_.hint());
             QTextOption option = area->document()->defaultTextOption();
             option.setTextDirection(Look::current().direction());
+            option.setAlignment(alignment());
             area->document()->setDefaultTextOption(option);
         });
         connect(area, &QPlainTextEdit::textChanged, this, [this, area, replaceText] {
+            area->viewport()->update();
             const QString kept = filtered(area->toPlainText());
             replaceText(kept);
             edited(kept);

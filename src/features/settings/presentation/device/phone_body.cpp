@@ -50,11 +50,10 @@ Node SettingsPhoneBody::devicesGroup(const Prop<bool>& anyPrinterConnected)
                              .valueColor = connectionColor(anyPrinterConnected),
                              .danger = [anyPrinterConnected] { return !anyPrinterConnected(); },
                              .onTap = [this] { Navigator::of(this).pushNamed(Routes::printerSettings); }})};
-        rows.push_back(
-            row("openNearpay", {.icon = Icons::contactlessOutlined,
-                                .title = "NearPay",
-                                .subtitle = tr("settingsQuickNearpayHint"),
-                                .onTap = [this] { Navigator::of(this).pushNamed(Routes::nearpaySettings); }}));
+    rows.push_back(row("openNearpay", {.icon = Icons::contactlessOutlined,
+                                       .title = "NearPay",
+                                       .subtitle = tr("settingsQuickNearpayHint"),
+                                       .onTap = [this] { Navigator::of(this).pushNamed(Routes::nearpaySettings); }}));
     rows.push_back(
         row("openKitchenPrinters", {.icon = Icons::restaurant,
                                     .title = tr("settingsKitchenPrinters"),

@@ -58,10 +58,10 @@ std::vector<Node> SettingsQuickAccess::tiles(bool withDrawer)
                                           .subtitle = connectionLabel(anyPrinterConnected_),
                                           .statusColor = connectionColor(anyPrinterConnected_),
                                           .onTap = opening(Routes::printerSettings)}));
-        tiles.push_back(tile("openNearpay", {.icon = Icons::contactlessOutlined,
-                                             .title = "NearPay",
-                                             .subtitle = tr("settingsQuickNearpayHint"),
-                                             .onTap = opening(Routes::nearpaySettings)}));
+    tiles.push_back(tile("openNearpay", {.icon = Icons::contactlessOutlined,
+                                         .title = "NearPay",
+                                         .subtitle = tr("settingsQuickNearpayHint"),
+                                         .onTap = opening(Routes::nearpaySettings)}));
     tiles.push_back(tile("language", {.icon = Icons::language,
                                       .title = tr("language"),
                                       .subtitle = tr("languageCurrentName"),
