@@ -19,8 +19,8 @@ Node detail(const MenuChoice& choice)
         return Label{tr("outOfStock"), {.size = 12.5, .weight = 600, .color = AppColors::danger, .maxLines = 1}};
     if (choice.price == 0)
         return {};
-    return Label{(choice.price > 0 ? "+" : "") + money(choice.price),
-                 {.size = 12.5, .weight = 600, .color = AppColors::accent, .maxLines = 1, .ltr = true}};
+    return Label{(choice.price > 0 ? "+ " : "") + money(choice.price),
+                 {.size = 12.5, .weight = 600, .color = AppColors::accent, .maxLines = 1}};
 }
 
 Node tile(const ChoiceTile::Options& o)

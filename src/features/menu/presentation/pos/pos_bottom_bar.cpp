@@ -28,8 +28,9 @@ Node summary()
     return Row{
         icon,
         Column{Label{caption, {.size = 12, .color = AppColors::secondaryText, .maxLines = 1, .lineHeight = 1.2}},
-               AmountLabel{[] { return sale().total; }, {.size = 17, .weight = 700, .lineHeight = 1.25}}.named(
-                   "cartBarTotal")}
+               Label{[] { return money(sale().total); },
+                     {.size = 17, .weight = 700, .lineHeight = 1.25, .shrinkToFit = true}}
+                   .named("cartBarTotal")}
             .expanded(),
         Icon{Icons::expandLess, 22, AppColors::labelColor}.visible(hasLines),
     }

@@ -40,12 +40,12 @@ Node captioned(Icons icon, Color color, Text caption, const Node& value = {})
 
 Node totals()
 {
-    const TextStyle style{.size = stripFont, .weight = 700};
+    const TextStyle style{.size = stripFont, .weight = 700, .shrinkToFit = true};
     return Row{
         captioned(Icons::paymentsOutlined, AppColors::success, tr("drawerCashLabel"),
-                  AmountLabel{[] { return drawer().balance; }, style}.named("drawerCash")),
+                  Label{[] { return money(drawer().balance); }, style}.named("drawerCash")),
         captioned(Icons::creditCard, AppColors::info, tr("drawerNetworkLabel"),
-                  AmountLabel{[] { return drawer().networkBalance; }, style}.named("drawerCard")),
+                  Label{[] { return money(drawer().networkBalance); }, style}.named("drawerCard")),
     }
         .spacing(20);
 }

@@ -66,7 +66,7 @@ void paintProductCard(QPainter& painter, const QRectF& area, const ProductEntity
     paintStock(painter, picture, product, product.isAvailable(branchId));
     name.paint(painter, nameArea, AppColors::titleColor.resolve());
     paintText(painter, priceArea, priceOf(product),
-              {.size = fontSize, .weight = 700, .color = AppColors::accent, .ltr = true, .shrinkToFit = true});
+              {.size = fontSize, .weight = 700, .color = AppColors::accent, .shrinkToFit = true});
 }
 
 QString describeProduct(const ProductEntity& product, const std::optional<QString>& branchId)

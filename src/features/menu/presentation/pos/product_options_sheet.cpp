@@ -56,7 +56,7 @@ Node ProductOptionsSheet::header() const
                                                  {.size = 12.5, .color = AppColors::labelColor, .maxLines = 1}}
                                          : Node{};
     const Node price =
-        AmountLabel{product.lowPrice.value_or(product.price), {.size = 15, .weight = 700, .color = AppColors::accent}};
+        Label{money(product.lowPrice.value_or(product.price)), {.size = 15, .weight = 700, .color = AppColors::accent}};
     return Row{
         AppImage{productPicture(product, 12)}.size(56),
         Column{Label{localName(product.nameAR, product.nameEN), {.size = 18, .weight = 700, .maxLines = 2}},
@@ -124,7 +124,7 @@ Node ProductOptionsSheet::footer()
     const TextStyle onButton{.size = 16, .weight = 700, .color = AppColors::white, .maxLines = 1};
     const Node face = Row{
         Label{tr("addItem"), onButton}.expanded(),
-        AmountLabel{[this] { return picks_().line().totalPrice(); }, onButton}.named("linePrice"),
+        Label{[this] { return money(picks_().line().totalPrice()); }, onButton}.named("linePrice"),
     };
     const Node addButton = Tappable{
         {.decoration = {.fill = AppColors::teal, .radius = 14}, .ink = AppColors::white, .onTap = [this] { add(); }},
