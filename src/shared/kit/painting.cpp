@@ -2,6 +2,8 @@
 
 #include "core/theme/look.h"
 
+#include <QPixmapCache>
+
 #include <algorithm>
 #include <cmath>
 
@@ -35,6 +37,48 @@ QBrush fillOf(const QRectF& area, const Decoration& decoration)
                              arabic ? area.bottomLeft() : area.bottomRight()};
     gradient.setStops({{0, decoration.fill().resolve()}, {1, decoration.gradientTo->resolve()}});
     return gradient;
+}
+
+/// One-pixel rings that fade outwards; the innermost reach in under the box as far as it is offset.
+struct ShadowRings {
+    QColor color;
+    double radius;
+    int outwards;
+    int inwards;
+};
+
+/// In pixels. Larger ones would push the pictures out of the cache.
+constexpr int largestKeptShadow = 60'000;
+
+void paintRings(QPainter& painter, const QRectF& cast, const ShadowRings& rings)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int step = -rings.inwards; step < rings.outwards; ++step) {
+        const double strength = std::min((1 - double(step) / rings.outwards) / 2, 1.0);
+        QColor tone = rings.color;
+        tone.setAlphaF(static_cast<float>(rings.color.alphaF() * std::min(2 * strength * strength, 1.0)));
+        QPainterPath ring = roundedPath(grown(cast, step + 1), rings.radius + step + 1);
+        ring.addPath(roundedPath(grown(cast, step), rings.radius + step));
+        painter.fillPath(ring, tone);
+    }
+}
+
+/// Drawn once: a toast's shadow is painted for every frame of its slide, on every tap of a dish.
+QPixmap keptShadow(QSize size, double pixelRatio, const ShadowRings& rings)
+{
+    const QString key = QString::asprintf("shadow %d %d %g %x %g %d %d", size.width(), size.height(), pixelRatio,
+                                          rings.color.rgba(), rings.radius, rings.outwards, rings.inwards);
+    if (QPixmap kept; QPixmapCache::find(key, &kept))
+        return kept;
+
+    QPixmap shadow{size * pixelRatio};
+    shadow.setDevicePixelRatio(pixelRatio);
+    shadow.fill(Qt::transparent);
+    QPainter painter{&shadow};
+    paintRings(painter, grown(QRectF{{}, size}, -rings.outwards), rings);
+    painter.end();
+    QPixmapCache::insert(key, shadow);
+    return shadow;
 }
 
 } // namespace
@@ -87,16 +131,12 @@ void paintShadow(QPainter& painter, const QRectF& area, const Decoration& decora
     const double radius = std::min(decoration.radius().px(), std::min(area.width(), area.height()) / 2);
     const QRectF cast = area.translated(0, decoration.shadow.offsetY.rounded());
 
-    // One-pixel rings that fade outwards; the innermost reach in under the box as far as it is offset.
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (int step = -std::abs(decoration.shadow.offsetY.rounded()); step < reach; ++step) {
-        const double strength = std::min((1 - double(step) / reach) / 2, 1.0);
-        QColor tone = color;
-        tone.setAlphaF(static_cast<float>(color.alphaF() * std::min(2 * strength * strength, 1.0)));
-        QPainterPath ring = roundedPath(grown(cast, step + 1), radius + step + 1);
-        ring.addPath(roundedPath(grown(cast, step), radius + step));
-        painter.fillPath(ring, tone);
-    }
+    const ShadowRings rings{color, radius, reach, std::abs(decoration.shadow.offsetY.rounded())};
+
+    const QRect whole = grown(cast, reach).toRect();
+    if (whole.width() * whole.height() > largestKeptShadow)
+        return paintRings(painter, cast, rings);
+    painter.drawPixmap(whole.topLeft(), keptShadow(whole.size(), painter.device()->devicePixelRatio(), rings));
 }
 
 void paintIcon(QPainter& painter, const QRectF& area, Icons icon, Length size, Color color)
