@@ -53,6 +53,8 @@ TEST_P(ACashiersDay, FromSignInToAClosedDrawerByClicks)
         EXPECT_EQ(textOf("unsyncedSales"), "1");
         EXPECT_THAT(office.state().orders, testing::IsEmpty());
         office.start();
+        clock.advance(10s); // The sale's notice lies over the top bar until then.
+        waitUntilGone("toast");
         tap("unsyncedSales");
         waitUntilGone("unsyncedSales");
     }
