@@ -57,6 +57,17 @@ std::vector<double> taps()
     });
 }
 
+/// The plus key of the first of thirty lines.
+std::vector<double> cartSteps()
+{
+    auto& cart = sl.get<cart::CartRepository>();
+    cart.clearCart();
+    for (int line = 0; line < 30; ++line)
+        cart.addItem({.product = {.id = QString::number(line), .nameAR = "صنف", .nameEN = "Dish", .price = 12.5}});
+    const QWidget& plus = waitFor("line_0/increase");
+    return timeInputs([&](int) { click(plus, plus.rect().center()); });
+}
+
 /// Types a word and rubs it out again.
 std::vector<double> searchKeys()
 {
@@ -110,6 +121,7 @@ VANTREL_BENCH(selling)
     reportTail("tap_ms", tapTimes);
     // Of the medians: a ratio of two tails would mostly measure the machine.
     bench::report("tap_growth", bench::percentile(tapTimes, 0.5) / smallMenuTap, "x", 1.5);
+    reportTail("cart_step_ms", cartSteps());
     reportTail("search_key_ms", searchKeys());
     reportTail("category_ms", categoryTaps());
     reportTail("scroll_frame_ms", scrollFrames());

@@ -1,10 +1,12 @@
 #include "screenshots/walk.h"
 
-#include "features/cart/presentation/cart_bloc.h"
+#include "features/cart/domain/cart_repository.h"
 #include "features/menu/domain/menu_repository.h"
 #include "features/menu/presentation/pos/product_stock.h"
 #include "features/orders/domain/menu_orders_repository.h"
+#include "shared/navigation/navigator.h"
 #include "support/cart_driver.h"
+#include "support/checkout_driver.h"
 #include "support/shell_driver.h"
 
 namespace vantrel::test {
@@ -53,8 +55,11 @@ TEST_P(Walk, Cart)
     waitFor("pointsApplied");
     shot("cart-points");
 
-    sl.get<cart::CartBloc>().setPaymentLock([] { return true; });
-    addToCart(sample::water);
+    office.failOnce("POST /dashboard/cashier/make-order", Fault::hang());
+    cart_panel::pay();
+    checkout::submit();
+    waitUntil([this] { return office.heldCount() == 1; }, "the sale");
+    Navigator::close(find("checkoutDialog"));
     shot("cart-locked");
 }
 

@@ -1,10 +1,10 @@
 #include "core/auth/access.h"
 #include "core/settings/app_settings_repository.h"
-#include "features/cart/domain/cart_parking.h"
-#include "features/cart/presentation/cart_bloc.h"
 #include "features/auth/presentation/auth_bloc.h"
+#include "features/cart/domain/cart_parking.h"
 #include "features/menu/domain/menu_repository.h"
 #include "features/menu/presentation/pos/product_stock.h"
+#include "shared/navigation/navigator.h"
 #include "support/cart_driver.h"
 #include "support/checkout_driver.h"
 #include "support/journey.h"
@@ -241,9 +241,13 @@ TEST_F(CartPanelTest, AHeldOrderComesBackWithItsFieldsAndClearingLeavesItParked)
 TEST_F(CartPanelTest, DuringASaleTheCartIsLockedAndSaysWhy)
 {
     add(sample::hummus);
-    Var<bool> sending{true};
-    sl.get<CartBloc>().setPaymentLock([&] { return sending(); });
     add(sample::water);
+    office.failOnce("POST /dashboard/cashier/make-order", Fault::hang());
+    cart_panel::pay();
+    test::checkout::chooseMethod("card");
+    test::checkout::submit();
+    waitUntil([this] { return office.heldCount() == 1; }, "the sale");
+    Navigator::close(find("checkoutDialog"));
     EXPECT_EQ(textOf("cartLocked"), said("paymentStillSending"));
     EXPECT_FALSE(waitFor("pay").isEnabled() || waitFor("couponCode").isEnabled());
 
@@ -254,9 +258,9 @@ TEST_F(CartPanelTest, DuringASaleTheCartIsLockedAndSaysWhy)
     EXPECT_EQ(cart().itemCount(), 2);
     EXPECT_TRUE(held().orders().isEmpty());
 
-    sending.set(false);
+    office.release();
     waitUntilGone("cartLocked");
-    sl.get<CartBloc>().setPaymentLock({});
+    waitFor("emptyCart");
 }
 
 TEST_F(CartPanelTest, WithoutTheCashierAppPayIsRefused)
@@ -269,6 +273,16 @@ TEST_F(CartPanelTest, WithoutTheCashierAppPayIsRefused)
     cart_panel::pay();
     EXPECT_EQ(toastText(), said("cashierModuleRestrictedLine1"));
     EXPECT_FALSE(find("checkoutDialog"));
+}
+
+TEST_F(CartPanelTest, InALowWindowTheLinesAndThePayButtonStayInReach)
+{
+    fill(3);
+    resize({900, 400});
+    tap("line_water/increase");
+    EXPECT_EQ(cart().itemCount(), 4);
+    cart_panel::pay();
+    EXPECT_TRUE(find("checkoutDialog"));
 }
 
 TEST_F(CartPanelTest, OnAPhoneTheSheetClosesWithTheSale)

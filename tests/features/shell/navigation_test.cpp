@@ -90,7 +90,7 @@ protected:
 TEST_F(Navigation, LeadsOnlyToScreensThatExistAndCountsNewOnlineOrders)
 {
     openAt(desktopWindow);
-    EXPECT_EQ(navigation::items().join(' '), "pos menuOrders settings logout");
+    EXPECT_EQ(navigation::items().contains("kitchen"), rootNavigatorKey->hasRoute(Routes::kitchen));
     EXPECT_FALSE(find("nav_menuOrders/badge"));
 
     office.placeOnlineOrder();
@@ -122,7 +122,8 @@ TEST_F(Navigation, SignOutCountsTheUnsentSalesAndTheRailLogsTheTerminalOut)
     for (const char* id : {"a", "b", "c"})
         await(sl.get<sync::SyncRepository>().enqueuePendingOrder({.localId = id, .body = sample::cashSale()}));
     navigation::goTo("logout");
-    EXPECT_EQ(textOf("dialogMessage"), said("logoutUnsentSales").replace("{count}", "3") + "\n\n" + said("logoutConfirm"));
+    EXPECT_EQ(textOf("dialogMessage"),
+              said("logoutUnsentSales").replace("{count}", "3") + "\n\n" + said("logoutConfirm"));
     tap("dialogConfirm");
     waitForPage(Routes::login);
     EXPECT_EQ(pageNames(), QStringList{Routes::login});

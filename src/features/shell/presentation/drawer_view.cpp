@@ -22,6 +22,12 @@ QString branchName()
 
 } // namespace
 
+Node DrawerView::band(const Node& content, Color fill)
+{
+    return Column{Gap{cornerRadius}, Column{content}.decorated({.fill = fill})}.decorated(
+        {.fill = fill, .radius = cornerRadius, .corners = Sides::end});
+}
+
 Node DrawerView::names(Length size, Length branchSize, double branchOpacity)
 {
     return Column{

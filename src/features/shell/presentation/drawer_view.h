@@ -8,9 +8,14 @@ namespace vantrel::shell {
 
 /// What the phone's and the tablet's drawer show and do alike.
 class DrawerView : public View {
+public:
+    static constexpr Length cornerRadius = 16;
+
 protected:
     explicit DrawerView(Closer<> close) : close_(std::move(close)) {}
 
+    /// The coloured top of the drawer, rounded at the drawer's own corner only.
+    static Node band(const Node& content, Color fill);
     /// The restaurant above its branch, in white.
     static Node names(Length size, Length branchSize, double branchOpacity);
     static bool mayChangeBranch();

@@ -23,7 +23,8 @@ Node drawerFor(const Closer<>& close)
 
 void MobileDrawer::show(QWidget* context)
 {
-    spawn(showDrawer(context, {.name = "mobileDrawer", .width = drawerWidth}, drawerFor));
+    spawn(showDrawer(context, {.name = "mobileDrawer", .width = drawerWidth, .radius = DrawerView::cornerRadius},
+                     drawerFor));
 }
 
 } // namespace vantrel::shell

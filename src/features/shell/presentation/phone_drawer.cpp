@@ -68,11 +68,10 @@ Node PhoneDrawer::header()
                             .isOutlined = true,
                             .fontSize = 14_psp,
                             .onPressed = [this] { changeBranch(); }}};
-    return Column{Row{shop, names(17_psp, 13.5_psp, 0.72).expanded()}.spacing(12_pd),
-                  change.visible(mayChangeBranch).named("changeBranch")}
-        .spacing(16_pd)
-        .padding(18_pd, 20_pd)
-        .decorated({.fill = AppColors::slateButton});
+    const Node content = Column{Row{shop, names(17_psp, 13.5_psp, 0.72).expanded()}.spacing(12_pd),
+                                change.visible(mayChangeBranch).named("changeBranch")}
+                             .spacing(16_pd);
+    return band(content.padding({18_pd, 4_pd, 18_pd, 20_pd}), AppColors::slateButton);
 }
 
 Node PhoneDrawer::navGroups()

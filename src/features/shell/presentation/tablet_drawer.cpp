@@ -59,11 +59,10 @@ Node TabletDrawer::header()
                            .ink = AppColors::white,
                            .onTap = [this] { changeBranch(); }},
                           Center{Icon{Icons::swapHoriz, 20_sp, AppColors::white}}};
-    return Row{Icon{Icons::storefront, 26_sp, AppColors::white}, names(16_sp, 12_sp, 0.70).expanded(),
-               change.size(40).tooltip(tr("changeBranch")).visible(mayChangeBranch).named("changeBranch")}
-        .spacing(12)
-        .padding(16)
-        .decorated({.fill = slateBand});
+    const Node content = Row{Icon{Icons::storefront, 26_sp, AppColors::white}, names(16_sp, 12_sp, 0.70).expanded(),
+                             change.size(40).tooltip(tr("changeBranch")).visible(mayChangeBranch).named("changeBranch")}
+                             .spacing(12);
+    return band(content.padding({16, 0, 16, 16}), slateBand);
 }
 
 Node TabletDrawer::navList()

@@ -2,6 +2,7 @@
 
 #include "features/cart/domain/cart_parking.h"
 #include "features/cart/presentation/panel/cart_lock.h"
+#include "features/cart/presentation/panel/panel_type.h"
 #include "features/checkout/presentation/dialog/checkout_dialog.h"
 #include "features/menu/presentation/pos/cashier_module_restricted.h"
 #include "shared/ui.h"
@@ -17,7 +18,8 @@ Node sideButton(Icons icon, Text label, Color color, Prop<bool> enabled, Callbac
     const auto fill = [=] { return enabled() ? color.withAlpha(0.10, 0.16) : AppColors::divider; };
     return Tappable{
         {.label = label, .enabled = enabled, .decoration = {.fill = fill, .radius = 12}, .ink = color, .onTap = onTap},
-        Column{Icon{icon, 20_sp, ink}, Label{label, {.size = 12_sp, .weight = 600, .color = ink, .maxLines = 1}}}
+        Column{Icon{icon, 20_sp, ink},
+               Label{label, {.size = panelType(12), .weight = 600, .color = ink, .maxLines = 1}}}
             .align(Align::center)
             .justify(Align::center)
             .padding(8, 0)}
@@ -43,7 +45,7 @@ CartActionBar::CartActionBar()
                    .isLoading = [this] { return cart_.isLockedForPayment(); },
                    .height = barHeight,
                    .backgroundColor = AppColors::teal,
-                   .fontSize = 17_sp,
+                   .fontSize = panelType(17),
                    .onPressed = [this] { startCheckout(this); }}}
             .expanded()
             .named("pay"),

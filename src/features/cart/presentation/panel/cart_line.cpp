@@ -1,5 +1,6 @@
 #include "features/cart/presentation/panel/cart_line.h"
 
+#include "features/cart/presentation/panel/panel_type.h"
 #include "features/cart/presentation/panel/swipe_to_remove.h"
 #include "shared/ui.h"
 #include "shared/widgets/quantity_stepper.h"
@@ -17,7 +18,7 @@ QString choicesOf(const CartItemEntity& line)
             names.append(option.getName(languageCode()));
     }
     for (const menu::AddonEntity& addon : line.pickedAddons())
-        names.append("+\u00A0" + addon.getName(languageCode()));
+        names.append(addon.getName(languageCode()));
     return dotted(names);
 }
 
@@ -27,17 +28,17 @@ Node description(const Prop<CartItemEntity>& line, const Prop<QString>& paymentT
     const Text note = [line] { return line().noteKey(); };
     return Column{
         Label{[line] { return line().product.getName(languageCode()); }, {.weight = 600, .maxLines = 1}},
-        Label{choices, {.size = 12_sp, .color = AppColors::secondaryText}}
+        Label{choices, {.size = panelType(12), .color = AppColors::secondaryText}}
             .visible([choices] { return !choices().isEmpty(); })
             .named("choices"),
         Row{Icon{Icons::editNote, 16_sp, AppColors::warning},
-            Label{note, {.size = 12_sp, .color = AppColors::warning, .maxLines = 2}}.expanded()}
+            Label{note, {.size = panelType(12), .color = AppColors::warning, .maxLines = 2}}.expanded()}
             .spacing(4)
             .align(Align::start)
             .visible([note] { return !note().isEmpty(); })
             .named("note"),
         Label{[=] { return money(line().totalPriceOn(paymentType())); },
-              {.size = 13_sp, .weight = 700, .color = AppColors::accent, .maxLines = 1}}
+              {.size = panelType(13), .weight = 700, .color = AppColors::accent, .maxLines = 1}}
             .named("lineTotal"),
     };
 }

@@ -3,6 +3,7 @@
 #include "core/auth/till.h"
 #include "core/utils/money.h"
 #include "features/cart/presentation/cart_bloc.h"
+#include "features/cart/presentation/panel/panel_type.h"
 #include "features/menu/presentation/branch_bloc.h"
 #include "runtime/decimal.h"
 #include "shared/ui.h"
@@ -12,8 +13,9 @@ namespace {
 
 Node figure(const QString& name, Text label, Text value, Color color = AppColors::titleColor)
 {
-    return Row{Label{std::move(label), {.size = 13_sp, .color = AppColors::secondaryText, .maxLines = 1}}.expanded(),
-               Label{std::move(value), {.size = 13_sp, .weight = 600, .color = color, .maxLines = 1}}.named(name)}
+    return Row{
+        Label{std::move(label), {.size = panelType(13), .color = AppColors::secondaryText, .maxLines = 1}}.expanded(),
+        Label{std::move(value), {.size = panelType(13), .weight = 600, .color = color, .maxLines = 1}}.named(name)}
         .spacing(12);
 }
 
@@ -42,9 +44,9 @@ Node rows(const CartBloc& cart)
             return cart.state().serviceFee > 0;
         }),
         figure("includedVat", tr("includingVat"), vat).visible(chargesVat),
-        Row{Label{tr("total"), {.size = 16_sp, .weight = 700, .maxLines = 1}}.expanded(),
+        Row{Label{tr("total"), {.size = panelType(16), .weight = 700, .maxLines = 1}}.expanded(),
             Label{select(cart, &CartState::total, money),
-                  {.size = 22_sp, .weight = 700, .color = AppColors::accent, .shrinkToFit = true}}
+                  {.size = panelType(22), .weight = 700, .color = AppColors::accent, .shrinkToFit = true}}
                 .named("cartTotal")}
             .spacing(12),
     }

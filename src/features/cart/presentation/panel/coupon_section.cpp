@@ -3,6 +3,7 @@
 #include "features/cart/presentation/panel/cart_field.h"
 #include "features/cart/presentation/panel/coupons_sheet.h"
 #include "features/cart/presentation/panel/field_parts.h"
+#include "features/cart/presentation/panel/panel_type.h"
 #include "shared/ui.h"
 
 namespace vantrel::cart {
@@ -53,7 +54,7 @@ Node CouponSection::field()
                       .icon = Icons::localOfferOutlined,
                       .trailing = Row{badge.visible(applied).named("couponApplied"),
                                       clear.visible([this] { return hasCode(); }).named("clearCoupon")},
-                      .style = {.size = 14_sp, .weight = [this] { return hasCode() ? 600 : 400; }},
+                      .style = {.size = panelType(14), .weight = [this] { return hasCode() ? 600 : 400; }},
                       .height = fieldHeight,
                       .border = [=] { return applied() ? AppColors::success : AppColors::inputBorder; },
                       .keyboard = Qt::ImhNoPredictiveText,

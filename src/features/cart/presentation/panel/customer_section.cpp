@@ -2,6 +2,7 @@
 
 #include "features/cart/presentation/panel/cart_field.h"
 #include "features/cart/presentation/panel/field_parts.h"
+#include "features/cart/presentation/panel/panel_type.h"
 #include "features/cart/presentation/panel/points_section.h"
 #include "shared/ui.h"
 
@@ -16,7 +17,7 @@ Node phoneRow(CartBloc& cart)
         customerPhoneField({.hint = tr("customerPhone"),
                             .icon = Icons::personOutline,
                             .trailing = clear.visible(hasPhone).named("clearCustomer"),
-                            .style = {.size = 14_sp},
+                            .style = {.size = panelType(14)},
                             .height = fieldHeight})
             .expanded(),
         fieldButton(tr("verify"), hasPhone, select(cart, &CartState::isSearchingCustomer), findCustomer)
@@ -34,8 +35,9 @@ Node content(CartBloc& cart)
             Icons::errorOutline, [&cart] { return cart.state().customerError.value_or(""); }, AppColors::danger)
             .named("customerError"),
         fieldNote(Icons::infoOutlined, notFound, AppColors::warning).named("customerNotFound"),
-        When{select(cart, &CartState::isNameEnabled),
-             customerNameField({.icon = Icons::badgeOutlined, .style = {.size = 14_sp}, .height = fieldHeight})},
+        When{
+            select(cart, &CartState::isNameEnabled),
+            customerNameField({.icon = Icons::badgeOutlined, .style = {.size = panelType(14)}, .height = fieldHeight})},
         When{select(cart, &CartState::customerFound), [] { return new PointsSection; }},
     }
         .spacing(8);

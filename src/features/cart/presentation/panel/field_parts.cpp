@@ -1,5 +1,6 @@
 #include "features/cart/presentation/panel/field_parts.h"
 
+#include "features/cart/presentation/panel/panel_type.h"
 #include "shared/ui.h"
 
 namespace vantrel::cart {
@@ -7,7 +8,7 @@ namespace vantrel::cart {
 Node fieldButton(Text label, Prop<bool> enabled, Prop<bool> isLoading, Callback onPressed)
 {
     const auto ink = [enabled] { return enabled() ? AppColors::accent : AppColors::placeholder; };
-    const Label caption{label, {.size = 13_sp, .weight = 700, .color = ink, .maxLines = 1}};
+    const Label caption{label, {.size = panelType(13), .weight = 700, .color = ink, .maxLines = 1}};
     return Tappable{
         {.label = label,
          .enabled = [=] { return enabled() && !isLoading(); },
@@ -33,7 +34,7 @@ Node clearFieldButton(Callback onPressed)
 
 Node fieldNote(Icons icon, Text text, Color color)
 {
-    return Row{Icon{icon, 16_sp, color}, Label{text, {.size = 12_sp, .weight = 500, .color = color}}.expanded()}
+    return Row{Icon{icon, 16_sp, color}, Label{text, {.size = panelType(12), .weight = 500, .color = color}}.expanded()}
         .spacing(6)
         .align(Align::start)
         .visible([text] { return !text().isEmpty(); });

@@ -2,6 +2,7 @@
 
 #include "features/cart/presentation/customer_phone.h"
 #include "features/cart/presentation/panel/field_parts.h"
+#include "features/cart/presentation/panel/panel_type.h"
 #include "runtime/decimal.h"
 #include "shared/ui.h"
 
@@ -50,7 +51,8 @@ Node PointsSection::customer()
     return Row{
         Icon{Icons::verifiedUser, 20_sp, AppColors::success},
         Column{Label{name, {.weight = 600, .maxLines = 1}}.named("foundCustomer"),
-               Label{balance, {.size = 12_sp, .color = AppColors::secondaryText, .maxLines = 1}}.named("pointsBalance")}
+               Label{balance, {.size = panelType(12), .color = AppColors::secondaryText, .maxLines = 1}}.named(
+                   "pointsBalance")}
             .expanded(),
     }
         .spacing(8);
@@ -64,7 +66,7 @@ Node PointsSection::useButton()
                       .backgroundColor = AppColors::success,
                       .borderRadius = 10,
                       .isOutlined = true,
-                      .fontSize = 13_sp,
+                      .fontSize = panelType(13),
                       .onPressed = [this] { cart_.add(CartPointsOtpRequested{CartPhoneUtils::countryIso()}); }}}
         .visible([this] { return cart_.state().customerPoints > 0 && !inUse() && !awaitsCode(); })
         .named("usePoints");
@@ -82,7 +84,7 @@ Node PointsSection::codeEntry()
         TextField{code_,
                   {.name = "pointsCode",
                    .hint = tr("otp"),
-                   .style = {.size = 14_sp, .weight = 600, .ltr = true},
+                   .style = {.size = panelType(14), .weight = 600, .ltr = true},
                    .height = fieldHeight,
                    .keyboard = Qt::ImhDigitsOnly,
                    .filter = digitsOnly,
@@ -94,7 +96,7 @@ Node PointsSection::codeEntry()
             .named("verifyPoints"),
         AppTextButton{{.label = resendLabel,
                        .enabled = [=] { return secondsLeft() == 0 && !busy(); },
-                       .fontSize = 12_sp,
+                       .fontSize = panelType(12),
                        .height = fieldHeight,
                        .onPressed = [this] { cart_.add(CartPointsOtpResendRequested{}); }}}
             .named("resendPoints"),
