@@ -29,7 +29,7 @@ TEST_P(Walk, Cart)
     open();
     signInAs();
     const QString note = GetParam().language == "ar" ? "بدون بصل" : "No onions";
-    addToCart(sample::shawarma, {.quantity = 2, .selectedOptions = {{0}}, .selectedAddons = {0, 1}, .notes = note});
+    addToCart(sample::shawarma, {.quantity = 2, .selectedOptions = {{0}, {}}, .selectedAddons = {0, 1}, .notes = note});
     addToCart(sample::grillPlatter);
     addToCart(sample::hummus, {.quantity = 3});
     addToCart(sample::lambKebab);
@@ -57,6 +57,7 @@ TEST_P(Walk, Cart)
 
     office.failOnce("POST /dashboard/cashier/make-order", Fault::hang());
     cart_panel::pay();
+    checkout::chooseMethod("card");
     checkout::submit();
     waitUntil([this] { return office.heldCount() == 1; }, "the sale");
     Navigator::close(find("checkoutDialog"));
