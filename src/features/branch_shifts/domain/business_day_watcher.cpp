@@ -73,7 +73,12 @@ Task<> BusinessDayWatcher::check()
     const auto done = qScopeGuard([this] { checking_ = false; });
     const ShiftDayStatus status = co_await shifts_.currentStatus(branchId);
     schedule(delayFor(status));
-    warnOnShiftCountMismatch(status);
+    try {
+        warnOnShiftCountMismatch(status);
+    } catch (const JsonError& error) {
+        // The comparison is only for the log, and must not keep the day from ending.
+        debugPrint("The working days cannot be read: " + error.message());
+    }
     follow(status, branchId);
 }
 
