@@ -4,6 +4,8 @@
 #include "core/database/windows_database_location.h"
 #include "runtime/clock.h"
 
+#include <limits>
+
 namespace vantrel {
 
 DatabaseHelper::DatabaseHelper(const QString& home, const QStringList& legacyPaths)
@@ -30,7 +32,7 @@ Task<qint64> DatabaseHelper::nextNumber(const QString& key, qint64 first)
         const auto row = db.queryOne("SELECT value FROM sync_meta WHERE key = ?", {key});
         bool isNumber = false;
         const qint64 last = row ? row->text("value").value_or(QString{}).toLongLong(&isNumber) : 0;
-        const qint64 next = isNumber ? last + 1 : first;
+        const qint64 next = isNumber && last < std::numeric_limits<qint64>::max() ? last + 1 : first;
         db.insert("sync_meta", {{"key", key}, {"value", QString::number(next)}, {"updated_at", time}},
                   OnConflict::Replace);
         return next;

@@ -11,6 +11,13 @@ namespace {
 constexpr auto ordersKey = "held_orders_v1";
 constexpr auto lastNumberKey = "held_orders_seq_v1";
 
+/// No device counts this far: a stored number beyond it is damaged, and counting on from it could overflow.
+int numberToCountOnFrom(int stored)
+{
+    constexpr int highestNumber = 1'000'000'000;
+    return stored >= 0 && stored <= highestNumber ? stored : 0;
+}
+
 /// An entry that cannot be read costs only itself.
 QList<HeldOrder> readableOrdersOf(const QString& text)
 {
@@ -80,9 +87,9 @@ void HeldOrdersRepositoryImpl::recordKitchenSent(const QString& id, KitchenSent 
 void HeldOrdersRepositoryImpl::restore()
 {
     orders_ = readableOrdersOf(preferences_.getString(ordersKey).value_or(""));
-    lastNumber_ = preferences_.getInt(lastNumberKey).value_or(0);
+    lastNumber_ = numberToCountOnFrom(preferences_.getInt(lastNumberKey).value_or(0));
     for (const HeldOrder& order : orders())
-        lastNumber_ = std::max(lastNumber_, order.number);
+        lastNumber_ = std::max(lastNumber_, numberToCountOnFrom(order.number));
 
     const int numberedUpTo = lastNumber_;
     for (auto order = orders_.rbegin(); order != orders_.rend(); ++order) {

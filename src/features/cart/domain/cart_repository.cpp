@@ -54,7 +54,7 @@ bool CartRepository::takesDiscounts() const
 
 double CartRepository::couponDiscount() const
 {
-    return takesDiscounts() ? data().couponDiscountValue : 0;
+    return takesDiscounts() ? notBelowZero(data().couponDiscountValue) : 0;
 }
 
 double CartRepository::totalAfterDiscount() const
@@ -67,7 +67,7 @@ double CartRepository::pointsDiscountAmount() const
     const CartData& cart = data();
     if (!cart.usePoints || !cart.pointsVerified || !takesDiscounts())
         return 0;
-    return std::min(notBelowZero(totalAfterDiscount()), cart.pointsValue * cart.taxMultiplier);
+    return std::min(notBelowZero(totalAfterDiscount()), notBelowZero(cart.pointsValue * cart.taxMultiplier));
 }
 
 bool CartRepository::isPaidLater() const

@@ -2,6 +2,8 @@
 
 #include "features/menu/domain/category_model.h"
 
+#include <algorithm>
+
 namespace vantrel::cart {
 namespace {
 
@@ -13,11 +15,22 @@ QList<int> indexesOf(const Json& list)
     return indexes;
 }
 
+/// Far more than can be entered, and far enough from the end of `int` for counts to be added up.
+constexpr int mostUnits = 100'000'000;
+
+int unitsOf(const Json& json, const char* key)
+{
+    const int units = json::required<int>(json, key);
+    if (units < 0 || units > mostUnits)
+        throw JsonError(QString{"\"%1\" is out of range"}.arg(key));
+    return units;
+}
+
 CartItemEntity lineFromJson(const Json& json)
 {
     CartItemEntity line{
         .product = menu::ProductModel::fromJson(json::at(json, "product")).toEntity(),
-        .quantity = json::required<int>(json, "quantity"),
+        .quantity = unitsOf(json, "quantity"),
         .notes = json::optional<QString>(json, "notes"),
     };
     for (const Json& picks : json::list(json, "selectedOptions"))
@@ -44,7 +57,7 @@ KitchenSent kitchenSentFromJson(const Json& counts)
         return sent;
     for (const auto& [key, count] : counts.items()) {
         if (const auto units = json::as<int>(Json(json::truncated(count))))
-            sent.insert(QString::fromStdString(key), *units);
+            sent.insert(QString::fromStdString(key), std::max(*units, 0));
     }
     return sent;
 }
@@ -132,7 +145,7 @@ HeldOrder HeldOrder::fromJson(const Json& json)
         .number = json::valueOr<int>(json, "number"),
         .items = json::objects(json, "items", lineFromJson),
         .total = json::required<double>(json, "total"),
-        .itemCount = json::required<int>(json, "itemCount"),
+        .itemCount = std::clamp(json::required<int>(json, "itemCount"), 0, mostUnits),
         .createdAt = QDateTime::fromString(json::required<QString>(json, "createdAt"), Qt::ISODateWithMs),
         .customerName = json::optional<QString>(json, "customerName"),
         .customerPhone = json::optional<QString>(json, "customerPhone"),
