@@ -1,0 +1,55 @@
+#include "bad_input/bad_input_fixture.h"
+#include "core/network/web_socket_client.h"
+#include "features/orders/domain/menu_orders_repository.h"
+
+namespace vantrel::test {
+namespace {
+
+class BadFeed : public BadInputFixture {
+protected:
+    static WebSocketClient& feed() { return sl.get<WebSocketClient>(); }
+    static orders::MenuOrdersRepository& online() { return sl.get<orders::MenuOrdersRepository>(); }
+
+    /// Returns once the till has read everything pushed so far.
+    void drain()
+    {
+        bool heard = false;
+        const Subscription marker =
+            feed().menuOrdersMessages().listen([&](const Json& message) { heard |= message.contains("marker"); });
+        office.pushFeed({{"marker", true}});
+        waitUntil([&] { return heard; }, "the feed's messages");
+        settle();
+    }
+
+    static bool isOnBoard(const Json& order)
+    {
+        const auto& shown = online().board().orders;
+        return std::ranges::count(shown, json::required<QString>(order, "_id"), &orders::OrderModel::id) == 1;
+    }
+};
+
+TEST_F(BadFeed, CostsNeitherTheConnectionNorAnotherOrder)
+{
+    const Json waiting = office.placeOnlineOrder({.announce = false});
+    feed().connectMenuOrders(*sl.get<auth::AuthBloc>().state().accessToken);
+    online().listenToWebSocket(feed());
+    online().showPage(orders::MenuOrdersTab::waiting);
+    waitUntil([] { return feed().isConnected() && !online().board().isLoading; }, "the board");
+
+    const Json good{{"order", office.placeOnlineOrder({.announce = false})}};
+    forEach(allMutations(good), [&](const QByteArray& frame) {
+        office.pushFeedText(QString::fromUtf8(frame));
+        office.pushFeedBinary(frame);
+        drain();
+        EXPECT_TRUE(feed().isConnected());
+        EXPECT_TRUE(isOnBoard(waiting));
+    });
+
+    const Json next = office.placeOnlineOrder();
+    drain();
+    EXPECT_TRUE(isOnBoard(next));
+    expectGoodDataAfterRestart();
+}
+
+} // namespace
+} // namespace vantrel::test

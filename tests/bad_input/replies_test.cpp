@@ -1,0 +1,290 @@
+#include "bad_input/bad_input_fixture.h"
+#include "features/auth/domain/auth_repository.h"
+#include "features/branch_shifts/domain/branch_shifts_repository.h"
+#include "features/cash_drawer/domain/cash_drawer_repository.h"
+#include "features/orders/domain/menu_orders_repository.h"
+#include "features/orders/domain/orders_repository.h"
+#include "features/orders/domain/tables_repository.h"
+#include "features/sync/domain/sync_repository.h"
+
+namespace vantrel::test {
+namespace {
+
+using Day = BadInputFixture;
+
+/// One reader of the back office's replies.
+struct ReplyReader {
+    const char* route;
+    /// Makes the request and checks what is documented for any answer. It must not throw.
+    void (*read)(Day&);
+    void (*prepare)(Day&) = [](Day&) {};
+};
+
+auto& session()
+{
+    return sl.get<auth::AuthRepository>();
+}
+
+auto& drawer()
+{
+    return sl.get<cash_drawer::CashDrawerRepository>();
+}
+
+auto& history()
+{
+    return sl.get<orders::OrdersRepository>();
+}
+
+auto& tables()
+{
+    return sl.get<orders::TablesRepository>();
+}
+
+auto& online()
+{
+    return sl.get<orders::MenuOrdersRepository>();
+}
+
+void checkSession(Day&)
+{
+    succeeds(session().checkAuth());
+    EXPECT_TRUE(await(session().loadSavedSession()).hasToken) << "signed out by an answer that is no refusal";
+}
+
+void refreshMenu(Day&)
+{
+    auto& menu = sl.get<menu::MenuRepository>();
+    const auto before = menu.products();
+    if (!succeeds(menu.fetchMenuSilently(sample::mainBranch)))
+        EXPECT_TRUE(menu.products() == before);
+    for (const menu::ProductEntity& product : menu.products())
+        EXPECT_GE(product.availableQuantity().value_or(0), 0);
+}
+
+void sell(Day&)
+{
+    const checkout::CheckoutState outcome = Day::sellHummus();
+    EXPECT_NE(outcome.success.has_value(), outcome.error.has_value());
+    EXPECT_EQ(Day::cart().items().isEmpty(), outcome.success.has_value());
+}
+
+void replayQueuedSale(Day&)
+{
+    auto& queue = sl.get<sync::SyncRepository>();
+    Day::queueSale("replayed");
+    await(queue.syncPendingOrders());
+    for (const sync::PendingOrderInfo& row : queue.pendingOrders())
+        EXPECT_TRUE(row.localId != "replayed" || row.errorMessage) << "still queued, without a reason";
+    await(queue.deletePendingOrder("replayed"));
+}
+
+void expectPayableCart()
+{
+    EXPECT_EQ(Day::cart().itemCount(), 1);
+    EXPECT_THAT(Day::cart().total(), testing::AllOf(testing::Ge(0), testing::Le(115)));
+}
+
+void spendPoints(Day&)
+{
+    Day::cart().clearCart();
+    Day::add(sample::grillPlatter);
+    Day::findCustomer();
+    await(Day::cart().requestPointsOTP("SA"));
+    await(Day::cart().verifyPointsOTP(sample::oneTimeCode));
+    expectPayableCart();
+}
+
+void bookSale(Day& day)
+{
+    day.office.call(sample::owner, "POST", "/dashboard/cashier/make-order", sample::cashSale(sample::lambKebab));
+}
+
+/// One sale before the drawer opens, which stays unassigned, and one after.
+void sellFromDrawer(Day& day)
+{
+    bookSale(day);
+    day.office.openDrawer(sample::owner);
+    bookSale(day);
+    await(drawer().loadActiveDrawer({.branchId = sample::mainBranch}));
+}
+
+void bookRound(Day& day)
+{
+    day.office.call(sample::owner, "POST", "/dashboard/cashier/make-order", sample::tableRound());
+    await(tables().fetchFloors(sample::mainBranch));
+}
+
+/// Whatever the till makes of a payment's answer, the next one finds the same bill.
+void keepBillOpen(Day& day)
+{
+    const QString billRoute = "GET /dashboard/floors/*/tables/*/current-orders";
+    await(tables().openTableSession(sample::groundFloor, sample::firstTable));
+    day.office.failAlways(billRoute, Fault::answer(200, realReplyTo(day.office, billRoute)));
+}
+
+void openBill(Day&)
+{
+    await(tables().openTableSession(sample::groundFloor, sample::firstTable));
+    EXPECT_FALSE(tables().isBillLoading());
+    tables().currentSession();
+}
+
+auto whatTheTillSellsWith()
+{
+    return std::tuple{sl.get<menu::MenuRepository>().products(), Day::branches().branches(),
+                      drawer().hasActiveDrawer()};
+}
+
+class BadReplies : public BadInputFixture {
+protected:
+    void run(const std::vector<ReplyReader>& readers)
+    {
+        for (const ReplyReader& reader : readers) {
+            SCOPED_TRACE(reader.route);
+            reader.prepare(*this);
+            readWith(reader, Fault::error(400));
+            const Json good = realReplyTo(office, reader.route);
+
+            const auto before = whatTheTillSellsWith();
+            forEach(unreadableForms(good), [&](const QByteArray& body) {
+                readWith(reader, jsonAnswer(200, body));
+                EXPECT_TRUE(whatTheTillSellsWith() == before);
+            });
+            forEach(keyMutations(good), [&](const QByteArray& body) { readWith(reader, jsonAnswer(200, body)); });
+            office.clearFaults();
+        }
+        expectGoodDataAfterRestart();
+    }
+
+    void readWith(const ReplyReader& reader, const Fault& answer)
+    {
+        office.clearRequests();
+        office.failAlways(reader.route, answer);
+        reader.read(*this);
+        EXPECT_GT(office.count(reader.route), 0) << "the reply was never asked for";
+    }
+};
+
+TEST_F(BadReplies, ThatRefuseASaleKeepTheCart)
+{
+    forEach(allMutations({{"success", false}, {"error", "Refused"}}), [&](const QByteArray& body) {
+        readWith({"POST /dashboard/cashier/make-order", sell}, jsonAnswer(400, body));
+        EXPECT_EQ(cart().itemCount(), 1);
+    });
+}
+
+TEST_F(BadReplies, OfTheSession)
+{
+    run({
+        {"GET /dashboard/settings/restaurant", checkSession},
+        {"GET /dashboard/settings/tax-info", checkSession,
+         [](Day& day) { day.office.state().restaurant.erase("taxNumber"); }},
+        {"GET /dashboard/apps", [](Day&) { succeeds(session().fetchApps("en")); }},
+        // These two come last: the token of a sample reply is one that the back office has forgotten.
+        {"GET /dashboard/users/auth", checkSession},
+        {"POST /dashboard/users/login", [](Day&) { succeeds(session().login(sample::owner, sample::password)); }},
+    });
+}
+
+TEST_F(BadReplies, OfTheMenuAndTheBranches)
+{
+    run({
+        {"GET /dashboard/menu", refreshMenu},
+        {"GET /dashboard/branches/shifts/current",
+         [](Day&) { await(sl.get<branch_shifts::BranchShiftsRepository>().currentStatus(sample::mainBranch)); }},
+        {"GET /dashboard/branches/list", [](Day&) { await(Day::branches().fetchBranches()); }},
+    });
+}
+
+TEST_F(BadReplies, OfCouponsAndPoints)
+{
+    run({
+        {"GET /dashboard/coupons", [](Day&) { await(Day::cart().fetchCoupons()); }},
+        {"POST /dashboard/cashier/apply-coupon",
+         [](Day&) {
+             Day::cart().clearCart();
+             Day::add(sample::grillPlatter);
+             Day::applyCoupon();
+             expectPayableCart();
+         }},
+        {"GET /dashboard/clients/find", spendPoints},
+        {"POST /dashboard/cashier/acquire-points-usage", spendPoints},
+        {"POST /dashboard/cashier/acquire-points-usage/verify", spendPoints},
+    });
+}
+
+TEST_F(BadReplies, OfASale)
+{
+    run({
+        {"POST /dashboard/cashier/make-order", sell},
+        {"POST /dashboard/cashier/make-order", replayQueuedSale},
+    });
+}
+
+TEST_F(BadReplies, OfTheDrawer)
+{
+    sellFromDrawer(*this);
+    run({
+        {"GET /dashboard/cashier/cash-drawer/transactions",
+         [](Day&) {
+             if (const auto page = await(drawer().loadTransactions(1)))
+                 page->followedBy(*page);
+         }},
+        {"GET /dashboard/cashier/cash-drawer/list",
+         [](Day&) { await(drawer().loadDrawers(cash_drawer::drawerApiDate(now().date()))); }},
+        {"GET /dashboard/cashier/cash-drawer/available-orders", [](Day&) { await(drawer().loadAvailableOrders()); }},
+        {"GET /dashboard/cashier/cash-drawer/available-users", [](Day&) { await(drawer().loadAvailableUsers()); }},
+        {"POST /dashboard/cashier/cash-drawer/*/transactions",
+         [](Day& day) {
+             await(drawer().addManualMovement({.amount = 5, .notes = "Change"}));
+             EXPECT_EQ(day.office.count("POST /dashboard/cashier/cash-drawer/*/transactions"), 1);
+         }},
+        {"GET /dashboard/cashier/cash-drawer",
+         [](Day&) {
+             await(drawer().loadActiveDrawer());
+             drawer().canTakePayment(sample::mainBranch, "someone");
+             if (drawer().activeDrawer())
+                 drawer().activeDrawer()->startedAt();
+         }},
+    });
+}
+
+TEST_F(BadReplies, OfOrdersAndTables)
+{
+    run({
+        {"GET /dashboard/cashier/orders",
+         [](Day&) {
+             await(history().fetchOrders());
+             EXPECT_FALSE(history().history().isLoading);
+         },
+         bookSale},
+        {"GET /dashboard/floors",
+         [](Day&) {
+             await(tables().fetchFloors(sample::mainBranch));
+             EXPECT_LE(tables().occupiedCount(), tables().totalTablesCount());
+         },
+         bookRound},
+        {"GET /dashboard/floors/*/tables/*/current-orders", openBill},
+        {"POST /dashboard/cashier/grouped-orders/*/pay",
+         [](Day& day) {
+             openBill(day);
+             const double total = tables().bill().value().grandTotal;
+             await(tables().payCurrentTable({.total = total}, {.paymentType = "cash", .total = total}));
+             EXPECT_FALSE(tables().isActing());
+         },
+         keepBillOpen},
+        {"GET /dashboard/orders",
+         [](Day&) {
+             await(online().refresh());
+             EXPECT_GE(online().board().newCount, 0);
+         },
+         [](Day& day) {
+             day.office.placeOnlineOrder();
+             online().showPage(orders::MenuOrdersTab::waiting);
+             waitUntil([] { return !online().board().isLoading; }, "the board");
+         }},
+    });
+}
+
+} // namespace
+} // namespace vantrel::test

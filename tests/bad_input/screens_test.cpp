@@ -1,0 +1,69 @@
+#include "bad_input/bad_input_fixture.h"
+#include "features/orders/domain/menu_orders_repository.h"
+#include "support/checkout_driver.h"
+#include "support/journey.h"
+#include "support/online_driver.h"
+#include "support/pos_driver.h"
+#include "support/printing.h"
+
+#include <QWidget>
+
+namespace vantrel::test {
+namespace {
+
+/// The readers let huge numbers through, so these must also be drawn and printed.
+class BadInputOnScreen : public Journey {
+protected:
+    void SetUp() override
+    {
+        Journey::SetUp();
+        office.openDrawer();
+        openWindow();
+        signInAs();
+        waitForPage(Routes::pos);
+    }
+};
+
+TEST_F(BadInputOnScreen, TheMenu)
+{
+    const QString route = "GET /dashboard/menu";
+    pos::addProduct(sample::hummus);
+    forEach(hugeNumbers(realReplyTo(office, route)), [&](const QByteArray& body) {
+        office.failAlways(route, jsonAnswer(200, body));
+        succeeds(sl.get<menu::MenuRepository>().fetchMenuSilently(sample::mainBranch));
+        window().repaint();
+    });
+}
+
+TEST_F(BadInputOnScreen, AnOnlineOrder)
+{
+    const QString route = "GET /dashboard/orders";
+    office.placeOnlineOrder();
+    online::openBoard();
+    await(sl.get<orders::MenuOrdersRepository>().refresh());
+    forEach(hugeNumbers(realReplyTo(office, route)), [&](const QByteArray& body) {
+        office.failAlways(route, jsonAnswer(200, body));
+        await(sl.get<orders::MenuOrdersRepository>().refresh());
+        window().repaint();
+    });
+}
+
+TEST_F(BadInputOnScreen, AReceipt)
+{
+    const QString route = "POST /dashboard/cashier/make-order";
+    const SavedPrinter receipts{printer::PrinterRole::cashier};
+    pos::addProduct(sample::shawarma, {"option:0:0", "addon:0"});
+    checkout::open();
+    checkout::payCash();
+    receipts.awaitJob();
+
+    forEach(hugeNumbers(realReplyTo(office, route)), [&](const QByteArray& body) {
+        office.failAlways(route, jsonAnswer(200, body));
+        const auto printed = receipts.jobs().size();
+        if (BadInputFixture::sellHummus().success)
+            receipts.awaitJob(printed + 1);
+    });
+}
+
+} // namespace
+} // namespace vantrel::test
