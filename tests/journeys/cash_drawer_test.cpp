@@ -45,6 +45,23 @@ TEST_F(CashDrawer, OpeningAfterSignInLeadsToTheSellingScreen)
     EXPECT_THAT(pageNames(), testing::ElementsAre(Routes::pos));
 }
 
+TEST_F(CashDrawer, ADrawerFoundOpenOnTheFirstPageHasAWayOn)
+{
+    openWindow();
+    signInAs();
+    waitFor("openDrawer");
+    EXPECT_FALSE(find("goOn"));
+    office.openDrawer();
+    tap("refresh");
+    tap("goOn");
+    waitForPage(Routes::pos);
+
+    rootNavigatorKey->pushNamed(Routes::cashDrawer);
+    waitFor("back");
+    settle();
+    EXPECT_FALSE(find("goOn"));
+}
+
 TEST_F(CashDrawer, AMovementWithoutAVerdictIsSentOnceAndAsksBeforeItIsSentAgain)
 {
     visitOpenDrawer();

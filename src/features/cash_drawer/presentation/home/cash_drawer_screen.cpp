@@ -29,12 +29,16 @@ Node CashDrawerScreen::topBar()
         {.icon = Icons::refresh, .tooltip = tr("refresh"), .tone = AppIconTone::accent, .onPressed = [this] {
              refresh();
          }}};
+    // As the first page it has no way back, and a drawer can turn out to be open: its opening lost the answer.
+    const Node goOn = AppTextButton{{.label = tr("continueToWork"), .onPressed = [this] { goHome(); }}};
+    const auto isDeadEnd = [this] { return drawer_.state().hasOpenDrawer() && !Navigator::canPop(this); };
     return AppScreenBar{
         {.title = tr("cashDrawer"),
          .titleTrailing =
              StatusBadge{{.label = tr("drawerOpen"), .color = AppColors::success, .showDot = true}}.visible(
                  select(drawer_, &CashDrawerState::hasOpenDrawer)),
          .actions = {
+             goOn.visible(isDeadEnd).named("goOn"),
              history.visible([this] { return Roles::canViewAllDrawers(auth_.state().role()); }).named("drawersHistory"),
              reload.named("refresh")}}};
 }
@@ -103,8 +107,12 @@ void CashDrawerScreen::refresh()
 
 Action CashDrawerScreen::openDrawer()
 {
-    if (co_await showOpenCashDrawerDialog(this) != true)
-        co_return;
+    if (co_await showOpenCashDrawerDialog(this) == true)
+        goHome();
+}
+
+void CashDrawerScreen::goHome()
+{
     if (const auto home = AppRouter::afterDrawerOpened(auth_.state().role(), !Navigator::canPop(this)))
         Navigator::of(this).pushReplacementNamed(*home);
     else

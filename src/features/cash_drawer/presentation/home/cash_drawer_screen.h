@@ -21,6 +21,8 @@ private:
 
     void refresh();
     Action openDrawer();
+    /// Leaves for the role's home when this is the first page; otherwise refreshes.
+    void goHome();
     Action newMovement();
     Action visit(QString route);
 

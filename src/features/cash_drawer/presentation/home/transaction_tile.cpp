@@ -45,6 +45,13 @@ QString orderTag(const Entry& entry)
     return entry.orderId.value_or(QString{}).isEmpty() ? QString{} : '#' + *entry.orderId;
 }
 
+/// Ends in a direction mark, so that a name in the other script does not turn the figures beside it round.
+QString userOf(const Entry& entry)
+{
+    const QString name = entry.userName.value_or(QString{});
+    return name.isEmpty() ? name : name + (languageCode() == "ar" ? u'\u200F' : u'\u200E');
+}
+
 Icons methodIcon(const Entry& entry)
 {
     return entry.isNetwork() ? Icons::creditCard : Icons::paymentsOutlined;
@@ -88,7 +95,7 @@ Node desktopTile(const LedgerRow& row, bool hidden, bool wide)
             leading.add(Label{tr(entry.isNetwork() ? "paymentNetwork" : "paymentCash"),
                               {.size = 12_sp, .color = AppColors::mutedText, .maxLines = 1}});
     }
-    const QString meta = dotted({entry.userName.value_or(QString{}), timeOf(entry), orderTag(entry)});
+    const QString meta = dotted({userOf(entry), timeOf(entry), orderTag(entry)});
     const TextStyle figure{
         .size = 16_sp, .weight = 700, .color = entry.isDrawerState() ? AppColors::titleColor : accent};
     return Row{wide ? leading.width(150_w) : Node{leading}, description(row, causeLabel(entry), meta, hidden),
@@ -114,7 +121,7 @@ Node phoneTile(const LedgerRow& row, bool hidden)
                                 .fill = cash ? AppColors::accentBg : AppColors::scaffoldBg}};
     const TextStyle figure{
         .size = 15_psp, .weight = state ? 400 : 700, .color = state ? AppColors::mutedText : accentOf(entry)};
-    const QString meta = dotted({orderTag(entry), entry.userName.value_or(QString{})});
+    const QString meta = dotted({orderTag(entry), userOf(entry)});
     return Row{icon, description(row, state ? typeLabel(entry) : causeLabel(entry), meta, hidden),
                Column{hidden ? Node{} : amount(row, {}, figure),
                       Label{timeOf(entry), {.size = 11_psp, .color = AppColors::mutedText}}}
