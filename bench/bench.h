@@ -19,6 +19,9 @@ double meanMilliseconds(const std::function<void()>& work);
 /// `fraction` 0.5 gives the median.
 double percentile(std::vector<double> samples, double fraction);
 
+/// The memory this process holds.
+double residentMegabytes();
+
 bool addGroup(const char* name, void (*run)());
 
 } // namespace vantrel::bench

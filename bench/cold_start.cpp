@@ -10,7 +10,6 @@
 #include "support/ui.h"
 
 #include <QAbstractItemView>
-#include <QFile>
 #include <QProcess>
 
 #include <cstdio>
@@ -26,15 +25,6 @@ void say(const QByteArray& line)
 {
     std::puts(line.constData());
     std::fflush(stdout);
-}
-
-QByteArray residentKilobytes()
-{
-    QFile status{"/proc/self/status"};
-    if (!status.open(QIODevice::ReadOnly))
-        throw Error{"The process's memory cannot be read"};
-    const QList<QByteArray> words = status.readAll().simplified().split(' ');
-    return words.value(words.indexOf("VmRSS:") + 1);
 }
 
 /// The measured process. It says when its menu is painted, and then how much memory it holds with the pictures in.
@@ -59,7 +49,7 @@ void startTill(const QByteArray& scene)
         say("painted");
         waitUntil([] { return !sl.get<ImageCache>().isLoading(); }, "the pictures");
         settle();
-        say(residentKilobytes());
+        say(QByteArray::number(bench::residentMegabytes()));
     }
     sl.reset();
 }
@@ -114,7 +104,7 @@ VANTREL_BENCH(coldStart)
             process.start(QCoreApplication::applicationFilePath(), {"^coldStart$"});
             nextLine(process);
         }));
-        megabytes.push_back(nextLine(process).toDouble() / 1024);
+        megabytes.push_back(nextLine(process).toDouble());
         process.waitForFinished();
     }
     bench::report("cold_start_ms", bench::percentile(times, 0.5), "ms", 500);

@@ -1,10 +1,12 @@
 #include "bench.h"
 
 #include "runtime/decimal.h"
+#include "runtime/log.h"
 #include "runtime/service_locator.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -65,6 +67,15 @@ double percentile(std::vector<double> samples, double fraction)
     std::ranges::sort(samples);
     const auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(samples.size())));
     return samples.at(std::max<std::size_t>(rank, 1) - 1);
+}
+
+double residentMegabytes()
+{
+    QFile status{"/proc/self/status"};
+    if (!status.open(QIODevice::ReadOnly))
+        throw Error{"The process's memory cannot be read"};
+    const QList<QByteArray> words = status.readAll().simplified().split(' ');
+    return words.value(words.indexOf("VmRSS:") + 1).toDouble() / 1024;
 }
 
 bool addGroup(const char* name, void (*run)())
