@@ -76,7 +76,7 @@ TEST(PrintBlocks, RowsStartAtThePagesStartSide)
     EXPECT_EQ(std::pair(arabic[1].right(), arabic[1].width()), std::pair(537, 20));
 }
 
-TEST(PrintBlocks, StatLinesStandLeftOfTheLaterCellsOnEitherPage)
+TEST(PrintBlocks, StatLinesStandBetweenTheCellsOnEitherPage)
 {
     const auto linesOf = [](Qt::LayoutDirection direction) {
         QList<int> lines;
@@ -88,7 +88,7 @@ TEST(PrintBlocks, StatLinesStandLeftOfTheLaterCellsOnEitherPage)
         return lines;
     };
     EXPECT_THAT(linesOf(Qt::LeftToRight), ElementsAre(166, 333));
-    EXPECT_THAT(linesOf(Qt::RightToLeft), ElementsAre(0, 167));
+    EXPECT_THAT(linesOf(Qt::RightToLeft), ElementsAre(166, 333));
 }
 
 TEST(PrintBlocks, QrCodesFallOnWholeDotsAndScanUpToASignedInvoicesLength)
