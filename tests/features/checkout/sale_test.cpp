@@ -95,6 +95,43 @@ TEST_F(Sales, ALostAnswerKeepsTheCartAndPayingAgainBooksOneOrder)
     EXPECT_EQ(office.state().orders.size(), 1U);
 }
 
+TEST_F(Sales, AParkedOrderThatWasBookedBeforeTheProgramDiedIsNotBookedAgain)
+{
+    add(sample::hummus);
+    parking().recall(parking().parkCart());
+    open("card");
+    office.failOnce(makeOrder, Fault::commitThenHang());
+    submit();
+    ASSERT_EVENTUALLY(office.heldCount() == 1);
+
+    restart();
+    restoreSession();
+    parking().recall(held().orders().first());
+    open("card");
+    EXPECT_FALSE(pay().success.value().bookedOtherwise);
+    EXPECT_EQ(office.state().orders.size(), 1U);
+    EXPECT_THAT(held().orders(), testing::IsEmpty());
+}
+
+TEST_F(Sales, ACartChangedAfterALostAnswerIsToldWhatTheServerHasInstead)
+{
+    add(sample::hummus);
+    open("card");
+    office.failOnce(makeOrder, Fault::commitThenDrop());
+    EXPECT_TRUE(pay().error);
+    add(sample::water);
+    EXPECT_EQ(pay().success.value().bookedOtherwise, 14);
+
+    add(sample::hummus);
+    open("pay-later");
+    chooseTable();
+    office.failOnce(makeOrder, Fault::commitThenDrop());
+    EXPECT_TRUE(pay().error);
+    send(CheckoutPaymentMethodChanged{"cash"});
+    EXPECT_EQ(pay("14").success.value().bookedOtherwise, 14);
+    EXPECT_EQ(office.state().orders.size(), 2U);
+}
+
 TEST_F(Sales, ARefusedConnectionQueuesAndPrintsTheSaleWhichArrivesOnceLater)
 {
     const SavedPrinter receipts{Role::cashier};

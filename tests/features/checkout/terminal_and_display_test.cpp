@@ -74,6 +74,20 @@ TEST_F(Devices, AHangingChargeIgnoresPayAndADeclineReleasesTheOrderForANewOne)
     EXPECT_EQ(office.lastRequest(confirm).body, R"({"transactionId":"txn-1"})");
 }
 
+TEST_F(Devices, AParkedOrderWhoseChargeWasDeclinedIsANewSaleAtItsNextRecall)
+{
+    add(sample::grillPlatter);
+    parking().recall(parking().parkCart());
+    open("nearpay");
+    EXPECT_TRUE(charge(Json::object({{"transactionStatus", "declined"}})).error);
+    ASSERT_EVENTUALLY(office.count(cancel) == 1);
+
+    parking().recall(held().orders().first());
+    open("cash");
+    EXPECT_TRUE(pay("115").success);
+    EXPECT_EQ(office.state().orders.size(), 2U);
+}
+
 TEST_F(Devices, TheTerminalTakesTheRestOfASplitAndAFailedConfirmationIsQueued)
 {
     add(sample::grillPlatter);

@@ -49,6 +49,7 @@ public:
     void setUseNearpay(bool use) override { set(cart_.useNearpay, use); }
 
     QString idempotencyKey() override;
+    void setIdempotencyKey(QString key) override { idempotencyKey_ = std::move(key); }
     void resetIdempotencyKey() override { idempotencyKey_.reset(); }
 
     void setCouponCode(std::optional<QString> code) override;

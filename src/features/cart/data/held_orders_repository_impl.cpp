@@ -84,6 +84,15 @@ void HeldOrdersRepositoryImpl::recordKitchenSent(const QString& id, KitchenSent 
     persist();
 }
 
+void HeldOrdersRepositoryImpl::forgetIdempotencyKey(const QString& id)
+{
+    const auto order = std::ranges::find(orders_, id, &HeldOrder::id);
+    if (order == orders_.end())
+        return;
+    order->idempotencyKey.reset();
+    persist();
+}
+
 void HeldOrdersRepositoryImpl::restore()
 {
     orders_ = readableOrdersOf(preferences_.getString(ordersKey).value_or(""));

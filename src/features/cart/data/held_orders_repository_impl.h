@@ -21,6 +21,7 @@ public:
     HeldOrder replace(QString id, HeldOrder order) override;
     void remove(QString id) override;
     void recordKitchenSent(const QString& id, KitchenSent sent) override;
+    void forgetIdempotencyKey(const QString& id) override;
 
 private:
     void restore();

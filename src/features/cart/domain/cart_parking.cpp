@@ -69,6 +69,7 @@ HeldOrder CartParking::parkCart(std::optional<QString> tableNumber, std::optiona
 {
     HeldOrder order = heldOrderOf(cart_);
     order.id = held_.newId();
+    order.idempotencyKey = cart_.idempotencyKey();
     order.tableNumber = std::move(tableNumber);
     order.floorNumber = std::move(floorNumber);
 
@@ -94,6 +95,8 @@ HeldOrder CartParking::parkCart(std::optional<QString> tableNumber, std::optiona
 void CartParking::recall(const HeldOrder& order)
 {
     cart_.restoreHeld(order.items, order.details);
+    if (order.idempotencyKey)
+        cart_.setIdempotencyKey(*order.idempotencyKey);
     held_.setRecalledId(order.id);
 }
 

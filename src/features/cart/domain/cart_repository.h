@@ -57,6 +57,7 @@ public:
 
     /// The same for every attempt to send this sale, until the cart is cleared or the key is reset.
     virtual QString idempotencyKey() = 0;
+    virtual void setIdempotencyKey(QString key) = 0;
     virtual void resetIdempotencyKey() = 0;
 
     virtual void setCouponCode(std::optional<QString> code) = 0;

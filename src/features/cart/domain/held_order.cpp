@@ -153,6 +153,7 @@ HeldOrder HeldOrder::fromJson(const Json& json)
         .kitchenSent = kitchenSentFromJson(json::at(json, "kitchenSent")),
         .tableNumber = json::textOf(json::at(json, "tableNumber")),
         .floorNumber = json::textOf(json::at(json, "floorNumber")),
+        .idempotencyKey = json::as<QString>(json::at(json, "idempotencyKey")),
     };
     if (!order.createdAt.isValid())
         throw JsonError("\"createdAt\" is not a date");
@@ -180,6 +181,7 @@ Json HeldOrder::toJson() const
     };
     writeIfPresent(stored, "tableNumber", tableNumber);
     writeIfPresent(stored, "floorNumber", floorNumber);
+    writeIfPresent(stored, "idempotencyKey", idempotencyKey);
     return stored;
 }
 

@@ -58,6 +58,9 @@ struct HeldOrder {
     KitchenSent kitchenSent;
     std::optional<QString> tableNumber;
     std::optional<QString> floorNumber;
+    /// The key of the cart that was parked. By it the server knows an order that it has booked already, as when the
+    /// program died after the payment and before this entry was removed.
+    std::optional<QString> idempotencyKey;
 
     QString title() const;
 

@@ -27,6 +27,8 @@ public:
     virtual HeldOrder replace(QString id, HeldOrder order) = 0;
     virtual void remove(QString id) = 0;
     virtual void recordKitchenSent(const QString& id, KitchenSent sent) = 0;
+    /// The next recall of that order is a new sale to the server.
+    virtual void forgetIdempotencyKey(const QString& id) = 0;
 
     std::optional<HeldOrder> findById(const QString& id) const;
     std::optional<HeldOrder> recalled() const;

@@ -1,5 +1,6 @@
 #include "features/checkout/presentation/checkout_notices.h"
 
+#include "runtime/decimal.h"
 #include "shared/navigation/navigator.h"
 #include "shared/widgets/app_toast.h"
 
@@ -7,6 +8,13 @@ namespace vantrel::checkout {
 
 void showCheckoutSuccessToast(QWidget* context, const CheckoutSuccess& success)
 {
+    if (success.bookedOtherwise) {
+        const Text notice = tr("saleBookedOtherwise")
+                                .with("number", success.orderNumber.value_or(QString{}))
+                                .with("total", toFixed(*success.bookedOtherwise));
+        return AppToast::show(context, notice, {AppColors::danger, Icons::errorOutline, 12s});
+    }
+
     const Text number = " - " + tr("orderNumber") + " #" + success.orderNumber.value_or(QString{});
     const QString reprint = tr("printInvoice");
     switch (success.kind) {

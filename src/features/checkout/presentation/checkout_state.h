@@ -14,10 +14,12 @@ struct CheckoutSuccess {
     std::optional<QString> orderNumber;
     /// Empty when there is nothing to reprint, or no printer for it.
     Callback onReprint;
+    /// Set when the server answered a repeat with an order that is not this cart: the total of that order.
+    std::optional<double> bookedOtherwise = {};
 
     bool operator==(const CheckoutSuccess& other) const
     {
-        return kind == other.kind && orderNumber == other.orderNumber;
+        return kind == other.kind && orderNumber == other.orderNumber && bookedOtherwise == other.bookedOtherwise;
     }
 };
 

@@ -1,3 +1,4 @@
+#include "features/cart/domain/held_orders_repository.h"
 #include "features/checkout/presentation/sale_roads.h"
 
 #include "core/network/error_mapper.h"
@@ -43,6 +44,9 @@ Task<SaleOutcome> SaleRoads::submitOnTerminal(Submission submission, std::option
     const QString tag = cardAmount ? "Cash+NFC" : "NFC";
     const QString step = "CHECKOUT: [" + tag + " Step ";
     sale.cart.useNearpay = true;
+    // This key may end up naming an unpaid or cancelled order, which a later recall must not take for its sale.
+    if (const auto recalledId = with_.held.recalledId())
+        with_.held.forgetIdempotencyKey(*recalledId);
 
     terminalLog(step, "1] Creating pending order...");
     orders::OrderModel order;

@@ -30,12 +30,16 @@ Task<SaleOutcome> SaleRoads::submitPaidLater(Submission submission)
                " | table=", sale.cart.tableId);
     printerLog("🛒 PAID-LATER: creating order...");
     try {
+        const bool mayBeRepeat = noteAttempt(sale);
         const orders::OrderModel order = co_await createOrder(sale);
         printerLog("🛒 PAID-LATER: order created id=", order.id, " | orderId=", order.orderId);
         spawn(with_.printing.printKitchenOnly({order, submission.event, sale.branch, sale.heldKitchen}));
         if (sale.cart.orderType == "internal")
             spawn(with_.tables.fetchFloors(sale.branchId));
-        co_return SaleOutcome{.success = CheckoutSuccess{CheckoutSuccessKind::paidLater, order.orderId}};
+        CheckoutSuccess success{CheckoutSuccessKind::paidLater, order.orderId};
+        if (mayBeRepeat)
+            success.bookedOtherwise = totalIfBookedOtherwise(sale, order);
+        co_return SaleOutcome{.success = success};
     } catch (const std::exception& error) {
         printerLog("🛒 PAID-LATER: ERROR=", error);
         co_return ErrorMapper::neverReachedServer(error) ? keepTabOnDevice(sale)

@@ -3,6 +3,7 @@
 #include "core/database/database_helper.h"
 #include "core/network/connectivity_monitor.h"
 #include "core/network/error_mapper.h"
+#include "features/cart/domain/held_orders_repository.h"
 #include "features/cart/domain/kitchen_order.h"
 #include "features/cash_drawer/domain/cash_drawer_repository.h"
 #include "features/checkout/domain/offline_sale.h"
@@ -19,6 +20,7 @@ namespace {
 using printer::printerLog;
 
 constexpr auto receiptNumberBudget = 2s;
+constexpr double roundingSlack = 0.05;
 
 Task<SaleReceipt> offlineReceiptOf(Submission submission, QString localId, std::optional<qint64> receiptNo,
                                    DatabaseHelper* database)
@@ -56,8 +58,12 @@ Task<SaleOutcome> SaleRoads::submitOnline(Submission submission)
 {
     printerLog("🛒 ONLINE: _submitOnline STARTED");
     try {
+        const bool mayBeRepeat = noteAttempt(submission.sale);
         const orders::OrderModel order = co_await createOrder(submission.sale);
-        co_return completePaidSale(submission, order, CheckoutSuccessKind::normal);
+        SaleOutcome outcome = completePaidSale(submission, order, CheckoutSuccessKind::normal);
+        if (mayBeRepeat)
+            outcome.success->bookedOtherwise = totalIfBookedOtherwise(submission.sale, order);
+        co_return outcome;
     } catch (const std::exception& error) {
         printerLog("🛒 ONLINE: ERROR=", error);
         // A request that may have arrived is never queued: the cashier pays again, under the same key.
@@ -96,6 +102,19 @@ Task<orders::OrderModel> SaleRoads::createOrder(Sale sale)
     if (order.dineIn.is_null())
         order.dineIn = sale.dineIn;
     co_return order;
+}
+
+bool SaleRoads::noteAttempt(const Sale& sale)
+{
+    const bool sentLast = std::exchange(lastSentKey_, sale.idempotencyKey) == sale.idempotencyKey;
+    return sentLast || with_.held.recalledId().has_value();
+}
+
+std::optional<double> SaleRoads::totalIfBookedOtherwise(const Sale& sale, const orders::OrderModel& order)
+{
+    const bool sameTotal = std::abs(order.total - sale.total) <= roundingSlack;
+    const bool sameTerms = (order.paymentType == "pay-later") == (sale.cart.paymentType == "pay-later");
+    return sameTotal && sameTerms ? std::nullopt : std::optional{order.total};
 }
 
 SaleOutcome SaleRoads::completePaidSale(const Submission& submission, const orders::OrderModel& order,

@@ -71,6 +71,10 @@ private:
     Task<SaleOutcome> submitOnline(Submission submission);
     Task<SaleOutcome> submitOffline(Submission submission);
     Task<orders::OrderModel> createOrder(Sale sale);
+    /// Whether the server may know this sale's key already. Ask once for each attempt.
+    bool noteAttempt(const Sale& sale);
+    /// The order's total when it is not what `sale` asked for.
+    static std::optional<double> totalIfBookedOtherwise(const Sale& sale, const orders::OrderModel& order);
     SaleOutcome completePaidSale(const Submission& submission, const orders::OrderModel& order,
                                  CheckoutSuccessKind kind);
     Task<> occupyPaidDineInTable(Sale sale);
@@ -87,6 +91,7 @@ private:
 
     Collaborators& with_;
     qint64 lastLocalId_ = 0;
+    QString lastSentKey_;
 };
 
 } // namespace vantrel::checkout
