@@ -1,0 +1,301 @@
+#include "soak/cashier.h"
+
+#include "soak/troubles.h"
+
+#include <QDeadlineTimer>
+
+#include <iostream>
+
+namespace vantrel::soak {
+namespace {
+
+namespace sample = back_office::sample;
+using back_office::Fault;
+using PrinterMode = virtual_printer::VirtualPrinter::Mode;
+
+const QString saleRoute = "POST /dashboard/cashier/make-order";
+const QString movementRoute = "POST /dashboard/cashier/cash-drawer/*/transactions";
+const QStringList products{sample::hummus, sample::water, sample::grillPlatter, sample::lambKebab};
+const QStringList methods{"cash", "card", "cash-card", "keeta", "pay-later"};
+
+constexpr int mostParked = 6;
+constexpr int mostPresses = 30;
+constexpr int longerThanAnyTimeOut = 61;
+
+/// Guests leave, or ten tables would not last the day.
+void freeTheTables(back_office::State& state)
+{
+    for (back_office::Table& table : state.floor(sample::groundFloor).tables) {
+        table.occupied = false;
+        table.billId.clear();
+    }
+}
+
+} // namespace
+
+Cashier::Cashier(quint32 seed, const QString& folder)
+    : seed_(seed), dice_(seed, 0), till_(folder), office_({.now = [this] { return till_.now(); }})
+{
+    office_.openDrawer();
+    printer_.onJob([this](const virtual_printer::PrintJob&) { count("print jobs"); });
+}
+
+void Cashier::work(int customers)
+{
+    launch();
+    for (int step = 1; step <= customers; ++step) {
+        dice_ = {seed_, static_cast<quint32>(step)};
+        // The first customer meets a healthy till, which thereby has its menu and its floors.
+        if (step > 1)
+            changeTheWeather();
+        serveCustomer();
+        if (!diary_.parked.isEmpty() && (dice_.percent(15) || diary_.parked.size() >= mostParked))
+            recallAndSell(dice_.oneOf(diary_.parked.keys()));
+        if (dice_.percent(8))
+            moveCash();
+        if (link_ == Link::up && till_.screen()["unsynced"] > 0 && dice_.percent(50))
+            sendQueue();
+        till_.ask("wait", 4);
+        waitForQueue();
+        if (step % 100 == 0)
+            std::cerr << step << " of " << customers << '\n';
+    }
+    closeTheDay();
+}
+
+void Cashier::changeTheWeather()
+{
+    if (dice_.percent(link_ == Link::up ? 7 : 30))
+        setLink(link_ == Link::up ? dice_.oneOf<Link>({Link::serverDown, Link::cablePulled}) : Link::up);
+    if (dice_.percent(4)) {
+        office_.expireTokens();
+        count("fault: token expired");
+    }
+    if (dice_.percent(10)) {
+        const auto mode = dice_.oneOf<PrinterMode>(
+            {PrinterMode::refuse, PrinterMode::hangUp, PrinterMode::print, PrinterMode::print});
+        printer_.setMode(mode);
+        if (mode != PrinterMode::print)
+            count("fault: printer away");
+    }
+    if (dice_.percent(2))
+        killAndRestart();
+}
+
+void Cashier::setLink(Link link)
+{
+    const Link before = std::exchange(link_, link);
+    if (link != Link::up) {
+        office_.stop();
+        count(link == Link::serverDown ? "fault: server down" : "fault: cable pulled");
+    } else if (!office_.isRunning()) {
+        office_.start();
+    }
+    if ((before == Link::cablePulled) != (link == Link::cablePulled))
+        till_.ask("network", link != Link::cablePulled);
+    waitForQueue();
+}
+
+void Cashier::plantTrouble(const QString& route)
+{
+    const Trouble trouble = dice_.oneOf(writeTroubles());
+    if (link_ != Link::up)
+        return;
+    office_.failOnce(route, trouble.fault);
+    count("fault: " + trouble.name);
+}
+
+void Cashier::launch()
+{
+    till_.launch({{"env", office_.envFile().toStdString()},
+                  {"printerPort", printer_.port()},
+                  {"hasNetwork", link_ != Link::cablePulled}});
+    waitForQueue();
+}
+
+void Cashier::killAndRestart()
+{
+    till_.kill();
+    count("fault: till killed");
+    endHangs();
+    office_.clearFaults();
+    launch();
+}
+
+void Cashier::serveCustomer()
+{
+    const qsizetype index = diary_.carts.size();
+    Cart cart{.tag = "c" + QString::number(index), .method = index == 0 ? "pay-later" : dice_.oneOf(methods)};
+    for (int lines = 1 + dice_.below(3); lines > 0; --lines)
+        cart.products.append(dice_.oneOf(products));
+    diary_.carts.append(cart);
+
+    till_.ask("ringUp", cart.products);
+    if (index > 0 && dice_.percent(15)) {
+        diary_.parked.insert(till_.ask("park")["parked"].front().get<int>(), index);
+        count("parked");
+    } else {
+        sell(index);
+    }
+}
+
+void Cashier::recallAndSell(int number)
+{
+    const qsizetype cart = diary_.parked.take(number);
+    till_.ask("recall", number);
+    count("recalled");
+    sell(cart);
+    if (diary_.carts[cart].shownAsSold || diary_.parked.contains(number))
+        return;
+
+    // The till was killed. An order that is still listed is still to be paid; one that is not must have been sold.
+    const Json& listed = till_.screen()["parked"];
+    if (std::ranges::find(listed, Json(number)) != listed.end())
+        diary_.parked.insert(number, cart);
+    else
+        diary_.carts[cart].shownAsSold = true;
+}
+
+void Cashier::sell(qsizetype index)
+{
+    Cart& cart = diary_.carts[index];
+    freeTheTables(office_.state());
+    cart.total = till_.ask("checkOut", {{"tag", cart.tag}, {"method", cart.method}})["total"];
+    const bool wasParked = index + 1 < diary_.carts.size();
+    if (index > 0 && dice_.percent(wasParked ? 15 : 2) && cart.method != "pay-later")
+        return payIntoAKill();
+
+    for (int press = 0; press < mostPresses; ++press) {
+        if (dice_.percent(25))
+            plantTrouble(saleRoute);
+        till_.ask("pay", {{"dieAtOutcome", false}});
+        const Json outcome = waitFor("outcome");
+        office_.clearFaults();
+        if (!outcome.contains("error"))
+            return noteSuccess(index, outcome);
+
+        count("paid again");
+        // The server that lost the answer may be gone altogether by the next press.
+        if (index > 0 && link_ == Link::up && dice_.percent(15))
+            setLink(Link::serverDown);
+    }
+    throw std::runtime_error("The till keeps refusing a sale: " + till_.screen().dump());
+}
+
+void Cashier::payIntoAKill()
+{
+    const bool atOutcome = dice_.percent(30) || link_ != Link::up;
+    if (!atOutcome)
+        office_.failOnce(saleRoute, dice_.percent(70) ? Fault::commitThenHang() : Fault::hang());
+    try {
+        till_.ask("pay", {{"dieAtOutcome", atOutcome}});
+        while (atOutcome || office_.heldCount() == 0)
+            till_.ask("look");
+    } catch (const TillEnded&) {
+        if (!atOutcome)
+            throw;
+    }
+    count("payments cut short");
+    killAndRestart();
+}
+
+void Cashier::noteSuccess(qsizetype index, const Json& outcome)
+{
+    Cart& cart = diary_.carts[index];
+    if (outcome.contains("parkedAs")) {
+        diary_.parked.insert(outcome["parkedAs"].get<int>(), index);
+        cart.method = "cash";
+        count("tabs kept on the till");
+        return;
+    }
+    cart.shownAsSold = true;
+    cart.receipt = json::required<QString>(outcome, "receipt");
+    count("sold by " + cart.method);
+    if (cart.receipt.startsWith("offline"))
+        count("sold offline");
+}
+
+void Cashier::moveCash()
+{
+    // The drawer's screen needs the server to open.
+    if (link_ != Link::up)
+        return;
+    Movement movement{.tag = "m" + QString::number(diary_.movements.size())};
+    till_.ask("visitDrawer");
+    if (dice_.percent(50))
+        plantTrouble(movementRoute);
+    till_.ask(
+        "move",
+        {{"tag", movement.tag}, {"amount", QString::number(1 + dice_.below(20))}, {"isDeposit", dice_.percent(60)}});
+    if (const Json answer = waitFor("movement"); answer != "unknown")
+        movement.told = answer == "saved" ? Movement::Told::saved : Movement::Told::refused;
+    diary_.movements.append(movement);
+    office_.clearFaults();
+    till_.ask("leaveDrawer");
+}
+
+void Cashier::sendQueue()
+{
+    diary_.counts["rows retried by hand"] += till_.screen()["stuck"].get<int>();
+    for (int troubles = dice_.below(3); troubles > 0; --troubles)
+        plantTrouble(saleRoute);
+    const bool killsAHang = dice_.percent(40);
+    till_.ask("sendQueue");
+    while (killsAHang && till_.screen()["syncing"] && office_.heldCount() == 0)
+        till_.ask("look");
+    if (killsAHang && office_.heldCount() > 0)
+        killAndRestart();
+    waitForQueue();
+    office_.clearFaults();
+}
+
+void Cashier::closeTheDay()
+{
+    office_.clearFaults();
+    printer_.setMode(PrinterMode::print);
+    setLink(Link::up);
+    // A row that a healthy server does not take stays in the queue, for the audit to judge.
+    for (int round = 0; round < 3 && till_.screen()["unsynced"] > 0; ++round) {
+        till_.ask("sendQueue");
+        waitForQueue();
+    }
+    till_.kill();
+}
+
+Json Cashier::waitFor(const char* key)
+{
+    watchUntil([&] { return !till_.screen()[key].is_null(); });
+    return till_.screen()[key];
+}
+
+void Cashier::waitForQueue()
+{
+    watchUntil([this] { return till_.screen()["syncing"] == false; });
+}
+
+void Cashier::watchUntil(const std::function<bool()>& isDone)
+{
+    const QDeadlineTimer patience{std::chrono::minutes{1}};
+    while (!isDone()) {
+        if (patience.hasExpired())
+            throw std::runtime_error("The till is stuck: " + till_.screen().dump());
+        if (office_.heldCount() == 0) {
+            till_.ask("look");
+            continue;
+        }
+        for (int second = 0; second < longerThanAnyTimeOut && !isDone(); second += 5)
+            till_.ask("wait", 5);
+        endHangs();
+    }
+}
+
+void Cashier::endHangs()
+{
+    // A request whose sender has given up may still be booked.
+    if (dice_.percent(50))
+        office_.release();
+    else
+        office_.dropHeld();
+}
+
+} // namespace vantrel::soak

@@ -1,0 +1,360 @@
+#include "soak/counter.h"
+
+#include "app/start_up.h"
+#include "app/vantrel_app.h"
+#include "back_office/sample.h"
+#include "core/localization/text.h"
+#include "core/settings/app_settings_repository.h"
+#include "features/cart/domain/cart_repository.h"
+#include "features/cart/domain/held_orders_repository.h"
+#include "features/checkout/presentation/checkout_bloc.h"
+#include "features/printer/domain/printer_repository.h"
+#include "features/sync/domain/sync_repository.h"
+#include "runtime/service_locator.h"
+#include "shared/kit/motion.h"
+#include "shared/navigation/routes.h"
+#include "soak/wire.h"
+#include "support/cart_driver.h"
+#include "support/checkout_driver.h"
+#include "support/fake_clock.h"
+#include "support/fake_platform.h"
+#include "support/pos_driver.h"
+#include "support/shell_driver.h"
+#include "support/ui.h"
+
+#include <QSettings>
+
+#include <csignal>
+
+namespace vantrel::soak {
+namespace {
+
+using namespace test;
+namespace sample = back_office::sample;
+namespace dialog = test::checkout;
+using vantrel::checkout::CheckoutBloc;
+using vantrel::checkout::CheckoutState;
+using vantrel::checkout::CheckoutSuccessKind;
+
+/// Stands in for the system's keyring, which also outlives the program.
+class LastingSecrets : public SecureStorage {
+public:
+    explicit LastingSecrets(const QString& path) : file_(path, QSettings::IniFormat) {}
+
+    Task<std::optional<QString>> read(QString key) override
+    {
+        co_return file_.contains(key) ? std::optional{file_.value(key).toString()} : std::nullopt;
+    }
+
+    Task<> write(QString key, QString value) override
+    {
+        file_.setValue(key, value);
+        file_.sync();
+        co_return;
+    }
+
+    Task<> remove(QString key) override
+    {
+        file_.remove(key);
+        file_.sync();
+        co_return;
+    }
+
+private:
+    QSettings file_;
+};
+
+QString textIn(const Json& message, const char* key)
+{
+    return json::required<QString>(message, key);
+}
+
+const cart::HeldOrdersRepository& held()
+{
+    return sl.get<cart::HeldOrdersRepository>();
+}
+
+sync::SyncRepository& queue()
+{
+    return sl.get<sync::SyncRepository>();
+}
+
+void seatAtAFreeTable()
+{
+    tap("orderType:internal");
+    tap("floorField");
+    tap(QString{"pick:"} + sample::groundFloor);
+    tap("tableField");
+    for (int number = 1;; ++number) {
+        const QString id = "table-1-" + QString::number(number);
+        if (!held().tabFor(id) && waitFor("pick:" + id).isEnabled())
+            return tap("pick:" + id);
+    }
+}
+
+class Counter {
+public:
+    explicit Counter(QString folder) : folder_(std::move(folder)) {}
+
+    Json perform(const Json& command)
+    {
+        using Step = void (Counter::*)(const Json&);
+        static const QMap<QString, Step> steps{
+            {"start", &Counter::start},
+            {"look", &Counter::look},
+            {"wait", &Counter::wait},
+            {"network", &Counter::reportNetwork},
+            {"ringUp", &Counter::ringUp},
+            {"park", &Counter::park},
+            {"recall", &Counter::recall},
+            {"checkOut", &Counter::checkOut},
+            {"pay", &Counter::pay},
+            {"visitDrawer", &Counter::visitDrawer},
+            {"move", &Counter::move},
+            {"leaveDrawer", &Counter::leaveDrawer},
+            {"sendQueue", &Counter::sendQueue},
+        };
+        (this->*steps[textIn(command, "do")])(json::at(command, "with"));
+        settle();
+        return screen();
+    }
+
+private:
+    void start(const Json& with)
+    {
+        clock_.setNow(QDateTime::fromMSecsSinceEpoch(with.at("now").get<qint64>()));
+        machine_.hasNetwork = with.at("hasNetwork");
+        Motion::setEnabled(false);
+        await(startUp(Configuration::parse(textIn(with, "env").toUtf8()), platformLayers()));
+        await(sl.get<AppSettingsRepository>().setLocale("en"));
+        sales_ = sl.get<CheckoutBloc>().stream().listen([this](const CheckoutState& state) { notice(state); });
+
+        window_ = std::make_unique<VantrelApp>();
+        window_->resize(1280, 720);
+        window_->show();
+        window_->activateWindow();
+        waitUntil([] { return find("loginButton") || pageNames().endsWith(Routes::pos); }, "the first page");
+        if (find("loginButton"))
+            signIn(with.at("printerPort"));
+    }
+
+    PlatformLayers platformLayers()
+    {
+        return {
+            .folders = {.data = folder_ + "/data", .documents = folder_ + "/documents", .cache = folder_ + "/cache"},
+            .secureStorage = std::make_unique<LastingSecrets>(folder_ + "/secrets.ini"),
+            .reachability = std::make_unique<ScriptedReachability>(machine_),
+            .fileOpener = std::make_unique<RecordingFileOpener>(machine_),
+            .localNetwork = std::make_unique<ScriptedLocalNetwork>(machine_.lan),
+            .builtInPrinter = std::make_unique<ScriptedBuiltInPrinter>(machine_.builtInPrinter),
+            .audio = std::make_unique<RecordingAudio>(machine_.speakers),
+        };
+    }
+
+    static void signIn(quint16 printerPort)
+    {
+        await(sl.get<printer::PrinterRepository>().connectDevice({.id = "receipts",
+                                                                  .name = "receipts",
+                                                                  .type = printer::PrinterType::tcp,
+                                                                  .address = "127.0.0.1",
+                                                                  .port = printerPort,
+                                                                  .role = printer::PrinterRole::cashier}));
+        type("email", sample::cashier);
+        type("password", sample::password);
+        tap("loginButton");
+        waitForPage(Routes::pos);
+        waitFor("drawerCash");
+    }
+
+    void look(const Json&)
+    {
+        // The queue pauses after a row that failed.
+        if (queue().isSyncing() && clock_.hasTimerIn(500ms))
+            clock_.advance(500ms);
+    }
+
+    void wait(const Json& seconds) { clock_.advance(std::chrono::seconds{seconds.get<int>()}); }
+
+    void reportNetwork(const Json& isUp)
+    {
+        machine_.hasNetwork = isUp;
+        dynamic_cast<ScriptedReachability&>(sl.get<Reachability>()).notify();
+    }
+
+    void ringUp(const Json& products)
+    {
+        for (const Json& id : products)
+            pos::addProduct(json::expect<QString>(id, "product"));
+    }
+
+    void park(const Json&)
+    {
+        cart_panel::hold();
+        waitForText(tr("orderHeld"));
+    }
+
+    void recall(const Json& number)
+    {
+        tapUnderNotices("heldOrders");
+        tap("held:" + QString::number(number.get<int>()));
+        waitUntilGone("heldOrdersSheet");
+    }
+
+    void checkOut(const Json& with)
+    {
+        const QString method = textIn(with, "method");
+        cart_panel::pay();
+        type("orderNotes", textIn(with, "tag"));
+        if (method == "pay-later")
+            seatAtAFreeTable();
+        if (method == "keeta")
+            dialog::choosePlatform(method);
+        else
+            dialog::chooseMethod(method);
+        if (method == "cash" || method == "cash-card")
+            type("cashPaid", method == "cash" ? "500" : "1");
+    }
+
+    void pay(const Json& with)
+    {
+        outcome_ = nullptr;
+        diesAtOutcome_ = with.at("dieAtOutcome");
+        lastParked_ = held().orders().isEmpty() ? QString{} : held().orders().first().id;
+        dialog::submit();
+    }
+
+    void notice(const CheckoutState& state)
+    {
+        if (!std::exchange(wasSubmitting_, state.isSubmitting) || state.isSubmitting)
+            return;
+        if (diesAtOutcome_)
+            std::raise(SIGKILL);
+        outcome_ = state.success ? describe(*state.success) : Json{{"error", state.error}};
+    }
+
+    Json describe(const vantrel::checkout::CheckoutSuccess& success) const
+    {
+        if (success.kind == CheckoutSuccessKind::offline)
+            return {{"receipt", "offline " + QString::number(queue().pendingOrders().first().receiptNo.value())}};
+        const auto& parked = held().orders();
+        if (success.kind == CheckoutSuccessKind::paidLater && !parked.isEmpty() && parked.first().id > lastParked_)
+            return {{"parkedAs", parked.first().number}};
+        return {{"receipt", "order " + success.orderNumber.value()}};
+    }
+
+    void visitDrawer(const Json&)
+    {
+        waitOutNotices();
+        navigation::goTo("settings");
+        tap("openDrawer");
+        waitFor("newTransaction");
+    }
+
+    void move(const Json& with)
+    {
+        tapUnderNotices("newTransaction");
+        tap(with.at("isDeposit") ? "deposit" : "withdrawal");
+        type("notes", textIn(with, "tag"));
+        type("amount", textIn(with, "amount"));
+        press(Qt::Key_Return);
+        // An earlier movement of this amount had no verdict; this one is another.
+        if (find("dialogConfirm"))
+            tap("dialogConfirm");
+    }
+
+    void leaveDrawer(const Json&)
+    {
+        if (find("drawerDialog"))
+            tap("cancel");
+        tapUnderNotices("back");
+        if (!find("productGrid") && find("back"))
+            tap("back");
+        if (!find("productGrid"))
+            navigation::goTo("pos");
+        waitFor("productGrid");
+    }
+
+    void sendQueue(const Json&)
+    {
+        waitOutNotices();
+        for (const sync::PendingOrderInfo& row : QList{queue().pendingOrders()}) {
+            if (row.isStuck())
+                await(queue().retryOrder(row.localId));
+        }
+        if (!queue().isSyncing() && find("unsyncedSales"))
+            tap("unsyncedSales");
+    }
+
+    /// A notice lies over the top bar for some seconds.
+    void waitOutNotices()
+    {
+        while (find("toast"))
+            clock_.advance(1s);
+    }
+
+    void tapUnderNotices(const QString& name)
+    {
+        waitOutNotices();
+        tap(name);
+    }
+
+    static Json drawerAnswer()
+    {
+        if (!find("drawerDialog"))
+            return "saved";
+        const QString error = find("drawerError") ? textOf("drawerError") : QString{};
+        if (error.isEmpty())
+            return nullptr;
+        return error == tr("drawerMovementOutcomeUnknown")() ? "unknown" : "refused";
+    }
+
+    Json screen() const
+    {
+        Json parked = Json::array();
+        for (const cart::HeldOrder& order : held().orders())
+            parked.push_back(order.number);
+        return {{"now", nowMillis()},
+                {"outcome", outcome_},
+                {"total", sl.get<cart::CartRepository>().total()},
+                {"parked", parked},
+                {"movement", drawerAnswer()},
+                {"syncing", queue().isSyncing()},
+                {"unsynced", queue().unsyncedCount()},
+                {"stuck", queue().stuckCount()}};
+    }
+
+    const QString folder_;
+    FakeClock clock_;
+    Machine machine_;
+    std::unique_ptr<QWidget> window_;
+    Subscription sales_;
+    Json outcome_;
+    QString lastParked_;
+    bool wasSubmitting_ = false;
+    bool diesAtOutcome_ = false;
+};
+
+} // namespace
+
+void serveCounter(const QString& folder, const QString& socketName)
+{
+    QLocalSocket cashier;
+    cashier.connectToServer(socketName);
+    Counter counter{folder};
+    setUnhandledHook([&](const std::exception& error) { sendMessage(cashier, {{"failure", error.what()}}); });
+    const auto isAlone = [&] { return cashier.state() == QLocalSocket::UnconnectedState; };
+
+    while (!isAlone()) {
+        if (!eventually([&] { return cashier.canReadLine() || isAlone(); }) || isAlone())
+            continue;
+        try {
+            sendMessage(cashier, counter.perform(readMessage(cashier)));
+        } catch (const std::exception& error) {
+            const QString shown = visibleTexts().join(" | ");
+            sendMessage(cashier, {{"failure", QString{"%1; the screen shows: %2"}.arg(error.what(), shown)}});
+        }
+    }
+    std::_Exit(EXIT_FAILURE);
+}
+
+} // namespace vantrel::soak
