@@ -168,9 +168,11 @@ private:
 
     void look(const Json&)
     {
-        // The queue pauses after a row that failed.
-        if (queue().isSyncing() && clock_.hasTimerIn(500ms))
-            clock_.advance(500ms);
+        // The queue pauses after a row that failed; part of that pause may have passed already.
+        for (Duration rest = 500ms; queue().isSyncing() && rest >= 0ms; --rest) {
+            if (clock_.hasTimerIn(rest))
+                return clock_.advance(rest);
+        }
     }
 
     void wait(const Json& seconds) { clock_.advance(std::chrono::seconds{seconds.get<int>()}); }
