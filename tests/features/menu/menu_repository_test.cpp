@@ -120,6 +120,22 @@ TEST_F(MenuRepositoryTest, AnOvertakenQuietReadIsDropped)
     EXPECT_EQ(product(sample::hummus).price, 16);
 }
 
+TEST_F(MenuRepositoryTest, ASlowReadOfABranchThatWasLeftIsDropped)
+{
+    office.failOnce(menuRoute, Fault::commitThenHang());
+    auto left = repository().fetchMenu(sample::mainBranch);
+    ASSERT_EVENTUALLY(office.heldCount() == 1);
+    office.state().product(sample::hummus)["price"] = 16;
+    readMenu(sample::secondBranch);
+
+    office.release();
+    await(std::move(left));
+    EXPECT_EQ(product(sample::hummus).price, 16);
+
+    restartAndLoadCache(sample::secondBranch);
+    EXPECT_EQ(product(sample::hummus).price, 16);
+}
+
 TEST_F(MenuRepositoryTest, WhatDidNotChangeKeepsItsMemory)
 {
     readMenu();

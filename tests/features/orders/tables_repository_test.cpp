@@ -353,6 +353,26 @@ TEST_F(Tables, APaymentWhoseAnswerWasLostCannotBeMadeAgain)
     EXPECT_EQ(office.count(payBill), 1);
 }
 
+TEST_F(Tables, AfterAnAnswerThatProvesNothingPaymentWaitsForAFreshRead)
+{
+    openBill();
+    for (const Fault& fault : {Fault::error(500), Fault::garbage(504), Fault::garbage(200),
+                               Fault::answer(200, {{"success", true}, {"invoice", "INV-7"}})}) {
+        office.failOnce(payBill, fault);
+        office.failOnce(readBill, Fault::hang());
+        EXPECT_FALSE(payCash());
+        ASSERT_EQ(tables().payRefusal({.total = kebab}), "tableBillUpdating");
+
+        ASSERT_EVENTUALLY(office.heldCount() == 1);
+        office.release();
+        ASSERT_EVENTUALLY(!tables().payRefusal({.total = kebab}));
+    }
+
+    office.failOnce(payBill, Fault::error(422));
+    EXPECT_FALSE(payCash());
+    EXPECT_EQ(tables().payRefusal({.total = kebab}), std::nullopt);
+}
+
 TEST_F(Tables, APaymentThatIsNotBookedKeepsTheBillAndShowsNoOlderError)
 {
     openBill();

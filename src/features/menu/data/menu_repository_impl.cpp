@@ -31,6 +31,8 @@ MenuRepositoryImpl::MenuRepositoryImpl(MenuRemoteDataSource& remote, MenuLocalDa
 Task<> MenuRepositoryImpl::fetchMenu(BranchId branchId)
 {
     ++readSeq_;
+    if (branchId)
+        wantedBranch_ = branchId;
     if (catalog_.categoryModels.isEmpty())
         co_await preloadFromCache(branchId ? branchId : selectedBranch_());
     if (!branchId)
@@ -89,6 +91,8 @@ Task<> MenuRepositoryImpl::readFromServer(BranchId branchId)
     MenuAnswer answer = co_await remote_.fetchMenu(branchId);
     const bool taxActivated = json::valueOr<bool>(answer.body, "taxActivated");
     MenuCatalog catalog = co_await catalogOf(std::move(answer.body));
+    if (branchId != wantedBranch_)
+        co_return freeOnWorker(std::move(catalog));
     taxActivated_ = taxActivated;
     publishServerMenu(std::move(catalog), answer.nextChangeIn, branchId);
     co_await cacheWholeMenu(branchId);
@@ -97,6 +101,8 @@ Task<> MenuRepositoryImpl::readFromServer(BranchId branchId)
 Task<> MenuRepositoryImpl::fallBackToCache(BranchId branchId)
 {
     MenuCatalog cached = co_await cachedCatalog(branchId);
+    if (branchId != wantedBranch_)
+        co_return freeOnWorker(std::move(cached));
     if (!cached.categoryModels.isEmpty()) {
         setMenu(std::move(cached));
         co_await restoreHoursChange(branchId);

@@ -48,6 +48,8 @@ private:
     bool taxActivated_ = false;
     std::shared_ptr<const MenuHoursChange> hoursChange_;
     quint64 readSeq_ = 0;
+    /// The branch of the latest full read. A slower read of a branch that was left must not replace its menu.
+    BranchId wantedBranch_;
     /// The branch whose whole menu was last written to the cache.
     BranchId lastCachedBranch_;
     bool savedMarksKnown_ = false;

@@ -31,6 +31,15 @@ bool outcomeUnknown(const std::exception& failure)
     return ErrorMapper::isTransportFailure(failure) && !ErrorMapper::neverReachedServer(failure);
 }
 
+/// Only the server's refusal or a request that never left proves that nothing was booked. A gateway's 504 or an
+/// unreadable answer may stand in front of a payment that went through.
+bool paymentMayBeBooked(const std::exception& failure)
+{
+    if (const auto* answer = dynamic_cast<const ApiException*>(&failure))
+        return answer->statusCode() < 400 || answer->statusCode() >= 500;
+    return !ErrorMapper::neverReachedServer(failure);
+}
+
 } // namespace
 
 std::optional<QString> TablesRepositoryImpl::billTableId() const
@@ -93,14 +102,18 @@ void TablesRepositoryImpl::clearSession()
     changes_.emit();
 }
 
-/// A write whose answer was lost may have been recorded, so the bill cannot be paid until it has been read again.
 void TablesRepositoryImpl::noteFailedWrite(const std::exception& failure, const std::optional<TableRef>& table)
 {
     actionError_ = ErrorMapper::friendlyWrite(failure);
-    if (table && outcomeUnknown(failure)) {
-        screen_.markBehind(table->tableId);
-        spawn(reread(*table));
-    }
+    if (table && outcomeUnknown(failure))
+        doubtBill(*table);
+}
+
+/// A write may have been recorded, so the bill cannot be paid until it has been read again.
+void TablesRepositoryImpl::doubtBill(const TableRef& table)
+{
+    screen_.markBehind(table.tableId);
+    spawn(reread(table));
 }
 
 Task<std::optional<OrderModel>> TablesRepositoryImpl::addItemsToCurrentTable(TableRound round)
@@ -176,10 +189,8 @@ Task<CancelledOrders> TablesRepositoryImpl::cancelAllOrdersOnTable(QString floor
         ++(removed ? counts.success : counts.failed);
     }
 
-    if (screen_.shows(tableId)) {
-        screen_.markBehind(tableId);
-        spawn(reread(table));
-    }
+    if (screen_.shows(tableId))
+        doubtBill(table);
     if (counts.failed == 0) {
         coupons_.forget(tableId);
         spawn(freeTableThenRefresh(table));
@@ -217,7 +228,9 @@ Task<std::optional<TablePaymentResult>> TablesRepositoryImpl::payCurrentTable(Ex
     try {
         result = co_await source_.payTableGroup(groupId, payment);
     } catch (const std::exception& failure) {
-        noteFailedWrite(failure, table);
+        actionError_ = ErrorMapper::friendlyWrite(failure);
+        if (paymentMayBeBooked(failure))
+            doubtBill(table);
         co_return std::nullopt;
     }
     if (!result.success)

@@ -76,6 +76,7 @@ private:
     Task<BillRead> reread(TableRef table, WhenNoBill whenNoBill = WhenNoBill::Apply);
     Task<> rereadThenFreeIfEmpty(TableRef table);
     void noteFailedWrite(const std::exception& failure, const std::optional<TableRef>& table);
+    void doubtBill(const TableRef& table);
     Task<bool> tryRemove(QString orderId, bool paid);
     void closePaidBill(const TableRef& table);
 
