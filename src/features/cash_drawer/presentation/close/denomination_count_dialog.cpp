@@ -28,8 +28,8 @@ Node stepButton(Var<QString>& text, int step)
 
 Node DenominationRow(const Denomination& piece, Var<QString>& text)
 {
-    const Text label = piece.isCoin() ? QString::number(qRound(piece.value * 100)) + " " + tr("halala")
-                                      : QString::number(piece.value) + " " + tr("riyalShort");
+    const Text label = piece.isCoin() ? Text{QString::number(qRound(piece.value * 100))} + " " + tr("halala")
+                                      : Text{QString::number(piece.value)} + " " + tr("riyalShort");
     const auto subtotal = [&text, piece] { return piece.value * static_cast<double>(countIn(text())); };
     const Color tint = piece.isCoin() ? AppColors::warning : AppColors::info;
     return Row{Label{label, {.size = 13_sp, .weight = 700, .color = tint, .align = Align::center, .shrinkToFit = true}}
@@ -71,7 +71,7 @@ public:
             rows.add(DenominationRow(denominations[i], counts_[i]));
         }
 
-        const Node total = Label{[this] { return toFixed(result().total()) + " " + tr("riyalShort"); },
+        const Node total = Label{[this] { return toFixed(result().total()) + " " + tr("riyalShort")(); },
                                  {.size = 20_sp, .weight = 700, .color = AppColors::info, .shrinkToFit = true}};
         Column{DialogHeader{{.icon = Icons::paymentsOutlined,
                              .title = tr("countCash"),
