@@ -22,6 +22,7 @@ SqlRow::Columns columnsOf(const QSqlQuery& statement)
 {
     const QSqlRecord record = statement.record();
     std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(record.count()));
     for (int index = 0; index < record.count(); ++index)
         names.push_back(record.fieldName(index).toStdString());
     return std::make_shared<const std::vector<std::string>>(std::move(names));

@@ -6,7 +6,7 @@ namespace vantrel {
 namespace {
 
 constexpr qsizetype maxAnswers = 16;
-constexpr qsizetype maxBytes = 8 * 1024 * 1024;
+constexpr qsizetype maxBytes = qsizetype{8} * 1024 * 1024;
 
 void copyHeader(const QString& name, const HttpHeaders& from, HttpHeaders& to)
 {

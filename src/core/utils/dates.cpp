@@ -5,7 +5,7 @@
 namespace vantrel {
 namespace {
 
-constexpr qint64 boardLookBackSeconds = 6 * 60 * 60;
+constexpr qint64 boardLookBackSeconds = qint64{6} * 60 * 60;
 constexpr qint64 farthestSeconds = 8'640'000'000'000;
 
 } // namespace

@@ -33,7 +33,7 @@ SyncBloc::SyncBloc(SyncRepository& repository)
 
 void SyncBloc::handle(SyncEvent event)
 {
-    dispatch(std::move(event), [this](auto e) { return on(e); });
+    dispatch(event, [this](auto e) { return on(e); });
 }
 
 Task<> SyncBloc::on(SyncRequested)
