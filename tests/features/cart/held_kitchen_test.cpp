@@ -1,7 +1,11 @@
 #include "cart_fixture.h"
 
 #include "core/settings/app_settings_repository.h"
+#include "core/settings/settings_repository.h"
+#include "features/cart/domain/held_kitchen_sender.h"
 #include "features/cart/domain/kitchen_order.h"
+#include "features/printer/data/printer_repository_impl.h"
+#include "platform/preferences.h"
 #include "support/printing.h"
 
 #include <QFile>
@@ -103,6 +107,35 @@ TEST_F(HeldKitchenTest, AFailedTicketThatWillBeReplayedCountsAsSent)
     park();
     skipPrinterPausesUntil(clock, [] { return printerLogHas("HELD #1: kitchen result=false"); });
     EXPECT_EQ(sentCounts().values(), QList{1});
+}
+
+TEST_F(HeldKitchenTest, ATicketThatFailedWithoutBeingQueuedDoesNotCountAsSent)
+{
+    struct CapturingNothing : printer::PrinterRepositoryImpl {
+        using PrinterRepositoryImpl::PrinterRepositoryImpl;
+        Task<bool> printKitchenTicket(QList<menu::CategoryModel>, KitchenPrinterSettings, QString, orders::OrderModel,
+                                      bool) override
+        {
+            co_return false;
+        }
+    };
+    add(sample::hummus);
+    park();
+    kitchen->awaitJob();
+
+    CapturingNothing printers{sl.get<printer::PrinterDataSource>(), sl.get<Preferences>(),
+                              sl.get<AppSettingsRepository>()};
+    await(printers.loadSavedPrinters());
+    QString notice;
+    HeldKitchenSender sender{held(),
+                             printers,
+                             repository(),
+                             sl.get<AppSettingsRepository>(),
+                             sl.get<SettingsRepository>(),
+                             [&](const QString& message) { notice = message; }};
+    await(sender.sendHeldOrderToKitchen(held().orders().first(), {}));
+    EXPECT_TRUE(sentCounts().isEmpty());
+    EXPECT_FALSE(notice.isEmpty());
 }
 
 } // namespace

@@ -68,13 +68,15 @@ Task<> HeldKitchenSender::send(HeldOrder order, KitchenSent sentBefore)
         .number = order.number,
         .orderType = order.details.orderType,
     });
+    const quint64 queuedBefore = printers_.jobsQueuedSoFar();
     const bool printed = co_await printers_.printKitchenTicket(
         menu_.categoryModels(), settings_.kitchenPrinterSettings(), appSettings_.values().locale, ticket);
     printerLog("🖨️ HELD #", order.number, ": kitchen result=", printed);
     if (printed)
         co_return;
 
-    if (!kitchenReplaysFailedJobs())
+    // A ticket that could not be captured was never queued, whatever the printer.
+    if (!kitchenReplaysFailedJobs() || printers_.jobsQueuedSoFar() == queuedBefore)
         held_.recordKitchenSent(order.id, sentBefore);
     showFailure_(
         printerFailureMessage({PrintJobName::kitchenTicket}, printers_.savedPrinters(), {PrinterRole::kitchen}));

@@ -16,6 +16,7 @@ public:
     /// Prints the oldest first and stops at the first failure. One replay for a printer at a time.
     Task<> flush(PrinterDeviceModel printer);
     void drop(const QString& id);
+    quint64 queuedSoFar() const { return lastNumber_; }
 
 private:
     struct Job {

@@ -17,6 +17,8 @@ public:
     const QList<PrinterDeviceEntity>& savedPrinters() const override { return saved_.printers(); }
     const Stream<>& changes() const override { return changes_; }
 
+    quint64 jobsQueuedSoFar() const override { return source_.pending.queuedSoFar(); }
+
     bool isAnyPrinterConnected() const override;
     bool isRoleConnected(const QString& role) const override { return source_.registry.isConnected(role); }
     bool isDeviceConnected(const QString& id) const override { return source_.registry.isDeviceConnected(id); }

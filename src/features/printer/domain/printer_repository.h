@@ -51,6 +51,9 @@ public:
     /// For a network printer.
     virtual Task<PrinterDiagnosis> diagnose(PrinterDeviceEntity printer) = 0;
 
+    /// Rises with each failed job that is kept to print when its printer is back.
+    virtual quint64 jobsQueuedSoFar() const = 0;
+
     // Printing never throws, and answers whether at least one printer took the job.
 
     virtual Task<bool> printReceipt(ReceiptData receipt, ReceiptOptions options = {}) = 0;
