@@ -24,11 +24,8 @@ Task<> launch(PlatformLayers platform, std::optional<MainWindow>* window)
         QApplication::exit(EXIT_FAILURE);
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int run(int& argc, char** argv)
 {
-    host::AttachParentConsole();
     const QApplication application{argc, argv};
     QApplication::setApplicationVersion(VANTREL_VERSION);
 
@@ -40,5 +37,15 @@ int main(int argc, char** argv)
 
     window.reset();
     sl.reset();
+    return exitCode;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    host::AttachParentConsole();
+    const int exitCode = run(argc, argv);
+    host::EndProcess(exitCode);
     return exitCode;
 }

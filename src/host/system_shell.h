@@ -14,4 +14,7 @@ void UpdateTitleBarTheme(std::uintptr_t window);
 /// Whether a native message (a `MSG`) announces that the system's colours changed.
 bool IsSystemColourChange(const void* message);
 
+/// The last thing `main` does, with everything saved and closed. On Windows it does not return.
+void EndProcess(int exitCode);
+
 } // namespace vantrel::host

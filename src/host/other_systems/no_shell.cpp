@@ -11,4 +11,6 @@ bool IsSystemColourChange(const void*)
     return false;
 }
 
+void EndProcess(int) {}
+
 } // namespace vantrel::host

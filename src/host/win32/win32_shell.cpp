@@ -51,4 +51,12 @@ bool IsSystemColourChange(const void* message)
     return kind == WM_DWMCOLORIZATIONCOLORCHANGED || kind == WM_SETTINGCHANGE;
 }
 
+void EndProcess(int exitCode)
+{
+    // An ordinary exit kills the remaining threads and then unloads the libraries, and MinGW's C++ library can wait
+    // there for ever.
+    std::fflush(nullptr);
+    TerminateProcess(GetCurrentProcess(), static_cast<UINT>(exitCode));
+}
+
 } // namespace vantrel::host
