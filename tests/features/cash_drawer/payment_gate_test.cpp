@@ -15,6 +15,14 @@ protected:
         openWindow();
     }
 
+    /// Signs in and lets the drawer reads that the sign-in started finish: a gate asked while one is in
+    /// flight joins it, and would never reach the hanging server.
+    void signInFully(const std::string& user)
+    {
+        signInAs(QString::fromStdString(user));
+        await(sl.get<CashDrawerRepository>().loadActiveDrawer());
+    }
+
     /// Asks the gate, and returns once the back office sits on the drawer's read.
     Task<bool> askWhileTheServerHangs(QWidget* context = &window())
     {
@@ -28,7 +36,7 @@ protected:
 
 TEST_F(PaymentGate, PassesAtOnceAfterALiveReadAndLaterOnTheUsersOwnSnapshot)
 {
-    signInAs(sample::cashier);
+    signInFully(sample::cashier);
     clock.setNow(now().addSecs(300));
     auto atOnce = askWhileTheServerHangs();
     ASSERT_TRUE(atOnce.isReady());
@@ -48,6 +56,7 @@ TEST_F(PaymentGate, RefusesOnAnotherUsersSnapshotAndSaysWhy)
     signOut();
     office.failAlways(route::read, Fault::error(503));
     signIn(sample::blindCashier);
+    await(sl.get<CashDrawerRepository>().loadActiveDrawer());
 
     auto gate = askWhileTheServerHangs();
     clock.advance(ApiClient::readTimeout);
@@ -59,7 +68,7 @@ TEST_F(PaymentGate, RefusesOnAnotherUsersSnapshotAndSaysWhy)
 
 TEST_F(PaymentGate, ShowsNothingOverAViewThatHasGone)
 {
-    signInAs(sample::blindCashier);
+    signInFully(sample::blindCashier);
     auto view = std::make_unique<QWidget>(&window());
     auto gate = askWhileTheServerHangs(view.get());
     view.reset();
