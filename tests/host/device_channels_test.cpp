@@ -108,6 +108,9 @@ TEST_F(DeviceChannels, JobsForOneQueueRunInOrderWhileAnotherQueueAndTheScreenGoO
 
     EXPECT_EQ(await(print("المطبخ")), reply(true, "ok unverified"));
     EXPECT_EQ(text(kitchen.received), receipt.toStdString());
+    // A name that differs only in case has a lane of its own.
+    machine.spooler->installed["TILL"];
+    EXPECT_EQ(await(print("TILL")), reply(true, "ok unverified"));
     EXPECT_FALSE(first.isReady());
     EXPECT_EQ(hold.arrivals(), 1);
 

@@ -24,7 +24,8 @@ TEST(HostWindow, OpensAtItsPlaceAndIsSeenOnlyAfterTheFirstFrame)
 
     EXPECT_EQ(view.opacityAtFirstFrame, 0);
     EXPECT_EQ(view.windowTitle(), "Vantrel POS");
-    EXPECT_EQ(view.pos(), QPoint(10, 10));
+    // The size is that of the whole window, borders and title bar included.
+    EXPECT_EQ(view.frameGeometry(), QRect(10, 10, 1280, 720));
 }
 
 } // namespace
