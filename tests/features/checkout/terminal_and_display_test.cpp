@@ -158,6 +158,11 @@ TEST_F(SaleFixture, TheDesktopHasNoTerminalAndStillLogsOut)
     await(sl.get<Preferences>().setString("nearpay_tid", "1"));
     await(terminal.fullLogout());
     EXPECT_FALSE(sl.get<Preferences>().contains("nearpay_tid"));
+    QStringList steps;
+    for (const auto& entry : NearpayLogger::instance().entries())
+        steps.prepend(entry.message);
+    EXPECT_THAT(steps, testing::IsSupersetOf({QString{"SDK: logoutAll — no logged-in user found to release"},
+                                              QString{"🔴 FULL LOGOUT: static state reset ✓"}}));
     EXPECT_EQ(terminal.status(), NearpayState{});
 }
 

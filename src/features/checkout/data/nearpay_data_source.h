@@ -16,6 +16,8 @@ public:
     Task<> confirmOrder(QString orderId, QString transactionId);
     /// Never fails.
     Task<> logoutAllUsers();
+    /// Forgets the terminal's sign-in, which this program keeps nowhere else.
+    void resetState();
 
 private:
     CardTerminal& terminal_;
