@@ -67,6 +67,16 @@ TEST_F(Sales, EachMethodSendsItsOwnTenderAndOnlyCashOpensTheDrawer)
     }
 }
 
+TEST_F(Sales, ALineWithoutPicksSendsAnEmptyListForEachOptionGroup)
+{
+    add(sample::shawarma);
+    const qsizetype groups = product(sample::shawarma).optionGroups.size();
+    ASSERT_GT(groups, 0);
+    open("card");
+    EXPECT_TRUE(pay().success);
+    EXPECT_EQ(sent()["items"][0]["options"], Json(groups, Json::array()));
+}
+
 TEST_F(Sales, SuccessWaitsForNoPrinter)
 {
     SavedPrinter device{Role::cashier};
