@@ -3,6 +3,7 @@
 #include "core/database/database_helper.h"
 #include "core/events/app_event_bus.h"
 #include "core/network/error_mapper.h"
+#include "core/settings/app_settings_repository.h"
 #include "core/utils/zatca_qr.h"
 #include "features/cart/presentation/cart_bloc.h"
 #include "features/checkout/domain/offline_sale.h"
@@ -64,6 +65,16 @@ TEST_F(Sales, EachMethodSendsItsOwnTenderAndOnlyCashOpensTheDrawer)
         EXPECT_EQ(json::encode(sent()["paymentData"]), tender);
         EXPECT_EQ(device.awaitJob(++job).drawerPulses, pulses) << method;
     }
+}
+
+TEST_F(Sales, ALineWithoutPicksSendsAnEmptyListForEachOptionGroup)
+{
+    add(sample::shawarma);
+    const qsizetype groups = product(sample::shawarma).optionGroups.size();
+    ASSERT_GT(groups, 0);
+    open("card");
+    EXPECT_TRUE(pay().success);
+    EXPECT_EQ(sent()["items"][0]["options"], Json(groups, Json::array()));
 }
 
 TEST_F(Sales, SuccessWaitsForNoPrinter)
@@ -255,6 +266,55 @@ TEST_F(Sales, TheGuardsRefuseInTheirOrder)
     EXPECT_EQ(office.count(makeOrder), 0);
 }
 
+TEST_F(Sales, ASecondPayWhileASaleIsOnItsWayIsRefused)
+{
+    add(sample::hummus);
+    open("card");
+    office.failOnce(makeOrder, Fault::hang());
+    submit();
+    ASSERT_EVENTUALLY(office.heldCount() == 1);
+    send(CheckoutDialogClosed{});
+    send(CheckoutStarted{});
+    EXPECT_TRUE(checkout().state().submitInFlight);
+    submit();
+    EXPECT_EQ(errorOf(checkout().state()), "الطلب السابق ما زال قيد الإرسال — انتظر حتى يكتمل.");
+
+    office.release();
+    EXPECT_TRUE(outcome().success);
+    EXPECT_EQ(office.count(makeOrder), 1);
+}
+
+TEST_F(Sales, CheckoutOpensOnceOnTheTableThatTheFloorPlanLeftWaiting)
+{
+    add(sample::hummus);
+    pendingCheckoutTable = TableChoice{sample::groundFloor, sample::firstTable};
+    send(CheckoutStarted{});
+    waitUntil([] { return !checkout().state().floorsLoading; }, "the floors");
+    EXPECT_EQ(checkout().state().orderType, "internal");
+    EXPECT_EQ(checkout().state().selectedTableId, sample::firstTable);
+    EXPECT_EQ(data().tableId, sample::firstTable);
+
+    send(CheckoutDialogClosed{});
+    send(CheckoutStarted{});
+    EXPECT_EQ(checkout().state().orderType, "pickup");
+    EXPECT_EQ(data().tableId, std::nullopt);
+}
+
+TEST_F(Sales, AnOrderTypeDropsAMethodThatItCannotBePaidWith)
+{
+    add(sample::hummus);
+    open("pay-later");
+    chooseTable();
+    send(CheckoutOrderTypeChanged{"pickup"});
+    EXPECT_EQ(checkout().state().paymentMethod, "cash");
+    EXPECT_EQ(data().paymentType, "cash");
+
+    send(CheckoutPaymentMethodChanged{"keeta"});
+    send(CheckoutOrderTypeChanged{"internal"});
+    EXPECT_EQ(checkout().state().paymentMethod, "cash");
+    EXPECT_EQ(data().paymentType, "cash");
+}
+
 TEST_F(Sales, PayLaterGoesOutUnpaidWithoutItsCouponAndPrintsOnlyTheTicket)
 {
     const SavedPrinter receipts{Role::cashier};
@@ -296,6 +356,54 @@ TEST_F(Sales, OfflinePayLaterParksTheTabAndPayingItSendsOnlyUnsentUnitsToTheKitc
     EXPECT_EQ(sent()["items"].size(), 2U);
     EXPECT_THAT(held().orders(), testing::IsEmpty());
     ASSERT_EVENTUALLY(printerLogHas("Table occupied after a paid dine-in"));
+}
+
+TEST_F(Sales, PayLaterJoinsATabOnThisDeviceAndParksWhenTheServerCannotBeReached)
+{
+    add(sample::hummus);
+    open("pay-later");
+    chooseTable();
+    setOnline(false);
+    ASSERT_TRUE(pay().success);
+    setOnline(true);
+
+    add(sample::water);
+    open("pay-later");
+    chooseTable();
+    EXPECT_EQ(pay().success.value().orderNumber, "1");
+    ASSERT_EQ(held().orders().size(), 1);
+    EXPECT_EQ(held().orders().first().items.size(), 2);
+    EXPECT_EQ(office.count(makeOrder), 0);
+
+    add(sample::water);
+    open("pay-later");
+    send(CheckoutOrderTypeChanged{"internal"});
+    waitUntil([] { return !checkout().state().floorsLoading; }, "the floors");
+    send(CheckoutFloorChanged{sample::groundFloor});
+    send(CheckoutTableChanged{"table-1-2"});
+    office.stop();
+    EXPECT_EQ(pay().success.value().kind, Kind::paidLater);
+    EXPECT_TRUE(printerLogHas("PAID-LATER: ERROR="));
+    EXPECT_EQ(held().orders().size(), 2);
+}
+
+TEST_F(Sales, WithAKitchenScreenOnlyASaleThatMissedTheServerPrintsItsTicketHere)
+{
+    await(sl.get<AppSettingsRepository>().setKitchenPrintSource("kds"));
+    const SavedPrinter receipts{Role::cashier};
+    const SavedPrinter kitchen{Role::kitchen};
+    add(sample::hummus);
+    open("cash");
+    ASSERT_TRUE(pay().success);
+    receipts.awaitJob(1);
+
+    add(sample::hummus);
+    open("cash");
+    office.stop();
+    EXPECT_EQ(pay().success.value().kind, Kind::offline);
+    receipts.awaitJob(2);
+    kitchen.awaitJob(1);
+    EXPECT_EQ(kitchen.jobs().size(), 1);
 }
 
 } // namespace

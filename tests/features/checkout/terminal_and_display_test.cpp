@@ -148,6 +148,72 @@ TEST_F(Devices, ThePaidViewShowsEachSalesOwnTotalAndHoldsTheCartBack)
     EXPECT_EQ(display->messages.last()["locale"], "en");
 }
 
+/// A customer screen that the test plugs in and pulls out.
+struct PluggableDisplay : SecondDisplay {
+    QList<int> displays() override { return plugged ? QList<int>{mainDisplay, 2} : QList<int>{mainDisplay}; }
+    bool showSecondaryWindow(int id, const QString& route) override { return id == 2 && route == "customer_display"; }
+    void transferData(const QString& text) override { messages.append(json::parse(text)); }
+
+    void plug(bool in)
+    {
+        plugged = in;
+        changes_.emit(in ? connected : disconnected);
+    }
+
+    bool plugged = false;
+    QList<Json> messages;
+};
+
+class CustomerScreen : public SaleFixture {
+protected:
+    void adjustPlatform(PlatformLayers& platform) override
+    {
+        platform.secondDisplay.reset(display = new PluggableDisplay);
+    }
+
+    PluggableDisplay* display = nullptr;
+};
+
+TEST_F(CustomerScreen, OpensWhenPluggedInAndHoldsTheCartBackOnlyWhileThePaidViewShows)
+{
+    auto& service = sl.get<customer_display::CustomerDisplayService>();
+    spawn(service.start());
+    clock.advance(800ms);
+    service.notifyPaymentSuccess();
+    add(sample::hummus);
+    EXPECT_FALSE(service.isAttached());
+    EXPECT_THAT(display->messages, testing::IsEmpty());
+
+    display->plug(true);
+    clock.advance(799ms);
+    EXPECT_THAT(display->messages, testing::IsEmpty());
+    clock.advance(1ms);
+    EXPECT_EQ(display->messages.last()["lines"][0]["id"], sample::hummus);
+    await(sl.get<AppSettingsRepository>().setCdAccent("#112233"));
+    EXPECT_EQ(display->messages.last()["accent"], "#112233");
+
+    service.notifyPaymentSuccess();
+    EXPECT_EQ(display->messages.last()["total"], 14);
+    add(sample::water);
+    EXPECT_EQ(display->messages.last()["type"], "payment_success");
+    clock.advance(4s);
+    EXPECT_EQ(display->messages.last()["lines"].size(), 2U);
+
+    service.notifyPaymentSuccess();
+    EXPECT_EQ(display->messages.last()["total"], 16);
+    const qsizetype sent = display->messages.size();
+    display->plug(false);
+    clock.advance(4s);
+    EXPECT_EQ(display->messages.size(), sent);
+
+    display->plug(true);
+    clock.advance(800ms);
+    EXPECT_EQ(display->messages.last()["lines"].size(), 2U);
+    sl.get<auth::AuthBloc>().add(auth::AuthLogoutRequested{});
+    settle();
+    EXPECT_EQ(display->messages.last()["brand"]["nameEn"], nullptr);
+}
+
 TEST_F(SaleFixture, TheDesktopHasNoTerminalAndStillLogsOut)
 {
     auto& terminal = sl.get<NearpayRepository>();
@@ -158,6 +224,11 @@ TEST_F(SaleFixture, TheDesktopHasNoTerminalAndStillLogsOut)
     await(sl.get<Preferences>().setString("nearpay_tid", "1"));
     await(terminal.fullLogout());
     EXPECT_FALSE(sl.get<Preferences>().contains("nearpay_tid"));
+    QStringList steps;
+    for (const auto& entry : NearpayLogger::instance().entries())
+        steps.prepend(entry.message);
+    EXPECT_THAT(steps, testing::IsSupersetOf({QString{"SDK: logoutAll — no logged-in user found to release"},
+                                              QString{"🔴 FULL LOGOUT: static state reset ✓"}}));
     EXPECT_EQ(terminal.status(), NearpayState{});
 }
 

@@ -1,5 +1,7 @@
 #include "features/checkout_dialog/dialog_fixture.h"
 
+#include "app/platform_layers.h"
+
 #include "features/cart/presentation/cart_bloc.h"
 #include "features/checkout/presentation/dialog/payment_method_tabs.h"
 #include "shared/navigation/overlays.h"
@@ -216,6 +218,44 @@ TEST_F(CheckoutDialog, OnAnArabicPhoneFourMethodsShareTheRowAndFiveScroll)
     checkout::chooseMethod("delivery-app");
     EXPECT_EQ(picked, "delivery-app");
     press(Qt::Key_Escape);
+}
+
+/// A card terminal that approves every charge at once.
+struct ApprovingTerminal : CardTerminal {
+    bool isReady() const override { return true; }
+
+    Task<Json> purchase(qint64 halalas) override
+    {
+        charged.append(halalas);
+        co_return Json{{"transactionStatus", "APPROVED"}, {"transactionId", "txn-1"}};
+    }
+
+    QList<qint64> charged;
+};
+
+class CheckoutOnATerminal : public CheckoutDialogFixture {
+protected:
+    void adjustPlatform(PlatformLayers& platform) override
+    {
+        platform.cardTerminal.reset(terminal = new ApprovingTerminal);
+    }
+
+    ApprovingTerminal* terminal = nullptr;
+};
+
+TEST_F(CheckoutOnATerminal, OnAPhoneTheTerminalTakesWhatTheCashLeaves)
+{
+    beginCheckout(phoneWindow);
+    checkout::chooseMethod("cash-card");
+    EXPECT_EQ(textOf("nearpayAmount"), "115.00 SAR");
+    type("cashPaid", "15");
+    EXPECT_FALSE(find("cardPaid"));
+    EXPECT_EQ(textOf("nearpayAmount"), "100.00 SAR");
+    checkout::confirm();
+
+    EXPECT_EQ(terminal->charged, QList<qint64>{10000});
+    EXPECT_EQ(office.lastRequest(makeOrder).json["paymentData"]["cashPaid"], 15);
+    EXPECT_EQ(office.count("POST /dashboard/cashier/orders/*/confirm"), 1);
 }
 
 } // namespace

@@ -11,10 +11,22 @@ void putUnlessEmpty(Json& object, const char* key, const std::optional<QString>&
         object[key] = *text;
 }
 
+/// The cart's order items, where a line that holds no picks at all has an empty list for each option group.
+Json requestItemsOf(const Sale& sale)
+{
+    Json items = sale.items;
+    for (qsizetype i = 0; i < sale.cart.lines.size() && i < std::ssize(items); ++i) {
+        const cart::CartItemEntity& line = sale.cart.lines[i];
+        if (line.selectedOptions.isEmpty())
+            items[i]["options"] = Json(line.product.optionGroups.size(), Json::array());
+    }
+    return items;
+}
+
 Json requestBodyOf(const Sale& sale)
 {
     const cart::CartData& cart = sale.cart;
-    Json body{{"items", sale.items},
+    Json body{{"items", requestItemsOf(sale)},
               {"paymentData", sale.paymentData()},
               {"type", cart.orderType},
               {"useNFCPayment", cart.useNearpay},

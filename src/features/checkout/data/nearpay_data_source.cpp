@@ -61,4 +61,9 @@ Task<> NearpayDataSource::logoutAllUsers()
     }
 }
 
+void NearpayDataSource::resetState()
+{
+    terminalLog("SDK: resetState - clearing all static references");
+}
+
 } // namespace vantrel::checkout

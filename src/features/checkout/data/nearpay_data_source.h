@@ -16,6 +16,8 @@ public:
     Task<> confirmOrder(QString orderId, QString transactionId);
     /// Never fails.
     Task<> logoutAllUsers();
+    /// Forgets the terminal's sign-in. None is kept between calls here, so only the log tells of it.
+    void resetState();
 
 private:
     CardTerminal& terminal_;

@@ -61,6 +61,8 @@ Task<> NearpayRepositoryImpl::fullLogout()
     try {
         co_await source_.logoutAllUsers();
         terminalLog("🔴 FULL LOGOUT: SDK logout SUCCESS ✓");
+        source_.resetState();
+        terminalLog("🔴 FULL LOGOUT: static state reset ✓");
         std::vector<std::pair<QString, Json>> removals;
         for (const char* key :
              {"nearpay_logged_in", "nearpay_tid", "nearpay_terminal_uuid", "nearpay_user_uuid", "nearpay_mobile"})

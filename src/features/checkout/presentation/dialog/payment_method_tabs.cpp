@@ -2,11 +2,16 @@
 
 #include "core/utils/money.h"
 #include "core/utils/text.h"
+#include "features/checkout/domain/nearpay_repository.h"
 #include "features/checkout/presentation/dialog/checkout_banners.h"
 #include "features/checkout/presentation/dialog/checkout_labels.h"
 #include "features/checkout/presentation/dialog/delivery_app_picker.h"
 #include "features/checkout/presentation/dialog/method_selector.h"
+#include "features/checkout/presentation/dialog/nearpay_amount_row.h"
+#include "shared/navigation/bloc_scope.h"
 #include "shared/ui.h"
+
+#include <algorithm>
 
 namespace vantrel::checkout {
 
@@ -38,10 +43,21 @@ Node PaymentMethodTabs::phoneForm() const
         When{chosen({"cash", "cash-card"}), revealed(PhoneCheckoutAmountField{cashInput()})},
         When{chosen({"cash"}), revealed(PhoneQuickCashChips{options_.total, cashInput()})},
         shortWarning(),
-        When{chosen({"cash-card"}), revealed(PhoneCheckoutAmountField{cardInput()})},
+        When{chosen({"cash-card"}), [this] { return phoneCardPart(); }},
         PhoneChangeLine{change()},
     }
         .spacing(10_pd);
+}
+
+/// A terminal that is ready takes whatever the cash leaves, so there is nothing to type.
+Node PaymentMethodTabs::phoneCardPart() const
+{
+    if (!BlocScope::of<NearpayRepository>().isReady())
+        return revealed(PhoneCheckoutAmountField{cardInput()});
+    return revealed(CheckoutNearpayAmountRow{[this] {
+        const double total = std::max(options_.total(), 0.0);
+        return std::clamp(total - tryParseNumber(options_.cashController()).value_or(0), 0.0, total);
+    }});
 }
 
 QList<MethodChoice> PaymentMethodTabs::choices() const

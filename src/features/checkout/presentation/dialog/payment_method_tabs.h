@@ -40,6 +40,7 @@ private:
     Prop<bool> chosen(const QStringList& methods) const;
     Node methodDetails() const;
     Node shortWarning() const;
+    Node phoneCardPart() const;
     Prop<double> change() const;
     AmountInput cashInput() const;
     AmountInput cardInput() const;
