@@ -23,7 +23,7 @@ TEST_P(Walk, CashDrawerWithoutADrawer)
     shot("drawer-none-unsettled-shift");
 
     spawn(cash_drawer::ensureCashDrawerOpen(&window()));
-    waitForText(said("shiftRequiredTitle"));
+    waitFor("appDialog");
     shot("drawer-required");
     tap("dialogConfirm");
 }
