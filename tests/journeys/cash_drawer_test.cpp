@@ -179,6 +179,24 @@ TEST_F(CashDrawer, AListThatCannotBeReadSaysWhyAndTheHistorySettlesTheUsersOwnDr
     EXPECT_EQ(toastText(), said("noPrinterConfigured"));
 }
 
+TEST_F(CashDrawer, TheHistoryKeepsTheDayPickedLastWhenAnEarlierListArrivesLate)
+{
+    const QString list = "/dashboard/cashier/cash-drawer/list";
+    visitOpenDrawer(500, sample::owner);
+    office.failOnce(list, Fault::error(422, "The list of another day").held());
+    office.failOnce(list, Fault::hang());
+    tap("drawersHistory");
+    ASSERT_EVENTUALLY(office.heldCount() == 1);
+    tap("yesterday");
+    ASSERT_EVENTUALLY(office.heldCount() == 2);
+
+    office.releaseAt(0);
+    ASSERT_EVENTUALLY(sl.get<cash_drawer::CashDrawerRepository>().lastError() == "The list of another day");
+    office.release();
+    waitForText(said("noDrawersForDate"));
+    EXPECT_FALSE(shows("The list of another day"));
+}
+
 TEST(LedgerRows, ChangeFoldsIntoTheFirstCashSaleOfItsOrder)
 {
     const auto entry = [](const char* type, const char* cause, const char* order, double amount) {
