@@ -120,6 +120,33 @@ TEST_F(SignIn, TheBranchPickAndTheSessionSurviveARestartWithoutTheServer)
     EXPECT_EQ(sl.get<menu::BranchRepository>().selectedBranchId(), sample::secondBranch);
 }
 
+TEST_F(SignIn, BranchesThatCannotBeReadAreAskedForAgainUntilTheyCome)
+{
+    office.failAlways("GET /dashboard/branches/list", Fault::error(500));
+    openWindow();
+    type("email", sample::owner);
+    type("password", sample::password);
+    press(Qt::Key_Return);
+    waitForPage(Routes::branchSelection);
+    waitForText(said("branchesLoadFailed"));
+    EXPECT_EQ(office.count("GET /dashboard/branches/list"), 2);
+
+    office.state().branches.push_back({{"_id", "branch-airport"}, {"nameEN", "Airport"}, {"availability", 1}});
+    office.state().branches.push_back({{"nameEN", "Unnamed kiosk"}});
+    office.clearFaults();
+    tap("retry");
+    waitForText(said("branchNotWorking"));
+    tapText("Airport");
+    tapText("Unnamed kiosk");
+    clock.advance(5s);
+    EXPECT_THAT(pageNames(), ElementsAre(Routes::branchSelection));
+
+    tap(QString{"branch_"} + sample::secondBranch);
+    waitForPage(Routes::cashDrawer);
+    EXPECT_THAT(pageNames(), ElementsAre(Routes::cashDrawer));
+    EXPECT_EQ(sl.get<menu::BranchRepository>().selectedBranchId(), sample::secondBranch);
+}
+
 TEST_F(SignIn, ATokenRefusedAtStartLeavesOnlyTheLoginScreen)
 {
     openWindow();
