@@ -203,6 +203,32 @@ TEST_F(SignIn, OnlySuspendingIsAPause)
     EXPECT_EQ(office.feedMessages().back()["locale"], "ar");
 }
 
+TEST_F(SignIn, AStepOnItsWayTakesNoSecondPress)
+{
+    openWindow();
+    office.failOnce("POST /dashboard/users/login", Fault::hang());
+    type("email", sample::newcomer);
+    type("password", sample::password);
+    press(Qt::Key_Return);
+    ASSERT_EVENTUALLY(office.heldCount() == 1);
+    press(Qt::Key_Return);
+    EXPECT_FALSE(find("loginButton")->isEnabled());
+    clock.advance(1s);
+    EXPECT_EQ(office.count("POST /dashboard/users/login"), 1);
+    office.release();
+    waitForPage(Routes::otp);
+    office.failOnce("POST /dashboard/users/activate", Fault::hang());
+    paste("1234");
+    ASSERT_EVENTUALLY(office.heldCount() == 1);
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(textOf("code"), "1234");
+    EXPECT_FALSE(find("verify")->isEnabled());
+    clock.advance(1s);
+    EXPECT_EQ(office.count("POST /dashboard/users/activate"), 1);
+    office.release();
+    waitForPage(Routes::cashDrawer);
+}
+
 class Apps : public Journey {
 protected:
     void openApps()
