@@ -111,6 +111,8 @@ TEST_F(SignIn, TheBranchPickAndTheSessionSurviveARestartWithoutTheServer)
     type("password", sample::password);
     press(Qt::Key_Return);
     waitForPage(Routes::branchSelection);
+    clock.advance(1s);
+    EXPECT_EQ(office.count("GET /dashboard/branches/list"), 1);
     tapText("<b>x</b>");
     waitForPage(Routes::cashDrawer);
 
