@@ -122,6 +122,19 @@ TEST_F(SignIn, TheBranchPickAndTheSessionSurviveARestartWithoutTheServer)
     EXPECT_EQ(sl.get<menu::BranchRepository>().selectedBranchId(), sample::secondBranch);
 }
 
+TEST_F(SignIn, ARestartBeforeTheBranchIsPickedAsksForItAgain)
+{
+    openWindow();
+    type("email", sample::owner);
+    type("password", sample::password);
+    press(Qt::Key_Return);
+    waitForPage(Routes::branchSelection);
+
+    relaunch();
+    waitForPage(Routes::branchSelection);
+    EXPECT_THAT(pageNames(), ElementsAre(Routes::branchSelection));
+}
+
 TEST_F(SignIn, BranchesThatCannotBeReadAreAskedForAgainUntilTheyCome)
 {
     office.failAlways("GET /dashboard/branches/list", Fault::error(500));
