@@ -111,12 +111,54 @@ TEST_F(SignIn, TheBranchPickAndTheSessionSurviveARestartWithoutTheServer)
     type("password", sample::password);
     press(Qt::Key_Return);
     waitForPage(Routes::branchSelection);
+    clock.advance(1s);
+    EXPECT_EQ(office.count("GET /dashboard/branches/list"), 1);
     tapText("<b>x</b>");
     waitForPage(Routes::cashDrawer);
 
     office.stop();
     relaunch();
     waitForPage(Routes::pos);
+    EXPECT_EQ(sl.get<menu::BranchRepository>().selectedBranchId(), sample::secondBranch);
+}
+
+TEST_F(SignIn, ARestartBeforeTheBranchIsPickedAsksForItAgain)
+{
+    openWindow();
+    type("email", sample::owner);
+    type("password", sample::password);
+    press(Qt::Key_Return);
+    waitForPage(Routes::branchSelection);
+
+    relaunch();
+    waitForPage(Routes::branchSelection);
+    EXPECT_THAT(pageNames(), ElementsAre(Routes::branchSelection));
+}
+
+TEST_F(SignIn, BranchesThatCannotBeReadAreAskedForAgainUntilTheyCome)
+{
+    office.failAlways("GET /dashboard/branches/list", Fault::error(500));
+    openWindow();
+    type("email", sample::owner);
+    type("password", sample::password);
+    press(Qt::Key_Return);
+    waitForPage(Routes::branchSelection);
+    waitForText(said("branchesLoadFailed"));
+    EXPECT_EQ(office.count("GET /dashboard/branches/list"), 2);
+
+    office.state().branches.push_back({{"_id", "branch-airport"}, {"nameEN", "Airport"}, {"availability", 1}});
+    office.state().branches.push_back({{"nameEN", "Unnamed kiosk"}});
+    office.clearFaults();
+    tap("retry");
+    waitForText(said("branchNotWorking"));
+    tapText("Airport");
+    tapText("Unnamed kiosk");
+    clock.advance(5s);
+    EXPECT_THAT(pageNames(), ElementsAre(Routes::branchSelection));
+
+    tap(QString{"branch_"} + sample::secondBranch);
+    waitForPage(Routes::cashDrawer);
+    EXPECT_THAT(pageNames(), ElementsAre(Routes::cashDrawer));
     EXPECT_EQ(sl.get<menu::BranchRepository>().selectedBranchId(), sample::secondBranch);
 }
 
@@ -174,6 +216,32 @@ TEST_F(SignIn, OnlySuspendingIsAPause)
     goThrough(Qt::ApplicationSuspended);
     ASSERT_EVENTUALLY(office.feedMessages().size() == 2);
     EXPECT_EQ(office.feedMessages().back()["locale"], "ar");
+}
+
+TEST_F(SignIn, AStepOnItsWayTakesNoSecondPress)
+{
+    openWindow();
+    office.failOnce("POST /dashboard/users/login", Fault::hang());
+    type("email", sample::newcomer);
+    type("password", sample::password);
+    press(Qt::Key_Return);
+    ASSERT_EVENTUALLY(office.heldCount() == 1);
+    press(Qt::Key_Return);
+    EXPECT_FALSE(find("loginButton")->isEnabled());
+    clock.advance(1s);
+    EXPECT_EQ(office.count("POST /dashboard/users/login"), 1);
+    office.release();
+    waitForPage(Routes::otp);
+    office.failOnce("POST /dashboard/users/activate", Fault::hang());
+    paste("1234");
+    ASSERT_EVENTUALLY(office.heldCount() == 1);
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(textOf("code"), "1234");
+    EXPECT_FALSE(find("verify")->isEnabled());
+    clock.advance(1s);
+    EXPECT_EQ(office.count("POST /dashboard/users/activate"), 1);
+    office.release();
+    waitForPage(Routes::cashDrawer);
 }
 
 class Apps : public Journey {

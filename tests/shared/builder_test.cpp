@@ -71,6 +71,20 @@ TEST_F(Kit, DraggingOverAButtonScrollsAndDoesNotPressIt)
     EXPECT_EQ(taps, 0);
 }
 
+TEST_F(Kit, ALiveSwitchKeepsThePageAndItsScroll)
+{
+    show(Scroll{Column{Label{"top"}, Gap{3000}}}.named("area"));
+    auto& bar = *static_cast<QScrollArea&>(waitFor("area")).verticalScrollBar();
+    bar.setValue(400);
+    const QWidget* const page = find("area");
+
+    setLanguage("ar");
+    setDark(true);
+    resize({1024, 768});
+    EXPECT_EQ(find("area"), page);
+    EXPECT_EQ(bar.value(), 400);
+}
+
 TEST_F(Kit, PullingDownRefreshes)
 {
     int refreshes = 0;

@@ -27,6 +27,16 @@ TEST_F(Kit, ANewToastReplacesTheOldAndAnActionRunsOnce)
     EXPECT_EQ(toastText(), "");
 }
 
+TEST_F(Kit, AToastWithoutAnActionLetsTouchesThrough)
+{
+    int taps = 0;
+    show(Column{AppButton{{.label = "under", .height = 120, .onPressed = [&] { ++taps; }}}.named("under")});
+    AppToast::info(&window(), "a notice that sits over the button");
+    QWidget& toast = waitFor("toast");
+    tapAt(window(), toast.mapTo(&window(), toast.rect().center()));
+    EXPECT_EQ(taps, 1);
+}
+
 TEST_F(Kit, TheSlowHintWaitsFiveSecondsOnTopOfTheStack)
 {
     show(Column{new SlowOperationHint(true)});
