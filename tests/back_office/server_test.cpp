@@ -88,6 +88,22 @@ TEST_F(Server, ExchangesAnExpiredTokenButNotARefusedOne)
     EXPECT_EQ(get("/dashboard/users/auth").status, 401);
 }
 
+TEST_F(Server, EveryRoleHasASampleUser)
+{
+    const std::pair<const char*, const char*> users[] = {
+        {sample::owner, "owner"}, {sample::superAdmin, "superadmin"}, {sample::branchesAdmin, "branches-admin"},
+        {sample::admin, "admin"}, {sample::cashier, "cashier"},       {sample::waiter, "waiter"},
+        {sample::chef, "chef"},   {sample::driver, "driver"},
+    };
+    for (const auto& [email, role] : users) {
+        const Json reply =
+            Caller(office, "POST /dashboard/users/login", "", {{"email", email}, {"password", sample::password}})
+                .reply()
+                .json();
+        EXPECT_EQ(reply["userData"]["role"], role) << email;
+    }
+}
+
 TEST_F(Server, ANewcomerConfirmsTheOneTimeCode)
 {
     const auto post = [&](const QByteArray& path, const Json& body) {

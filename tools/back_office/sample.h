@@ -11,8 +11,11 @@ inline constexpr char password[] = "vantrel123";
 /// The code that activates `newcomer` and that releases a customer's points.
 inline constexpr char oneTimeCode[] = "1234";
 
-// Users, by e-mail. The owner and the admin see both branches; the others see only the main one.
+// Users, by e-mail, one for each role. The owner, the super admin and both admins see both branches; the others see
+// only the main one.
 inline constexpr char owner[] = "owner@example.com";
+inline constexpr char superAdmin[] = "superadmin@example.com";
+inline constexpr char branchesAdmin[] = "branches@example.com";
 inline constexpr char admin[] = "admin@example.com";
 inline constexpr char cashier[] = "cashier@example.com";
 inline constexpr char blindCashier[] = "blind@example.com";

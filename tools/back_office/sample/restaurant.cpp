@@ -62,6 +62,8 @@ std::vector<User> users()
 {
     std::vector<User> all{
         {"user-owner", "owner", "عبدالله الناصر", owner, password},
+        {"user-superadmin", "superadmin", "ريم العمري", superAdmin, password},
+        {"user-branches", "branches-admin", "ماجد الزهراني", branchesAdmin, password},
         {"user-admin", "admin", "هند السالم", admin, password},
         {"user-cashier", "cashier", "سارة الحربي", cashier, password, mainBranch},
         {"user-blind", "cashier", "يوسف الغامدي", blindCashier, password, mainBranch},
