@@ -179,7 +179,8 @@ Future<> detail::openOverlay(QWidget* context, const MenuOptions& options, const
     constexpr int offset = 6;
     constexpr int margin = 8;
     const Navigator& navigator = Navigator::of(context);
-    const QRect seen{context->mapTo(&navigator, QPoint{}), context->size()};
+    const QRect seen = options.at ? QRect{context->mapTo(&navigator, *options.at), QSize{0, 0}}
+                                  : QRect{context->mapTo(&navigator, QPoint{}), context->size()};
     const QRect anchor = QStyle::visualRect(navigator.layoutDirection(), navigator.rect(), seen);
 
     const auto place = [=](const QWidget* card, QSize room) {

@@ -3,6 +3,9 @@
 #include "runtime/task.h"
 #include "shared/kit/node.h"
 
+#include <QPoint>
+
+#include <optional>
 #include <variant>
 
 /// Dialogs, bottom sheets, side drawers and menus: layers inside the window, awaited for their answer. Escape and a
@@ -94,6 +97,8 @@ struct DrawerOptions {
 /// A card that drops down under `context`, or opens above it when there is more room there.
 struct MenuOptions {
     QString name;
+    /// In the context's coordinates: opens there, as a right click's menu does, and not under the whole context.
+    std::optional<QPoint> at;
 };
 
 namespace detail {
