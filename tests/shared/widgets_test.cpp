@@ -27,6 +27,27 @@ TEST_F(Kit, ANewToastReplacesTheOldAndAnActionRunsOnce)
     EXPECT_EQ(toastText(), "");
 }
 
+TEST_F(Kit, AToastStandsBelowThePagesTopBarAndAtTheTopWithoutOneOrOverADialog)
+{
+    const auto toastTop = [this] {
+        clock.advance(220ms);
+        return waitFor("toastMessage").mapTo(&window(), QPoint{}).y();
+    };
+    AppToast::info(&window(), "signed in");
+    EXPECT_LT(toastTop(), 40) << "the sign-in page has no top bar";
+
+    show(Column{AppScreenBar{{.title = QString{"Orders"}}}, Spacer{}});
+    const int barBottom = topBarsBottom(&window());
+    EXPECT_GE(barBottom, (AppScreenBar::barHeight).rounded());
+    AppToast::error(&window(), "could not print");
+    EXPECT_GE(toastTop(), barBottom);
+
+    // A dialog hides the bar, and its own first rows are what the band would cover.
+    spawn(AppDialog::info(&window(), {}));
+    waitFor("dialogConfirm");
+    EXPECT_LT(toastTop(), 40);
+}
+
 TEST_F(Kit, TheSlowHintWaitsFiveSecondsOnTopOfTheStack)
 {
     show(Column{new SlowOperationHint(true)});

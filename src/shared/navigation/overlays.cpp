@@ -1,5 +1,6 @@
 #include "shared/navigation/overlays.h"
 
+#include "runtime/reactive.h"
 #include "shared/kit/motion.h"
 #include "shared/navigation/navigator.h"
 
@@ -40,6 +41,8 @@ private:
     Effect* relayout_ = new Effect(this, [this] { invalidate(); });
 };
 
+Var<int> openLayers{0};
+
 /// Covers the routes beneath and takes the taps that miss the card.
 class Layer : public View {
 public:
@@ -48,6 +51,12 @@ public:
     {
         decoration = {.fill = tint};
         items().append(card_);
+        openLayers.update([](int& count) { ++count; });
+    }
+
+    ~Layer() override
+    {
+        openLayers.update([](int& count) { --count; });
     }
 
 private:
@@ -128,6 +137,11 @@ Future<> present(QWidget* context, QPointer<QWidget>& layer, Layer* built)
 }
 
 } // namespace
+
+bool anOverlayIsOpen()
+{
+    return openLayers.get() > 0;
+}
 
 void detail::closeOverlay(const QWidget* layer)
 {

@@ -20,6 +20,9 @@ namespace detail {
 void closeOverlay(const QWidget* layer);
 }
 
+/// Whether a dialog, sheet, drawer or menu is open; a binding that reads it follows it.
+bool anOverlayIsOpen();
+
 /// Closes one overlay; later calls do nothing.
 template <typename T = std::monostate>
 class Closer {
