@@ -53,7 +53,7 @@ TEST_P(ACashiersDay, FromSignInToAClosedDrawerByClicks)
         EXPECT_EQ(textOf("unsyncedSales"), "1");
         EXPECT_THAT(office.state().orders, testing::IsEmpty());
         office.start();
-        clock.advance(10s); // The sale's notice lies over the top bar until then.
+        clock.advance(10s); // The sale's notice has ended by then.
         waitUntilGone("toast");
         tap("unsyncedSales");
         waitUntilGone("unsyncedSales");

@@ -96,6 +96,19 @@ TEST_P(Walk, CheckoutDineIn)
     shot("checkout-pay-later");
 }
 
+TEST_P(Walk, SaleToast)
+{
+    office.openDrawer();
+    open();
+    signInAs();
+    fillCart();
+    checkout::open();
+    checkout::chooseMethod("card");
+    checkout::submit();
+    waitFor("toast");
+    shot("sale-toast");
+}
+
 TEST_P(Walk, PayDialogShell)
 {
     using vantrel::checkout::PayDialogShell;

@@ -5,6 +5,9 @@
 #include "support/printing.h"
 #include "support/settings_driver.h"
 
+#include <QAbstractScrollArea>
+#include <QTest>
+
 namespace vantrel::test {
 
 using namespace settings;
@@ -67,6 +70,9 @@ TEST_P(Walk, PrinterSettings)
     shot("printers-tests");
     tap("viewLog");
     shot("printers-log");
+    QWidget* const log = static_cast<QAbstractScrollArea&>(waitFor("logText")).viewport();
+    QTest::mouseClick(window().windowHandle(), Qt::RightButton, {}, log->mapTo(&window(), log->rect().center()));
+    shot("printers-log-menu");
 }
 
 TEST_P(Walk, AppSettings)

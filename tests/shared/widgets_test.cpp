@@ -7,6 +7,9 @@
 #include "shared/widgets/slow_operation_hint.h"
 
 #include <QBuffer>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTextLayout>
 
 namespace vantrel::test {
 namespace {
@@ -35,6 +38,57 @@ TEST_F(Kit, AToastWithoutAnActionLetsTouchesThrough)
     QWidget& toast = waitFor("toast");
     tapAt(window(), toast.mapTo(&window(), toast.rect().center()));
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Kit, AToastStandsBelowThePagesTopBarAndAtTheTopWithoutOneOrOverADialog)
+{
+    const auto toastTop = [this] {
+        clock.advance(220ms);
+        return waitFor("toastMessage").mapTo(&window(), QPoint{}).y();
+    };
+    AppToast::info(&window(), "signed in");
+    EXPECT_LT(toastTop(), 40) << "the sign-in page has no top bar";
+
+    show(Column{AppScreenBar{{.title = QString{"Orders"}}}, Spacer{}});
+    const int barBottom = topBarsBottom(&window());
+    EXPECT_GE(barBottom, (AppScreenBar::barHeight).rounded());
+    AppToast::error(&window(), "could not print");
+    EXPECT_GE(toastTop(), barBottom);
+
+    // A dialog hides the bar, and its own first rows are what the band would cover.
+    spawn(AppDialog::info(&window(), {}));
+    waitFor("dialogConfirm");
+    EXPECT_LT(toastTop(), 40);
+}
+
+TEST_F(Kit, AmountsPutTheSymbolAfterTheFiguresInBothLanguages)
+{
+    // Where the symbol ends up once an Arabic line lays the text out from the right.
+    const auto symbolFollowsFigures = [](const QString& shown, const QString& symbol) {
+        QTextLayout layout{shown, QFont{}};
+        QTextOption option;
+        option.setTextDirection(Qt::RightToLeft);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        // Positions inside each run: where two runs meet, the caret has two places.
+        const int figure = shown.indexOf(QRegularExpression{"[0-9]"}) + 1;
+        return line.cursorToX(shown.indexOf(symbol) + symbol.size() - 1) > line.cursorToX(figure);
+    };
+
+    setLanguage("ar");
+    show(Column{Label{money(12.5)}.named("price"), Label{withSymbol("-15.00")}.named("discount")});
+    const QString price = static_cast<QLabel&>(waitFor("price")).text();
+    const QString discount = static_cast<QLabel&>(waitFor("discount")).text();
+    EXPECT_EQ(textOf("price"), "12.50 ر.س");
+    EXPECT_TRUE(symbolFollowsFigures(price, "ر.س")) << qPrintable(price);
+    EXPECT_TRUE(symbolFollowsFigures(discount, "ر.س")) << qPrintable(discount);
+    EXPECT_FALSE(symbolFollowsFigures("12.50 ر.س", "ر.س")) << "the line's own direction would put it first";
+
+    setLanguage("en");
+    EXPECT_EQ(static_cast<QLabel&>(waitFor("price")).text(), "12.50 SAR");
+    EXPECT_EQ(static_cast<QLabel&>(waitFor("discount")).text(), "-15.00 SAR");
 }
 
 TEST_F(Kit, TheSlowHintWaitsFiveSecondsOnTopOfTheStack)

@@ -19,12 +19,18 @@ bool isReachable(const QWidget* widget)
     return widget->isVisible() && (!rootNavigatorKey->isAncestorOf(widget) || top->isAncestorOf(widget));
 }
 
+/// Without the marks that only set the direction of a part, such as an amount in an Arabic line.
+QString asRead(QString text)
+{
+    return text.removeIf([](QChar c) { return c.unicode() >= 0x2066 && c.unicode() <= 0x2069; });
+}
+
 QStringList labelsUnder(const QWidget& root)
 {
     QStringList texts;
     for (const QLabel* label : root.findChildren<QLabel*>()) {
         if (isReachable(label) && !label->text().isEmpty())
-            texts.append(label->text());
+            texts.append(asRead(label->text()));
     }
     return texts;
 }
@@ -154,7 +160,7 @@ QString textOf(const QString& path)
 {
     const QWidget& widget = waitFor(path);
     if (const auto* label = qobject_cast<const QLabel*>(&widget))
-        return label->text();
+        return asRead(label->text());
     if (const auto* line = qobject_cast<const QLineEdit*>(&widget))
         return line->text();
     if (const auto* area = qobject_cast<const QPlainTextEdit*>(&widget))

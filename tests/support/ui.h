@@ -34,7 +34,7 @@ void typeText(const QString& text);
 void paste(const QString& text);
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 
-/// The text of a label or a field; of anything else, its labels joined by blanks.
+/// The text of a label or a field, as read (without direction marks); of anything else, its labels joined by blanks.
 QString textOf(const QString& path);
 QStringList visibleTexts();
 /// Whether a label contains `text`.

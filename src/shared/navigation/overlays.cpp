@@ -1,5 +1,6 @@
 #include "shared/navigation/overlays.h"
 
+#include "runtime/reactive.h"
 #include "shared/kit/motion.h"
 #include "shared/navigation/navigator.h"
 
@@ -40,6 +41,8 @@ private:
     Effect* relayout_ = new Effect(this, [this] { invalidate(); });
 };
 
+Var<int> openLayers{0};
+
 /// Covers the routes beneath and takes the taps that miss the card.
 class Layer : public View {
 public:
@@ -48,6 +51,12 @@ public:
     {
         decoration = {.fill = tint};
         items().append(card_);
+        openLayers.update([](int& count) { ++count; });
+    }
+
+    ~Layer() override
+    {
+        openLayers.update([](int& count) { --count; });
     }
 
 private:
@@ -129,6 +138,11 @@ Future<> present(QWidget* context, QPointer<QWidget>& layer, Layer* built)
 
 } // namespace
 
+bool anOverlayIsOpen()
+{
+    return openLayers.get() > 0;
+}
+
 void detail::closeOverlay(const QWidget* layer)
 {
     Navigator::close(layer);
@@ -179,7 +193,8 @@ Future<> detail::openOverlay(QWidget* context, const MenuOptions& options, const
     constexpr int offset = 6;
     constexpr int margin = 8;
     const Navigator& navigator = Navigator::of(context);
-    const QRect seen{context->mapTo(&navigator, QPoint{}), context->size()};
+    const QRect seen = options.at ? QRect{context->mapTo(&navigator, *options.at), QSize{0, 0}}
+                                  : QRect{context->mapTo(&navigator, QPoint{}), context->size()};
     const QRect anchor = QStyle::visualRect(navigator.layoutDirection(), navigator.rect(), seen);
 
     const auto place = [=](const QWidget* card, QSize room) {

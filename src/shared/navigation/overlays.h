@@ -3,6 +3,9 @@
 #include "runtime/task.h"
 #include "shared/kit/node.h"
 
+#include <QPoint>
+
+#include <optional>
 #include <variant>
 
 /// Dialogs, bottom sheets, side drawers and menus: layers inside the window, awaited for their answer. Escape and a
@@ -16,6 +19,9 @@ namespace vantrel {
 namespace detail {
 void closeOverlay(const QWidget* layer);
 }
+
+/// Whether a dialog, sheet, drawer or menu is open; a binding that reads it follows it.
+bool anOverlayIsOpen();
 
 /// Closes one overlay; later calls do nothing.
 template <typename T = std::monostate>
@@ -94,6 +100,8 @@ struct DrawerOptions {
 /// A card that drops down under `context`, or opens above it when there is more room there.
 struct MenuOptions {
     QString name;
+    /// In the context's coordinates: opens there, as a right click's menu does, and not under the whole context.
+    std::optional<QPoint> at;
 };
 
 namespace detail {

@@ -6,6 +6,8 @@
 #include "shared/kit/motion.h"
 #include "shared/kit/tappable.h"
 #include "shared/navigation/navigator.h"
+#include "shared/navigation/overlays.h"
+#include "shared/widgets/screen_bar.h"
 
 namespace vantrel {
 namespace {
@@ -15,7 +17,9 @@ constexpr auto shortestWithAction = 6000ms;
 
 class Toast : public View {
 public:
-    Toast(const QString& message, AppToast::Options options) : options_(std::move(options))
+    /// `barBottom` is where the page's top bar ends: the band starts below it, so that the bar's title and buttons
+    /// stay in view. Over a dialog or a sheet, which hides the bar, the band starts at the top.
+    Toast(const QString& message, AppToast::Options options, int barBottom) : options_(std::move(options))
     {
         const bool hasAction = !options_.actionLabel.isEmpty() && options_.onAction;
         const Prop<double> entry = Motion::intro(slideTime.count());
@@ -34,7 +38,10 @@ public:
             .decorated({.fill = options_.background,
                         .radius = fullyRounded,
                         .shadow = {.color = AppColors::black.withAlpha(0.18), .blur = 12_r, .offsetY = 4_h}})
-            .paddingBy([presence] { return Insets{16, 12 * presence(), 16, 20}; })
+            .paddingBy([presence, barBottom] {
+                const int top = anOverlayIsOpen() ? 0 : barBottom;
+                return Insets{16, top + 12 * presence(), 16, 20};
+            })
             .opacity(presence)
             .attachTo(this);
 
@@ -87,7 +94,7 @@ void AppToast::show(QWidget* context, const QString& message, Options options)
         return;
     if (current)
         dispose(current);
-    current = new Toast(message, std::move(options));
+    current = new Toast(message, std::move(options), topBarsBottom(window));
     window->addOverlay(Node{current}.pinned(Align::center, Align::start));
 }
 

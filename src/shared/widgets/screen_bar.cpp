@@ -8,6 +8,7 @@ namespace {
 Node buildBar(const AppScreenBar::Options& options)
 {
     auto* bar = new View;
+    markAsTopBar(bar);
     bar->decoration = {.fill = AppColors::cardColor, .border = AppColors::borderColor, .borderSides = Sides::bottom};
 
     const Group actions = Row{}.spacing(8);
@@ -31,6 +32,8 @@ Node buildBar(const AppScreenBar::Options& options)
         .attachTo(bar);
     return bar;
 }
+
+constexpr const char* topBarMark = "vantrelTopBar";
 
 Node buildTabs(const AppScreenTabs::Options& options)
 {
@@ -66,5 +69,24 @@ Node buildTabs(const AppScreenTabs::Options& options)
 AppScreenBar::AppScreenBar(Options options) : Node(buildBar(options)) {}
 
 AppScreenTabs::AppScreenTabs(Options options) : Node(buildTabs(options)) {}
+
+void markAsTopBar(QWidget* bar)
+{
+    bar->setProperty(topBarMark, true);
+}
+
+int topBarsBottom(const QWidget* window)
+{
+    int bottom = 0;
+    for (const QWidget* bar : window->findChildren<QWidget*>()) {
+        if (!bar->property(topBarMark).toBool() || !bar->isVisible())
+            continue;
+        const QRect seen{bar->mapTo(window, QPoint{}), bar->size()};
+        // A bar further down belongs to a panel, not to the top of the page.
+        if (seen.top() < window->height() / 4)
+            bottom = std::max(bottom, seen.bottom() + 1);
+    }
+    return bottom;
+}
 
 } // namespace vantrel

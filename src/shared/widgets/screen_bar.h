@@ -19,6 +19,11 @@ struct AppScreenBar : Node {
     explicit AppScreenBar(Options options);
 };
 
+/// Marks `bar` as the top bar of its page: a toast keeps clear of it. `AppScreenBar` does this itself.
+void markAsTopBar(QWidget* bar);
+/// Where the lowest top bar shown in `window` ends, in its coordinates; 0 when it shows none.
+int topBarsBottom(const QWidget* window);
+
 /// A strip of tabs, named "tab_0", "tab_1" and so on.
 struct AppScreenTabs : Node {
     struct Tab {

@@ -7,9 +7,15 @@
 
 namespace vantrel {
 
-/// "12.50 SAR", in the window's language and the device's currency.
+/// "12.50 SAR", in the window's language and the device's currency. Every amount on a screen is written this way:
+/// the figures, a blank and the symbol, set left to right in Arabic too, so the symbol always follows the figures.
 Text money(double amount);
+/// The same for figures written already, such as "-15.00" for a discount.
+Text withSymbol(const QString& figures);
 Text currencySymbol();
+
+/// Sets `text` left to right inside a right-to-left line, so that its sign and symbol keep their places.
+QString leftToRight(const QString& text);
 
 /// The name in the window's language, or the other one when that is blank.
 Text localName(const QString& arabic, const QString& english);

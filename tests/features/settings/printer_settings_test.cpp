@@ -11,7 +11,10 @@
 #include "support/printing.h"
 #include "support/settings_driver.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextEdit>
 
 namespace vantrel::test {
@@ -297,6 +300,34 @@ TEST_F(PrinterSettingsTest, TheLogOpensAtItsEndAndCanBeCleared)
     tap("viewLog");
     EXPECT_EQ(textOf("logDialog/count"), "0");
     EXPECT_TRUE(shows(said("printerNoLogs")));
+}
+
+TEST_F(PrinterSettingsTest, TheLogsRightClickMenuIsTheProgramsOwnAndCopies)
+{
+    PrinterLogger::instance().clear();
+    printerLog("first line");
+    printerLog("second line");
+    tap("viewLog");
+    auto& log = static_cast<QTextEdit&>(waitFor("logText"));
+    const auto rightClick = [&] {
+        QTest::mouseClick(window().windowHandle(), Qt::RightButton, {},
+                          log.viewport()->mapTo(&window(), log.viewport()->rect().center()));
+        settle();
+    };
+
+    rightClick();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_FALSE(waitFor("selectionMenu/copy").isEnabled()) << "nothing is selected yet";
+    EXPECT_TRUE(shows(said("copy")));
+    EXPECT_TRUE(shows(said("selectAll")));
+    tap("selectionMenu/selectAll");
+    waitUntilGone("selectionMenu");
+    EXPECT_EQ(log.textCursor().selectedText(), log.toPlainText().replace('\n', QChar::ParagraphSeparator));
+
+    rightClick();
+    tap("selectionMenu/copy");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), log.toPlainText());
+    EXPECT_TRUE(log.toPlainText().contains("second line"));
 }
 
 } // namespace

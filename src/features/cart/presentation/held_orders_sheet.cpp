@@ -91,7 +91,7 @@ private:
         held_.onChanged().track();
         return QStringList{
             QString::number(order.itemCount) + u' ' + tr("categoryItemsLabel")(),
-            toFixed(order.total) + u' ' + currencySymbol_(),
+            leftToRight(toFixed(order.total) + u' ' + currencySymbol_()),
             heldAgeText(Duration{order.createdAt.msecsTo(now())}, languageCode()),
         }
             .join(" • ");

@@ -3,6 +3,7 @@
 #include "runtime/decimal.h"
 #include "shared/navigation/navigator.h"
 #include "shared/widgets/app_toast.h"
+#include "shared/widgets/texts.h"
 
 namespace vantrel::checkout {
 
@@ -15,7 +16,8 @@ void showCheckoutSuccessToast(QWidget* context, const CheckoutSuccess& success)
         return AppToast::show(context, notice, {AppColors::danger, Icons::errorOutline, 12s});
     }
 
-    const Text number = " - " + tr("orderNumber") + " #" + success.orderNumber.value_or(QString{});
+    // "#101" reads as one number in an Arabic notice too.
+    const Text number = " - " + tr("orderNumber") + " " + leftToRight("#" + success.orderNumber.value_or(QString{}));
     const QString reprint = tr("printInvoice");
     switch (success.kind) {
     case CheckoutSuccessKind::normal:

@@ -21,8 +21,7 @@ Node figure(const QString& name, Text label, Text value, Color color = AppColors
 
 Node discount(const QString& name, Text label, Prop<double> amount)
 {
-    // Isolated, so that the sign stays in front of its number in Arabic.
-    const Text value = [amount] { return "\u2066-" + toFixed(amount()) + "\u2069 " + currencySymbol()(); };
+    const Text value = [amount] { return withSymbol("-" + toFixed(amount()))(); };
     return figure(name, std::move(label), value, AppColors::success).visible([amount] { return amount() > 0; });
 }
 

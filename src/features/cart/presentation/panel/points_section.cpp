@@ -45,7 +45,7 @@ Node PointsSection::customer()
     };
     const Text balance = [this] {
         const CartState& cart = cart_.state();
-        const QString worth = cart.pointsValueDisplay() + u' ' + currencySymbol()();
+        const QString worth = withSymbol(cart.pointsValueDisplay())();
         return dotted({toFixed(cart.customerPoints, 0) + u' ' + tr("points")(), cart.customerPoints > 0 ? worth : ""});
     };
     return Row{

@@ -71,7 +71,7 @@ public:
             rows.add(DenominationRow(denominations[i], counts_[i]));
         }
 
-        const Node total = Label{[this] { return toFixed(result().total()) + " " + tr("riyalShort")(); },
+        const Node total = Label{[this] { return leftToRight(toFixed(result().total()) + " " + tr("riyalShort")()); },
                                  {.size = 20_sp, .weight = 700, .color = AppColors::info, .shrinkToFit = true}};
         Column{DialogHeader{{.icon = Icons::paymentsOutlined,
                              .title = tr("countCash"),

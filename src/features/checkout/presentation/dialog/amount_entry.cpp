@@ -111,7 +111,8 @@ PhoneChangeLine::PhoneChangeLine(Prop<double> change)
           const TextStyle style{.size = 22_psp, .weight = 700, .color = AppColors::success, .shrinkToFit = true};
           const Node amount = Row{Label{[change] { return toFixed(change()); }, style},
                                   Label{currencySymbol(), {.size = 13_psp, .color = AppColors::success, .maxLines = 1}}}
-                                  .spacing(4);
+                                  .spacing(4)
+                                  .leftToRight();
           return Row{changeCaption(tr("changeForCustomer"), 14_psp), amount.named("changeDue")}.spacing(8);
       }))
 {}

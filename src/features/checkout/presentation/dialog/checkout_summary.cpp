@@ -2,6 +2,7 @@
 
 #include "core/auth/till.h"
 #include "core/utils/money.h"
+#include "runtime/decimal.h"
 #include "shared/ui.h"
 
 namespace vantrel::checkout {
@@ -26,7 +27,7 @@ Node summaryRow(const QString& name, Text label, Text amount, Color color = AppC
 Node deductionRow(const QString& name, Text label, const Prop<double>& amount, Color color)
 {
     return summaryRow(
-               name, std::move(label), [amount] { return "-" + money(amount())(); }, color)
+               name, std::move(label), [amount] { return withSymbol("-" + toFixed(amount()))(); }, color)
         .visible([amount] { return amount() > 0; });
 }
 

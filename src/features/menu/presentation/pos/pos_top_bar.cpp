@@ -68,6 +68,7 @@ PosTopBar::PosTopBar(Var<QString>& search, Callback onRefresh) : search_(search)
         .padding(8, 6)
         .decorated({.fill = AppColors::cardColor, .border = AppColors::borderColor, .borderSides = Sides::bottom})
         .attachTo(this);
+    markAsTopBar(this);
 }
 
 Node PosTopBar::oneRow()

@@ -3,7 +3,9 @@
 #include "core/theme/app_fonts.h"
 #include "features/printer/domain/printer_logger.h"
 #include "features/settings/presentation/printers/dialogs/printer_dialog.h"
+#include "shared/widgets/selection_menu.h"
 
+#include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -40,6 +42,13 @@ public:
         // The text never changes, so the range moves only while it is being laid out.
         QScrollBar* const bar = verticalScrollBar();
         connect(bar, &QScrollBar::rangeChanged, bar, [bar](int, int end) { bar->setValue(end); });
+    }
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        event->accept();
+        spawn(showSelectionMenu(this, event->pos()));
     }
 
 private:
