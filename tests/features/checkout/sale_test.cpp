@@ -80,10 +80,13 @@ TEST_F(Sales, ALineWithoutPicksSendsAnEmptyListForEachOptionGroup)
 TEST_F(Sales, SuccessWaitsForNoPrinter)
 {
     SavedPrinter device{Role::cashier};
-    device.setMode(VirtualPrinter::Mode::refuse);
-    add(sample::water);
-    open("card");
-    EXPECT_TRUE(pay().success);
+    for (const auto mode : {VirtualPrinter::Mode::refuse, VirtualPrinter::Mode::stall}) {
+        device.setMode(mode);
+        add(sample::water);
+        open("card");
+        EXPECT_TRUE(pay().success);
+        EXPECT_TRUE(device.jobs().isEmpty());
+    }
 }
 
 TEST_F(Sales, ALostAnswerKeepsTheCartAndPayingAgainBooksOneOrder)
