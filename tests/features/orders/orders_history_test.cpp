@@ -274,6 +274,12 @@ TEST_F(History, ATablesBillMovesAndIsReturnedAsAWhole)
     office.call(sample::owner, "POST", "/dashboard/cashier/grouped-orders/" + *bill.groupId + "/pay",
                 {{"paymentData", {{"type", "cash"}, {"cashPaid", 500}}}});
     repository().markOrderPaid(bill.copyWith({.cashPaid = 500, .paymentType = "cash"}));
+    for (const std::optional<QString>& noBill : {std::optional<QString>{}, std::optional<QString>{" "}}) {
+        OrderModel single = bill;
+        single.groupId = noBill;
+        EXPECT_THROW(await(repository().returnTableBill(single)), Error);
+    }
+    EXPECT_EQ(office.count("PUT /dashboard/cashier/grouped-orders/*/return"), 0);
     EXPECT_EQ(await(repository().returnTableBill(bill)).status, "returned");
     EXPECT_EQ(state().orders.first(),
               bill.copyWith(

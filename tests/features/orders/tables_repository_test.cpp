@@ -264,6 +264,23 @@ TEST_F(Tables, ARoundWaitsThreeSecondsForItsBillWhichStillLandsLater)
     EXPECT_EQ(tables().payRefusal({.groupId = "another", .total = kebab}), "tableBillChanged");
 }
 
+TEST_F(Tables, ABillWithAnEmptyGroupIdIsNotPaid)
+{
+    book(sample::tableRound());
+    Json answer = office
+                      .call(sample::owner, "GET",
+                            "/dashboard/floors/" + QString{ground} + "/tables/" + QString{first} + "/current-orders")
+                      .json();
+    answer["table"]["currentGroupId"] = "";
+    office.failOnce(readBill, Fault::answer(200, answer));
+    await(tables().openTableSession(ground, first));
+    ASSERT_EQ(state().currentSession.value().orders.size(), 1);
+
+    EXPECT_FALSE(payCash());
+    EXPECT_EQ(state().actionError, "tableNoOpenBill");
+    EXPECT_EQ(office.count(payBill), 0);
+}
+
 TEST_F(Tables, AfterARoundTimedOutPaymentIsRefusedUntilAFreshReadLands)
 {
     openBill();

@@ -51,7 +51,11 @@ Task<std::optional<OrderModel>> OrdersRepositoryImpl::cancelOrder(QString id, bo
 
 Task<OrderModel> OrdersRepositoryImpl::returnTableBill(OrderModel order)
 {
-    co_await remote_.returnTableBill(order.groupId.value());
+    const QString groupId = order.groupId.value_or(QString{});
+    // A blank id would name no bill in the request's path.
+    if (groupId.trimmed().isEmpty())
+        throw Error{"The order belongs to no table bill"};
+    co_await remote_.returnTableBill(groupId);
     for (OrderModel& entry : history_.orders) {
         if (entry.groupId == order.groupId)
             entry.status = "returned";

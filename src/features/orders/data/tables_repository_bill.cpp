@@ -200,7 +200,8 @@ Task<CancelledOrders> TablesRepositoryImpl::cancelAllOrdersOnTable(QString floor
 
 std::optional<QString> TablesRepositoryImpl::payRefusal(const ExpectedBill& expected) const
 {
-    if (!bill() || !bill()->currentGroupId)
+    // The server writes an empty group id for a table without an open bill.
+    if (!bill() || bill()->currentGroupId.value_or(QString{}).trimmed().isEmpty())
         return "tableNoOpenBill";
     if (expected.groupId && expected.groupId != bill()->currentGroupId)
         return "tableBillChanged";
