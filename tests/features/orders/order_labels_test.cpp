@@ -1,5 +1,6 @@
 #include "features/orders/presentation/order_labels.h"
 #include "features/orders/presentation/order_source_chip.h"
+#include "support/async.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -46,6 +47,25 @@ TEST(OrderLabels, TheChipShowsOnlyWhatIsKnown)
     EXPECT_EQ(spoken(OrderSourceChip::of({.type = "receiving", .orderSource = "menu"})),
               (tr("menu") + " " + tr("typePickup"))());
     EXPECT_FALSE((OrderSourceChip{std::nullopt, std::nullopt}));
+}
+
+TEST(OrderLabels, InATightChipTheTypeGivesWayBeforeTheSource)
+{
+    const OrderSourceChip chip{"menu", "delivery"};
+    QWidget* const widget = chip.widget();
+    const auto* source = widget->findChild<QWidget*>("source");
+    const auto* type = widget->findChild<QWidget*>("type");
+    widget->resize(widget->sizeHint());
+    widget->show();
+    test::settle();
+    const int sourceWidth = source->width();
+    const int typeWidth = type->width();
+
+    widget->resize(widget->width() - typeWidth / 2, widget->height());
+    test::settle();
+    EXPECT_EQ(source->width(), sourceWidth);
+    EXPECT_LT(type->width(), typeWidth);
+    EXPECT_GT(type->width(), 0);
 }
 
 } // namespace

@@ -18,18 +18,19 @@ Node buildChip(const std::optional<QString>& source, const std::optional<QString
     const Color fill = online ? AppColors::infoBg : hasSource ? AppColors::accentBg : AppColors::subtleBg;
     const Group row = Row{}.spacing(4);
     Text spoken;
-    const auto addPart = [&](Icons icon, const Text& text, int weight) {
-        row.add(Icon{icon, 14_sp, ink})
-            .add(Label{text, {.size = 12_sp, .weight = weight, .color = ink, .maxLines = 1}});
+    const auto addPart = [&](Icons icon, const Text& text, int weight, const QString& name) {
+        const Node label = Label{text, {.size = 12_sp, .weight = weight, .color = ink, .maxLines = 1}}.named(name);
+        // Only the type gives up width to its neighbours, so in a tight spot the source stays whole.
+        row.add(Icon{icon, 14_sp, ink}).add(name == "type" ? label.expanded() : label);
         spoken = spoken + " " + text;
     };
 
     if (hasSource)
-        addPart(online ? Icons::language : Icons::pointOfSale, tr(online ? "menu" : "cashier"), 700);
+        addPart(online ? Icons::language : Icons::pointOfSale, tr(online ? "menu" : "cashier"), 700, "source");
     if (hasSource && typeKey)
         row.add(Box{{.fill = ink.withAlpha(0.5), .radius = fullyRounded}}.size(3).padding(2, 0));
     if (typeKey)
-        addPart(orderTypeIcon(type), tr(*typeKey), 600);
+        addPart(orderTypeIcon(type), tr(*typeKey), 600, "type");
 
     const Node chip = row.padding(10_w, 4).decorated({.fill = fill, .radius = fullyRounded});
     bind(chip.widget(), [widget = chip.widget(), spoken] { widget->setAccessibleName(spoken().trimmed()); });
