@@ -15,6 +15,7 @@ public:
     using CartFixture::cart;
     using CartFixture::findCustomer;
     using CartFixture::product;
+    using CartFixture::readMenu;
     using CartFixture::runSql;
 
     /// Pays for a cart of one hummus, as the checkout dialog does; by card unless another method is named.

@@ -104,8 +104,18 @@ TEST_F(BadReplies, OfTheSession)
         {"GET /dashboard/settings/tax-info", checkSession,
          [](Day& day) { day.office.state().restaurant.erase("taxNumber"); }},
         {"GET /dashboard/apps", [](Day&) { succeeds(session().fetchApps("en")); }},
-        // These two come last: the token of a sample reply is one that the back office has forgotten.
+        // These come last: the token of a sample reply is one that the back office has forgotten.
         {"GET /dashboard/users/auth", checkSession},
+        {"GET /dashboard/users/auth",
+         [](Day&) {
+             succeeds(session().refreshUser());
+             EXPECT_TRUE(await(session().loadSavedSession()).hasToken) << "signed out by an answer that is no refusal";
+         }},
+        {"GET /dashboard/users/auth",
+         [](Day&) {
+             await(session().refreshTokenForRetry());
+             EXPECT_TRUE(await(session().loadSavedSession()).hasToken) << "signed out by an answer that is no refusal";
+         }},
         {"POST /dashboard/users/login", [](Day&) { succeeds(session().login(sample::owner, sample::password)); }},
     });
 }
@@ -134,6 +144,15 @@ TEST_F(BadReplies, OfCouponsAndPoints)
         {"GET /dashboard/clients/find", spendPoints},
         {"POST /dashboard/cashier/acquire-points-usage", spendPoints},
         {"POST /dashboard/cashier/acquire-points-usage/verify", spendPoints},
+        {"POST /dashboard/cashier/acquire-points-usage/resend",
+         [](Day&) {
+             Day::cart().clearCart();
+             Day::add(sample::grillPlatter);
+             Day::findCustomer();
+             await(Day::cart().requestPointsOTP("SA"));
+             await(Day::cart().resendPointsOTP());
+             expectPayableCart();
+         }},
     });
 }
 
@@ -179,6 +198,11 @@ TEST_F(BadReplies, OfOrdersAndTables)
              EXPECT_FALSE(history().history().isLoading);
          },
          bookSale},
+        {"GET /dashboard/cashier/orders",
+         [](Day&) {
+             const orders::OrdersExportResult saved = await(history().exportOrders());
+             EXPECT_NE(saved.path.has_value(), saved.error.has_value());
+         }},
         {"GET /dashboard/floors",
          [](Day&) {
              await(tables().fetchFloors(sample::mainBranch));
