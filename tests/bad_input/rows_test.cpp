@@ -184,6 +184,7 @@ TEST_F(BadRows, OfTheSessionAndTheMenu)
         {"products", "id = 'chicken-shawarma'", readCachedMenu, keepFewProducts},
         {"categories", "id IN (SELECT category_id FROM product_categories WHERE product_id = 'chicken-shawarma')",
          readCachedMenu},
+        {"product_categories", "product_id = 'chicken-shawarma'", readCachedMenu},
         {"branches", "id = 'branch-olaya'", readCachedBranches},
         {"sync_meta", "key = 'branches_owner'", readCachedBranches},
         {"sync_meta", "key = 'menu_hours_marks'", readHoursMarks, markMenuHours},
