@@ -2,6 +2,7 @@
 #include "bad_input/bad_replies.h"
 #include "core/events/app_event_bus.h"
 #include "core/network/api_client.h"
+#include "features/orders/domain/table_stores.h"
 #include "features/sync/domain/sync_repository.h"
 
 namespace vantrel::test {
@@ -85,6 +86,26 @@ void closeDrawerById(Day& day)
     expectClosedOrKept(await(drawer().closeDrawerById(id, "Counted", 480)), id);
 }
 
+/// A sale from before the drawer opened, which waits to be attached to it.
+void bookUnassignedSale(Day& day)
+{
+    auto& state = day.office.state();
+    if (const auto* open = state.openDrawerOf(state.user(sample::owner).id)) {
+        day.office.call(sample::owner, "POST",
+                        QString::fromStdString("/dashboard/cashier/cash-drawer/" + open->id + "/close"),
+                        {{"balance", 0}});
+    }
+    day.office.call(sample::owner, "POST", "/dashboard/cashier/make-order", sample::cashSale());
+    holdOpenDrawer(day);
+}
+
+void attachSale(Day& day)
+{
+    const bool attached = await(drawer().attachOrderById(lastOrderId(day), "cashier"));
+    EXPECT_FALSE(attached && answerFails()) << "a failure taken for an attached order";
+    EXPECT_NE(attached, drawer().lastError().has_value());
+}
+
 // The tills' orders
 
 void bookSale(Day& day)
@@ -155,6 +176,25 @@ void openFirstTable(Day&)
 {
     await(tables().fetchFloors(sample::mainBranch));
     await(tables().openTableSession(sample::groundFloor, sample::firstTable));
+}
+
+/// The cached floors stand in for the server's until it answers.
+void refreshBranchFloors(Day&)
+{
+    auto& branches = sl.get<menu::BranchRepository>();
+    const QList<Json> cached = await(branches.loadCachedFloors(sample::mainBranch));
+    succeeds(branches.fetchAndCacheFloors(sample::mainBranch));
+    if (answerFails())
+        EXPECT_TRUE(await(branches.loadCachedFloors(sample::mainBranch)) == cached) << "the cached floors were lost";
+}
+
+/// Any answer ends a free queued while the connection was down; only no answer keeps it.
+void sendQueuedFree(Day&)
+{
+    auto& frees = sl.get<orders::PendingTableFrees>();
+    frees.add(sample::groundFloor, sample::firstTable);
+    await(tables().sendPendingFrees());
+    EXPECT_TRUE(frees.all().isEmpty());
 }
 
 void occupyTable(Day& day)
@@ -384,11 +424,12 @@ protected:
     void adjustPlatform(PlatformLayers& platform) override { platform.cardTerminal.reset(new ApprovingTerminal); }
 };
 
-TEST_F(BadReplies, ToTheDrawersOpeningAndClosing)
+TEST_F(BadReplies, ToWhatIsWrittenToTheDrawer)
 {
     run({
         // First, while the owner has no drawer open on the server.
         {"POST /dashboard/cashier/cash-drawer", openDrawer},
+        {"POST /dashboard/cashier/cash-drawer/*/transactions", attachSale, bookUnassignedSale},
         {"POST /dashboard/cashier/cash-drawer/*/close", closeActiveDrawer, holdOpenDrawer},
         {"POST /dashboard/cashier/cash-drawer/*/close", closeDrawerById, holdOpenDrawer},
     });
@@ -408,7 +449,9 @@ TEST_F(BadReplies, ToWhatIsDoneWithAnOrder)
 TEST_F(BadReplies, ToWhatIsDoneAtATable)
 {
     run({
+        {"GET /dashboard/floors", refreshBranchFloors},
         {"PUT /dashboard/floors/*/tables/*", occupyTable},
+        {"PUT /dashboard/floors/*/tables/*", sendQueuedFree},
         {"POST /dashboard/cashier/make-order", addRound},
         {"POST /dashboard/cashier/orders/*/cancel", removeRound, bookRound},
     });
