@@ -366,8 +366,11 @@ struct ApprovingTerminal : CardTerminal {
 
     Task<Json> purchase(qint64 /*halalas*/) override
     {
+        ++charges;
         co_return Json{{"transactionStatus", "APPROVED"}, {"transactionId", "txn-1"}};
     }
+
+    static inline int charges = 0;
 };
 
 int queuedConfirmations()
@@ -389,6 +392,19 @@ void payOnTerminal(Day& day)
     EXPECT_TRUE(pending || !answerFails()) << "a failed confirmation taken for a confirmed sale";
     EXPECT_EQ(queuedConfirmations(), queued + (pending ? 1 : 0));
     EXPECT_EQ(day.office.state().orders.size(), booked + 1);
+}
+
+/// Whatever the server answered when the order was made, a card is charged only for an order that can be confirmed.
+void payOnTerminalAfterAnyAnswer(Day& day)
+{
+    const int charges = ApprovingTerminal::charges;
+    const checkout::CheckoutState outcome = Day::sellHummus("nearpay");
+    EXPECT_NE(outcome.success.has_value(), outcome.error.has_value());
+    if (ApprovingTerminal::charges == charges)
+        return;
+    EXPECT_FALSE(answerFails()) << "a card was charged for an order that the server did not make";
+    for (const back_office::Request& request : day.office.requests())
+        EXPECT_FALSE(request.path.contains("/orders//")) << "a card was charged for an order without an id";
 }
 
 /// An order that waits for its confirmation, and a queue that holds none.
@@ -590,6 +606,7 @@ TEST_F(BadReplies, ToTheCodeSignInAndTheApps)
 TEST_F(BadRepliesToACardSale, ToItsConfirmation)
 {
     run({
+        {"POST /dashboard/cashier/make-order", payOnTerminalAfterAnyAnswer},
         {"POST /dashboard/cashier/orders/*/confirm", payOnTerminal},
         {"POST /dashboard/cashier/orders/*/confirm", replayConfirmation, bookCardSale},
     });
