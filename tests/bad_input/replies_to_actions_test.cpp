@@ -579,6 +579,7 @@ TEST_F(BadReplies, ToTheAnswersToOnlineOrders)
     run({
         {"PUT /dashboard/orders/*/update", acceptOnline, placePaidOnlineOrder},
         {"PUT /dashboard/orders/*/update", rejectOnline, placePaidOnlineOrder},
+        {"PUT /dashboard/orders/*/update", switchOnlinePayment, placeOnlineOrder},
     });
 }
 
@@ -586,7 +587,6 @@ TEST_F(BadReplies, ToWhatIsDoneWithAnOnlineOrder)
 {
     run({
         {"PUT /dashboard/orders/*/update", deliverOnline, placeAcceptedOnlineOrder},
-        {"PUT /dashboard/orders/*/update", switchOnlinePayment, placeOnlineOrder},
         {"POST /dashboard/orders/*/cancel", cancelOnline, placePaidOnlineOrder},
         {"GET /dashboard/orders/*", readOnlineOrder, placeOnlineOrder},
     });
@@ -603,10 +603,14 @@ TEST_F(BadReplies, ToTheCodeSignInAndTheApps)
     });
 }
 
+TEST_F(BadRepliesToACardSale, ThatMadeItsOrder)
+{
+    run({{"POST /dashboard/cashier/make-order", payOnTerminalAfterAnyAnswer}});
+}
+
 TEST_F(BadRepliesToACardSale, ToItsConfirmation)
 {
     run({
-        {"POST /dashboard/cashier/make-order", payOnTerminalAfterAnyAnswer},
         {"POST /dashboard/cashier/orders/*/confirm", payOnTerminal},
         {"POST /dashboard/cashier/orders/*/confirm", replayConfirmation, bookCardSale},
     });
