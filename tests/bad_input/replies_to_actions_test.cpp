@@ -536,6 +536,66 @@ TEST_F(BadReplies, GiveTheirDocumentedErrors)
     }
 }
 
+/// A write that the server booked and whose answer was lost, which the cashier repeats as the screen says.
+struct RepeatedWrite {
+    const char* route;
+    void (*write)(Day&);
+    /// What the server holds afterwards.
+    void (*expectBookedOnce)(Day&);
+    void (*prepare)(Day&) = [](Day&) {};
+};
+
+const back_office::Drawer& ownersDrawer(Day& day)
+{
+    const auto& drawers = day.office.state().drawers;
+    const std::string owner = day.office.state().user(sample::owner).id;
+    return *std::ranges::find(drawers | std::views::reverse, owner, &back_office::Drawer::openedBy);
+}
+
+std::size_t entriesOf(const back_office::Drawer& drawer, const std::string& type, const std::string& orderId = {})
+{
+    return std::ranges::count_if(drawer.ledger, [&](const back_office::LedgerEntry& entry) {
+        return entry.type == type && (orderId.empty() || entry.orderId == orderId);
+    });
+}
+
+const RepeatedWrite repeatedWrites[] = {
+    {"POST /dashboard/cashier/cash-drawer", [](Day&) { await(drawer().openDrawer(sample::mainBranch, 100)); },
+     [](Day& day) {
+         const auto& drawers = day.office.state().drawers;
+         EXPECT_EQ(std::ranges::count_if(drawers, [](const auto& open) { return !open.closedAt; }), 1);
+         EXPECT_TRUE(drawer().hasActiveDrawer());
+     }},
+    {"POST /dashboard/cashier/cash-drawer/*/transactions",
+     [](Day& day) { await(drawer().attachOrderById(lastOrderId(day), "cashier")); },
+     [](Day& day) {
+         // The ledger names an order by its number.
+         const std::string number = day.office.state().orders.back().at("orderId").dump();
+         EXPECT_EQ(entriesOf(ownersDrawer(day), "deposit", number), 1);
+         EXPECT_FALSE(drawer().lastError());
+     },
+     bookUnassignedSale},
+    {"POST /dashboard/cashier/cash-drawer/*/close", [](Day&) { await(drawer().closeActiveDrawer("", 480)); },
+     [](Day& day) {
+         EXPECT_EQ(entriesOf(ownersDrawer(day), "drawer-closed"), 1);
+         EXPECT_FALSE(drawer().hasActiveDrawer());
+     }},
+};
+
+TEST_F(BadReplies, ToAWriteThatTookEffectBookItOnceWhenItIsRepeated)
+{
+    for (const RepeatedWrite& repeated : repeatedWrites) {
+        SCOPED_TRACE(repeated.route);
+        repeated.prepare(*this);
+        office.clearRequests();
+        office.failOnce(repeated.route, jsonAnswer(200, R"({"success":tr)").afterCommit());
+        repeated.write(*this);
+        repeated.write(*this);
+        EXPECT_EQ(office.count(repeated.route), 2);
+        repeated.expectBookedOnce(*this);
+    }
+}
+
 class BadRepliesToACardSale : public BadReplies {
 protected:
     void adjustPlatform(PlatformLayers& platform) override { platform.cardTerminal.reset(new ApprovingTerminal); }
