@@ -48,4 +48,47 @@ void BadReplies::readWith(const ReplyReader& reader, const Fault& answer)
         EXPECT_GT(office.count(reader.route), 0) << "the reply was never asked for";
 }
 
+QString lastOrderId(Day& day)
+{
+    return json::required<QString>(day.office.state().orders.back(), "_id");
+}
+
+QString lastOnlineOrderId(Day& day)
+{
+    return json::required<QString>(day.office.state().onlineOrders.back(), "_id");
+}
+
+void holdOpenDrawer(Day& day)
+{
+    auto& state = day.office.state();
+    if (!state.openDrawerOf(state.user(sample::owner).id, sample::mainBranch))
+        day.office.openDrawer(sample::owner);
+    await(drawer().loadActiveDrawer({.branchId = sample::mainBranch}));
+    ASSERT_TRUE(drawer().hasActiveDrawer());
+}
+
+void bookUnassignedSale(Day& day)
+{
+    auto& state = day.office.state();
+    if (const auto* open = state.openDrawerOf(state.user(sample::owner).id)) {
+        day.office.call(sample::owner, "POST",
+                        QString::fromStdString("/dashboard/cashier/cash-drawer/" + open->id + "/close"),
+                        {{"balance", 0}});
+    }
+    day.office.call(sample::owner, "POST", "/dashboard/cashier/make-order", sample::cashSale());
+    holdOpenDrawer(day);
+}
+
+void bookRound(Day& day)
+{
+    day.office.call(sample::owner, "POST", "/dashboard/cashier/make-order", sample::tableRound());
+}
+
+void placeOnlineOrder(Day& day)
+{
+    day.office.placeOnlineOrder({.announce = false});
+    online().showPage(orders::MenuOrdersTab::waiting);
+    await(online().refresh());
+}
+
 } // namespace vantrel::test

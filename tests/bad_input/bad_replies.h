@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bad_input/bad_input_fixture.h"
+#include "core/events/app_event_bus.h"
 #include "features/auth/domain/auth_repository.h"
 #include "features/cash_drawer/domain/cash_drawer_repository.h"
 #include "features/orders/domain/menu_orders_repository.h"
@@ -66,5 +67,29 @@ inline orders::MenuOrdersRepository& online()
 {
     return sl.get<orders::MenuOrdersRepository>();
 }
+
+// The scene that the answers to writes are read in.
+
+/// How often the till announced `Event` while `act` ran.
+template <typename Event>
+int announced(const std::function<void()>& act)
+{
+    int count = 0;
+    const Subscription watch = sl.get<AppEventBus>().on<Event>().listen([&](const Event&) { ++count; });
+    act();
+    settle();
+    return count;
+}
+
+QString lastOrderId(Day& day);
+QString lastOnlineOrderId(Day& day);
+/// The owner's drawer is open on the server, whatever the last close did there, and the till has read it.
+void holdOpenDrawer(Day& day);
+/// A sale from before the drawer opened, which waits to be attached to it.
+void bookUnassignedSale(Day& day);
+/// A pay-later round on the first table.
+void bookRound(Day& day);
+/// A new online order, and the board's first page of waiting orders read again.
+void placeOnlineOrder(Day& day);
 
 } // namespace vantrel::test
