@@ -16,12 +16,14 @@ void BadInputFixture::SetUp()
     runSql("UPDATE pending_orders SET status = 'needs_review'");
 }
 
-checkout::CheckoutState BadInputFixture::sellHummus()
+checkout::CheckoutState BadInputFixture::sellHummus(const QString& method)
 {
     auto& bloc = sl.get<checkout::CheckoutBloc>();
     cart().clearCart();
     add(sample::hummus);
     bloc.add(checkout::CheckoutStarted{});
+    if (!method.isEmpty())
+        bloc.add(checkout::CheckoutPaymentMethodChanged{method});
     bloc.add(checkout::CheckoutSubmitted{.authState = sl.get<auth::AuthBloc>().state(), .languageCode = "en"});
     settle();
     waitUntil([&] { return !bloc.state().submitInFlight; }, "the sale");
@@ -50,13 +52,26 @@ void BadInputFixture::fillCart()
     findCustomer();
 }
 
-Json realReplyTo(BackOffice& office, const QString& route)
+namespace {
+
+Json sampleFrom(const back_office::Reply& reply)
 {
-    const back_office::Request request = office.lastRequest(route);
-    const back_office::Reply reply = office.call(sample::owner, request.method, request.target, request.json);
     if (reply.status >= 300)
         throw std::logic_error("The back office refused the sample request: " + reply.body.toStdString());
     return shortened(reply.json());
+}
+
+} // namespace
+
+Json realReplyTo(BackOffice& office, const QString& route)
+{
+    const back_office::Request request = office.lastRequest(route);
+    return sampleFrom(office.call(sample::owner, request.method, request.target, request.json));
+}
+
+Json replyAsSent(BackOffice& office, const QString& route)
+{
+    return sampleFrom(office.replay(office.lastRequest(route)));
 }
 
 void BadInputFixture::expectGoodDataAfterRestart()

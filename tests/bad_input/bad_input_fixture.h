@@ -15,10 +15,11 @@ public:
     using CartFixture::cart;
     using CartFixture::findCustomer;
     using CartFixture::product;
+    using CartFixture::readMenu;
     using CartFixture::runSql;
 
-    /// Pays for a cart of one hummus, as the checkout dialog does.
-    static checkout::CheckoutState sellHummus();
+    /// Pays for a cart of one hummus, as the checkout dialog does; by card unless another method is named.
+    static checkout::CheckoutState sellHummus(const QString& method = {});
     static void queueSale(const QString& localId);
     /// Fills the cart with everything that a parked order can hold.
     static void fillCart();
@@ -51,7 +52,9 @@ inline Fault jsonAnswer(int status, const QByteArray& body)
     return Fault::raw(status, body, {{"Content-Type", "application/json"}});
 }
 
-/// The back office's own answer to the last request on that route, which a fault had kept from it.
+/// The back office's own answer to the last request on that route, which a fault had kept from it, as the owner.
 Json realReplyTo(BackOffice& office, const QString& route);
+/// The same, for a request whose own headers decide who asks.
+Json replyAsSent(BackOffice& office, const QString& route);
 
 } // namespace vantrel::test

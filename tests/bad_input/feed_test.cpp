@@ -36,14 +36,22 @@ TEST_F(BadFeed, CostsNeitherTheConnectionNorAnotherOrder)
     online().showPage(orders::MenuOrdersTab::waiting);
     waitUntil([] { return feed().isConnected() && !online().board().isLoading; }, "the board");
 
-    const Json good{{"order", office.placeOnlineOrder({.announce = false})}};
-    forEach(allMutations(good), [&](const QByteArray& frame) {
-        office.pushFeedText(QString::fromUtf8(frame));
-        office.pushFeedBinary(frame);
-        drain();
-        EXPECT_TRUE(feed().isConnected());
-        EXPECT_TRUE(isOnBoard(waiting));
-    });
+    // Each kind of message that the feed brings: a new order, a change of one, and the answer to the sign-in.
+    const Json changed = office.placeOnlineOrder({.announce = false});
+    const Json goodMessages[] = {
+        {{"order", office.placeOnlineOrder({.announce = false})}},
+        {{"messageType", "order-update"}, {"_id", changed["_id"]}, {"status", "accepted"}, {"progress", "pending"}},
+        {{"success", true}, {"status", "Authorized"}},
+    };
+    for (const Json& good : goodMessages) {
+        forEach(allMutations(good), [&](const QByteArray& frame) {
+            office.pushFeedText(QString::fromUtf8(frame));
+            office.pushFeedBinary(frame);
+            drain();
+            EXPECT_TRUE(feed().isConnected());
+            EXPECT_TRUE(isOnBoard(waiting));
+        });
+    }
 
     const Json next = office.placeOnlineOrder();
     drain();

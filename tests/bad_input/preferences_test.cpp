@@ -81,12 +81,41 @@ TEST_F(BadPreferences, AWrongValueCostsOnlyItself)
     await(preferences().setString("ff_nearpay_enabled", "off"));
     await(preferences().setStringList("auto_printed_order_ids", {"order-1"}));
     await(preferences().setStringList("printer_scan_subnets", {"192.168.1"}));
+    // Every other setting that the till keeps, so that each of their readers meets the damage.
+    await(settings.toggleAutoPrintOnAccept());
+    await(settings.toggleAutoAcceptMenuOrders());
+    await(settings.setKitchenSoundOn(false));
+    await(settings.setPosNewOrderSoundOn(true));
+    await(settings.setCartAddSoundOn(false));
+    await(settings.setDriverAlertSoundOn(false));
+    await(settings.setKdsPrintOnArrival(true));
+    await(settings.setKitchenPrintSource("kds"));
+    await(settings.setCdPromoMode(CdPromoMode::textImage));
+    await(settings.setCdItemLayout(CdItemLayout::autoScroll));
+    await(settings.setCdAccent("#118844"));
+    await(settings.setCdPromoImage("aGVsbG8="));
+    await(settings.setCdPromoText("Today", "Fresh bread"));
+    await(settings.setKitchenLayout("grid"));
+    await(settings.setKitchenTypeFilter("delivery"));
+    await(settings.setKitchenAutoClearSecs(30));
+    await(preferences().setBool("onboarding_completed_v1", true));
+    await(preferences().setString("ff_open_drawer_on_cash", "off"));
+    await(preferences().setString("selected_branch_id", sample::mainBranch));
     const Json good = storedFile();
 
     forEach(keyMutations(good), [&](const QByteArray& contents) {
         const Json file = json::parse(contents);
         restartWith(contents);
         await(sl.get<printer::PrinterRepository>().loadSavedPrinters());
+
+        // A damaged value costs no other: these keep what was stored whenever it was stored well.
+        const AppSettings& values = sl.get<AppSettingsRepository>().values();
+        if (json::at(file, "locale") == "en")
+            EXPECT_EQ(values.locale, "en");
+        if (json::at(file, "darkMode") == true)
+            EXPECT_EQ(values.themeMode, ThemeMode::dark);
+        if (json::at(file, "cd_accent_color") == "#118844")
+            EXPECT_EQ(values.cdAccentColor, "#118844");
 
         const bool keptFooter = json::at(file, "receipt_footer_text").is_string();
         EXPECT_EQ(sl.get<SettingsRepository>().receiptFooterText(), keptFooter ? "Thank you" : "");

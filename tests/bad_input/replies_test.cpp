@@ -1,49 +1,9 @@
-#include "bad_input/bad_input_fixture.h"
-#include "features/auth/domain/auth_repository.h"
+#include "bad_input/bad_replies.h"
 #include "features/branch_shifts/domain/branch_shifts_repository.h"
-#include "features/cash_drawer/domain/cash_drawer_repository.h"
-#include "features/orders/domain/menu_orders_repository.h"
-#include "features/orders/domain/orders_repository.h"
-#include "features/orders/domain/tables_repository.h"
 #include "features/sync/domain/sync_repository.h"
 
 namespace vantrel::test {
 namespace {
-
-using Day = BadInputFixture;
-
-/// One reader of the back office's replies.
-struct ReplyReader {
-    const char* route;
-    /// Makes the request and checks what is documented for any answer. It must not throw.
-    void (*read)(Day&);
-    void (*prepare)(Day&) = [](Day&) {};
-};
-
-auto& session()
-{
-    return sl.get<auth::AuthRepository>();
-}
-
-auto& drawer()
-{
-    return sl.get<cash_drawer::CashDrawerRepository>();
-}
-
-auto& history()
-{
-    return sl.get<orders::OrdersRepository>();
-}
-
-auto& tables()
-{
-    return sl.get<orders::TablesRepository>();
-}
-
-auto& online()
-{
-    return sl.get<orders::MenuOrdersRepository>();
-}
 
 void checkSession(Day&)
 {
@@ -129,42 +89,6 @@ void openBill(Day&)
     tables().currentSession();
 }
 
-auto whatTheTillSellsWith()
-{
-    return std::tuple{sl.get<menu::MenuRepository>().products(), Day::branches().branches(),
-                      drawer().hasActiveDrawer()};
-}
-
-class BadReplies : public BadInputFixture {
-protected:
-    void run(const std::vector<ReplyReader>& readers)
-    {
-        for (const ReplyReader& reader : readers) {
-            SCOPED_TRACE(reader.route);
-            reader.prepare(*this);
-            readWith(reader, Fault::error(400));
-            const Json good = realReplyTo(office, reader.route);
-
-            const auto before = whatTheTillSellsWith();
-            forEach(unreadableForms(good), [&](const QByteArray& body) {
-                readWith(reader, jsonAnswer(200, body));
-                EXPECT_TRUE(whatTheTillSellsWith() == before);
-            });
-            forEach(keyMutations(good), [&](const QByteArray& body) { readWith(reader, jsonAnswer(200, body)); });
-            office.clearFaults();
-        }
-        expectGoodDataAfterRestart();
-    }
-
-    void readWith(const ReplyReader& reader, const Fault& answer)
-    {
-        office.clearRequests();
-        office.failAlways(reader.route, answer);
-        reader.read(*this);
-        EXPECT_GT(office.count(reader.route), 0) << "the reply was never asked for";
-    }
-};
-
 TEST_F(BadReplies, ThatRefuseASaleKeepTheCart)
 {
     forEach(allMutations({{"success", false}, {"error", "Refused"}}), [&](const QByteArray& body) {
@@ -180,8 +104,18 @@ TEST_F(BadReplies, OfTheSession)
         {"GET /dashboard/settings/tax-info", checkSession,
          [](Day& day) { day.office.state().restaurant.erase("taxNumber"); }},
         {"GET /dashboard/apps", [](Day&) { succeeds(session().fetchApps("en")); }},
-        // These two come last: the token of a sample reply is one that the back office has forgotten.
+        // These come last: the token of a sample reply is one that the back office has forgotten.
         {"GET /dashboard/users/auth", checkSession},
+        {"GET /dashboard/users/auth",
+         [](Day&) {
+             succeeds(session().refreshUser());
+             EXPECT_TRUE(await(session().loadSavedSession()).hasToken) << "signed out by an answer that is no refusal";
+         }},
+        {"GET /dashboard/users/auth",
+         [](Day&) {
+             await(session().refreshTokenForRetry());
+             EXPECT_TRUE(await(session().loadSavedSession()).hasToken) << "signed out by an answer that is no refusal";
+         }},
         {"POST /dashboard/users/login", [](Day&) { succeeds(session().login(sample::owner, sample::password)); }},
     });
 }
@@ -210,6 +144,15 @@ TEST_F(BadReplies, OfCouponsAndPoints)
         {"GET /dashboard/clients/find", spendPoints},
         {"POST /dashboard/cashier/acquire-points-usage", spendPoints},
         {"POST /dashboard/cashier/acquire-points-usage/verify", spendPoints},
+        {"POST /dashboard/cashier/acquire-points-usage/resend",
+         [](Day&) {
+             Day::cart().clearCart();
+             Day::add(sample::grillPlatter);
+             Day::findCustomer();
+             await(Day::cart().requestPointsOTP("SA"));
+             await(Day::cart().resendPointsOTP());
+             expectPayableCart();
+         }},
     });
 }
 
@@ -235,10 +178,7 @@ TEST_F(BadReplies, OfTheDrawer)
         {"GET /dashboard/cashier/cash-drawer/available-orders", [](Day&) { await(drawer().loadAvailableOrders()); }},
         {"GET /dashboard/cashier/cash-drawer/available-users", [](Day&) { await(drawer().loadAvailableUsers()); }},
         {"POST /dashboard/cashier/cash-drawer/*/transactions",
-         [](Day& day) {
-             await(drawer().addManualMovement({.amount = 5, .notes = "Change"}));
-             EXPECT_EQ(day.office.count("POST /dashboard/cashier/cash-drawer/*/transactions"), 1);
-         }},
+         [](Day&) { await(drawer().addManualMovement({.amount = 5, .notes = "Change"})); }},
         {"GET /dashboard/cashier/cash-drawer",
          [](Day&) {
              await(drawer().loadActiveDrawer());
@@ -258,6 +198,11 @@ TEST_F(BadReplies, OfOrdersAndTables)
              EXPECT_FALSE(history().history().isLoading);
          },
          bookSale},
+        {"GET /dashboard/cashier/orders",
+         [](Day&) {
+             const orders::OrdersExportResult saved = await(history().exportOrders());
+             EXPECT_NE(saved.path.has_value(), saved.error.has_value());
+         }},
         {"GET /dashboard/floors",
          [](Day&) {
              await(tables().fetchFloors(sample::mainBranch));

@@ -49,6 +49,28 @@ void readCachedMenu(Day&)
         EXPECT_GE(product.availableQuantity().value_or(0), 0);
 }
 
+void readCachedBranches(Day&)
+{
+    await(Day::branches().fetchBranches(false));
+    await(Day::branches().loadCachedFloors(sample::mainBranch));
+}
+
+/// The server said when the menu's hours next change, and the till keeps it for its next start.
+void markMenuHours(Day& day)
+{
+    day.office.state().menuChangesInMs = 3'600'000;
+    Day::readMenu();
+}
+
+/// Only a start reads the marks again.
+void readHoursMarks(Day& day)
+{
+    day.restart();
+    readCachedMenu(day);
+    if (const auto change = sl.get<menu::MenuRepository>().hoursChange())
+        EXPECT_TRUE(change->due().isValid());
+}
+
 /// A few products are enough, and are read much sooner.
 void keepFewProducts(Day&)
 {
@@ -84,6 +106,24 @@ void openShift(Day&)
     await(shifts.addExpense({.amount = 5, .description = "Ice"}));
 }
 
+QString closedDrawerId(Day& day)
+{
+    const auto& drawers = day.office.state().drawers;
+    const auto closed = std::ranges::find_if(drawers, [](const auto& drawer) { return drawer.closedAt.has_value(); });
+    return closed == drawers.end() ? QString{} : QString::fromStdString(closed->id);
+}
+
+void closeDrawerWithNotes(Day& day)
+{
+    auto& drawer = sl.get<cash_drawer::CashDrawerRepository>();
+    auto& state = day.office.state();
+    if (!state.openDrawerOf(state.user(sample::owner).id))
+        day.office.openDrawer(sample::owner);
+    const QString id = QString::fromStdString(state.openDrawerOf(state.user(sample::owner).id)->id);
+    await(drawer.closeDrawerById(id, "Counted twice", 480));
+    ASSERT_EQ(await(drawer.closeNotesFor(closedDrawerId(day))), "Counted twice");
+}
+
 void restore(SqlConnection& db, const QString& table)
 {
     db.execute("DELETE FROM " + table);
@@ -98,7 +138,8 @@ protected:
             const QString table = reader.table;
             reader.prepare(*this);
             office.stop();
-            runSql("CREATE TEMP TABLE good_rows AS SELECT * FROM " + table);
+            // Not a temporary table: some readers start the program again.
+            runSql("CREATE TABLE good_rows AS SELECT * FROM " + table);
             const SqlRow good = await(database().queryOne("SELECT * FROM " + table + " WHERE " + reader.where)).value();
             for (const SqlRow& column : await(database().query("PRAGMA table_info(" + table + ")")))
                 damageColumn(reader, column.text("name").value(), good);
@@ -143,11 +184,10 @@ TEST_F(BadRows, OfTheSessionAndTheMenu)
         {"products", "id = 'chicken-shawarma'", readCachedMenu, keepFewProducts},
         {"categories", "id IN (SELECT category_id FROM product_categories WHERE product_id = 'chicken-shawarma')",
          readCachedMenu},
-        {"branches", "id = 'branch-olaya'",
-         [](Day&) {
-             await(Day::branches().fetchBranches(false));
-             await(Day::branches().loadCachedFloors(sample::mainBranch));
-         }},
+        {"product_categories", "product_id = 'chicken-shawarma'", readCachedMenu},
+        {"branches", "id = 'branch-olaya'", readCachedBranches},
+        {"sync_meta", "key = 'branches_owner'", readCachedBranches},
+        {"sync_meta", "key = 'menu_hours_marks'", readHoursMarks, markMenuHours},
     });
 }
 
@@ -180,6 +220,15 @@ TEST_F(BadRows, OfSalesAndMoney)
         {"shifts", "1", readShifts, openShift},
         {"shift_transactions", "1", readShifts},
         {"pending_orders", "local_id = 'damaged'", readQueue, [](Day&) { Day::queueSale("damaged"); }},
+        {"pending_orders", "local_id = 'confirm_damaged'", readQueue,
+         [](Day&) {
+             Day::runSql("DELETE FROM pending_orders WHERE local_id = 'damaged'");
+             await(sl.get<sync::SyncRepository>().enqueuePendingConfirmation(
+                 {"confirm_damaged", "order-1", "101", "txn-1"}));
+         }},
+        {"cash_drawer_close_notes", "1",
+         [](Day& day) { await(sl.get<cash_drawer::CashDrawerRepository>().closeNotesFor(closedDrawerId(day))); },
+         closeDrawerWithNotes},
     });
 }
 

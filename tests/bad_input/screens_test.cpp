@@ -1,5 +1,8 @@
 #include "bad_input/bad_input_fixture.h"
+#include "features/cash_drawer/domain/cash_drawer_repository.h"
+#include "features/cash_drawer/presentation/cash_drawer_bloc.h"
 #include "features/orders/domain/menu_orders_repository.h"
+#include "shared/navigation/navigator.h"
 #include "support/checkout_driver.h"
 #include "support/journey.h"
 #include "support/online_driver.h"
@@ -46,6 +49,35 @@ TEST_F(BadInputOnScreen, AnOnlineOrder)
         await(sl.get<orders::MenuOrdersRepository>().refresh());
         window().repaint();
     });
+}
+
+const cash_drawer::CashDrawerState& drawerShown()
+{
+    return sl.get<cash_drawer::CashDrawerBloc>().state();
+}
+
+TEST_F(BadInputOnScreen, TheDrawerAndItsLedger)
+{
+    auto& drawer = sl.get<cash_drawer::CashDrawerRepository>();
+    await(drawer.addManualMovement({.amount = 50, .notes = "Change"}));
+    rootNavigatorKey->pushNamed(Routes::cashDrawer);
+    waitForText(said("drawerOpened"));
+    for (const QString route :
+         {"GET /dashboard/cashier/cash-drawer", "GET /dashboard/cashier/cash-drawer/transactions"}) {
+        SCOPED_TRACE(route.toStdString());
+        // The cashier's own drawer, which only the cashier's token reaches.
+        forEach(hugeNumbers(replyAsSent(office, route)), [&](const QByteArray& body) {
+            const int asked = office.count(route);
+            office.failAlways(route, jsonAnswer(200, body));
+            tap("refresh");
+            waitUntil(
+                [&] { return office.count(route) > asked && !drawerShown().isLoading && !drawerShown().ledgerLoading; },
+                "the drawer and its ledger");
+            settle();
+            window().repaint();
+        });
+        office.clearFaults();
+    }
 }
 
 TEST_F(BadInputOnScreen, AReceipt)

@@ -328,6 +328,11 @@ Reply BackOffice::call(const std::string& emailOrRole, const QString& method, co
     return reply;
 }
 
+Reply BackOffice::replay(const Request& request)
+{
+    return parts_->handle(request);
+}
+
 std::string BackOffice::openDrawer(const std::string& emailOrRole, double initialBalance)
 {
     const Reply reply = call(emailOrRole, "POST", "/dashboard/cashier/cash-drawer",

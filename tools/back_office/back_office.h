@@ -126,6 +126,8 @@ public:
 
     /// Handles a request as that user without a socket; it is neither recorded nor faulted.
     Reply call(const std::string& emailOrRole, const QString& method, const QString& target, const Json& body = {});
+    /// Handles a request that arrived once more, with the headers it came with; it is neither recorded nor faulted.
+    Reply replay(const Request& request);
     /// Opens a drawer in the main branch and returns its id.
     std::string openDrawer(const std::string& emailOrRole = sample::cashier, double initialBalance = 500);
     /// Returns the order as stored.

@@ -1,6 +1,7 @@
 #include "features/cart/domain/held_orders_repository.h"
 #include "features/checkout/presentation/sale_roads.h"
 
+#include "core/network/api_exception.h"
 #include "core/network/error_mapper.h"
 #include "core/utils/money.h"
 #include "features/checkout/domain/nearpay_logger.h"
@@ -58,6 +59,11 @@ Task<SaleOutcome> SaleRoads::submitOnTerminal(Submission submission, std::option
     }
     terminalLog(step, cardAmount ? "1] Pending order OK | id=" : "1] Pending order created | id=", order.id,
                 " | orderId=", order.orderId);
+    // An order without its id can be neither confirmed nor released, so no card is charged for it.
+    if (order.id.isEmpty()) {
+        terminalError("CHECKOUT: [", tag, "] the pending order came back without an id — not charged");
+        co_return SaleOutcome{.error = nearpayCreateFailure(ApiException{"Order response is null", 500})};
+    }
 
     if (auto mismatch =
             chargeMismatch(!sale.cart.couponCode.value_or(QString{}).isEmpty(), tag, order.total, sale.total)) {
