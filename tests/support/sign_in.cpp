@@ -1,6 +1,7 @@
 #include "support/sign_in.h"
 
 #include "back_office/sample.h"
+#include "features/menu/domain/branch_repository.h"
 #include "runtime/service_locator.h"
 #include "support/async.h"
 
@@ -31,6 +32,13 @@ AuthState signIn(const std::string& roleOrEmail)
     waitUntil([&] { return bloc.state().apps.has_value(); }, "the refresh after the sign-in");
     settle();
     return bloc.state();
+}
+
+void enterBranch(const QString& branch)
+{
+    auto& branches = sl.get<menu::BranchRepository>();
+    await(branches.fetchBranches());
+    await(branches.selectBranch(branch));
 }
 
 void signOut()

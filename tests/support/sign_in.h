@@ -1,5 +1,6 @@
 #pragma once
 
+#include "back_office/sample.h"
 #include "features/auth/presentation/auth_bloc.h"
 
 #include <string>
@@ -10,6 +11,9 @@ namespace vantrel::test {
 /// a sign-in has been applied. Takes a role ("cashier", "owner", ...) or an e-mail (`sample::blindCashier`).
 /// It fetches no branches: that is the landing's work.
 auth::AuthState signIn(const std::string& roleOrEmail = "cashier");
+
+/// What the landing does next: fetches the signed-in user's branches and picks `branch`.
+void enterBranch(const QString& branch = back_office::sample::mainBranch);
 
 void signOut();
 

@@ -16,8 +16,7 @@ protected:
     {
         start();
         signIn("owner");
-        await(branches().fetchBranches());
-        await(branches().selectBranch(sample::mainBranch));
+        enterBranch();
     }
 
     static menu::BranchRepository& branches() { return sl.get<menu::BranchRepository>(); }

@@ -97,7 +97,7 @@ void HeldOrdersRepositoryImpl::restore()
 {
     orders_ = readableOrdersOf(preferences_.getString(ordersKey).value_or(""));
     lastNumber_ = numberToCountOnFrom(preferences_.getInt(lastNumberKey).value_or(0));
-    for (const HeldOrder& order : orders())
+    for (const HeldOrder& order : std::as_const(orders_))
         lastNumber_ = std::max(lastNumber_, numberToCountOnFrom(order.number));
 
     const int numberedUpTo = lastNumber_;
@@ -118,7 +118,7 @@ void HeldOrdersRepositoryImpl::forget(const QString& id)
 
 void HeldOrdersRepositoryImpl::persist()
 {
-    const QString stored = json::encode(json::listOf(orders(), &HeldOrder::toJson));
+    const QString stored = json::encode(json::listOf(orders_, &HeldOrder::toJson));
     spawn(
         bestEffort("Saving the held orders", preferences_.setAll({{ordersKey, stored}, {lastNumberKey, lastNumber_}})));
 }

@@ -16,7 +16,9 @@ public:
     class [[nodiscard]] Lock {
     public:
         Lock(EndpointLocks& locks, QString endpoint) : locks_(&locks), endpoint_(std::move(endpoint)) {}
-        Lock(Lock&& other) noexcept : locks_(std::exchange(other.locks_, nullptr)), endpoint_(other.endpoint_) {}
+        Lock(Lock&& other) noexcept
+            : locks_(std::exchange(other.locks_, nullptr)), endpoint_(std::move(other.endpoint_))
+        {}
         ~Lock() { release(); }
 
         void release();
