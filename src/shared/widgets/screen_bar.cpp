@@ -70,6 +70,16 @@ AppScreenBar::AppScreenBar(Options options) : Node(buildBar(options)) {}
 
 AppScreenTabs::AppScreenTabs(Options options) : Node(buildTabs(options)) {}
 
+Node refreshAction(Prop<bool> enabled, Callback onPressed)
+{
+    return AppIconButton{{.icon = Icons::refresh,
+                          .tooltip = tr("refresh"),
+                          .enabled = std::move(enabled),
+                          .tone = AppIconTone::accent,
+                          .onPressed = std::move(onPressed)}}
+        .named("refresh");
+}
+
 void markAsTopBar(QWidget* bar)
 {
     bar->setProperty(topBarMark, true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/event_queue.h"
 #include "shared/kit/icons.h"
 #include "shared/kit/node.h"
 
@@ -18,6 +19,9 @@ struct AppScreenBar : Node {
     };
     explicit AppScreenBar(Options options);
 };
+
+/// The bar's "refresh" action: reloads the page, and waits while `enabled` is false.
+Node refreshAction(Prop<bool> enabled, Callback onPressed);
 
 /// Marks `bar` as the top bar of its page: a toast keeps clear of it. `AppScreenBar` does this itself.
 void markAsTopBar(QWidget* bar);

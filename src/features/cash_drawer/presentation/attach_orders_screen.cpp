@@ -36,12 +36,8 @@ Node amountLines(const AttachableOrderEntity& order)
 AttachOrdersScreen::AttachOrdersScreen()
 {
     load();
-    const Node refresh = AppIconButton{{.icon = Icons::refresh,
-                                        .tooltip = tr("refresh"),
-                                        .enabled = [this] { return !loading_(); },
-                                        .tone = AppIconTone::accent,
-                                        .onPressed = [this] { load(); }}};
-    Column{AppScreenBar{{.title = tr("attachOrders"), .actions = {refresh.named("refresh")}}},
+    Column{AppScreenBar{{.title = tr("attachOrders"),
+                         .actions = {refreshAction([this] { return !loading_(); }, [this] { load(); })}}},
            When{loading_, [] { return AppLoading{}; }, [this] { return body(); }}.expanded()}
         .attachTo(this);
 }

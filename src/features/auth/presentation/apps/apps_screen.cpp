@@ -12,13 +12,9 @@ namespace vantrel::auth {
 AppsScreen::AppsScreen()
 {
     load();
-    const Node refresh = AppIconButton{{.icon = Icons::refresh,
-                                        .tooltip = tr("refresh"),
-                                        .enabled = [this] { return !loading_() && !busyApp_(); },
-                                        .tone = AppIconTone::accent,
-                                        .onPressed = [this] { load(); }}};
     Column{
-        AppScreenBar{{.title = tr("appsTitle"), .actions = {refresh.named("refresh")}}},
+        AppScreenBar{{.title = tr("appsTitle"),
+                      .actions = {refreshAction([this] { return !loading_() && !busyApp_(); }, [this] { load(); })}}},
         Keyed{[this] { return phase(); }, [this](Phase phase) { return bodyFor(phase); }}.expanded(),
     }
         .attachTo(this);

@@ -14,12 +14,8 @@ namespace vantrel::cash_drawer {
 DrawersHistoryScreen::DrawersHistoryScreen()
 {
     load();
-    const Node refresh = AppIconButton{{.icon = Icons::refresh,
-                                        .tooltip = tr("refresh"),
-                                        .enabled = [this] { return !loading_(); },
-                                        .tone = AppIconTone::accent,
-                                        .onPressed = [this] { load(); }}};
-    Column{AppScreenBar{{.title = tr("drawersHistory"), .actions = {refresh.named("refresh")}}},
+    Column{AppScreenBar{{.title = tr("drawersHistory"),
+                         .actions = {refreshAction([this] { return !loading_(); }, [this] { load(); })}}},
            summaryHeader().padding({16, 16, 16, 0}),
            When{loading_, [] { return AppLoading{}; }, [this] { return body(); }}.expanded()}
         .attachTo(this);
