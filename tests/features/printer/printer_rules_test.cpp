@@ -38,6 +38,7 @@ TEST(PrinterDevice, TwoRolesShareOneDeviceWhateverTheSpelling)
     EXPECT_TRUE(share(device("cashier", "windows", "POS-80"), device("kitchen", "windows", "pos-80")));
     EXPECT_TRUE(share(device("cashier", "bluetooth", "aa:bb"), device("kitchen", "bluetooth", "AA:BB")));
     EXPECT_TRUE(share(device("kitchen", "tcp", "10.0.0.9"), device("cashier", "tcp", "10.0.0.9", 9100)));
+    EXPECT_TRUE(share(device("kitchen", "tcp", "010.000.000.009"), device("cashier", "tcp", "10.0.0.9")));
     EXPECT_FALSE(share(device("cashier", "tcp", "10.0.0.9"), device("kitchen", "tcp", "10.0.0.9", 9101)));
     EXPECT_FALSE(share(device("cashier", "tcp", "10.0.0.9"), device("sticker", "tcp", "10.0.0.9")));
 }

@@ -43,9 +43,9 @@ protected:
         machine.lan.hosts.insert(address + ":9100", which.port());
     }
 
-    PrinterDeviceEntity add(const QString& role, const QString& port = "9100")
+    PrinterDeviceEntity add(const QString& role, const QString& port = "9100", const QString& address = "192.168.1.20")
     {
-        enterAddress("192.168.1.20", port);
+        enterAddress(address, port);
         chooseRole(role);
         EXPECT_EQ(finishConnecting(clock), said("printerConnected"));
         return saved().value(saved().size() - 1);
@@ -117,6 +117,38 @@ TEST_F(PrinterSettingsTest, AnImpossiblePortIsTheUsualOneAndLeadingZerosAreDecim
     chooseRole(PrinterRole::kitchen);
     EXPECT_EQ(finishConnecting(clock), said("printerConnected"));
     EXPECT_EQ(saved().last().address, "010.000.002.100");
+}
+
+TEST_F(PrinterSettingsTest, APrinterTypedWithLeadingZerosIsNeverTakenForAnother)
+{
+    machine.lan.adapters = {{"Ethernet", {"192.168.1.34"}}};
+    plugAt("192.168.1.20", device);
+    enterAddress("192.168.001.020");
+    chooseRole(PrinterRole::kitchen);
+    EXPECT_EQ(finishConnecting(clock), said("printerConnected"));
+    const QString grill = saved().first().id;
+
+    enterAddress("192.168.1.99");
+    chooseRole(PrinterRole::sticker);
+    EXPECT_EQ(finishConnecting(clock), said("printerConnectFailedHint"));
+    EXPECT_EQ(saved().size(), 1);
+
+    const VirtualPrinter till;
+    plugAt("192.168.1.57", till);
+    const QString tile = tileOf(add(PrinterRole::cashier, "9100", "192.168.1.57"));
+    machine.lan.hosts.remove("192.168.1.57:9100");
+    tap("testReceipt/run");
+    skipPrinterPausesUntil(clock, [] { return !toastText().isEmpty(); });
+    EXPECT_EQ(toastText(), said("printerConnectFailedShort"));
+    EXPECT_TRUE(device.jobs().isEmpty());
+    EXPECT_EQ(saved().last().address, "192.168.1.57");
+
+    tap(tile + "/diagnose");
+    EXPECT_EQ(textOf("headline"), "Connected, but refusing connections");
+    tap("close");
+
+    EXPECT_EQ(add(PrinterRole::kitchen).id, grill);
+    EXPECT_EQ(saved().size(), 2);
 }
 
 TEST_F(PrinterSettingsTest, CategoriesAndModeDecideTheNextTicketAlsoAfterAddingThePrinterAgain)

@@ -54,7 +54,7 @@ QString printingRole(const QString& role)
 QString printerEndpoint(const QString& type, const QString& address, std::optional<int> port, const QString& id)
 {
     if (type == PrinterType::tcp)
-        return type + ':' + address + ':' + QString::number(port.value_or(defaultPrinterPort));
+        return type + ':' + decimalIPv4(address) + ':' + QString::number(port.value_or(defaultPrinterPort));
     if (type == PrinterType::usb)
         return type + ':' + address + ':' + QString::number(port.value_or(0));
     if (type == PrinterType::windows)
@@ -73,7 +73,10 @@ QString endpointOf(const PrinterDeviceModel& printer)
 
 bool isSameEntry(const PrinterDeviceModel& a, const PrinterDeviceModel& b)
 {
-    return a.role == b.role && a.type == b.type && a.address == b.address && a.port == b.port;
+    const auto address = [](const PrinterDeviceModel& printer) {
+        return printer.type == PrinterType::tcp ? decimalIPv4(printer.address) : printer.address;
+    };
+    return a.role == b.role && a.type == b.type && address(a) == address(b) && a.port == b.port;
 }
 
 bool cashierAndKitchenSharePrinter(const QList<PrinterDeviceEntity>& printers)
@@ -98,6 +101,16 @@ bool isValidIPv4(const QString& text)
     const QStringList parts = text.trimmed().split('.');
     return parts.size() == 4 &&
            std::ranges::all_of(parts, [](const QString& part) { return part.size() <= 3 && octetOf(part); });
+}
+
+QString decimalIPv4(const QString& address)
+{
+    if (!isValidIPv4(address))
+        return address;
+    QStringList numbers;
+    for (const QString& part : address.trimmed().split('.'))
+        numbers.append(QString::number(*octetOf(part)));
+    return numbers.join('.');
 }
 
 std::optional<QString> normalizeSubnetPrefix(const QString& text)

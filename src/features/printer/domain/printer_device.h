@@ -94,6 +94,10 @@ bool printerTypeReplaysFailedJobs(const QString& type);
 
 bool isValidIPv4(const QString& text);
 
+/// The address that a connection reaches: "010.000.002.100" gives "10.0.2.100", where the system would read "010" as
+/// octal. A text that is no IPv4 address stays as it is.
+QString decimalIPv4(const QString& address);
+
 /// The first three numbers of an address or a range: "192.168.001.7/24" gives "192.168.1".
 std::optional<QString> normalizeSubnetPrefix(const QString& text);
 

@@ -74,7 +74,7 @@ Task<ScanTargets> NetworkScanner::scanTargets()
     }
     for (const PrinterDeviceModel& printer : registry_.all()) {
         if (printer.type == PrinterType::tcp && printer.address.contains('.'))
-            targets.subnets.append(prefixOf(printer.address));
+            targets.subnets.append(prefixOf(decimalIPv4(printer.address)));
     }
     targets.subnets += knownSubnets_;
     targets.subnets.removeDuplicates();

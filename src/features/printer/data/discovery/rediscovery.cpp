@@ -25,7 +25,7 @@ Task<std::optional<QString>> Rediscovery::rediscover(PrinterDeviceModel printer)
     }
 
     const QStringList others = otherPrinterAddresses(printer);
-    const std::optional<QString> address = movedPrinterAddress(lastFound_, others, printer.address);
+    const std::optional<QString> address = movedPrinterAddress(lastFound_, others, decimalIPv4(printer.address));
     if (address) {
         printerLog("🛰️ Rediscovery: ", printer.name, " moved ", printer.address, " → ", *address, " ✅");
     } else {
@@ -61,7 +61,7 @@ Task<bool> Rediscovery::follow(PrinterDeviceModel printer)
 Task<PrinterDiagnosis> Rediscovery::diagnoseSilent(PrinterDeviceModel printer)
 {
     QStringList candidates = co_await scanner_.scanSubnetForPort(printer.tcpPort());
-    const QStringList taken = otherPrinterAddresses(printer) << printer.address;
+    const QStringList taken = otherPrinterAddresses(printer) << decimalIPv4(printer.address);
     candidates.removeIf([&](const QString& address) { return taken.contains(address); });
 
     if (candidates.size() == 1)
@@ -98,7 +98,7 @@ QStringList Rediscovery::otherPrinterAddresses(const PrinterDeviceModel& printer
     QStringList addresses;
     for (const PrinterDeviceModel& other : registry_.all()) {
         if (other.type == PrinterType::tcp && other.id != printer.id)
-            addresses.append(other.address);
+            addresses.append(decimalIPv4(other.address));
     }
     addresses.removeDuplicates();
     return addresses;

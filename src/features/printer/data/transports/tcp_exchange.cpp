@@ -1,21 +1,14 @@
 #include "features/printer/data/transports/tcp_exchange.h"
 
+#include "features/printer/domain/printer_device.h"
 #include "features/printer/domain/printer_logger.h"
 
-#include <QRegularExpression>
 #include <QTcpSocket>
 
 #include <utility>
 
 namespace vantrel::printer {
 namespace {
-
-/// The system would read a part such as "010" as octal, and reach another device.
-QString withoutLeadingZeros(QString address)
-{
-    static const QRegularExpression zeros{R"((?<![^.])0+(?=\d+(\.|$)))"};
-    return address.remove(zeros);
-}
 
 constexpr Duration connectLimit = 5s;
 constexpr std::chrono::seconds drainLimit = 12s;
@@ -95,7 +88,7 @@ Task<> TcpExchange::connect(QTcpSocket* socket, QString address, int port, Durat
         else
             connected.fail(Error{socket->errorString()});
     });
-    network_.connectTo(*socket, withoutLeadingZeros(address), static_cast<quint16>(port));
+    network_.connectTo(*socket, decimalIPv4(address), static_cast<quint16>(port));
     co_await withTimeout(connected.future(), limit);
 }
 
