@@ -10,8 +10,8 @@
 #include "features/cash_drawer/presentation/history/drawers_history_screen.h"
 #include "features/cash_drawer/presentation/home/cash_drawer_screen.h"
 #include "features/checkout/presentation/nearpay_settings_screen.h"
-#include "features/menu/presentation/pos/pos_screen.h"
-#include "features/orders/presentation/online/menu_orders_screen.h"
+#include "features/online_orders/presentation/menu_orders_screen.h"
+#include "features/selling/presentation/pos_screen.h"
 #include "features/settings/presentation/device/app_settings_screen.h"
 #include "features/settings/presentation/printers/printer_settings_screen.h"
 #include "shared/kit/label.h"
@@ -40,7 +40,7 @@ const QHash<QString, PageBuilder>& pages()
         {Routes::login, page<auth::LoginScreen>},
         {Routes::otp, otpPage},
         {Routes::branchSelection, page<auth::BranchSelectionScreen>},
-        {Routes::menuOrders, page<orders::MenuOrdersScreen>},
+        {Routes::menuOrders, page<online_orders::MenuOrdersScreen>},
         {Routes::appSettings, page<settings::AppSettingsScreen>},
         {Routes::printerSettings, page<settings::PrinterSettingsScreen>},
         {Routes::apps, page<auth::AppsScreen>},
@@ -49,7 +49,7 @@ const QHash<QString, PageBuilder>& pages()
         {Routes::attachOrders, page<cash_drawer::AttachOrdersScreen>},
         {Routes::drawersHistory, page<cash_drawer::DrawersHistoryScreen>},
         {Routes::nearpaySettings, page<checkout::NearpaySettingsScreen>},
-        {Routes::pos, page<menu::PosScreen>},
+        {Routes::pos, page<selling::PosScreen>},
     };
     return table;
 }

@@ -20,6 +20,8 @@
 #include "features/customer_display/di/register_customer_display.h"
 #include "features/menu/di/register_menu.h"
 #include "features/menu/domain/branch_repository.h"
+#include "features/online_orders/di/register_online_orders.h"
+#include "features/order_history/di/register_order_history.h"
 #include "features/orders/di/register_orders.h"
 #include "features/orders/domain/order_staff_names.h"
 #include "features/printer/di/register_printer.h"
@@ -27,6 +29,7 @@
 #include "features/shift/di/register_shift.h"
 #include "features/sync/di/register_sync.h"
 #include "features/sync/domain/sync_repository.h"
+#include "features/tables/di/register_tables.h"
 #include "platform/preferences.h"
 #include "runtime/service_locator.h"
 
@@ -53,6 +56,9 @@ void registerFeatures()
     branch_shifts::registerBranchShifts(sl);
     reports::registerReports(sl);
     orders::registerOrders(sl);
+    tables::registerTables(sl);
+    order_history::registerOrderHistory(sl);
+    online_orders::registerOnlineOrders(sl);
     sync::registerSync(sl);
     cash_drawer::registerCashDrawer(sl);
     customer_display::registerCustomerDisplay(sl);

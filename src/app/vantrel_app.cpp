@@ -6,7 +6,7 @@
 #include "features/auth/presentation/auth_bloc.h"
 #include "features/customer_display/domain/customer_display_service.h"
 #include "features/menu/presentation/menu_bloc.h"
-#include "features/orders/domain/menu_orders_repository.h"
+#include "features/online_orders/domain/menu_orders_repository.h"
 #include "features/printer/domain/printer_repository.h"
 #include "runtime/service_locator.h"
 #include "shared/kit/motion.h"
@@ -66,7 +66,7 @@ void VantrelApp::onAuthChanged(const auth::AuthState& state)
         bindMenuOrderFeed(state);
         return;
     }
-    sl.get<orders::MenuOrdersRepository>().stopPolling();
+    sl.get<online_orders::MenuOrdersRepository>().stopPolling();
     sl.get<WebSocketClient>().disconnect();
     rootNavigatorKey->pushNamedAndRemoveAll(Routes::login);
 }
@@ -75,14 +75,14 @@ void VantrelApp::bindMenuOrderFeed(const auth::AuthState& state)
 {
     spawn(sl.get<printer::PrinterRepository>().connectSavedOnce());
     sl.get<WebSocketClient>().connectMenuOrders(*state.accessToken, sl.get<AppSettingsBloc>().state().locale);
-    auto& menuOrders = sl.get<orders::MenuOrdersRepository>();
+    auto& menuOrders = sl.get<online_orders::MenuOrdersRepository>();
     menuOrders.listenToWebSocket(sl.get<WebSocketClient>());
     menuOrders.startPolling();
 }
 
 void VantrelApp::onAway()
 {
-    sl.get<orders::MenuOrdersRepository>().stopPolling();
+    sl.get<online_orders::MenuOrdersRepository>().stopPolling();
 }
 
 void VantrelApp::onBack()
@@ -91,7 +91,7 @@ void VantrelApp::onBack()
     if (!authBloc.state().accessToken)
         return;
     sl.get<WebSocketClient>().connectMenuOrders(*authBloc.state().accessToken);
-    sl.get<orders::MenuOrdersRepository>().startPolling();
+    sl.get<online_orders::MenuOrdersRepository>().startPolling();
     authBloc.add(auth::AuthUserRefreshRequested{});
     sl.get<menu::MenuBloc>().add(menu::MenuAppResumed{});
 }

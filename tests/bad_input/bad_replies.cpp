@@ -87,7 +87,7 @@ void bookRound(Day& day)
 void placeOnlineOrder(Day& day)
 {
     day.office.placeOnlineOrder({.announce = false});
-    online().showPage(orders::MenuOrdersTab::waiting);
+    online().showPage(online_orders::MenuOrdersTab::waiting);
     await(online().refresh());
 }
 

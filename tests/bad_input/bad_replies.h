@@ -4,9 +4,9 @@
 #include "core/events/app_event_bus.h"
 #include "features/auth/domain/auth_repository.h"
 #include "features/cash_drawer/domain/cash_drawer_repository.h"
-#include "features/orders/domain/menu_orders_repository.h"
-#include "features/orders/domain/orders_repository.h"
-#include "features/orders/domain/tables_repository.h"
+#include "features/online_orders/domain/menu_orders_repository.h"
+#include "features/order_history/domain/orders_repository.h"
+#include "features/tables/domain/tables_repository.h"
 
 namespace vantrel::test {
 
@@ -53,19 +53,19 @@ inline cash_drawer::CashDrawerRepository& drawer()
     return sl.get<cash_drawer::CashDrawerRepository>();
 }
 
-inline orders::OrdersRepository& history()
+inline order_history::OrdersRepository& history()
 {
-    return sl.get<orders::OrdersRepository>();
+    return sl.get<order_history::OrdersRepository>();
 }
 
-inline orders::TablesRepository& tables()
+inline tables::TablesRepository& tables()
 {
-    return sl.get<orders::TablesRepository>();
+    return sl.get<tables::TablesRepository>();
 }
 
-inline orders::MenuOrdersRepository& online()
+inline online_orders::MenuOrdersRepository& online()
 {
-    return sl.get<orders::MenuOrdersRepository>();
+    return sl.get<online_orders::MenuOrdersRepository>();
 }
 
 // The scene that the answers to writes are read in.

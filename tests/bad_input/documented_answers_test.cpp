@@ -81,7 +81,7 @@ const DocumentedAnswer documentedAnswers[] = {
      200,
      {{"success", false}, {"error", "Taken by another till"}},
      [](Day& day) {
-         const orders::AnswerOutcome outcome = await(online().acceptOrders({lastOnlineOrderId(day)}));
+         const online_orders::AnswerOutcome outcome = await(online().acceptOrders({lastOnlineOrderId(day)}));
          EXPECT_EQ(outcome.failed, 1);
          EXPECT_EQ(outcome.error, ErrorMapper::friendlyWrite(ApiException{"Taken by another till", 422}));
      },

@@ -1,6 +1,6 @@
 #include "bad_input/bad_input_fixture.h"
 #include "core/network/web_socket_client.h"
-#include "features/orders/domain/menu_orders_repository.h"
+#include "features/online_orders/domain/menu_orders_repository.h"
 
 namespace vantrel::test {
 namespace {
@@ -8,7 +8,7 @@ namespace {
 class BadFeed : public BadInputFixture {
 protected:
     static WebSocketClient& feed() { return sl.get<WebSocketClient>(); }
-    static orders::MenuOrdersRepository& online() { return sl.get<orders::MenuOrdersRepository>(); }
+    static online_orders::MenuOrdersRepository& online() { return sl.get<online_orders::MenuOrdersRepository>(); }
 
     /// Returns once the till has read everything pushed so far.
     void drain()
@@ -33,7 +33,7 @@ TEST_F(BadFeed, CostsNeitherTheConnectionNorAnotherOrder)
     const Json waiting = office.placeOnlineOrder({.announce = false});
     feed().connectMenuOrders(*sl.get<auth::AuthBloc>().state().accessToken);
     online().listenToWebSocket(feed());
-    online().showPage(orders::MenuOrdersTab::waiting);
+    online().showPage(online_orders::MenuOrdersTab::waiting);
     waitUntil([] { return feed().isConnected() && !online().board().isLoading; }, "the board");
 
     // Each kind of message that the feed brings: a new order, a change of one, and the answer to the sign-in.

@@ -3,7 +3,7 @@
 #include "core/settings/app_settings_repository.h"
 #include "core/settings/settings_repository.h"
 #include "features/cart/data/held_orders_repository_impl.h"
-#include "features/orders/domain/table_stores.h"
+#include "features/tables/domain/table_stores.h"
 #include "platform/preferences.h"
 #include "support/printing.h"
 
@@ -165,10 +165,10 @@ TEST_F(BadPreferences, OfPrintersAndTables)
     forEachStored("kitchen_printer_settings",
                   [] { sl.get<SettingsRepository>().setKitchenCategories("kitchen", {"drinks"}); });
 
-    sl.get<orders::PendingTableFrees>().add(sample::groundFloor, sample::firstTable);
-    sl.get<orders::TableCoupons>().remember(sample::firstTable, sample::percentCoupon);
-    forEachStored("pending_table_frees_v1", [] { EXPECT_LE(sl.get<orders::PendingTableFrees>().all().size(), 1); });
-    forEachStored("table_coupons_v1", [] { sl.get<orders::TableCoupons>().codeFor(sample::firstTable); });
+    sl.get<tables::PendingTableFrees>().add(sample::groundFloor, sample::firstTable);
+    sl.get<tables::TableCoupons>().remember(sample::firstTable, sample::percentCoupon);
+    forEachStored("pending_table_frees_v1", [] { EXPECT_LE(sl.get<tables::PendingTableFrees>().all().size(), 1); });
+    forEachStored("table_coupons_v1", [] { sl.get<tables::TableCoupons>().codeFor(sample::firstTable); });
     expectGoodDataAfterRestart();
 }
 

@@ -200,7 +200,7 @@ TEST_F(BadReplies, OfOrdersAndTables)
          bookSale},
         {"GET /dashboard/cashier/orders",
          [](Day&) {
-             const orders::OrdersExportResult saved = await(history().exportOrders());
+             const order_history::OrdersExportResult saved = await(history().exportOrders());
              EXPECT_NE(saved.path.has_value(), saved.error.has_value());
          }},
         {"GET /dashboard/floors",
@@ -225,7 +225,7 @@ TEST_F(BadReplies, OfOrdersAndTables)
          },
          [](Day& day) {
              day.office.placeOnlineOrder();
-             online().showPage(orders::MenuOrdersTab::waiting);
+             online().showPage(online_orders::MenuOrdersTab::waiting);
              waitUntil([] { return !online().board().isLoading; }, "the board");
          }},
     });

@@ -1,5 +1,5 @@
 #include "bad_input/bad_replies.h"
-#include "features/orders/domain/table_stores.h"
+#include "features/tables/domain/table_stores.h"
 
 namespace vantrel::test {
 namespace {
@@ -138,7 +138,7 @@ void refreshBranchFloors(Day&)
 /// Any answer ends a free queued while the connection was down; only no answer keeps it.
 void sendQueuedFree(Day&)
 {
-    auto& frees = sl.get<orders::PendingTableFrees>();
+    auto& frees = sl.get<tables::PendingTableFrees>();
     frees.add(sample::groundFloor, sample::firstTable);
     await(tables().sendPendingFrees());
     EXPECT_TRUE(frees.all().isEmpty());
@@ -182,7 +182,7 @@ void removeRound(Day& day)
 void placePaidOnlineOrder(Day& day)
 {
     day.office.placeOnlineOrder({.paymentMethod = "applepay", .announce = false});
-    online().showPage(orders::MenuOrdersTab::waiting);
+    online().showPage(online_orders::MenuOrdersTab::waiting);
     await(online().refresh());
 }
 
@@ -191,14 +191,14 @@ void placeAcceptedOnlineOrder(Day& day)
     const Json placed = day.office.placeOnlineOrder({.announce = false});
     day.office.call(sample::owner, "PUT", "/dashboard/orders/" + json::required<QString>(placed, "_id") + "/update",
                     {{"status", "accepted"}});
-    online().showPage(orders::MenuOrdersTab::current);
+    online().showPage(online_orders::MenuOrdersTab::current);
     await(online().refresh());
 }
 
 /// A paid order is a sale once, when the server has accepted it.
 void acceptOnline(Day& day)
 {
-    orders::AnswerOutcome outcome;
+    online_orders::AnswerOutcome outcome;
     const int sales =
         announced<OrderSaleRecorded>([&] { outcome = await(online().acceptOrders({lastOnlineOrderId(day)})); });
     EXPECT_EQ(outcome.done + outcome.failed, 1);
@@ -209,7 +209,7 @@ void acceptOnline(Day& day)
 
 void rejectOnline(Day& day)
 {
-    orders::AnswerOutcome outcome;
+    online_orders::AnswerOutcome outcome;
     const int refunds =
         announced<OrderRefunded>([&] { outcome = await(online().rejectOrders({lastOnlineOrderId(day)})); });
     EXPECT_EQ(outcome.done + outcome.failed, 1);
@@ -245,7 +245,7 @@ void switchOnlinePayment(Day& day)
 
 void readOnlineOrder(Day& day)
 {
-    const orders::MenuOrdersBoard before = online().board();
+    const online_orders::MenuOrdersBoard before = online().board();
     await(online().fetchOrderDetails(lastOnlineOrderId(day)));
     EXPECT_TRUE(online().board() == before);
 }

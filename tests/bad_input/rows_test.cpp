@@ -1,7 +1,7 @@
 #include "bad_input/bad_input_fixture.h"
 #include "features/auth/domain/auth_repository.h"
 #include "features/cash_drawer/domain/cash_drawer_repository.h"
-#include "features/orders/domain/orders_repository.h"
+#include "features/order_history/domain/orders_repository.h"
 #include "features/shift/domain/shift_repository.h"
 #include "features/sync/domain/sync_repository.h"
 
@@ -196,13 +196,13 @@ TEST_F(BadRows, OfSalesAndMoney)
     run({
         {"orders_cache", "1",
          [](Day&) {
-             auto& history = sl.get<orders::OrdersRepository>();
+             auto& history = sl.get<order_history::OrdersRepository>();
              await(history.fetchOrders());
              EXPECT_TRUE(history.history().error);
          },
          [](Day& day) {
              day.office.call(sample::owner, "POST", "/dashboard/cashier/make-order", sample::cashSale());
-             await(sl.get<orders::OrdersRepository>().fetchOrders());
+             await(sl.get<order_history::OrdersRepository>().fetchOrders());
          }},
         {"cash_drawer_cache", "1",
          [](Day&) {

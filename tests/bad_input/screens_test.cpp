@@ -1,7 +1,7 @@
 #include "bad_input/bad_input_fixture.h"
 #include "features/cash_drawer/domain/cash_drawer_repository.h"
 #include "features/cash_drawer/presentation/cash_drawer_bloc.h"
-#include "features/orders/domain/menu_orders_repository.h"
+#include "features/online_orders/domain/menu_orders_repository.h"
 #include "shared/navigation/navigator.h"
 #include "support/checkout_driver.h"
 #include "support/journey.h"
@@ -43,10 +43,10 @@ TEST_F(BadInputOnScreen, AnOnlineOrder)
     const QString route = "GET /dashboard/orders";
     office.placeOnlineOrder();
     online::openBoard();
-    await(sl.get<orders::MenuOrdersRepository>().refresh());
+    await(sl.get<online_orders::MenuOrdersRepository>().refresh());
     forEach(hugeNumbers(realReplyTo(office, route)), [&](const QByteArray& body) {
         office.failAlways(route, jsonAnswer(200, body));
-        await(sl.get<orders::MenuOrdersRepository>().refresh());
+        await(sl.get<online_orders::MenuOrdersRepository>().refresh());
         window().repaint();
     });
 }

@@ -1,6 +1,6 @@
 #include "core/network/web_socket_client.h"
 #include "core/settings/app_settings_repository.h"
-#include "features/orders/presentation/menu_orders_bloc.h"
+#include "features/online_orders/presentation/menu_orders_bloc.h"
 #include "features/printer/domain/printer_failure_message.h"
 #include "support/journey.h"
 #include "support/online_driver.h"
@@ -112,7 +112,7 @@ TEST_F(OnlineOrders, FromArrivalThroughEveryStageIntoTheDrawer)
     for (const char* stage : {"preparing", "finished"}) {
         tap(card + "/advance");
         waitForStanding(card, stage);
-        ASSERT_EVENTUALLY(sl.get<orders::MenuOrdersBloc>().state().busyIds.isEmpty());
+        ASSERT_EVENTUALLY(sl.get<online_orders::MenuOrdersBloc>().state().busyIds.isEmpty());
     }
     tap(card + "/advance");
     ASSERT_EVENTUALLY(office.count(attachRoute) == 1);
@@ -188,7 +188,7 @@ TEST_F(OnlineOrders, EmptyingTheLastPageGoesBackAndAFailedReadIsNoEmptyTab)
     tap("nextPage");
     tap(oldest + "/accept");
     waitUntilGone("pagePosition");
-    ASSERT_EVENTUALLY(sl.get<orders::MenuOrdersBloc>().state().orders.size() == 12);
+    ASSERT_EVENTUALLY(sl.get<online_orders::MenuOrdersBloc>().state().orders.size() == 12);
 
     office.failAlways("GET /dashboard/orders", Fault::error(500));
     online::showTab(2);
@@ -206,7 +206,7 @@ TEST_F(OnlineOrders, WithoutTheRightToChangeOrdersTheBoardOnlyShows)
     waitFor(card);
     for (const QString& control : QStringList{card + "/accept", card + "/reject", card + "/changePayment", "selectAll"})
         EXPECT_FALSE(find(control));
-    EXPECT_TRUE(sl.get<orders::MenuOrdersBloc>().state().busyIds.isEmpty());
+    EXPECT_TRUE(sl.get<online_orders::MenuOrdersBloc>().state().busyIds.isEmpty());
     EXPECT_EQ(office.count(updateRoute), 0);
 }
 

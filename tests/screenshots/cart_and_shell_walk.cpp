@@ -2,8 +2,8 @@
 
 #include "features/cart/domain/cart_repository.h"
 #include "features/menu/domain/menu_repository.h"
-#include "features/menu/presentation/pos/product_stock.h"
-#include "features/orders/domain/menu_orders_repository.h"
+#include "features/menu/presentation/products/product_stock.h"
+#include "features/online_orders/domain/menu_orders_repository.h"
 #include "shared/navigation/navigator.h"
 #include "support/cart_driver.h"
 #include "support/checkout_driver.h"
@@ -74,7 +74,7 @@ TEST_P(Walk, Shell)
     shot("onboarding");
 
     tap("skip");
-    await(sl.get<orders::MenuOrdersRepository>().refresh());
+    await(sl.get<online_orders::MenuOrdersRepository>().refresh());
     navigation::open();
     if (find("mobileDrawer/customerPhone")) {
         type("customerPhone", "501234567");

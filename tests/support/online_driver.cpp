@@ -1,7 +1,7 @@
 #include "support/online_driver.h"
 
 #include "core/network/web_socket_client.h"
-#include "features/orders/domain/menu_orders_repository.h"
+#include "features/online_orders/domain/menu_orders_repository.h"
 #include "runtime/service_locator.h"
 #include "shared/navigation/navigator.h"
 #include "shared/navigation/routes.h"
@@ -13,7 +13,7 @@ namespace {
 
 void waitForOrders()
 {
-    waitUntil([] { return !sl.get<orders::MenuOrdersRepository>().board().isLoading; }, "the online orders");
+    waitUntil([] { return !sl.get<online_orders::MenuOrdersRepository>().board().isLoading; }, "the online orders");
     settle();
 }
 

@@ -1,6 +1,6 @@
 #include "support/pos_driver.h"
 
-#include "features/menu/presentation/pos/tile_grid.h"
+#include "features/menu/presentation/products/tile_grid.h"
 #include "support/ui.h"
 
 namespace vantrel::test::pos {

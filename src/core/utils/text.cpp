@@ -93,4 +93,19 @@ std::optional<double> tryParseNumber(const QString& text)
     return readable && std::isfinite(number) ? std::optional{number} : std::nullopt;
 }
 
+QString isolateLeftToRight(const QString& text)
+{
+    return QChar{0x2066} + text + QChar{0x2069};
+}
+
+QString isolateRightToLeft(const QString& text)
+{
+    return QChar{0x2067} + text + QChar{0x2069};
+}
+
+QString isolate(const QString& text)
+{
+    return QChar{0x2068} + text + QChar{0x2069};
+}
+
 } // namespace vantrel

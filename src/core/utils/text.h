@@ -32,4 +32,10 @@ QString leftWhole(const QString& text, qsizetype length);
 /// A finite decimal number in ASCII, with an optional sign and exponent; blanks around it are ignored.
 std::optional<double> tryParseNumber(const QString& text);
 
+/// Directional isolates: the wrapped part keeps its own order and does not disturb the line around it.
+QString isolateLeftToRight(const QString& text);
+QString isolateRightToLeft(const QString& text);
+/// Takes the direction of its first letter.
+QString isolate(const QString& text);
+
 } // namespace vantrel

@@ -3,7 +3,7 @@
 #include "features/auth/presentation/auth_bloc.h"
 #include "features/cart/domain/cart_parking.h"
 #include "features/menu/domain/menu_repository.h"
-#include "features/menu/presentation/pos/product_stock.h"
+#include "features/menu/presentation/products/product_stock.h"
 #include "shared/navigation/navigator.h"
 #include "support/cart_driver.h"
 #include "support/checkout_driver.h"

@@ -7,7 +7,7 @@
 #include "core/utils/zatca_qr.h"
 #include "features/cart/presentation/cart_bloc.h"
 #include "features/checkout/domain/offline_sale.h"
-#include "features/orders/domain/table_stores.h"
+#include "features/tables/domain/table_stores.h"
 #include "support/paper.h"
 
 #include <QUuid>
@@ -330,7 +330,7 @@ TEST_F(Sales, PayLaterGoesOutUnpaidWithoutItsCouponAndPrintsOnlyTheTicket)
 
     EXPECT_EQ(json::encode(sent()["paymentData"]), R"({"type":"pay-later"})");
     EXPECT_FALSE(sent().contains("coupon"));
-    EXPECT_EQ(sl.get<orders::TableCoupons>().codeFor(sample::firstTable), sample::percentCoupon);
+    EXPECT_EQ(sl.get<tables::TableCoupons>().codeFor(sample::firstTable), sample::percentCoupon);
     kitchen.awaitJob();
     EXPECT_THAT(receipts.jobs(), testing::IsEmpty());
 }

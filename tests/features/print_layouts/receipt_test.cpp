@@ -1,8 +1,8 @@
 #include "printing.h"
 
 #include "core/utils/zatca_qr.h"
+#include "features/orders/domain/order_texts.h"
 #include "features/printer/layouts/capture.h"
-#include "features/printer/layouts/receipt_formatters.h"
 #include "support/fake_clock.h"
 #include "support/paper.h"
 #include "support/sample_receipt.h"
@@ -29,7 +29,7 @@ TEST(CashierReceipt, SaysEverythingInOrder)
               "|Sanabel Al Wadi|Palm Branch|12 Palm Street, Riyadh  ·  0110000123"
               "|Simplified Tax Invoice · فاتورة ضريبية مبسطة|Order No.|#1042|PAID|Tax No. 300000000000003"
               "|Unique ID|66a1f0c2b7e94d0012ab34cd|Printed|" +
-                  formatReceiptDate(nowSeconds()).toStdString() +
+                  orders::formatReceiptDate(nowSeconds()).toStdString() +
                   "|Order time|03/07/2026 13:05|PICKUP|Cashier|Khalid|Customer|Sara Alharbi|Phone|055 000 1234|ITEMS"
                   "|2×|برجر لحم مشوي|Grilled Beef Burger|+ Large / كبير (+4.00)|+ Cheese / جبنة (+2.50)"
                   "|Note: بدون بصل|68.00|1×|كبسة دجاج|Chicken Kabsa|32.00"

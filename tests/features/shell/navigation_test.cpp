@@ -1,6 +1,6 @@
 #include "features/auth/presentation/auth_bloc.h"
 #include "features/cart/domain/cart_repository.h"
-#include "features/orders/domain/menu_orders_repository.h"
+#include "features/online_orders/domain/menu_orders_repository.h"
 #include "features/shell/presentation/mobile_drawer.h"
 #include "features/shell/presentation/side_menu.h"
 #include "features/sync/domain/sync_repository.h"
@@ -95,7 +95,7 @@ TEST_F(Navigation, LeadsOnlyToScreensThatExistAndCountsNewOnlineOrders)
 
     office.placeOnlineOrder();
     office.placeOnlineOrder();
-    await(sl.get<orders::MenuOrdersRepository>().refresh());
+    await(sl.get<online_orders::MenuOrdersRepository>().refresh());
     EXPECT_EQ(textOf("nav_menuOrders/badge"), "2");
 
     const QWidget* const rail = find("sideMenu");

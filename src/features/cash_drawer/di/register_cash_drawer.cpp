@@ -9,8 +9,8 @@
 #include "features/cash_drawer/domain/drawer_close_blockers.h"
 #include "features/cash_drawer/presentation/cash_drawer_bloc.h"
 #include "features/menu/domain/branch_repository.h"
-#include "features/orders/domain/tables_data_source.h"
 #include "features/sync/domain/sync_repository.h"
+#include "features/tables/domain/tables_data_source.h"
 
 namespace vantrel::cash_drawer {
 namespace {
@@ -33,7 +33,7 @@ std::unique_ptr<CheckDrawerCloseBlockersUseCase> makeCloseGuard(ServiceLocator& 
 {
     const auto fetchFloors = [&locator](const std::optional<QString>& branchId) {
         const auto selected = locator.get<menu::BranchRepository>().selectedBranchId();
-        return locator.get<orders::TablesDataSource>().fetchFloors(branchId ? branchId : selected);
+        return locator.get<tables::TablesDataSource>().fetchFloors(branchId ? branchId : selected);
     };
     return std::make_unique<CheckDrawerCloseBlockersUseCase>(locator.get<CashDrawerRepository>(),
                                                              locator.get<sync::SyncRepository>(), fetchFloors);

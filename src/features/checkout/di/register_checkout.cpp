@@ -12,14 +12,14 @@
 #include "features/checkout/data/nearpay_repository_impl.h"
 #include "features/checkout/presentation/checkout_bloc.h"
 #include "features/checkout/presentation/nearpay_bloc.h"
-#include "features/checkout/presentation/sale_roads.h"
+#include "features/checkout/sale/sale_roads.h"
 #include "features/menu/domain/branch_repository.h"
 #include "features/menu/domain/menu_repository.h"
-#include "features/orders/domain/orders_repository.h"
-#include "features/orders/domain/table_stores.h"
-#include "features/orders/domain/tables_data_source.h"
-#include "features/orders/domain/tables_repository.h"
+#include "features/order_history/domain/orders_repository.h"
 #include "features/sync/domain/sync_repository.h"
+#include "features/tables/domain/table_stores.h"
+#include "features/tables/domain/tables_data_source.h"
+#include "features/tables/domain/tables_repository.h"
 #include "runtime/service_locator.h"
 
 namespace vantrel::checkout {
@@ -38,11 +38,11 @@ void registerCheckout(ServiceLocator& locator)
     locator.lazy<SaleRoads::Collaborators>(
         needs<CreateOrderUseCase, NearpayRepository, SalePrinting, ConnectivityMonitor, DatabaseHelper,
               sync::SyncRepository, cart::CartRepository, cart::CartParking, cart::HeldOrdersRepository,
-              cash_drawer::CashDrawerRepository, orders::OrdersRepository, orders::TablesRepository,
-              orders::TablesDataSource, orders::PendingTableFrees, orders::TableCoupons>);
+              cash_drawer::CashDrawerRepository, order_history::OrdersRepository, tables::TablesRepository,
+              tables::TablesDataSource, tables::PendingTableFrees, tables::TableCoupons>);
     locator.lazy<SaleRoads>(needs<SaleRoads::Collaborators>);
     locator.lazy<CheckoutBloc>(needs<cart::CartRepository, cart::HeldOrdersRepository, menu::BranchRepository,
-                                     menu::MenuRepository, orders::PendingTableFrees, SaleRoads, AppEventBus>);
+                                     menu::MenuRepository, tables::PendingTableFrees, SaleRoads, AppEventBus>);
 
     locator.get<cart::CartBloc>().setPaymentLock(
         [&locator] { return locator.get<CheckoutBloc>().state().submitInFlight; });

@@ -19,20 +19,20 @@ Json described(const Json* record, const QString& arabicWord, const QString& eng
             {"nameEN", json::textOf(json::at(*record, "nameEN")).value_or(englishWord + ' ' + number)}};
 }
 
-Json dineInOf(const cart::CartData& cart, const orders::Floors& floors)
+Json dineInOf(const cart::CartData& cart, const tables::Floors& floors)
 {
     if (!cart.floorId || !cart.tableId)
         return nullptr;
     return {{"floorId", *cart.floorId},
             {"tableId", *cart.tableId},
-            {"floor", described(orders::findFloor(floors, cart.floorId), "طابق", "Floor")},
-            {"table", described(orders::findTable(floors, *cart.floorId, *cart.tableId), "طاولة", "Table")}};
+            {"floor", described(tables::findFloor(floors, cart.floorId), "طابق", "Floor")},
+            {"table", described(tables::findTable(floors, *cart.floorId, *cart.tableId), "طاولة", "Table")}};
 }
 
 } // namespace
 
 Sale Sale::capture(cart::CartRepository& cart, std::optional<QString> branchId, Json branch,
-                   const orders::Floors& floors)
+                   const tables::Floors& floors)
 {
     return {.cart = cart.data(),
             .items = cart.toOrderItems(),

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "features/cart/domain/cart_repository.h"
-#include "features/orders/domain/floors.h"
 #include "features/orders/domain/order_model.h"
+#include "features/tables/domain/floors.h"
 
 namespace vantrel::checkout {
 
@@ -32,7 +32,7 @@ struct Sale {
     std::optional<HeldKitchenPart> heldKitchen;
 
     static Sale capture(cart::CartRepository& cart, std::optional<QString> branchId, Json branch,
-                        const orders::Floors& floors);
+                        const tables::Floors& floors);
 
     bool usesPoints() const;
     /// Nothing unless one is applied and counts.

@@ -8,14 +8,14 @@
 #include "features/cart/domain/held_orders_repository.h"
 #include "features/menu/domain/branch_repository.h"
 #include "features/orders/domain/order_model.h"
-#include "features/orders/domain/table_stores.h"
+#include "features/tables/domain/table_stores.h"
 #include "runtime/best_effort.h"
 
 namespace vantrel::checkout {
 
 CheckoutBloc::CheckoutBloc(cart::CartRepository& cart, cart::HeldOrdersRepository& held,
                            menu::BranchRepository& branches, const menu::MenuRepository& menu,
-                           const orders::PendingTableFrees& frees, SaleRoads& roads, AppEventBus& bus)
+                           const tables::PendingTableFrees& frees, SaleRoads& roads, AppEventBus& bus)
     : cart_(cart), held_(held), branches_(branches), menu_(menu), frees_(frees), roads_(roads), bus_(bus)
 {}
 
@@ -105,7 +105,7 @@ Task<> CheckoutBloc::on(CheckoutFloorsRetried)
     if (!branchId)
         co_return;
     const int read = ++floorsRead_;
-    const auto show = [&](const std::optional<orders::Floors>& floors) {
+    const auto show = [&](const std::optional<tables::Floors>& floors) {
         if (read != floorsRead_)
             return;
         emitWith([&](CheckoutState& next) {

@@ -2,7 +2,7 @@
 
 #include "core/settings/settings_bloc.h"
 #include "features/auth/presentation/auth_bloc.h"
-#include "features/orders/domain/floors.h"
+#include "features/tables/domain/floors.h"
 
 namespace vantrel::checkout {
 
@@ -28,7 +28,7 @@ struct CheckoutState {
     QString orderType = "pickup";
     /// "cash", "card", "cash-card", "pay-later", "nearpay", "delivery-app" or a delivery platform's key.
     QString paymentMethod = "card";
-    orders::Floors floors;
+    tables::Floors floors;
     bool floorsLoading = false;
     bool floorsStale = false;
     std::optional<QString> selectedFloorId;

@@ -7,9 +7,9 @@
 #include "features/cart/domain/held_kitchen_lines.h"
 #include "features/cart/domain/held_orders_repository.h"
 #include "features/cart/domain/kitchen_order.h"
-#include "features/checkout/presentation/checkout_guards.h"
 #include "features/checkout/presentation/checkout_notices.h"
-#include "features/checkout/presentation/sale_roads.h"
+#include "features/checkout/sale/checkout_guards.h"
+#include "features/checkout/sale/sale_roads.h"
 #include "features/menu/domain/branch_repository.h"
 #include "features/menu/domain/menu_repository.h"
 

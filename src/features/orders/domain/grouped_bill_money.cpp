@@ -79,7 +79,7 @@ double totalOf(const Json& group, const GroupFigures& figures, const Json& first
         return *trusted;
     if (!(figures.baseSubtotal > 0))
         return asMoney(json::at(firstOrder, "total"));
-    const auto computed = OrderModel::computeDiscountedTotals(
+    const auto computed = orders::OrderModel::computeDiscountedTotals(
         figures.hasTaxes, figures.baseSubtotal, figures.couponDiscount, figures.pointsDiscount, figures.taxMultiplier,
         figures.serviceFees, figures.totalDiscount);
     return computed.total;
@@ -99,7 +99,7 @@ GroupedBillMoney GroupedBillMoney::of(const Json& group, const Json& firstOrder)
     const GroupFigures figures = figuresOf(group);
     const double statedTaxes = json::valueOr<double>(group, "taxesAmount");
     const double total = totalOf(group, figures, firstOrder);
-    const auto [net, vat] = OrderModel::splitVat(figures.hasTaxes, total, figures.taxMultiplier);
+    const auto [net, vat] = orders::OrderModel::splitVat(figures.hasTaxes, total, figures.taxMultiplier);
     return {
         .subtotal = figures.hasTaxes ? net : untaxedSubtotal(figures, total),
         .total = total,

@@ -1,6 +1,6 @@
 #include "features/printer/layouts/cashier_receipt.h"
 
-#include "features/printer/layouts/receipt_formatters.h"
+#include "features/orders/domain/order_texts.h"
 #include "features/printer/layouts/receipt_sections.h"
 #include "features/printer/layouts/receipt_ui.h"
 
@@ -15,7 +15,8 @@ PrintBlock invoiceCode(const QString& payload, const QString& language)
     return column(
         {
             centred(ReceiptUi::ruledBox(qrCode(payload, 190, 10), {6, 6})),
-            centredText(inLanguage(language, "امسح للتحقق من الفاتورة", "Scan to verify the invoice"), {19, 500}),
+            centredText(orders::inLanguage(language, "امسح للتحقق من الفاتورة", "Scan to verify the invoice"),
+                        {19, 500}),
             gap(4),
         },
         {.spacing = 6});
@@ -24,7 +25,7 @@ PrintBlock invoiceCode(const QString& payload, const QString& language)
 PrintBlock receiptFooter(const QString& language, const QString& qrData, const QString& footerText)
 {
     const QString thanks =
-        footerText.isEmpty() ? inLanguage(language, "شكراً لزيارتكم", "Thank you for your visit") : footerText;
+        footerText.isEmpty() ? orders::inLanguage(language, "شكراً لزيارتكم", "Thank you for your visit") : footerText;
     return column(
         {
             gap(0),

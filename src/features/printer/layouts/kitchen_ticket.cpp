@@ -1,8 +1,8 @@
 #include "features/printer/layouts/kitchen_ticket.h"
 
 #include "core/utils/delivery_apps.h"
+#include "features/orders/domain/order_texts.h"
 #include "features/printer/domain/kitchen_print_policy.h"
-#include "features/printer/layouts/receipt_formatters.h"
 #include "features/printer/layouts/receipt_ui.h"
 
 namespace vantrel::printer {
@@ -25,9 +25,9 @@ constexpr int sectionSpacing = 12;
 
 PrintBlock numberAndTime(const OrderModel& order, const QString& language)
 {
-    const QString placed = formatReceiptDate(order.time);
+    const QString placed = orders::formatReceiptDate(order.time);
     const PrintBlock number = column({
-        text(inLanguage(language, "طلب", "Order"), {18, 500}),
+        text(orders::inLanguage(language, "طلب", "Order"), {18, 500}),
         text('#' + displayNumber(order), {34, 700}, {.direction = Qt::LeftToRight, .scaleDown = true}),
     });
     const PrintBlock time = column({
@@ -39,15 +39,17 @@ PrintBlock numberAndTime(const OrderModel& order, const QString& language)
 
 PrintBlock kitchenTicketHeader(const OrderModel& order, const QString& language)
 {
-    const QString customer =
-        order.customer && order.customer->name ? *order.customer->name : inLanguage(language, "بدون اسم", "No name");
+    const QString customer = order.customer && order.customer->name
+                                 ? *order.customer->name
+                                 : orders::inLanguage(language, "بدون اسم", "No name");
     return column(
         {
-            padded(centred(KitchenUi::tag("KITCHEN · " + inLanguage(language, "المطبخ", "KITCHEN"))), {0, 0, 4}),
+            padded(centred(KitchenUi::tag("KITCHEN · " + orders::inLanguage(language, "المطبخ", "KITCHEN"))),
+                   {0, 0, 4}),
             rule(2),
             numberAndTime(order, language),
             hairline(),
-            row({text(inLanguage(language, "العميل", "Customer"), {18, 500}),
+            row({text(orders::inLanguage(language, "العميل", "Customer"), {18, 500}),
                  expanded(freeText(customer, {24, 700}, {.align = PrintAlign::end}))},
                 {.spacing = 16}),
         },
@@ -56,11 +58,11 @@ PrintBlock kitchenTicketHeader(const OrderModel& order, const QString& language)
 
 PrintBlock kitchenTicketFooter(const OrderModel& order, const QString& language, const QString& stationLabel)
 {
-    QList<PrintBlock> parts{KitchenUi::banner(orderTypeLabel(order.type, language))};
+    QList<PrintBlock> parts{KitchenUi::banner(orders::orderTypeLabel(order.type, language))};
     if (const auto held = HeldKitchenTicket::label(order.orderSource, language))
         parts << KitchenUi::solidBanner(*held);
     if (DeliveryApps::isApp(order.paymentType))
-        parts << KitchenUi::solidBanner(kitchenDeliveryAppLabel(order.paymentType, language));
+        parts << KitchenUi::solidBanner(orders::kitchenDeliveryAppLabel(order.paymentType, language));
     parts << centredText(stationLabel, {18, 500});
     if (const auto table = dineInLabel(order, language))
         parts << centredText(*table, {26, 700});
@@ -72,9 +74,9 @@ PrintBlock kitchenModifierLines(const OrderItemModel& item, const QString& langu
     // A line never ends between a mark and its name.
     QStringList entries;
     for (const Json& option : flattenedOptions(item))
-        entries << "•\u00A0" + isolatedBilingualName(option, language);
+        entries << "•\u00A0" + orders::isolatedBilingualName(option, language);
     for (const Json& addon : addonsOf(item))
-        entries << "+\u00A0" + isolatedBilingualName(addon, language);
+        entries << "+\u00A0" + orders::isolatedBilingualName(addon, language);
     return text(entries.join("    "), {size, 500});
 }
 

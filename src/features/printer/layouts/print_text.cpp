@@ -14,8 +14,6 @@ namespace {
 
 constexpr QChar leftToRightMark{0x200E};
 constexpr QChar leftToRightIsolate{0x2066};
-constexpr QChar rightToLeftIsolate{0x2067};
-constexpr QChar firstStrongIsolate{0x2068};
 constexpr QChar popIsolate{0x2069};
 constexpr QChar ellipsis{0x2026};
 
@@ -227,21 +225,6 @@ PrintBlock blocks::richText(const QList<PrintSpan>& spans, const PrintTextOption
     plain.replace(QChar::Nbsp, ' ');
     plain.removeIf([](QChar character) { return character >= leftToRightIsolate && character <= popIsolate; });
     return PrintBlock{[=](const PrintSpace& space) { return layOutText(spans, options, space); }, {plain}};
-}
-
-QString isolateLeftToRight(const QString& text)
-{
-    return leftToRightIsolate + text + popIsolate;
-}
-
-QString isolateRightToLeft(const QString& text)
-{
-    return rightToLeftIsolate + text + popIsolate;
-}
-
-QString isolate(const QString& text)
-{
-    return firstStrongIsolate + text + popIsolate;
 }
 
 } // namespace vantrel::printer

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/text.h"
+
 #include "features/printer/layouts/print_block.h"
 
 #include <QColor>
@@ -55,11 +57,5 @@ PrintBlock freeText(const QString& text, const PrintStyle& style, PrintTextOptio
 PrintBlock richText(const QList<PrintSpan>& spans, const PrintTextOptions& options = {});
 
 } // namespace blocks
-
-/// Directional isolates: the wrapped part keeps its own order and does not disturb the line around it.
-QString isolateLeftToRight(const QString& text);
-QString isolateRightToLeft(const QString& text);
-/// Takes the direction of its first letter.
-QString isolate(const QString& text);
 
 } // namespace vantrel::printer

@@ -1,5 +1,5 @@
 #include "core/utils/currency.h"
-#include "features/printer/layouts/receipt_formatters.h"
+#include "features/orders/domain/order_texts.h"
 #include "features/printer/layouts/receipt_sections.h"
 #include "features/printer/layouts/receipt_ui.h"
 #include "runtime/decimal.h"
@@ -23,7 +23,7 @@ PrintBlock modifierLine(const Json& modifier, const QString& language)
 {
     const double price = numberAt(modifier, "price");
     const QString suffix = price > 0 ? ' ' + isolateLeftToRight("(+" + toFixed(price) + ')') : QString{};
-    return text("+ " + isolatedBilingualName(modifier, language) + suffix, itemDetail);
+    return text("+ " + orders::isolatedBilingualName(modifier, language) + suffix, itemDetail);
 }
 
 PrintBlock receiptItemTile(const OrderItemModel& item, const QString& language)
@@ -36,7 +36,7 @@ PrintBlock receiptItemTile(const OrderItemModel& item, const QString& language)
     for (const Json& addon : addonsOf(item))
         lines << modifierLine(addon, language);
     if (item.notes && !item.notes->isEmpty())
-        lines << text(inLanguage(language, "ملاحظة", "Note") + ": " + isolate(*item.notes), itemDetail);
+        lines << text(orders::inLanguage(language, "ملاحظة", "Note") + ": " + isolate(*item.notes), itemDetail);
 
     // The name and the amount stand level with the figure in the badge.
     constexpr Padding level{0, 5, 0};
@@ -63,8 +63,8 @@ PrintBlock tenderRows(const OrderModel& order, const QString& language)
 
     QList<PrintBlock> rows;
     const auto add = [&](const char* arabic, const char* english, double amount) {
-        rows << amountRow(inLanguage(language, arabic, english), {20, 500}, CurrencyHelper::format(language, amount),
-                          {20, 700});
+        rows << amountRow(orders::inLanguage(language, arabic, english), {20, 500},
+                          CurrencyHelper::format(language, amount), {20, 700});
     };
     if (order.cashPaid)
         add("المدفوع نقداً", "Cash Paid", *order.cashPaid);
@@ -79,7 +79,7 @@ PrintBlock tenderRows(const OrderModel& order, const QString& language)
 
 PrintBlock receiptItemsTable(const OrderModel& order, const QString& language)
 {
-    QList<PrintBlock> rows{ReceiptUi::sectionLabel(inLanguage(language, "الأصناف", "ITEMS"))};
+    QList<PrintBlock> rows{ReceiptUi::sectionLabel(orders::inLanguage(language, "الأصناف", "ITEMS"))};
     for (const OrderItemModel& item : order.items)
         rows << receiptItemTile(item, language);
     return column(rows, {.spacing = 12});
@@ -91,24 +91,24 @@ PrintBlock receiptTotals(const OrderModel& order, const QString& language)
     const auto add = [&](const QString& label, double amount, const char* sign = "") {
         rows << amountRow(label, {21, 500}, sign + CurrencyHelper::format(language, amount), {21, 600});
     };
-    add(inLanguage(language, "المجموع الفرعي", "Subtotal"), order.subtotal);
+    add(orders::inLanguage(language, "المجموع الفرعي", "Subtotal"), order.subtotal);
     if (order.hasTaxes) {
         const QString rate = isolateLeftToRight('(' + order.localTaxes.value_or("15%") + ')');
-        add(inLanguage(language, "ضريبة القيمة المضافة", "VAT") + ' ' + rate, order.taxesAmount);
+        add(orders::inLanguage(language, "ضريبة القيمة المضافة", "VAT") + ' ' + rate, order.taxesAmount);
     }
     for (const Json& tax : json::elements(order.customTaxes)) {
         if (tax.is_object())
-            add(isolate(localizedName(tax, language)), numberAt(tax, "value"));
+            add(isolate(orders::localizedName(tax, language)), numberAt(tax, "value"));
     }
     if (order.couponDiscount > 0)
-        add(inLanguage(language, "خصم الكوبون", "Coupon"), *order.couponDiscount, "-");
+        add(orders::inLanguage(language, "خصم الكوبون", "Coupon"), *order.couponDiscount, "-");
     if (order.pointsDiscount > 0)
-        add(inLanguage(language, "خصم النقاط", "Points"), *order.pointsDiscount, "-");
+        add(orders::inLanguage(language, "خصم النقاط", "Points"), *order.pointsDiscount, "-");
     if (order.serviceFees > 0)
-        add(inLanguage(language, "رسوم الخدمة", "Service Fees"), *order.serviceFees);
+        add(orders::inLanguage(language, "رسوم الخدمة", "Service Fees"), *order.serviceFees);
 
     rows << padded(dashedLine(), {0, 5, 1});
-    rows << amountRow(inLanguage(language, "الإجمالي", "Total"), {28, 700},
+    rows << amountRow(orders::inLanguage(language, "الإجمالي", "Total"), {28, 700},
                       CurrencyHelper::format(language, order.total), {34, 700});
     return ReceiptUi::ruledBox(column(rows, {.spacing = 5}));
 }
@@ -119,9 +119,9 @@ PrintBlock receiptPaymentSummary(const OrderModel& order, const QString& languag
     for (const OrderItemModel& item : order.items)
         units += item.quantity;
     const PrintBlock stats = ReceiptUi::statRow({
-        {inLanguage(language, "طريقة الدفع", "Payment"), paymentLabel(order.paymentType, language)},
-        {inLanguage(language, "عدد المنتجات", "Items"), QString::number(units)},
-        {inLanguage(language, "نقاط مكتسبة", "Points"),
+        {orders::inLanguage(language, "طريقة الدفع", "Payment"), orders::paymentLabel(order.paymentType, language)},
+        {orders::inLanguage(language, "عدد المنتجات", "Items"), QString::number(units)},
+        {orders::inLanguage(language, "نقاط مكتسبة", "Points"),
          order.earnedPoints >= 1 ? QString::number(*order.earnedPoints) : "—"},
     });
     return column({stats, tenderRows(order, language)}, {.spacing = 14});

@@ -1,4 +1,4 @@
-#include "features/printer/layouts/receipt_formatters.h"
+#include "features/orders/domain/order_texts.h"
 #include "features/printer/layouts/receipt_sections.h"
 #include "features/printer/layouts/receipt_ui.h"
 #include "runtime/clock.h"
@@ -22,7 +22,7 @@ PrintBlock contactLine(const QString& address, const QString& phone)
     QStringList parts;
     if (!address.isEmpty())
         parts << isolate(address);
-    if (const QString local = receiptPhone(phone); !local.isEmpty())
+    if (const QString local = orders::receiptPhone(phone); !local.isEmpty())
         parts << isolateLeftToRight(QString{local}.replace(' ', QChar::Nbsp));
     return dottedLine(parts);
 }
@@ -32,9 +32,9 @@ PrintBlock orderNumberBox(const OrderModel& order, const QString& language)
     const QString number = displayNumber(order);
     const QString called = order.kitchenNumber.value_or(number);
     const QString systemNumber =
-        inLanguage(language, "رقم النظام", "System No.") + ' ' + isolateLeftToRight('#' + number);
+        orders::inLanguage(language, "رقم النظام", "System No.") + ' ' + isolateLeftToRight('#' + number);
     const PrintBlock content = column({
-        centredText(inLanguage(language, "طلب رقم", "Order No."), {17, 500}),
+        centredText(orders::inLanguage(language, "طلب رقم", "Order No."), {17, 500}),
         text('#' + called, {34, 700}, {.align = PrintAlign::center, .direction = Qt::LeftToRight, .scaleDown = true}),
         when(called != number, centredText(systemNumber, {17, 500})),
     });
@@ -45,13 +45,13 @@ PrintBlock orderNumberBox(const OrderModel& order, const QString& language)
 QString voidedLabel(const QString& status, const QString& language)
 {
     if (status == "returned")
-        return inLanguage(language, "مرتجع — RETURNED", "RETURNED");
+        return orders::inLanguage(language, "مرتجع — RETURNED", "RETURNED");
     if (status == "rejected")
-        return inLanguage(language, "مرفوض — REJECTED", "REJECTED");
+        return orders::inLanguage(language, "مرفوض — REJECTED", "REJECTED");
     if (status == "failed")
-        return inLanguage(language, "فشل — FAILED", "FAILED");
+        return orders::inLanguage(language, "فشل — FAILED", "FAILED");
     if (status == "cancelled" || status == "canceled")
-        return inLanguage(language, "ملغي — CANCELLED", "CANCELLED");
+        return orders::inLanguage(language, "ملغي — CANCELLED", "CANCELLED");
     return {};
 }
 
@@ -77,8 +77,8 @@ PrintBlock receiptBusinessHeader(const ReceiptData& data)
 {
     const QString& name = data.restaurantNameEN.trimmed().isEmpty() ? data.restaurantNameAR : data.restaurantNameEN;
     const PrintBlock invoicePill =
-        ReceiptUi::outlinePill(inLanguage(data.languageCode, "فاتورة ضريبية مبسطة · Simplified Tax Invoice",
-                                          "Simplified Tax Invoice · فاتورة ضريبية مبسطة"));
+        ReceiptUi::outlinePill(orders::inLanguage(data.languageCode, "فاتورة ضريبية مبسطة · Simplified Tax Invoice",
+                                                  "Simplified Tax Invoice · فاتورة ضريبية مبسطة"));
     return column(
         {
             freeText(name, {30, 700}, inTheMiddle),
@@ -92,13 +92,13 @@ PrintBlock receiptBusinessHeader(const ReceiptData& data)
 PrintBlock receiptOrderBanner(const OrderModel& order, const QString& language, const QString& vatNumber)
 {
     const QString voided = voidedLabel(order.status, language);
-    const QString payment =
-        order.paid ? inLanguage(language, "مدفوع", "PAID") : inLanguage(language, "غير مدفوع", "UNPAID");
+    const QString payment = order.paid ? orders::inLanguage(language, "مدفوع", "PAID")
+                                       : orders::inLanguage(language, "غير مدفوع", "UNPAID");
     QStringList info;
     if (order.orderSource == "menu")
-        info << inLanguage(language, "طلبات المنيو الإلكتروني", "Electronic Menu Order");
+        info << orders::inLanguage(language, "طلبات المنيو الإلكتروني", "Electronic Menu Order");
     if (!vatNumber.isEmpty())
-        info << inLanguage(language, "الرقم الضريبي", "Tax No.") + QChar::Nbsp + isolateLeftToRight(vatNumber);
+        info << orders::inLanguage(language, "الرقم الضريبي", "Tax No.") + QChar::Nbsp + isolateLeftToRight(vatNumber);
 
     return column(
         {
@@ -115,23 +115,24 @@ PrintBlock receiptOrderMeta(const OrderModel& order, const QString& language, co
 {
     const PrintBlock identity = column(
         {
-            figureRow(inLanguage(language, "معرّف الطلب", "Unique ID"), order.id),
-            figureRow(inLanguage(language, "الطباعة", "Printed"), formatReceiptDate(nowSeconds())),
-            figureRow(inLanguage(language, "وقت الطلب", "Order time"), formatReceiptDate(order.time)),
+            figureRow(orders::inLanguage(language, "معرّف الطلب", "Unique ID"), order.id),
+            figureRow(orders::inLanguage(language, "الطباعة", "Printed"), orders::formatReceiptDate(nowSeconds())),
+            figureRow(orders::inLanguage(language, "وقت الطلب", "Order time"), orders::formatReceiptDate(order.time)),
         },
         {.spacing = 4});
 
-    QList<PrintBlock> details{ReceiptUi::sectionLabel(orderTypeLabel(order.type, language).toUpper())};
+    QList<PrintBlock> details{ReceiptUi::sectionLabel(orders::orderTypeLabel(order.type, language).toUpper())};
     if (const auto table = dineInLabel(order, language))
-        details << detailRow(inLanguage(language, "الطاولة", "Table"), *table);
+        details << detailRow(orders::inLanguage(language, "الطاولة", "Table"), *table);
     if (!cashierName.isEmpty())
-        details << detailRow(inLanguage(language, "الكاشير", "Cashier"), cashierName);
+        details << detailRow(orders::inLanguage(language, "الكاشير", "Cashier"), cashierName);
     if (order.customer && order.customer->name)
-        details << detailRow(inLanguage(language, "العميل", "Customer"), *order.customer->name);
+        details << detailRow(orders::inLanguage(language, "العميل", "Customer"), *order.customer->name);
     if (order.customer && order.customer->phone)
-        details << figureRow(inLanguage(language, "الجوال", "Phone"), receiptPhone(order.customer->phone));
+        details << figureRow(orders::inLanguage(language, "الجوال", "Phone"),
+                             orders::receiptPhone(order.customer->phone));
     if (order.notes && !order.notes->isEmpty())
-        details << detailRow(inLanguage(language, "ملاحظات", "Notes"), *order.notes);
+        details << detailRow(orders::inLanguage(language, "ملاحظات", "Notes"), *order.notes);
 
     return column({ReceiptUi::ruledBox(identity), column(details, {.spacing = 6})}, {.spacing = 16});
 }

@@ -3,7 +3,7 @@
 #include "core/auth/access.h"
 #include "core/auth/roles.h"
 #include "features/auth/presentation/auth_bloc.h"
-#include "features/orders/presentation/menu_orders_bloc.h"
+#include "features/online_orders/presentation/menu_orders_bloc.h"
 #include "shared/ui.h"
 
 namespace vantrel::shell {
@@ -59,7 +59,7 @@ bool isOffered(Destination destination, const QWidget* context)
 
 int badgeCountOf(Destination destination)
 {
-    return destination == Destination::menuOrders ? BlocScope::of<orders::MenuOrdersBloc>().state().newCount : 0;
+    return destination == Destination::menuOrders ? BlocScope::of<online_orders::MenuOrdersBloc>().state().newCount : 0;
 }
 
 } // namespace vantrel::shell

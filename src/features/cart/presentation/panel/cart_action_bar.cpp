@@ -1,10 +1,10 @@
 #include "features/cart/presentation/panel/cart_action_bar.h"
 
+#include "features/auth/presentation/apps/cashier_module_restricted.h"
 #include "features/cart/domain/cart_parking.h"
 #include "features/cart/presentation/panel/cart_lock.h"
 #include "features/cart/presentation/panel/panel_type.h"
 #include "features/checkout/presentation/dialog/checkout_dialog.h"
-#include "features/menu/presentation/pos/cashier_module_restricted.h"
 #include "shared/ui.h"
 
 namespace vantrel::cart {
@@ -92,8 +92,8 @@ void CartActionBar::hold()
 
 void startCheckout(QWidget* context)
 {
-    if (!menu::CashierModuleRestricted::canTakeOrders())
-        menu::CashierModuleRestricted::refuse(context);
+    if (!auth::CashierModuleRestricted::canTakeOrders())
+        auth::CashierModuleRestricted::refuse(context);
     else if (Navigator::isCurrent(context))
         spawn(checkout::showCheckoutDialog(context));
 }

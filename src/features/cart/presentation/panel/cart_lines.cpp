@@ -2,7 +2,7 @@
 
 #include "features/cart/presentation/panel/cart_line.h"
 #include "features/cart/presentation/panel/cart_lock.h"
-#include "features/menu/presentation/pos/product_stock.h"
+#include "features/menu/presentation/products/product_stock.h"
 #include "shared/ui.h"
 #include "shared/widgets/quantity_pad.h"
 

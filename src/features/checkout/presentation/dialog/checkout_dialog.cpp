@@ -3,6 +3,7 @@
 #include "core/settings/app_settings_bloc.h"
 #include "core/settings/settings_bloc.h"
 #include "core/utils/async_action_guard.h"
+#include "features/auth/presentation/apps/cashier_module_restricted.h"
 #include "features/auth/presentation/auth_bloc.h"
 #include "features/cash_drawer/presentation/cash_drawer_gate.h"
 #include "features/checkout/presentation/checkout_bloc.h"
@@ -16,7 +17,6 @@
 #include "features/checkout/presentation/dialog/dine_in_selector.h"
 #include "features/customer_display/domain/customer_display_service.h"
 #include "features/menu/domain/branch_repository.h"
-#include "features/menu/presentation/pos/cashier_module_restricted.h"
 #include "shared/ui.h"
 #include "shared/widgets/phone_sheet.h"
 
@@ -139,8 +139,8 @@ private:
 
     Action submit()
     {
-        if (!menu::CashierModuleRestricted::canTakeOrders()) {
-            menu::CashierModuleRestricted::refuse(this);
+        if (!auth::CashierModuleRestricted::canTakeOrders()) {
+            auth::CashierModuleRestricted::refuse(this);
             co_return;
         }
         if (BlocScope::of<menu::BranchRepository>().needsBranchPick()) {

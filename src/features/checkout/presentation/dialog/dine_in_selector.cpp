@@ -12,26 +12,26 @@ QString numbered(const Text& noun, const Json& record)
     return noun() + ' ' + json::textOf(json::at(record, "number")).value_or("");
 }
 
-QList<PickOption> floorOptions(const orders::Floors& floors)
+QList<PickOption> floorOptions(const tables::Floors& floors)
 {
     QList<PickOption> options;
     for (const Json& floor : floors)
-        options.append({.id = orders::idOf(floor).value_or(""),
+        options.append({.id = tables::idOf(floor).value_or(""),
                         .label = numbered(tr("floor"), floor),
                         .icon = Icons::layersOutlined});
     return options;
 }
 
-QList<PickOption> tableOptions(const orders::Floors& floors, const std::optional<QString>& floorId)
+QList<PickOption> tableOptions(const tables::Floors& floors, const std::optional<QString>& floorId)
 {
     QList<PickOption> options;
-    const Json* const floor = orders::findFloor(floors, floorId);
+    const Json* const floor = tables::findFloor(floors, floorId);
     if (!floor)
         return options;
-    for (const Json& table : orders::tablesOf(*floor)) {
-        const bool occupied = orders::isFlaggedOccupied(table);
+    for (const Json& table : tables::tablesOf(*floor)) {
+        const bool occupied = tables::isFlaggedOccupied(table);
         const QString label = numbered(tr("table"), table);
-        options.append({.id = orders::idOf(table).value_or(""),
+        options.append({.id = tables::idOf(table).value_or(""),
                         .label = occupied ? label + " (" + tr("unavailable")() + ')' : label,
                         .icon = occupied ? Icons::lockOutlined : Icons::tableRestaurantOutlined,
                         .enabled = !occupied});
@@ -110,14 +110,14 @@ Node CheckoutDineInSelector::notRefreshed(const Text& message) const
                       message);
 }
 
-QStringList seatLabels(const orders::Floors& floors, const std::optional<QString>& floorId,
+QStringList seatLabels(const tables::Floors& floors, const std::optional<QString>& floorId,
                        const std::optional<QString>& tableId)
 {
-    const Json* const floor = orders::findFloor(floors, floorId);
+    const Json* const floor = tables::findFloor(floors, floorId);
     if (!floor)
         return {};
     QStringList labels{numbered(tr("floor"), *floor)};
-    if (const Json* table = tableId ? orders::findTable(floors, *floorId, *tableId) : nullptr)
+    if (const Json* table = tableId ? tables::findTable(floors, *floorId, *tableId) : nullptr)
         labels.append(numbered(tr("table"), *table));
     return labels;
 }

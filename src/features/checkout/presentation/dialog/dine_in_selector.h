@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/orders/domain/floors.h"
+#include "features/tables/domain/floors.h"
 #include "shared/kit/node.h"
 
 namespace vantrel::checkout {
@@ -9,7 +9,7 @@ namespace vantrel::checkout {
 class CheckoutDineInSelector : public View {
 public:
     struct Options {
-        Prop<orders::Floors> floors;
+        Prop<tables::Floors> floors;
         Prop<bool> floorsLoading;
         /// The last fetch failed.
         Prop<bool> floorsStale;
@@ -33,7 +33,7 @@ private:
 };
 
 /// "Floor 1" and "Table 4", as far as they are among `floors`.
-QStringList seatLabels(const orders::Floors& floors, const std::optional<QString>& floorId,
+QStringList seatLabels(const tables::Floors& floors, const std::optional<QString>& floorId,
                        const std::optional<QString>& tableId);
 
 } // namespace vantrel::checkout

@@ -1,0 +1,200 @@
+#include "features/menu/presentation/products/tile_grid.h"
+
+#include "shared/kit/painting.h"
+#include "shared/kit/scroll.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+
+namespace vantrel::menu {
+namespace {
+
+constexpr int narrowestCell = 130;
+constexpr int wheelStep = 40;
+
+} // namespace
+
+/// The tiles, folded into rows.
+class TileGrid::Cells : public QAbstractTableModel {
+public:
+    explicit Cells(TileGrid* grid) : QAbstractTableModel(grid), options_(grid->options_) {}
+
+    int rowCount(const QModelIndex& = {}) const override { return rows_; }
+    int columnCount(const QModelIndex& = {}) const override { return columns_; }
+
+    /// None for the blank cells that end the last row.
+    std::optional<qsizetype> tileAt(const QModelIndex& cell) const
+    {
+        const qsizetype tile = qsizetype{cell.row()} * columns_ + cell.column();
+        return cell.isValid() && tile < options_.count() ? std::optional{tile} : std::nullopt;
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& cell) const override
+    {
+        return tileAt(cell) ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+    }
+
+    QVariant data(const QModelIndex& cell, int role) const override
+    {
+        const auto tile = tileAt(cell);
+        if (tile && role == idRole)
+            return options_.describe(*tile).id;
+        if (tile && (role == Qt::DisplayRole || role == Qt::AccessibleTextRole))
+            return options_.describe(*tile).label;
+        return {};
+    }
+
+    void fold(qsizetype count, int columns)
+    {
+        const int rows = static_cast<int>((count + columns - 1) / columns);
+        if (columns != columns_) {
+            beginResetModel();
+            columns_ = columns;
+            rows_ = rows;
+            endResetModel();
+        } else if (rows > rows_) {
+            beginInsertRows({}, rows_, rows - 1);
+            rows_ = rows;
+            endInsertRows();
+        } else if (rows < rows_) {
+            beginRemoveRows({}, rows, rows_ - 1);
+            rows_ = rows;
+            endRemoveRows();
+        }
+    }
+
+private:
+    const Options& options_;
+    int rows_ = 0;
+    int columns_ = 1;
+};
+
+TileGrid::TileGrid(Options options) : options_(std::move(options)), cells_(new Cells(this))
+{
+    styleItemView(this);
+    setModel(cells_);
+    setTabKeyNavigation(false);
+    setMouseTracking(true);
+    verticalScrollBar()->setSingleStep(wheelStep);
+    horizontalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Opaque, so that scrolling moves the pixels that stay in sight.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+
+    bind(this, [this] { setAccessibleName(options_.label()); });
+    bind(this, [this] { arrange(); });
+}
+
+void TileGrid::arrange()
+{
+    const int width = viewport()->width();
+    const int columns = std::clamp(width / narrowestCell, 1, options_.columns());
+    const qsizetype count = options_.count();
+    const Untracked untracked;
+    const int tileWidth = width / columns - 2 * tileMargin;
+    const int rowHeight = qRound(tileWidth / options_.widthOverHeight) + 2 * tileMargin;
+    if (rowHeight != verticalHeader()->defaultSectionSize())
+        verticalHeader()->setDefaultSectionSize(rowHeight);
+    cells_->fold(count, columns);
+}
+
+void TileGrid::activate(const QModelIndex& cell)
+{
+    if (const auto tile = cells_->tileAt(cell))
+        invoke([&] { options_.onTap(*tile); });
+}
+
+void TileGrid::hover(const QModelIndex& cell)
+{
+    if (cell == hovered_)
+        return;
+    update(hovered_);
+    hovered_ = cell;
+    update(cell);
+    viewport()->setCursor(cells_->tileAt(cell) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TileGrid::paintTile(QPainter& painter, const QModelIndex& cell)
+{
+    const auto tile = cells_->tileAt(cell);
+    if (!tile)
+        return;
+    const QRectF area = visualRect(cell).adjusted(tileMargin, tileMargin, -tileMargin, -tileMargin);
+    options_.paint(painter, area, *tile);
+
+    const bool pressed = pressedId_.isValid() && cell.data(idRole) == pressedId_;
+    const bool focused = hasFocus() && cell == currentIndex();
+    if (!pressed && !focused && cell != hovered_)
+        return;
+    paintDecoration(painter, area,
+                    {.fill = AppColors::accent.withAlpha(pressed ? 0.16 : 0.04),
+                     .border = AppColors::accent,
+                     .borderWidth = focused ? 2.5 : 1,
+                     .radius = tileRadius});
+}
+
+bool TileGrid::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Resize)
+        invoke([this] { arrange(); });
+    else if (event->type() == QEvent::Leave)
+        hover({});
+    return QTableView::viewportEvent(event);
+}
+
+void TileGrid::paintEvent(QPaintEvent* event)
+{
+    tracked([&] {
+        QPainter painter{viewport()};
+        painter.fillRect(event->rect(), AppColors::scaffoldBg.resolve());
+        if (options_.count() == 0)
+            return;
+        for (int row = rowAt(0); row >= 0 && row < cells_->rowCount(); ++row) {
+            if (rowViewportPosition(row) > event->rect().bottom())
+                break;
+            for (int column = 0; column < cells_->columnCount(); ++column) {
+                const QModelIndex cell = cells_->index(row, column);
+                if (event->region().intersects(visualRect(cell)))
+                    paintTile(painter, cell);
+            }
+        }
+    });
+}
+
+void TileGrid::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QModelIndex cell = indexAt(event->pos());
+    hover(cell);
+    pressedId_ = cell.data(idRole);
+    update(cell);
+}
+
+void TileGrid::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() == Qt::NoButton)
+        hover(indexAt(event->pos()));
+}
+
+void TileGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QVariant pressedId = std::exchange(pressedId_, {});
+    hover({});
+    const QModelIndex cell = indexAt(event->pos());
+    if (pressedId.isValid() && viewport()->rect().contains(event->pos()) && cell.data(idRole) == pressedId)
+        activate(cell);
+}
+
+void TileGrid::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
+        activate(currentIndex());
+    else
+        QTableView::keyPressEvent(event);
+}
+
+} // namespace vantrel::menu

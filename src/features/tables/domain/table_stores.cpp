@@ -1,0 +1,80 @@
+#include "features/tables/domain/table_stores.h"
+
+#include "platform/preferences.h"
+#include "runtime/best_effort.h"
+
+namespace vantrel::tables {
+
+StoredTableMap::StoredTableMap(Preferences& preferences, QString key) : preferences_(preferences), key_(std::move(key))
+{
+    const auto stored = json::tryParse(preferences_.getString(key_).value_or(QString{}));
+    if (!stored || !stored->is_object())
+        return;
+    for (const auto& [tableId, value] : stored->items()) {
+        if (const auto text = json::as<QString>(value))
+            entries_.append({QString::fromStdString(tableId), *text});
+    }
+}
+
+std::optional<QString> StoredTableMap::find(const QString& tableId) const
+{
+    const auto entry = std::ranges::find(entries_, tableId, &Entry::tableId);
+    return entry == entries_.end() ? std::nullopt : std::optional{entry->value};
+}
+
+void StoredTableMap::put(const QString& tableId, const QString& value)
+{
+    if (tableId.isEmpty() || value.isEmpty())
+        return;
+    if (const auto entry = std::ranges::find(entries_, tableId, &Entry::tableId); entry != entries_.end())
+        entry->value = value;
+    else
+        entries_.append({tableId, value});
+    save();
+}
+
+void StoredTableMap::remove(const QStringList& tableIds)
+{
+    if (entries_.removeIf([&](const Entry& entry) { return tableIds.contains(entry.tableId); }) > 0)
+        save();
+}
+
+void StoredTableMap::save()
+{
+    Json stored = Json::object();
+    for (const auto& [tableId, value] : std::as_const(entries_))
+        stored[tableId.toStdString()] = value;
+    spawn(bestEffort("Saving what is kept for the tables", preferences_.setString(key_, json::encode(stored))));
+}
+
+QList<PendingTableFrees::Free> PendingTableFrees::all() const
+{
+    QList<Free> frees;
+    for (const auto& [tableId, floorId] : floorIds_.entries())
+        frees.append({floorId, tableId});
+    return frees;
+}
+
+void PendingTableFrees::settleWith(const Floors& serverFloors)
+{
+    QStringList alreadyFree;
+    for (const Json& floor : serverFloors) {
+        for (const Json& table : tablesOf(floor)) {
+            if (contains(idOf(table)) && !isFlaggedOccupied(table))
+                alreadyFree.append(*idOf(table));
+        }
+    }
+    floorIds_.remove(alreadyFree);
+}
+
+Floors PendingTableFrees::applyTo(Floors floors) const
+{
+    if (isEmpty())
+        return floors;
+    return withTablesChanged(std::move(floors), [this](Json& table) {
+        if (contains(idOf(table)))
+            table.update({{"occupied", false}, {"occupiedAt", nullptr}});
+    });
+}
+
+} // namespace vantrel::tables

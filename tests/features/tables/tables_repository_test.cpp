@@ -1,0 +1,448 @@
+#include "core/network/api_client.h"
+#include "features/cart/domain/held_orders_repository.h"
+#include "features/tables/domain/table_stores.h"
+#include "features/tables/domain/tables_data_source.h"
+#include "features/tables/presentation/tables_bloc.h"
+#include "support/orders_fixture.h"
+
+namespace vantrel::tables {
+namespace {
+
+using namespace orders;
+
+using namespace test;
+
+const QString listFloors = "GET /dashboard/floors";
+const QString putTable = "PUT /dashboard/floors/*/tables/*";
+const QString readBill = "GET /dashboard/floors/*/tables/*/current-orders";
+const QString makeOrder = "POST /dashboard/cashier/make-order";
+const QString cancelOrder = "POST /dashboard/cashier/orders/*/cancel";
+const QString payBill = "POST /dashboard/cashier/grouped-orders/*/pay";
+
+constexpr auto& ground = sample::groundFloor;
+constexpr auto& first = sample::firstTable;
+constexpr char second[] = "table-1-2";
+constexpr char third[] = "table-1-3";
+constexpr double kebab = 43.25;
+
+class Tables : public OrdersFixture {
+protected:
+    static tables::TablesRepository& tables() { return sl.get<tables::TablesRepository>(); }
+    static tables::PendingTableFrees& frees() { return sl.get<tables::PendingTableFrees>(); }
+    static tables::TableCoupons& coupons() { return sl.get<tables::TableCoupons>(); }
+    static const tables::TablesState& state() { return sl.get<tables::TablesBloc>().state(); }
+
+    static void fetchFloors() { await(tables().fetchFloors(sample::mainBranch)); }
+
+    static bool setOccupied(const char* tableId, bool occupied)
+    {
+        return await(tables().setTableOccupied(sample::mainBranch, ground, occupied, tableId));
+    }
+
+    static bool showsOccupied(const char* tableId)
+    {
+        return state().isTableOccupied(*tables::findTable(state().floors, ground, tableId));
+    }
+
+    bool& occupiedOnServer(const char* tableId) { return office.state().table(tableId).occupied; }
+
+    /// Opens the first table with that many rounds of one kebab on its bill.
+    void openBill(int rounds = 1)
+    {
+        for (int round = 0; round < rounds; ++round)
+            book(sample::tableRound());
+        fetchFloors();
+        await(tables().openTableSession(ground, first));
+    }
+
+    static Task<std::optional<OrderModel>> sendRound()
+    {
+        return tables().addItemsToCurrentTable({.branchId = sample::mainBranch,
+                                                .floorId = ground,
+                                                .items = sample::tableRound()["items"],
+                                                .notes = "",
+                                                .tableId = first});
+    }
+
+    static std::optional<tables::TablePaymentResult> payCash(double cash = 0)
+    {
+        return await(
+            tables().payCurrentTable({.total = kebab}, {.paymentType = "cash", .cashPaid = cash, .total = kebab}));
+    }
+};
+
+TEST_F(Tables, CachedFloorsShowUntilTheServerAnswers)
+{
+    fetchFloors();
+    restart();
+    restoreSession();
+    occupiedOnServer(first) = true;
+    office.failOnce(listFloors, Fault::hang());
+
+    auto fetch = tables().fetchFloors(sample::mainBranch);
+    ASSERT_EVENTUALLY(office.heldCount() == 1);
+    EXPECT_TRUE(state().isLoading);
+    EXPECT_EQ(state().tablesForSelectedFloor().size(), 10);
+    EXPECT_EQ(state().occupiedCount, 0);
+
+    office.release();
+    await(std::move(fetch));
+    EXPECT_EQ(state().occupiedCount, 1);
+}
+
+TEST_F(Tables, AFailedFetchKeepsTheFloorsUnlessTheBranchChanged)
+{
+    fetchFloors();
+    office.failAlways(listFloors, quietRefusal());
+
+    await(tables().fetchFloors());
+    EXPECT_TRUE(state().error.has_value());
+    EXPECT_EQ(state().selectedFloorId, ground);
+
+    await(tables().fetchFloors(sample::secondBranch));
+    EXPECT_TRUE(state().floors.isEmpty());
+    EXPECT_EQ(state().selectedFloorId, std::nullopt);
+}
+
+TEST_F(Tables, OnlyTheLatestFetchLandsAndItMendsTheSelection)
+{
+    office.failOnce(listFloors, Fault::hang());
+    auto older = tables().fetchFloors(sample::secondBranch);
+    ASSERT_EVENTUALLY(office.heldCount() == 1);
+    fetchFloors();
+    sl.get<tables::TablesBloc>().add(TablesFloorSelected{"demolished"});
+    fetchFloors();
+
+    office.release();
+    await(std::move(older));
+    EXPECT_EQ(state().selectedFloorId, ground);
+}
+
+TEST_F(Tables, AParkedTabOccupiesItsTable)
+{
+    fetchFloors();
+    sl.get<cart::HeldOrdersRepository>().add({.id = "1", .details = {.dineInTableId = second}}, false);
+    settle();
+
+    EXPECT_EQ(state().occupiedCount, 1);
+    EXPECT_TRUE(showsOccupied(second));
+}
+
+TEST_F(Tables, ATableWithABillIsNotFreedOnlineOrOffline)
+{
+    openBill();
+    for (const bool online : {true, false}) {
+        setOnline(online);
+        EXPECT_FALSE(setOccupied(first, false));
+        EXPECT_EQ(state().actionError, "الطاولة بها طلبات غير مدفوعة");
+    }
+    EXPECT_TRUE(frees().isEmpty());
+}
+
+TEST_F(Tables, OfflineOnlyATableFreedHereCanBeOccupied)
+{
+    fetchFloors();
+    EXPECT_TRUE(setOccupied(first, true));
+    ASSERT_EVENTUALLY(!tables().isLoading());
+    office.stop();
+
+    EXPECT_FALSE(setOccupied(second, true));
+    EXPECT_EQ(state().actionError, "لا يمكن شغل الطاولة بدون اتصال");
+    EXPECT_TRUE(setOccupied(first, false));
+    EXPECT_FALSE(showsOccupied(first));
+    EXPECT_TRUE(setOccupied(first, true));
+    EXPECT_TRUE(showsOccupied(first));
+    EXPECT_TRUE(frees().isEmpty());
+}
+
+TEST_F(Tables, AnOfflineFreeSurvivesARestartAndIsSentOnce)
+{
+    occupiedOnServer(first) = true;
+    fetchFloors();
+    setOnline(false);
+    EXPECT_TRUE(setOccupied(first, false));
+
+    restart();
+    restoreSession();
+    fetchFloors();
+    EXPECT_FALSE(showsOccupied(first));
+
+    setOnline(true);
+    reportNetwork(true);
+    ASSERT_EVENTUALLY(frees().isEmpty());
+    restart();
+    restoreSession();
+    fetchFloors();
+    EXPECT_FALSE(occupiedOnServer(first));
+    EXPECT_EQ(office.count(putTable), 1);
+}
+
+TEST_F(Tables, ARefusedFreeIsDroppedAndALostOneStaysWithThoseBehindIt)
+{
+    for (const char* table : {third, second, first})
+        frees().add(ground, table);
+    office.failOnce(putTable, Fault::error(500));
+    office.failOnce(putTable, Fault::close(), 2);
+
+    await(tables().sendPendingFrees());
+    EXPECT_FALSE(frees().contains(third));
+    EXPECT_EQ(frees().all().size(), 2);
+
+    // The server's floors settle the table that is free there already.
+    occupiedOnServer(second) = true;
+    fetchFloors();
+    EXPECT_FALSE(frees().contains(first));
+    EXPECT_TRUE(frees().contains(second));
+    EXPECT_FALSE(showsOccupied(second));
+}
+
+TEST_F(Tables, AQueuedFreeIsNotSentOnceNewGuestsHaveTheTable)
+{
+    frees().add(ground, first);
+    frees().add(ground, second);
+    office.failOnce(putTable, Fault::hang());
+    auto sending = tables().sendPendingFrees();
+    ASSERT_EVENTUALLY(office.heldCount() == 1);
+
+    EXPECT_TRUE(setOccupied(second, true));
+    office.release();
+    await(std::move(sending));
+
+    EXPECT_TRUE(occupiedOnServer(second));
+}
+
+TEST_F(Tables, TheBillOfATableThatWasLeftNeverShows)
+{
+    book(sample::tableRound());
+    book(sample::tableRound(sample::hummus, 1, second));
+    office.failOnce(readBill, Fault::hang(), 2);
+    auto left = tables().openTableSession(ground, first);
+    ASSERT_EVENTUALLY(office.heldCount() == 1);
+    auto shown = tables().openTableSession(ground, second);
+    ASSERT_EVENTUALLY(office.heldCount() == 2);
+
+    office.releaseAt(0);
+    await(std::move(left));
+    EXPECT_TRUE(state().isBillLoading);
+    EXPECT_EQ(tables().bill(), std::nullopt);
+
+    office.release();
+    await(std::move(shown));
+    EXPECT_EQ(state().currentSession.value().grandTotal, 14);
+}
+
+TEST_F(Tables, AFailedOpeningIsOpenedAgainAndAFailedRereadKeepsTheBill)
+{
+    office.failOnce(readBill, Fault::error(500));
+    openBill();
+    EXPECT_TRUE(tables().billUnknown() && state().actionError);
+    EXPECT_TRUE(await(tables().refreshCurrentSession()));
+    EXPECT_EQ(state().actionError, std::nullopt);
+
+    office.failOnce(readBill, Fault::error(500));
+    EXPECT_FALSE(await(tables().refreshCurrentSession()));
+    EXPECT_TRUE(state().currentSession.has_value());
+}
+
+TEST_F(Tables, ARoundWaitsThreeSecondsForItsBillWhichStillLandsLater)
+{
+    openBill(0);
+    EXPECT_EQ(tables().payRefusal({}), "tableNoOpenBill");
+    office.failOnce(readBill, Fault::hang());
+
+    auto round = sendRound();
+    ASSERT_EVENTUALLY(office.heldCount() == 1);
+    EXPECT_TRUE(state().isActing);
+    clock.advance(3s);
+    EXPECT_EQ(await(std::move(round)).value().total, kebab);
+    EXPECT_FALSE(state().isActing);
+    EXPECT_FALSE(office.lastRequest(makeOrder).json.contains("notes"));
+    EXPECT_TRUE(office.lastRequest(makeOrder).header("Idempotency-Key").isNull());
+
+    office.release();
+    ASSERT_EVENTUALLY(tables().bill());
+    EXPECT_EQ(tables().payRefusal({.total = 43.254}), std::nullopt);
+    EXPECT_EQ(tables().payRefusal({.total = 43.26}), "tableBillChanged");
+    EXPECT_EQ(tables().payRefusal({.groupId = "another", .total = kebab}), "tableBillChanged");
+}
+
+TEST_F(Tables, ABillWithAnEmptyGroupIdIsNotPaid)
+{
+    book(sample::tableRound());
+    Json answer = office
+                      .call(sample::owner, "GET",
+                            "/dashboard/floors/" + QString{ground} + "/tables/" + QString{first} + "/current-orders")
+                      .json();
+    answer["table"]["currentGroupId"] = "";
+    office.failOnce(readBill, Fault::answer(200, answer));
+    await(tables().openTableSession(ground, first));
+    ASSERT_EQ(state().currentSession.value().orders.size(), 1);
+
+    EXPECT_FALSE(payCash());
+    EXPECT_EQ(state().actionError, "tableNoOpenBill");
+    EXPECT_EQ(office.count(payBill), 0);
+}
+
+TEST_F(Tables, AfterARoundTimedOutPaymentIsRefusedUntilAFreshReadLands)
+{
+    openBill();
+    office.failOnce(readBill, Fault::commitThenHang(), 2);
+    office.failOnce(makeOrder, Fault::commitThenHang());
+    auto round = sendRound();
+    ASSERT_EVENTUALLY(office.heldCount() == 1);
+    clock.advance(ApiClient::writeTimeout - 1s);
+    auto earlierRead = tables().refreshCurrentSession();
+    ASSERT_EVENTUALLY(office.heldCount() == 2);
+    clock.advance(1s);
+    EXPECT_EQ(await(std::move(round)), std::nullopt);
+    ASSERT_EVENTUALLY(office.heldCount() == 3);
+
+    office.releaseAt(1);
+    await(std::move(earlierRead));
+    EXPECT_FALSE(payCash());
+    EXPECT_EQ(state().actionError, "tableBillUpdating");
+    EXPECT_EQ(office.count(payBill), 0);
+
+    office.release();
+    ASSERT_EVENTUALLY(!tables().payRefusal({.total = 2 * kebab}));
+}
+
+TEST_F(Tables, CashPaysTheBillGivesChangeAndFreesTheTable)
+{
+    openBill();
+    coupons().remember(first, " SAVE15 ");
+    EXPECT_EQ(coupons().codeFor(first), "SAVE15");
+
+    const tables::TablePaymentResult result = payCash(50).value();
+
+    EXPECT_EQ(office.lastRequest(payBill).body,
+              R"({"paymentData":{"type":"cash","cashPaid":50.0},"usePoints":false,"useNFCPayment":false})");
+    const OrderModel receipt = result.receiptOrder.value();
+    EXPECT_EQ(std::tuple(receipt.total, receipt.cashPaid, receipt.remainingCash), std::tuple(kebab, 50, 6.75));
+    EXPECT_EQ(std::tuple(receipt.paid, receipt.tableLabel(), receipt.taxesAmount), std::tuple(true, "1", 5.64));
+    EXPECT_EQ(receipt.zatcaQrData, result.signedQr().value());
+    EXPECT_EQ(result.bookedOther, std::nullopt);
+    EXPECT_EQ(state().billTableId, std::nullopt);
+    EXPECT_EQ(coupons().codeFor(first), std::nullopt);
+    ASSERT_EVENTUALLY(!showsOccupied(first));
+    EXPECT_FALSE(occupiedOnServer(first));
+}
+
+TEST_F(Tables, EachWayOfPayingSendsItsOwnKeys)
+{
+    const std::pair<tables::TablePayment, const char*> cases[]{
+        {{.couponCode = " ", .paymentType = "cash", .rrn = "r", .total = 9}, R"({"type": "cash", "cashPaid": 9})"},
+        {{.paymentType = "card", .total = 9}, R"({"type": "card", "networkPaid": 9})"},
+        {{.paymentType = "cash-card", .rrn = "r", .transactionId = "t", .cashPaid = 4, .networkPaid = 5},
+         R"({"type": "cash-card", "cashPaid": 4, "networkPaid": 5, "transactionId": "t", "rrn": "r"})"},
+    };
+    office.failAlways(payBill, quietRefusal());
+    for (const auto& [payment, sent] : cases) {
+        await(sl.get<tables::TablesDataSource>().payTableGroup("g", payment));
+        EXPECT_EQ(office.lastRequest(payBill).json["paymentData"], Json::parse(sent));
+        EXPECT_FALSE(office.lastRequest(payBill).json.contains("coupon"));
+    }
+}
+
+TEST_F(Tables, ACouponShowsOnTheReceiptOfAllRounds)
+{
+    openBill(2);
+
+    const auto result = await(
+        tables().payCurrentTable({.total = 86.5}, {.couponCode = "SAVE١٥", .paymentType = "card", .total = 71.5}));
+
+    const OrderModel receipt = result.value().receiptOrder.value();
+    EXPECT_EQ(std::tuple(receipt.items.size(), receipt.couponDiscount, receipt.networkPaid), std::tuple(2, 15, 71.5));
+    EXPECT_EQ(result->bookedOther, std::nullopt);
+}
+
+TEST_F(Tables, APaymentWhoseAnswerWasLostCannotBeMadeAgain)
+{
+    openBill();
+    office.failOnce(payBill, Fault::commitThenDrop());
+    office.failOnce(readBill, Fault::hang());
+
+    EXPECT_FALSE(payCash());
+    EXPECT_FALSE(payCash());
+    EXPECT_EQ(state().actionError, "tableBillUpdating");
+
+    ASSERT_EVENTUALLY(office.heldCount() == 1);
+    office.release();
+    ASSERT_EVENTUALLY(tables().payRefusal({.total = kebab}) == "tableNoOpenBill");
+    EXPECT_EQ(office.count(payBill), 1);
+}
+
+TEST_F(Tables, AfterAnAnswerThatProvesNothingPaymentWaitsForAFreshRead)
+{
+    openBill();
+    for (const Fault& fault : {Fault::error(500), Fault::garbage(504), Fault::garbage(200),
+                               Fault::answer(200, {{"success", true}, {"invoice", "INV-7"}})}) {
+        office.failOnce(payBill, fault);
+        office.failOnce(readBill, Fault::hang());
+        EXPECT_FALSE(payCash());
+        ASSERT_EQ(tables().payRefusal({.total = kebab}), "tableBillUpdating");
+
+        ASSERT_EVENTUALLY(office.heldCount() == 1);
+        office.release();
+        ASSERT_EVENTUALLY(!tables().payRefusal({.total = kebab}));
+    }
+
+    office.failOnce(payBill, Fault::error(422));
+    EXPECT_FALSE(payCash());
+    EXPECT_EQ(tables().payRefusal({.total = kebab}), std::nullopt);
+}
+
+TEST_F(Tables, APaymentThatIsNotBookedKeepsTheBillAndShowsNoOlderError)
+{
+    openBill();
+    office.failOnce(payBill, Fault::answer(200, {{"success", true}, {"groupPaymentSessionId", 7}}));
+    office.failOnce(payBill, quietRefusal());
+
+    EXPECT_FALSE(payCash());
+    EXPECT_EQ(state().actionError, "tablePayNotBooked");
+
+    EXPECT_FALSE(payCash().value().success);
+    EXPECT_EQ(state().actionError, std::nullopt);
+    EXPECT_TRUE(state().currentSession.has_value());
+    EXPECT_EQ(office.count(putTable), 0);
+}
+
+TEST_F(Tables, RemovingTheLastOrderFreesTheTable)
+{
+    openBill(2);
+    const auto removeOne = [] {
+        return await(tables().removeOrderFromCurrentTable(tables().bill()->orders.first().id));
+    };
+
+    office.failOnce(cancelOrder, quietRefusal());
+    EXPECT_FALSE(removeOne());
+    EXPECT_TRUE(removeOne());
+    EXPECT_EQ(state().currentSession.value().orders.size(), 1);
+    EXPECT_TRUE(removeOne());
+
+    ASSERT_EVENTUALLY(!showsOccupied(first));
+    EXPECT_EQ(office.count(putTable), 1);
+}
+
+TEST_F(Tables, CancellingAllFreesTheTableOnlyWhenEveryOrderWent)
+{
+    openBill(3);
+    coupons().remember(first, "SAVE15");
+    const auto cancelAll = [] { return await(tables().cancelAllOrdersOnTable(ground, first)); };
+
+    office.failOnce(readBill, Fault::error(500));
+    EXPECT_THROW(cancelAll(), ApiException);
+    EXPECT_FALSE(state().isActing);
+
+    office.failOnce(cancelOrder, Fault::error(500));
+    EXPECT_EQ(cancelAll(), (tables::CancelledOrders{.failed = 1, .success = 2}));
+    EXPECT_TRUE(coupons().codeFor(first).has_value());
+
+    EXPECT_EQ(cancelAll(), CancelledOrders{.success = 1});
+    EXPECT_EQ(coupons().codeFor(first), std::nullopt);
+    ASSERT_EVENTUALLY(!showsOccupied(first));
+    EXPECT_EQ(office.count(putTable), 1);
+}
+
+} // namespace
+} // namespace vantrel::tables
