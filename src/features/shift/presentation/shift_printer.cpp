@@ -1,7 +1,7 @@
 #include "features/shift/presentation/shift_printer.h"
 
-#include "features/shift/domain/blind_cash_count.h"
 #include "features/printer/domain/printer_logger.h"
+#include "features/shift/domain/blind_cash_count.h"
 #include "features/shift/presentation/settlement_printing.h"
 
 namespace vantrel::shift {

@@ -142,8 +142,8 @@ Action BranchSelectionScreen::pick(std::optional<QString> id)
     if (std::exchange(busy_, true))
         co_return;
     co_await (id ? branches_.selectBranch(*id) : branches_.selectAllBranches());
-    const QString route = co_await landingRouteAfterSignIn(
-        branches_.selectedBranchId(), &BlocScope::of<ActiveDrawerCheck>(), auth_.state().role());
+    const QString route = co_await landingRouteAfterSignIn(branches_.selectedBranchId(),
+                                                           &BlocScope::of<ActiveDrawerCheck>(), auth_.state().role());
     busy_ = false;
     if (Navigator::isCurrent(this))
         Navigator::of(this).pushReplacementNamed(route);

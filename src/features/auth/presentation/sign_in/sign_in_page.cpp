@@ -21,9 +21,8 @@ SignInPage::SignInPage()
 Action SignInPage::land()
 {
     landing_.set(true);
-    const QString route =
-        co_await routeAfterSignIn(&BlocScope::of<menu::BranchRepository>(),
-                                  &BlocScope::of<ActiveDrawerCheck>(), auth_.state().role());
+    const QString route = co_await routeAfterSignIn(&BlocScope::of<menu::BranchRepository>(),
+                                                    &BlocScope::of<ActiveDrawerCheck>(), auth_.state().role());
     landing_.set(false);
     // The only page: a login screen left beneath it would keep the password in its field.
     if (auth_.state().isAuthenticated())
