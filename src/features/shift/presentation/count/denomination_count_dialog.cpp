@@ -1,9 +1,9 @@
-#include "features/cash_drawer/presentation/close/denomination_count_dialog.h"
+#include "features/shift/presentation/count/denomination_count_dialog.h"
 
 #include "runtime/decimal.h"
 #include "shared/ui.h"
 
-namespace vantrel::cash_drawer {
+namespace vantrel::shift {
 namespace {
 
 /// Far more than any till holds, and small enough to add to.
@@ -136,8 +136,17 @@ Task<std::optional<DenominationCountResult>> showDenominationCountDialog(QWidget
         [](const Closer<DenominationCountResult>& close) { return new DenominationCountDialog(close); });
 }
 
+CashierInstructionsBanner::CashierInstructionsBanner()
+    : Node(Row{Icon{Icons::infoOutlined, 22_sp, AppColors::info},
+               TitledText{tr("closeShiftInstructions"), tr("closeShiftCountHint"), 14_sp}.expanded()}
+               .spacing(12)
+               .padding(14, 10)
+               .decorated({.fill = AppColors::infoBg, .radius = 14})
+               .named("closeInstructions"))
+{}
+
 DenominationCountCard::DenominationCountCard(Prop<std::optional<DenominationCountResult>> result, Callback onCount)
     : Node(countCard(result, std::move(onCount)))
 {}
 
-} // namespace vantrel::cash_drawer
+} // namespace vantrel::shift
