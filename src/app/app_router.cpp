@@ -14,6 +14,9 @@
 #include "features/selling/presentation/pos_screen.h"
 #include "features/settings/presentation/device/app_settings_screen.h"
 #include "features/settings/presentation/printers/printer_settings_screen.h"
+#include "features/shift/presentation/screens/close_shift_screen.h"
+#include "features/shift/presentation/screens/shift_detail_screen.h"
+#include "features/shift/presentation/screens/shift_management_screen.h"
 #include "shared/kit/label.h"
 #include "shared/navigation/routes.h"
 
@@ -33,6 +36,11 @@ Node otpPage(const RouteArguments& arguments)
     return new auth::OtpScreen(arguments.value("activateToken"));
 }
 
+Node shiftDetailPage(const RouteArguments& arguments)
+{
+    return new shift::ShiftDetailScreen(arguments.value("shiftId"));
+}
+
 const QHash<QString, PageBuilder>& pages()
 {
     static const QHash<QString, PageBuilder> table{
@@ -50,6 +58,9 @@ const QHash<QString, PageBuilder>& pages()
         {Routes::drawersHistory, page<cash_drawer::DrawersHistoryScreen>},
         {Routes::nearpaySettings, page<checkout::NearpaySettingsScreen>},
         {Routes::pos, page<selling::PosScreen>},
+        {Routes::shifts, page<shift::ShiftManagementScreen>},
+        {Routes::closeShift, page<shift::CloseShiftScreen>},
+        {Routes::shiftDetail, shiftDetailPage},
     };
     return table;
 }
