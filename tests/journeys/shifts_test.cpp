@@ -209,6 +209,31 @@ TEST_F(Shifts, AClosePrintsOneSettlementThatAgreesWithTheTile)
     EXPECT_THAT(receipts.jobs(), SizeIs(2));
 }
 
+TEST_F(Shifts, ACloseThatFailsSaysSoAndKeepsTheCount)
+{
+    startAtTheShifts();
+    const SavedPrinter receipts{printer::PrinterRole::cashier};
+    tap("gateClose");
+    openFromTheCard("20");
+    sql("CREATE TRIGGER broken BEFORE UPDATE ON shifts BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    tap("closeShift");
+    drawer::count({{"20.0", 1}});
+    tap("closeShift");
+    tap("dialogConfirm");
+    waitUntil([] { return toastText() == said("error"); }, "the error");
+    EXPECT_EQ(pageNames().last(), Routes::closeShift);
+    EXPECT_EQ(textOf("startCount"), said("recount"));
+    EXPECT_TRUE(stored().value(0).isOpen());
+    settle();
+    EXPECT_THAT(receipts.jobs(), IsEmpty());
+
+    sql("DROP TRIGGER broken");
+    tap("closeShift");
+    tap("dialogConfirm");
+    waitUntilGone("closeShiftSummary");
+    EXPECT_TRUE(stored().value(0).isClosed());
+}
+
 TEST_F(Shifts, AShiftLeftOpenIsHandedOverAndClosedInTheClosersName)
 {
     leftOpenByHuda();

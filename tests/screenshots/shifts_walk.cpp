@@ -4,6 +4,9 @@
 #include "shared/navigation/navigator.h"
 #include "support/drawer_driver.h"
 
+#include <QAbstractScrollArea>
+#include <QScrollBar>
+
 namespace vantrel::test {
 namespace {
 
@@ -100,6 +103,13 @@ TEST_P(Walk, Shifts)
     rootNavigatorKey->pushNamed(Routes::shiftDetail, {{"shiftId", counted}});
     waitFor("shiftReconciliation");
     snap("shift-detail");
+    for (QWidget* part = window().findChild<QWidget*>("shiftTransactions"); part; part = part->parentWidget()) {
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(part)) {
+            area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+            break;
+        }
+    }
+    snap("shift-detail-end");
 }
 
 } // namespace vantrel::test
