@@ -119,6 +119,18 @@ TEST_F(Shifts, TheGateOpensTheFirstShiftAndGoesBackDownToTheSellingScreen)
     EXPECT_EQ(opened.userName, userName());
 }
 
+TEST_F(Shifts, WithoutASellingScreenBelowTheSellingScreenTakesTheShiftsPlace)
+{
+    openWindow();
+    signInAs(sample::cashier);
+    waitForPage(Routes::cashDrawer);
+    tap("openShifts");
+    openWithTheGate("0");
+    waitForPage(Routes::pos);
+    EXPECT_EQ(pageNames(), (QStringList{Routes::cashDrawer, Routes::pos}));
+    EXPECT_EQ(stored().value(0).openingCash, 0);
+}
+
 TEST_F(Shifts, TheGatesPrinterChoiceLeavesForThePrinters)
 {
     startAtTheShifts();
