@@ -3,6 +3,7 @@
 #include "shared/kit/scroll.h"
 #include "shared/navigation/navigator.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -25,12 +26,32 @@ QString asRead(QString text)
     return text.removeIf([](QChar c) { return c.unicode() >= 0x2066 && c.unicode() <= 0x2069; });
 }
 
+/// What an item view says of each row in sight: its rows are painted, not labels.
+void rowsInSight(const QAbstractItemView& view, QStringList& texts)
+{
+    const QAbstractItemModel* model = view.model();
+    if (!model)
+        return;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex item = model->index(row, column);
+            const QString text = item.data(Qt::DisplayRole).toString();
+            if (!text.isEmpty() && view.visualRect(item).intersects(view.viewport()->rect()))
+                texts.append(asRead(text));
+        }
+    }
+}
+
 QStringList labelsUnder(const QWidget& root)
 {
     QStringList texts;
-    for (const QLabel* label : root.findChildren<QLabel*>()) {
-        if (isReachable(label) && !label->text().isEmpty())
+    for (const QWidget* widget : root.findChildren<QWidget*>()) {
+        if (!isReachable(widget))
+            continue;
+        if (const auto* label = qobject_cast<const QLabel*>(widget); label && !label->text().isEmpty())
             texts.append(asRead(label->text()));
+        else if (const auto* view = qobject_cast<const QAbstractItemView*>(widget))
+            rowsInSight(*view, texts);
     }
     return texts;
 }
