@@ -178,7 +178,7 @@ public:
         if (options_.fitsContent)
             setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         // Opaque, so that scrolling moves the pixels that stay in sight.
-        viewport()->setAttribute(Qt::WA_OpaquePaintEvent, options_.background.has_value());
+        viewport()->setAttribute(Qt::WA_OpaquePaintEvent, bool(options_.background));
 
         bind(this, [this] { setAccessibleName(options_.label()); });
         bind(this, [this] { follow(); });
@@ -356,8 +356,12 @@ private:
         tracked([&] {
             QPainter painter{viewport()};
             const QRect dirty = event->rect();
-            if (options_.background)
-                painter.fillRect(dirty, (*options_.background)().resolve());
+            if (options_.background) {
+                painter.save();
+                painter.setClipRect(dirty);
+                options_.background(painter, dirty);
+                painter.restore();
+            }
             for (QModelIndex row = indexAt({1, dirty.top()}); row.isValid(); row = row.siblingAtRow(row.row() + 1)) {
                 const QRect area = visualRect(row);
                 if (area.top() > dirty.bottom())

@@ -51,8 +51,9 @@ struct ItemList : Node {
         bool fitsContent = false;
         /// Of the press, hover and focus feedback.
         Length radius = 0;
-        /// Fills behind the rows, so that a scroll moves the pixels in sight rather than painting them again.
-        std::optional<Prop<Color>> background;
+        /// Paints all of `area` (in the list's coordinates) as it lies under the rows, which makes the list opaque: a
+        /// scroll then moves the pixels in sight rather than painting them all again.
+        std::function<void(QPainter& painter, const QRect& area)> background;
     };
 
     /// A row's id.

@@ -5,6 +5,7 @@
 #include "shared/kit/painting.h"
 #include "shared/ui.h"
 
+#include <QAbstractScrollArea>
 #include <QLocale>
 
 namespace vantrel::cash_drawer {
@@ -111,7 +112,10 @@ public:
                     {.available = [this] { return drawer_.state().ledger.page < drawer_.state().ledger.totalPages; },
                      .onLoad = [this] { drawer_.add(CashDrawerLedgerRequested{drawer_.state().ledger.page + 1}); }},
                 .fitsContent = byDay,
+                .background = byDay ? ItemList::Options{}.background
+                                    : [this](QPainter& painter, const QRect&) { paintCardBehind(painter); },
             }}.named("transactions");
+        rows_ = static_cast<QAbstractScrollArea*>(list.widget())->viewport();
         Column{staleNotice(drawer_), byDay ? list : list.expanded()}.attachTo(this);
     }
 
@@ -147,6 +151,19 @@ private:
         paintLedgerRow(painter, area, item.row, hidden_(), ledgerForm());
     }
 
+    /// The ledger's card as it lies under the list, so that the list can be opaque.
+    void paintCardBehind(QPainter& painter) const
+    {
+        const QWidget* card = parentWidget();
+        while (card && card->objectName() != "ledger")
+            card = card->parentWidget();
+        if (!card)
+            return;
+        painter.fillRect(painter.clipBoundingRect(), AppColors::scaffoldBg.resolve());
+        paintDecoration(painter, QRectF{QPointF{rows_->mapFrom(card, QPoint{})}, QSizeF{card->size()}},
+                        AppDecor::card());
+    }
+
     /// The day's card, of which this row is a slice.
     static void paintCardPart(QPainter& painter, const QRectF& area, const LedgerItem& item)
     {
@@ -163,6 +180,7 @@ private:
 
     CashDrawerBloc& drawer_;
     bool byDay_;
+    QWidget* rows_ = nullptr;
     Var<QList<LedgerItem>> items_;
     Var<bool> hidden_;
 };

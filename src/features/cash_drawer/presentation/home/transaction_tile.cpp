@@ -75,9 +75,14 @@ struct Piece {
     Piece(const QString& text, const TextStyle& style) : block(text, style), color(style.color()) {}
     int width() const { return block.naturalWidth(); }
     int height(int width) const { return block.heightAt(width); }
+    /// Clipped to `area`, as a label is to its own rectangle.
     void paint(QPainter& painter, const QRectF& area, const QRectF& row) const
     {
-        block.paint(painter, mirrored(area, row), color.resolve());
+        const QRectF shown = mirrored(area, row);
+        painter.save();
+        painter.setClipRect(shown);
+        block.paint(painter, shown, color.resolve());
+        painter.restore();
     }
 };
 
