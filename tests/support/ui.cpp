@@ -4,6 +4,7 @@
 #include "shared/navigation/navigator.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -192,6 +193,26 @@ QString textOf(const QString& path)
 QStringList visibleTexts()
 {
     return labelsUnder(window());
+}
+
+QStringList unnamedControls()
+{
+    QStringList unnamed;
+    for (QWidget* widget : window().findChildren<QWidget*>()) {
+        if (!isReachable(widget) || widget->focusPolicy() == Qt::NoFocus)
+            continue;
+        const QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(widget);
+        const QString name = spoken ? spoken->text(QAccessible::Name).trimmed() : QString{};
+        if (!name.isEmpty() && !widget->objectName().isEmpty())
+            continue;
+        QStringList path;
+        for (const QWidget* around = widget; around && around != &window(); around = around->parentWidget()) {
+            if (!around->objectName().isEmpty())
+                path.prepend(around->objectName());
+        }
+        unnamed.append(QString{"%1 \"%2\" in %3"}.arg(widget->metaObject()->className(), name, path.join('/')));
+    }
+    return unnamed;
 }
 
 bool shows(const QString& text)
