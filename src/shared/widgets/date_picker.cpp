@@ -39,7 +39,8 @@ private:
                               .tooltip = tooltip,
                               .enabled = reachable,
                               .style = AppIconButtonStyle::ghost,
-                              .onPressed = [this, step] { month_.set(month_().addMonths(step)); }}};
+                              .onPressed = [this, step] { month_.set(month_().addMonths(step)); }}}
+            .named(step < 0 ? "previousMonth" : "nextMonth");
     }
 
     /// Weeks begin on Sunday. Always six of them, so that the buttons stay where they are.
