@@ -234,7 +234,7 @@ TextField::TextField(Var<QString>& text, Options options)
     const Text error = options.error;
     auto* frame = new FieldFrame(text, std::move(options));
     editor_ = frame->editor();
-    Node::operator=(Column{frame, Label{error, {.size = 12_sp, .color = AppColors::danger, .maxLines = 2}}
+    Node::operator=(Column{frame, Label{error, {.role = TextRole::caption, .color = AppColors::danger, .maxLines = 2}}
                                       .padding({.start = 4, .top = 4})
                                       .visible([error] { return !error().isEmpty(); })});
 }

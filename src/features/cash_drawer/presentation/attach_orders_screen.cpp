@@ -81,7 +81,7 @@ Node AttachOrdersScreen::attachBar()
     };
     return Row{Column{Label{[this] { return tr("selected") + ": " + QString::number(selectedOrders().size()); },
                             {.size = 13_sp, .color = AppColors::secondaryText}},
-                      AmountLabel{total, {.size = 18_sp, .weight = 700}}.named("selectedTotal")}
+                      AmountLabel{total, {.role = TextRole::heading}}.named("selectedTotal")}
                    .expanded(),
                AppButton{{.label = tr("attachOrders"),
                           .icon = Icons::link,

@@ -188,7 +188,7 @@ private:
 } // namespace
 
 DrawerLedgerList::DrawerLedgerList(CashDrawerBloc& drawer)
-    : Node(Column{Label{tr("transactions"), {.size = 16_sp, .weight = 700}}.padding(18, 10), Divider{},
+    : Node(Column{Label{tr("transactions"), {.role = TextRole::section}}.padding(18, 10), Divider{},
                   bodyOf(drawer, [&drawer] { return new LedgerList(drawer, false); }).expanded()}
                .padding({1, 0, 1, 10})
                .decorated(AppDecor::card())

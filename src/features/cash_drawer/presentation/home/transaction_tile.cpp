@@ -128,7 +128,7 @@ struct Description {
 
     Description(const LedgerRow& row, const QString& title, const QString& meta, bool hidden)
     {
-        const TextStyle small{.size = 12_sp, .color = AppColors::mutedText, .maxLines = 1};
+        const TextStyle small{.role = TextRole::caption, .color = AppColors::mutedText, .maxLines = 1};
         lines.emplace_back(title, TextStyle{.weight = 600, .maxLines = 1});
         if (!meta.isEmpty())
             lines.emplace_back(meta, small);
@@ -140,7 +140,8 @@ struct Description {
         const QString notes = row.transaction.notes.value_or(QString{});
         if (!notes.isEmpty())
             lines.emplace_back(
-                notes, TextStyle{.size = 12_sp, .color = AppColors::secondaryText, .maxLines = 2, .italic = true});
+                notes,
+                TextStyle{.role = TextRole::caption, .color = AppColors::secondaryText, .maxLines = 2, .italic = true});
     }
 
     int height(int width) const
@@ -173,15 +174,16 @@ int setOutDesktop(const LedgerRow& row, bool hidden, bool wide, const QRectF& ar
     const Color accent = accentOf(entry);
     const bool state = entry.isDrawerState();
 
-    const Piece pill{typeLabel(entry),
-                     {.size = 12_sp, .weight = 700, .color = accent, .align = Align::center, .maxLines = 1}};
+    const Piece pill{
+        typeLabel(entry),
+        {.role = TextRole::caption, .weight = 700, .color = accent, .align = Align::center, .maxLines = 1}};
     const int pillSide = (10_w).rounded();
     const int pillEnd = (3_h).rounded();
     const int pillWidth = pill.width() + 2 * pillSide;
     const int pillHeight = pill.height(pill.width()) + 2 * pillEnd;
     const int iconSize = (15_sp).rounded();
     const Piece payment{state || !wide ? QString{} : tr(entry.isNetwork() ? "paymentNetwork" : "paymentCash")(),
-                        {.size = 12_sp, .color = AppColors::mutedText, .maxLines = 1}};
+                        {.role = TextRole::caption, .color = AppColors::mutedText, .maxLines = 1}};
     const bool paid = wide && !state;
     int leadingWidth = pillWidth + (state ? 0 : inLeading + iconSize);
     if (paid)
@@ -193,7 +195,7 @@ int setOutDesktop(const LedgerRow& row, bool hidden, bool wide, const QRectF& ar
         hidden ? std::nullopt
                : std::optional<Amount>{
                      std::in_place, row, " ",
-                     TextStyle{.size = 16_sp, .weight = 700, .color = state ? AppColors::titleColor : accent}};
+                     TextStyle{.role = TextRole::section, .color = state ? AppColors::titleColor : accent}};
     const int amountWidth = amount ? amount->width() : 0;
     const Description description{row, causeLabel(entry), dotted({userOf(entry), timeOf(entry), orderTag(entry)}),
                                   hidden};
