@@ -11,7 +11,7 @@
 #include "support/journey.h"
 #include "support/printing.h"
 
-#include <QRegularExpression>
+#include <QListView>
 
 namespace vantrel::test {
 namespace {
@@ -86,10 +86,17 @@ protected:
         waitUntilGone("closeShiftSummary");
     }
 
-    static shift::ShiftHistoryList& history()
+    static QListView& history() { return *dynamic_cast<QListView*>(&waitFor("shiftHistory")); }
+
+    /// Where the tile of that row has its buttons, had it all of them.
+    static shift::ShiftTileButtons buttonsOf(int row)
     {
-        return *dynamic_cast<shift::ShiftHistoryList*>(&waitFor("shiftHistory"));
+        const QRectF area = history().visualRect(history().model()->index(row, 0));
+        return shift::shiftTileButtons(area, stored().value(row), true);
     }
+
+    /// At a point of the list, in the coordinates its rows are painted in.
+    static void tapOnList(QPointF at) { tapAt(*history().viewport(), at.toPoint()); }
 
     static QString rowText(int row) { return history().model()->index(row, 0).data(Qt::AccessibleTextRole).toString(); }
 
@@ -288,8 +295,15 @@ TEST_F(Shifts, OnlyAManagerDeletesAndOnlyOnceTheShiftIsGone)
     tap("gateClose");
     openFromTheCard("10");
     closeCounting({{"10.0", 1}});
-    EXPECT_TRUE(history().deleteArea(0).isEmpty()) << "a cashier deletes nothing";
-    EXPECT_FALSE(history().printArea(0).isEmpty());
+    const SavedPrinter receipts{printer::PrinterRole::cashier};
+    tapOnList(buttonsOf(0).remove.center());
+    EXPECT_EQ(receipts.awaitJob().cuts, 1) << "a cashier's tile prints where an owner's deletes";
+    EXPECT_FALSE(find("dialogConfirm"));
+    history().setFocus();
+    history().setCurrentIndex(history().model()->index(0, 0));
+    press(Qt::Key_Delete);
+    EXPECT_FALSE(find("dialogConfirm"));
+    EXPECT_THAT(stored(), SizeIs(1));
 }
 
 TEST_F(Shifts, AnOwnersDeleteTellsTheTruth)
@@ -305,13 +319,13 @@ TEST_F(Shifts, AnOwnersDeleteTellsTheTruth)
     const QString id = stored().value(0).id;
 
     sql("CREATE TRIGGER stuck BEFORE DELETE ON shifts BEGIN SELECT RAISE(ABORT, 'locked'); END");
-    tapAt(history(), history().deleteArea(0).center());
+    tapOnList(buttonsOf(0).remove.center());
     tap("dialogConfirm");
     waitUntil([] { return toastText() == said("error"); }, "the error");
     EXPECT_THAT(stored(), SizeIs(1));
 
     sql("DROP TRIGGER stuck");
-    tapAt(history(), history().deleteArea(0).center());
+    tapOnList(buttonsOf(0).remove.center());
     tap("dialogConfirm");
     waitUntil([] { return toastText() == said("shiftDeleted"); }, "the deletion");
     EXPECT_THAT(stored(), IsEmpty());
@@ -333,7 +347,7 @@ TEST_F(Shifts, DetailsShowTheCountAndHideTheExpectedCashWhenBlind)
     waitUntilGone("shiftDialog");
     closeCounting({{"50.0", 1}, {"0.5", 3}});
 
-    tapAt(history(), QPoint{40, 40});
+    tapOnList({40, 40});
     waitFor("shiftReconciliation");
     EXPECT_TRUE(find("piece_50/") || find("piece_50"));
     EXPECT_TRUE(find("piece_0.5"));

@@ -30,6 +30,12 @@ ShiftManagementScreen::ShiftManagementScreen()
                .upTo(900)
                .expanded()}
         .attachTo(this);
+    bind(this, [this] {
+        const QList<ShiftEntity> shifts = shifts_.state().shifts;
+        const Untracked untracked;
+        if (!shifts.isSharedWith(history_()))
+            history_.set(shifts);
+    });
     onceShown([this] {
         refresh();
         ShiftStartGate::maybeShow(this);
@@ -82,8 +88,8 @@ Node ShiftManagementScreen::historyArea(History phase)
     case History::empty: return centred("noTransactions", AppColors::mutedText).named("historyEmpty");
     case History::listed: break;
     }
-    return new ShiftHistoryList({
-        .shifts = [this] { return shifts_.state().shifts; },
+    return ShiftHistoryList{{
+        .shifts = history_,
         .canDelete = [this] { return Roles::canDeleteShift(auth_.state().role()); },
         .onOpen =
             [this](const ShiftEntity& shift) {
@@ -91,7 +97,7 @@ Node ShiftManagementScreen::historyArea(History phase)
             },
         .onPrint = [](const ShiftEntity& shift) { spawn(ShiftPrinter::printShiftSettlement(shift)); },
         .onDelete = [this](const ShiftEntity& shift) { deleteShift(shift); },
-    });
+    }};
 }
 
 std::optional<QString> ShiftManagementScreen::filterStatus() const

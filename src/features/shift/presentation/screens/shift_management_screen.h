@@ -34,6 +34,8 @@ private:
     auth::AuthBloc& auth_ = BlocScope::of<auth::AuthBloc>();
     Var<QString> filter_{"all"};
     Var<std::optional<ShiftEntity>> deviceOpen_;
+    /// The state's history, changed only when it does: an entry on the active shift leaves the list alone.
+    Var<QList<ShiftEntity>> history_;
 };
 
 } // namespace vantrel::shift
