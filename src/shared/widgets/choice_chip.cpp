@@ -24,7 +24,7 @@ Node buildChip(const ChoiceChip::Options& o)
         .borderWidth = [o, filled] { return o.selected() && !filled ? 1.5 : 1; },
         .radius = fullyRounded,
     };
-    const TextStyle style{.size = 14_sp,
+    const TextStyle style{.role = TextRole::label,
                           .weight = [o] { return o.selected() ? 700 : 500; },
                           .color = ink,
                           .maxLines = 1,

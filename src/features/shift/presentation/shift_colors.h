@@ -17,6 +17,11 @@ inline constexpr Color sale{0xFF00897B, 0xFF4DB6AC};
 inline constexpr Color refund{0xFF8E24AA, 0xFFCE93D8};
 inline constexpr Color banknote{0xFF1976D2, 0xFF64B5F6};
 inline constexpr Color coin{0xFFFFA000, 0xFFFFCA28};
+/// Fills that carry white text, the same in both themes.
+inline constexpr Color expenseFill{0xFFD84315};
+inline constexpr Color cashInFill{0xFF2E7D32};
+inline constexpr Color cashOutFill{0xFFEF6C00};
+inline constexpr Color closeFill{0xFFD32F2F};
 /// The bars of the shift screens, white on it in both themes.
 inline constexpr Color bar = AppColors::teal;
 

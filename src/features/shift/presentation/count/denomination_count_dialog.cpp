@@ -32,27 +32,29 @@ Node DenominationRow(const Denomination& piece, Var<QString>& text)
                                       : Text{QString::number(piece.value)} + " " + tr("riyalShort");
     const auto subtotal = [&text, piece] { return piece.value * static_cast<double>(countIn(text())); };
     const Color tint = piece.isCoin() ? AppColors::warning : AppColors::info;
-    return Row{Label{label, {.size = 13_sp, .weight = 700, .color = tint, .align = Align::center, .shrinkToFit = true}}
-                   .padding(4, 6)
-                   .decorated({.fill = tint.withAlpha(0.12), .radius = 10})
-                   .width(70_w),
-               stepButton(text, -1),
-               TextField{text,
-                         {.name = "count",
-                          .label = label,
-                          .style = {.role = TextRole::section, .align = Align::center, .ltr = true},
-                          .height = 40,
-                          .keyboard = Qt::ImhDigitsOnly,
-                          .filter = digitsOnly,
-                          .selectAllOnFocus = true}}
-                   .expanded(),
-               stepButton(text, 1),
-               Label{[subtotal] { return toFixed(subtotal()); },
-                     {.weight = 600,
-                      .color = [subtotal] { return subtotal() > 0 ? AppColors::titleColor : AppColors::placeholder; },
-                      .align = Align::end,
-                      .shrinkToFit = true}}
-                   .width(70_w)}
+    return Row{
+        Label{label,
+              {.role = TextRole::label, .weight = 700, .color = tint, .align = Align::center, .shrinkToFit = true}}
+            .padding(4, 6)
+            .decorated({.fill = tint.withAlpha(0.12), .radius = 10})
+            .width(70_w),
+        stepButton(text, -1),
+        TextField{text,
+                  {.name = "count",
+                   .label = label,
+                   .style = {.role = TextRole::section, .align = Align::center, .ltr = true},
+                   .height = 40,
+                   .keyboard = Qt::ImhDigitsOnly,
+                   .filter = digitsOnly,
+                   .selectAllOnFocus = true}}
+            .expanded(),
+        stepButton(text, 1),
+        Label{[subtotal] { return toFixed(subtotal()); },
+              {.weight = 600,
+               .color = [subtotal] { return subtotal() > 0 ? AppColors::titleColor : AppColors::placeholder; },
+               .align = Align::end,
+               .shrinkToFit = true}}
+            .width(70_w)}
         .spacing(8)
         .named(QString{"denomination_"} + piece.key);
 }
@@ -66,7 +68,7 @@ public:
             const bool coin = denominations[i].isCoin();
             if (i == 0 || coin != denominations[i - 1].isCoin())
                 rows.add(Label{tr(coin ? "coins" : "banknotes"),
-                               {.size = 13_sp, .weight = 700, .color = AppColors::secondaryText}});
+                               {.role = TextRole::label, .weight = 700, .color = AppColors::secondaryText}});
             counts_[i].set("0");
             rows.add(DenominationRow(denominations[i], counts_[i]));
         }
@@ -78,7 +80,7 @@ public:
                              .subtitle = tr("countCashSubtitle"),
                              .onClose = close}},
                Scroll{rows.padding(16, 12)}.expanded(), Divider{},
-               Column{Row{Label{tr("totalCounted") + ":", {.size = 15_sp, .weight = 600}}.expanded(),
+               Column{Row{Label{tr("totalCounted") + ":", {.role = TextRole::figure, .weight = 600}}.expanded(),
                           total.named("totalCounted")},
                       AppButton{{.label = tr("confirmCount"),
                                  .icon = Icons::checkCircle,

@@ -23,7 +23,7 @@ Prop<bool> unless(const Prop<bool>& busy)
 Node heading(Icons icon, Color color, Text title, const Prop<bool>& busy, Callback onClose)
 {
     return Row{IconTile{{.icon = icon, .size = 42_r, .iconSize = 24_sp, .color = color, .fill = color.withAlpha(0.12)}},
-               Label{std::move(title), {.size = 18_sp, .weight = 700, .maxLines = 1}}.expanded(),
+               Label{std::move(title), {.role = TextRole::heading, .maxLines = 1}}.expanded(),
                AppIconButton{{.icon = Icons::close,
                               .tooltip = tr("close"),
                               .enabled = unless(busy),
@@ -41,7 +41,7 @@ Node amountField(Var<QString>& text, Text label, const Prop<bool>& busy, Callbac
          .label = label,
          .hint = std::move(label),
          .trailing = Label{currencySymbol(), {.weight = 600, .color = AppColors::secondaryText}}.padding({.end = 8}),
-         .style = {.size = 20_sp, .weight = 700, .ltr = true},
+         .style = {.role = TextRole::title, .ltr = true},
          .height = 54_h,
          .enabled = unless(busy),
          .keyboard = Qt::ImhFormattedNumbersOnly,
@@ -88,7 +88,7 @@ Node frame(const Node& head, const Group& body, const Node& footer)
 
 Node chipCaption(Text caption)
 {
-    return Label{std::move(caption), {.size = 13_sp, .weight = 600, .color = AppColors::labelColor}};
+    return Label{std::move(caption), {.role = TextRole::label, .color = AppColors::labelColor}};
 }
 
 /// An amount above 0 as typed, or nothing.
@@ -181,7 +181,7 @@ public:
                          amount_, tr("amount"), busy, [this] { submit(); }, false),
                      Column{chipCaption(tr("expenseCategory")), chips}.spacing(8),
                      notesField(description_, tr("expenseDescription"), busy), errorText(error_)},
-              confirmButton(tr("confirm"), Icons::save, ShiftColors::expense, busy, [this] { submit(); }))
+              confirmButton(tr("confirm"), Icons::save, ShiftColors::expenseFill, busy, [this] { submit(); }))
             .attachTo(this);
     }
 
@@ -251,7 +251,8 @@ public:
                                         error_.set({});
                                 }),
                      errorText(error_)},
-              confirmButton(tr("confirm"), Icons::save, color, busy, [this] { submit(); }))
+              confirmButton(tr("confirm"), Icons::save, isCashIn ? ShiftColors::cashInFill : ShiftColors::cashOutFill,
+                            busy, [this] { submit(); }))
             .attachTo(this);
     }
 

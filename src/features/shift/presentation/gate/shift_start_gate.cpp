@@ -16,7 +16,7 @@ Node gateTile(Icons icon, Text label, bool primary, Callback onTap)
                 : Decoration{.fill = AppColors::subtleBg, .border = AppColors::borderColor, .radius = 14};
     return Tappable{{.label = label, .decoration = surface, .ink = ink, .onTap = std::move(onTap)},
                     Row{Icon{icon, 22_sp, primary ? Prop<Color>{AppColors::white} : Prop<Color>{AppColors::iconColor}},
-                        Label{label, {.size = 15_sp, .weight = 700, .color = ink, .maxLines = 1}}.expanded(),
+                        Label{label, {.role = TextRole::figure, .color = ink, .maxLines = 1}}.expanded(),
                         Icon{Icons::chevronRight, 22_sp, ink}}
                         .spacing(12)
                         .padding(16, 0)}
@@ -29,7 +29,7 @@ public:
     {
         Column{
             Center{IconTile{{.icon = Icons::pointOfSale, .size = 64_r, .iconSize = 34_sp, .radius = 18_r}}},
-            Label{tr("shiftRequiredTitle"), {.size = 19_sp, .weight = 700, .align = Align::center}},
+            Label{tr("shiftRequiredTitle"), {.role = TextRole::heading, .align = Align::center}},
             Label{tr("shiftRequiredMessage"), {.color = AppColors::secondaryText, .align = Align::center}},
             Gap{6},
             gateTile(Icons::playArrow, tr("openShift"), true, close.with(ShiftGateAction::openShift))

@@ -39,19 +39,19 @@ ActiveShiftCard::ActiveShiftCard(Prop<ShiftEntity> shift, Callback afterClosed) 
     const auto heading = [shift] { return vantrel::tr("activeShift") + " " + shiftNumberText(shift()); };
     const auto orders = [shift] { return QString::number(shift().ordersCount) + " " + vantrel::tr("ordersCount")(); };
     Column{Row{Icon{Icons::lockOpen, 22_sp, ShiftColors::balanced},
-               Label{heading, {.size = 17_sp, .weight = 700, .maxLines = 1}}.expanded(),
-               Label{orders, {.size = 13_sp, .color = AppColors::mutedText, .maxLines = 1}}}
+               Label{heading, {.role = TextRole::heading, .maxLines = 1}}.expanded(),
+               Label{orders, {.role = TextRole::caption, .color = AppColors::mutedText, .maxLines = 1}}}
                .spacing(10),
            shiftRow(tr("cashSales"), [shift] { return money(shift().totalCashSales)(); }),
            shiftRow(tr("cardSales"), [shift] { return money(shift().totalCardSales)(); }),
            shiftRow(tr("expenses"), [shift] { return money(shift().totalExpenses)(); }).named("shiftExpenses"),
-           Wrap{quickAction("addExpense", Icons::removeCircleOutline, ShiftColors::expense,
+           Wrap{quickAction("addExpense", Icons::removeCircleOutline, ShiftColors::expenseFill,
                             [this] { spawn(showAddExpenseDialog(this)); }),
-                quickAction("addCashIn", Icons::add, ShiftColors::cashIn,
+                quickAction("addCashIn", Icons::add, ShiftColors::cashInFill,
                             [this] { spawn(showCashMovementDialog(this, true)); }),
-                quickAction("addCashOut", Icons::remove, ShiftColors::cashOut,
+                quickAction("addCashOut", Icons::remove, ShiftColors::cashOutFill,
                             [this] { spawn(showCashMovementDialog(this, false)); }),
-                quickAction("closeShift", Icons::lock, ShiftColors::close, [this] { close(); })}
+                quickAction("closeShift", Icons::lock, ShiftColors::closeFill, [this] { close(); })}
                .spacing(10)}
         .spacing(10)
         .padding(18)
@@ -72,13 +72,13 @@ Action ActiveShiftCard::close()
 ShiftHandoverCard::ShiftHandoverCard(const ShiftEntity& shift, Callback onClose)
     : Node(Column{
           Row{Icon{Icons::lockClock, 24_sp, AppColors::warning},
-              Label{tr("shiftHandoverTitle"), {.size = 17_sp, .weight = 700, .maxLines = 2}}.expanded()}
+              Label{tr("shiftHandoverTitle"), {.role = TextRole::heading, .maxLines = 2}}.expanded()}
               .spacing(10),
           Label{shiftNumberText(shift) + " • " + shift.userName.value_or(QString{}), {.weight = 600, .maxLines = 1}},
           Label{tr("shiftHandoverMessage"), {.color = AppColors::secondaryText}},
           AppButton{{.label = tr("closeExistingShift"),
                      .icon = Icons::lock,
-                     .backgroundColor = ShiftColors::close,
+                     .backgroundColor = ShiftColors::closeFill,
                      .foregroundColor = AppColors::white,
                      .onPressed = std::move(onClose)}}
               .named("closeExistingShift")}
@@ -90,7 +90,7 @@ ShiftHandoverCard::ShiftHandoverCard(const ShiftEntity& shift, Callback onClose)
 
 OpenShiftCta::OpenShiftCta(Callback onOpen)
     : Node(Column{Center{Icon{Icons::lockOpen, 48_sp, AppColors::iconColor}},
-                  Label{tr("noActiveShift"), {.size = 17_sp, .weight = 700, .align = Align::center}},
+                  Label{tr("noActiveShift"), {.role = TextRole::heading, .align = Align::center}},
                   AppButton{{.label = tr("openShift"),
                              .icon = Icons::add,
                              .fullWidth = false,

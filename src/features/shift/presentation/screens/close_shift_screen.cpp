@@ -25,7 +25,7 @@ Node summaryLine(Text label, Text value)
 CloseShiftSummaryCard::CloseShiftSummaryCard(Prop<ShiftEntity> shift)
     : Node(Column{
           Label{tr("shiftNumber") + " " + [shift] { return shiftNumberText(shift()); },
-                {.size = 17_sp, .weight = 700, .maxLines = 1}},
+                {.role = TextRole::heading, .maxLines = 1}},
           When{[shift] { return shift().userName.has_value(); },
                summaryLine(tr("openedBy"), [shift] { return shift().userName.value_or(QString{}); })},
           summaryLine(tr("openedAt"), [shift] { return vantrel::leftToRight(fmtShiftDt(shift().openedAtDate())); }),
@@ -40,7 +40,7 @@ CloseShiftScreen::CloseShiftScreen()
 {
     const auto hasShift = [this] { return shifts_.state().activeShift.has_value(); };
     const auto none = []() -> Node {
-        return Center{Label{tr("noActiveShift"), {.size = 16_sp, .color = AppColors::mutedText}}};
+        return Center{Label{tr("noActiveShift"), {.role = TextRole::body, .color = AppColors::mutedText}}};
     };
     Column{AppScreenBar{{.title = tr("closeShift"), .fill = Prop<Color>{ShiftColors::bar}}},
            When{hasShift, [this]() -> Node { return content(); }, none}.expanded()}
@@ -54,7 +54,7 @@ Node CloseShiftScreen::content()
                                   .icon = Icons::lock,
                                   .enabled = [this] { return count_().has_value(); },
                                   .isLoading = busy_,
-                                  .backgroundColor = ShiftColors::close,
+                                  .backgroundColor = ShiftColors::closeFill,
                                   .foregroundColor = AppColors::white,
                                   .onPressed = [this] { confirmAndClose(); }}};
     const Node hint = Label{[] {
@@ -64,7 +64,7 @@ Node CloseShiftScreen::content()
                                            : QString{"Settlement receipt will print automatically. You can reprint "
                                                      "anytime from shifts screen."};
                             },
-                            {.size = 12_sp, .color = AppColors::mutedText, .align = Align::center}};
+                            {.role = TextRole::caption, .color = AppColors::mutedText, .align = Align::center}};
     return Scroll{Column{CloseShiftSummaryCard{shift}, CashierInstructionsBanner{},
                          DenominationCountCard{count_, [this] { count(); }},
                          TextField{notes_,

@@ -71,10 +71,10 @@ Node entryTile(const ShiftTransactionEntity& entry)
                          .fill = look.color.withAlpha(0.12),
                          .radius = fullyRounded}},
                Column{Label{look.title, {.weight = 600, .maxLines = 1}},
-                      Label{subtitle, {.size = 12_sp, .color = AppColors::mutedText, .maxLines = 2}}}
+                      Label{subtitle, {.role = TextRole::caption, .color = AppColors::mutedText, .maxLines = 2}}}
                    .spacing(2)
                    .expanded(),
-               Label{money(entry.amount), {.weight = 700, .color = look.color, .maxLines = 1}}}
+               Label{money(entry.amount), {.role = TextRole::figure, .color = look.color, .maxLines = 1}}}
         .spacing(12)
         .padding(0, 8)
         .named("entry_" + entry.id);
@@ -86,20 +86,23 @@ Node pieceRow(const CountedPiece& piece)
     const Color tint = coin ? ShiftColors::coin : ShiftColors::banknote;
     const Text face = coin ? Text{QString::number(static_cast<qint64>(piece.denomination * 100))} + " " + tr("halala")
                            : Text{QString::number(static_cast<qint64>(piece.denomination))} + " " + tr("riyalShort");
-    return Row{Label{face, {.size = 13_sp, .weight = 700, .color = tint, .align = Align::center, .maxLines = 1}}
-                   .padding(10, 4)
-                   .decorated({.fill = tint.withAlpha(0.12), .border = tint.withAlpha(0.45), .radius = 10})
-                   .minWidth(84_w),
-               Label{leftToRight("× " + QString::number(piece.count)), {.weight = 600, .maxLines = 1}}.expanded(),
-               Label{withSymbol(toFixed(piece.denomination * static_cast<double>(piece.count))),
-                     {.weight = 600, .maxLines = 1}}}
+    return Row{
+        Label{face, {.role = TextRole::label, .weight = 700, .color = tint, .align = Align::center, .maxLines = 1}}
+            .padding(10, 4)
+            .decorated({.fill = tint.withAlpha(0.12), .border = tint.withAlpha(0.45), .radius = 10})
+            .minWidth(84_w),
+        Label{leftToRight("× " + QString::number(piece.count)),
+              {.role = TextRole::figure, .weight = 600, .maxLines = 1}}
+            .expanded(),
+        Label{withSymbol(toFixed(piece.denomination * static_cast<double>(piece.count))),
+              {.role = TextRole::figure, .weight = 600, .maxLines = 1}}}
         .spacing(12)
         .named("piece_" + QString::number(piece.denomination));
 }
 
 Node sectionHeader(Text title, Color color)
 {
-    return Label{std::move(title), {.size = 13_sp, .weight = 700, .color = color}};
+    return Label{std::move(title), {.role = TextRole::label, .weight = 700, .color = color}};
 }
 
 } // namespace
@@ -128,7 +131,7 @@ ShiftDetailHeader::ShiftDetailHeader(const ShiftEntity& shift)
           const bool open = shift.isOpen();
           const Color chip = open ? ShiftColors::balanced : ShiftColors::notReconciled;
           const Group lines = Column{
-              Row{Label{tr("shiftNumber") + " " + shiftNumberText(shift), {.size = 20_sp, .weight = 700, .maxLines = 1}}
+              Row{Label{tr("shiftNumber") + " " + shiftNumberText(shift), {.role = TextRole::title, .maxLines = 1}}
                       .expanded(),
                   Pill{tr(open ? "activeShift" : "closed"), chip, chip.withAlpha(0.12)}.named("shiftState")}
                   .spacing(12)};
@@ -220,7 +223,7 @@ ShiftDenominationBreakdownCard::ShiftDenominationBreakdownCard(const ShiftEntity
 
 ShiftTransactionsSection::ShiftTransactionsSection(const QList<ShiftTransactionEntity>& transactions)
     : Node([&transactions] {
-          const Group rows = Column{Label{tr("allTransactions"), {.size = 16_sp, .weight = 700}}};
+          const Group rows = Column{Label{tr("allTransactions"), {.role = TextRole::section}}};
           if (transactions.isEmpty())
               rows.add(Center{Label{tr("noTransactions"), {.color = AppColors::mutedText}}}.padding(0, 16));
           for (const ShiftTransactionEntity& entry : transactions)
@@ -258,7 +261,7 @@ Action ShiftDetailScreen::load()
 Node ShiftDetailScreen::body(Phase phase)
 {
     const auto centred = [](const QString& key, Color color) {
-        return Center{Label{tr(key), {.size = 16_sp, .color = color}}};
+        return Center{Label{tr(key), {.role = TextRole::body, .color = color}}};
     };
     if (phase == Phase::loading)
         return AppLoading{};

@@ -80,7 +80,7 @@ Node ShiftManagementScreen::topCard(Top which)
 Node ShiftManagementScreen::historyArea(History phase)
 {
     const auto centred = [](const QString& key, Color color) {
-        return Center{Label{tr(key), {.size = 15_sp, .color = color}}};
+        return Center{Label{tr(key), {.role = TextRole::body, .color = color}}};
     };
     switch (phase) {
     case History::loading: return AppLoading{};
