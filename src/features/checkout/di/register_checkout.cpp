@@ -41,8 +41,9 @@ void registerCheckout(ServiceLocator& locator)
               cash_drawer::CashDrawerRepository, order_history::OrdersRepository, tables::TablesRepository,
               tables::TablesDataSource, tables::PendingTableFrees, tables::TableCoupons>);
     locator.lazy<SaleRoads>(needs<SaleRoads::Collaborators>);
-    locator.lazy<CheckoutBloc>(needs<cart::CartRepository, cart::HeldOrdersRepository, menu::BranchRepository,
-                                     menu::MenuRepository, tables::PendingTableFrees, SaleRoads, AppEventBus>);
+    locator.lazy<CheckoutBloc>(
+        needs<cart::CartRepository, cart::HeldOrdersRepository, menu::BranchRepository, menu::MenuRepository,
+              tables::TablesRepository, tables::PendingTableFrees, SaleRoads, AppEventBus>);
 
     locator.get<cart::CartBloc>().setPaymentLock(
         [&locator] { return locator.get<CheckoutBloc>().state().submitInFlight; });

@@ -15,7 +15,8 @@ class MenuRepository;
 } // namespace vantrel::menu
 namespace vantrel::tables {
 class PendingTableFrees;
-}
+class TablesRepository;
+} // namespace vantrel::tables
 
 namespace vantrel::checkout {
 
@@ -34,8 +35,8 @@ inline std::optional<TableChoice> pendingCheckoutTable;
 class CheckoutBloc : public Bloc<CheckoutEvent, CheckoutState> {
 public:
     CheckoutBloc(cart::CartRepository& cart, cart::HeldOrdersRepository& held, menu::BranchRepository& branches,
-                 const menu::MenuRepository& menu, const tables::PendingTableFrees& frees, SaleRoads& roads,
-                 AppEventBus& bus);
+                 const menu::MenuRepository& menu, tables::TablesRepository& tables,
+                 const tables::PendingTableFrees& frees, SaleRoads& roads, AppEventBus& bus);
 
 private:
     struct UnseenError {
@@ -65,6 +66,7 @@ private:
     cart::HeldOrdersRepository& held_;
     menu::BranchRepository& branches_;
     const menu::MenuRepository& menu_;
+    tables::TablesRepository& tables_;
     const tables::PendingTableFrees& frees_;
     SaleRoads& roads_;
     AppEventBus& bus_;

@@ -10,6 +10,7 @@ namespace vantrel::menu {
 namespace {
 
 constexpr auto ownerKey = "branches_owner";
+/// Where the tables feature keeps a branch's floors in its row; a new list must not lose them.
 constexpr auto floorsKey = "_cachedFloors";
 constexpr auto pickKey = "selected_branch_pick_v2";
 constexpr auto legacyPickKey = "selected_branch_id";
@@ -17,11 +18,6 @@ constexpr auto legacyPickKey = "selected_branch_id";
 Json branchOf(const SqlRow& row)
 {
     return json::expectObject(json::parse(row.text("data").value_or("")), "data");
-}
-
-std::optional<SqlRow> rowOfBranch(SqlConnection& db, const QString& id)
-{
-    return db.queryOne("SELECT data FROM branches WHERE id = ?", {id});
 }
 
 QList<Json> readBranches(SqlConnection& db, const std::optional<QString>& owner, bool acceptUntagged)
@@ -89,26 +85,6 @@ Task<> BranchLocalDataSource::cacheBranches(QList<Json> branches, std::optional<
         rewriteBranches(db, branches);
         writeSyncMeta(db, ownerKey, owner, time);
     });
-}
-
-Task<> BranchLocalDataSource::cacheFloorsForBranch(QString branchId, QList<Json> floors)
-{
-    return db_.run([=](SqlConnection& db) {
-        const auto row = rowOfBranch(db, branchId);
-        if (!row)
-            return;
-        Json branch = branchOf(*row);
-        branch[floorsKey] = Json::array_t(floors.begin(), floors.end());
-        db.update("branches", {{"data", json::encode(branch)}}, "id = ?", {branchId});
-    });
-}
-
-Task<QList<Json>> BranchLocalDataSource::loadCachedFloors(QString branchId)
-{
-    return emptyOnFailure(db_.run([=](SqlConnection& db) {
-        const auto row = rowOfBranch(db, branchId);
-        return row ? json::objects(branchOf(*row), floorsKey, [](const Json& floor) { return floor; }) : QList<Json>();
-    }));
 }
 
 Task<> BranchLocalDataSource::saveSelectedBranchId(const QString& id)
