@@ -234,6 +234,28 @@ TEST_F(Tables, AQueuedFreeIsNotSentOnceNewGuestsHaveTheTable)
     EXPECT_TRUE(occupiedOnServer(second));
 }
 
+TEST_F(Tables, APaidSaleSeatsItsTableAndEndsItsQueuedFreeWithoutActing)
+{
+    occupiedOnServer(first) = true;
+    fetchFloors();
+    setOnline(false);
+    ASSERT_TRUE(setOccupied(first, false));
+    const Floors shown = tables().withQueuedFrees(await(tables().fetchAndCacheFloors(sample::mainBranch)));
+    EXPECT_FALSE(findTable(shown, ground, first)->occupied) << "the checkout's picker shows it free";
+
+    setOnline(true);
+    office.failOnce(putTable, Fault::hang());
+    auto seating = tables().occupyForPaidSale(sample::mainBranch, ground, first);
+    ASSERT_EVENTUALLY(office.heldCount() == 1);
+    EXPECT_FALSE(state().isActing);
+    office.release();
+    await(std::move(seating));
+
+    EXPECT_FALSE(frees().contains(first));
+    EXPECT_TRUE(occupiedOnServer(first));
+    EXPECT_TRUE(showsOccupied(first));
+}
+
 TEST_F(Tables, TheBillOfATableThatWasLeftNeverShows)
 {
     book(sample::tableRound());

@@ -8,7 +8,6 @@
 #include "features/cart/domain/held_orders_repository.h"
 #include "features/menu/domain/branch_repository.h"
 #include "features/orders/domain/order_model.h"
-#include "features/tables/domain/table_stores.h"
 #include "features/tables/domain/tables_repository.h"
 #include "runtime/best_effort.h"
 
@@ -16,16 +15,8 @@ namespace vantrel::checkout {
 
 CheckoutBloc::CheckoutBloc(cart::CartRepository& cart, cart::HeldOrdersRepository& held,
                            menu::BranchRepository& branches, const menu::MenuRepository& menu,
-                           tables::TablesRepository& tables, const tables::PendingTableFrees& frees, SaleRoads& roads,
-                           AppEventBus& bus)
-    : cart_(cart),
-      held_(held),
-      branches_(branches),
-      menu_(menu),
-      tables_(tables),
-      frees_(frees),
-      roads_(roads),
-      bus_(bus)
+                           tables::TablesRepository& tables, SaleRoads& roads, AppEventBus& bus)
+    : cart_(cart), held_(held), branches_(branches), menu_(menu), tables_(tables), roads_(roads), bus_(bus)
 {}
 
 void CheckoutBloc::handle(CheckoutEvent event)
@@ -121,7 +112,7 @@ Task<> CheckoutBloc::on(CheckoutFloorsRetried)
             next.floorsLoading = false;
             next.floorsStale = !floors;
             if (floors)
-                next.floors = frees_.applyTo(*floors);
+                next.floors = tables_.withQueuedFrees(*floors);
         });
     };
 

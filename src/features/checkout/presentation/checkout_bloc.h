@@ -14,9 +14,8 @@ class BranchRepository;
 class MenuRepository;
 } // namespace vantrel::menu
 namespace vantrel::tables {
-class PendingTableFrees;
 class TablesRepository;
-} // namespace vantrel::tables
+}
 
 namespace vantrel::checkout {
 
@@ -35,8 +34,8 @@ inline std::optional<TableChoice> pendingCheckoutTable;
 class CheckoutBloc : public Bloc<CheckoutEvent, CheckoutState> {
 public:
     CheckoutBloc(cart::CartRepository& cart, cart::HeldOrdersRepository& held, menu::BranchRepository& branches,
-                 const menu::MenuRepository& menu, tables::TablesRepository& tables,
-                 const tables::PendingTableFrees& frees, SaleRoads& roads, AppEventBus& bus);
+                 const menu::MenuRepository& menu, tables::TablesRepository& tables, SaleRoads& roads,
+                 AppEventBus& bus);
 
 private:
     struct UnseenError {
@@ -67,7 +66,6 @@ private:
     menu::BranchRepository& branches_;
     const menu::MenuRepository& menu_;
     tables::TablesRepository& tables_;
-    const tables::PendingTableFrees& frees_;
     SaleRoads& roads_;
     AppEventBus& bus_;
     int openDialogs_ = 0;

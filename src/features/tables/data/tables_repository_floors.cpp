@@ -213,6 +213,20 @@ Task<> TablesRepositoryImpl::sendPendingFrees()
     }
 }
 
+Task<> TablesRepositoryImpl::occupyForPaidSale(std::optional<QString> branchId, QString floorId, QString tableId)
+{
+    using printer::printerLog;
+    try {
+        const bool occupied = co_await source_.setTableOccupied(floorId, true, tableId);
+        if (occupied)
+            frees_.remove(tableId);
+        printerLog(occupied ? "🍽️ Table occupied after a paid dine-in" : "🍽️ The server did not occupy the table");
+    } catch (const std::exception& error) {
+        printerLog("🍽️ Could not occupy the table: ", error);
+    }
+    co_await fetchFloors(branchId);
+}
+
 Task<> TablesRepositoryImpl::freeTableThenRefresh(TableRef table)
 {
     if (!table.floorId.isEmpty() && !table.tableId.isEmpty()) {

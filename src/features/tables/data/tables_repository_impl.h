@@ -37,6 +37,9 @@ public:
     Task<bool> setTableOccupied(std::optional<QString> branchId, QString floorId, bool occupied,
                                 QString tableId) override;
     Task<> sendPendingFrees() override;
+    Floors withQueuedFrees(Floors floors) const override { return frees_.applyTo(std::move(floors)); }
+    Task<> occupyForPaidSale(std::optional<QString> branchId, QString floorId, QString tableId) override;
+    void rememberTableCoupon(const QString& tableId, const QString& code) override { coupons_.remember(tableId, code); }
 
     const std::optional<TableSessionModel>& bill() const override { return screen_.bill(); }
     std::optional<QString> billTableId() const override;

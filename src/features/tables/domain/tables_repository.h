@@ -54,6 +54,16 @@ public:
     virtual Task<bool> setTableOccupied(std::optional<QString> branchId, QString floorId, bool occupied,
                                         QString tableId) = 0;
     virtual Task<> sendPendingFrees() = 0;
+    /// `floors` as this device shows them: the tables freed here while offline are free.
+    virtual Floors withQueuedFrees(Floors floors) const = 0;
+
+    // After a sale at the till
+
+    /// Takes the table of a paid dine-in sale on the server, drops its queued free, then reloads the floors. Never
+    /// fails and leaves `isActing` alone.
+    virtual Task<> occupyForPaidSale(std::optional<QString> branchId, QString floorId, QString tableId) = 0;
+    /// The coupon of a pay-later sale waits for the table's payment.
+    virtual void rememberTableCoupon(const QString& tableId, const QString& code) = 0;
 
     // The bill on screen
 
