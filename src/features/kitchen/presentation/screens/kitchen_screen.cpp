@@ -12,6 +12,7 @@
 #include "features/online_orders/domain/menu_orders_repository.h"
 #include "features/shell/presentation/logout_confirm_dialog.h"
 #include "shared/widgets/banners.h"
+#include "shared/widgets/phone_segmented.h"
 
 namespace vantrel::kitchen {
 namespace {
@@ -189,6 +190,22 @@ Node KitchenScreen::appBar()
 }
 
 Node KitchenScreen::tabs()
+{
+    return When{[] { return isPhone(); }, [this] { return phoneTabs(); }, [this] { return desktopTabs(); }};
+}
+
+Node KitchenScreen::phoneTabs()
+{
+    std::vector<PhoneSegment<int>> segments;
+    for (int lane = 0; lane < 3; ++lane) {
+        const LaneLook& look = laneLooks().at(static_cast<std::size_t>(lane));
+        const auto count = [this, lane] { return static_cast<int>(laneOrders(lane).size()); };
+        segments.push_back({.value = lane, .label = tr(look.titleKey), .count = count, .name = "tab_" + QString::number(lane)});
+    }
+    return PhoneSegmented<int>{tab_, segments, [this](int lane) { tab_.set(lane); }}.padding({12, 0, 12, 10});
+}
+
+Node KitchenScreen::desktopTabs()
 {
     std::vector<AppScreenTabs::Tab> tabs;
     for (int lane = 0; lane < 3; ++lane) {

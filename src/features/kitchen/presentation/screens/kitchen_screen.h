@@ -26,6 +26,8 @@ public:
 private:
     Node appBar();
     Node tabs();
+    Node phoneTabs();
+    Node desktopTabs();
     Node menuButton();
     Node body();
     BoardInputs inputs();

@@ -2,6 +2,7 @@
 
 #include "core/utils/dates.h"
 #include "core/utils/delivery_apps.h"
+#include "core/utils/text.h"
 #include "features/kitchen/domain/kitchen_stage.h"
 #include "features/orders/domain/order_texts.h"
 #include "features/orders/presentation/order_source_chip.h"
@@ -259,7 +260,7 @@ Node KitchenTicketCard::line(const orders::OrderItemModel& item)
     if (!lineNote.isEmpty())
         details.add(note(Icons::chatBubbleOutline, lineNote, {.size = modFont, .weight = 600}, false));
 
-    const Node quantity = Center{Label{QString::number(item.quantity) + "×",
+    const Node quantity = Center{Label{isolateLeftToRight(QString::number(item.quantity) + "×"),
                                        {.size = step(compact_, 28_sp, 32_sp), .weight = 700, .ltr = true}}}
                               .height(step(compact_, 48, 56))
                               .minWidth(step(compact_, 64_w, 80_w))
