@@ -200,7 +200,8 @@ Node KitchenScreen::phoneTabs()
     for (int lane = 0; lane < 3; ++lane) {
         const LaneLook& look = laneLooks().at(static_cast<std::size_t>(lane));
         const auto count = [this, lane] { return static_cast<int>(laneOrders(lane).size()); };
-        segments.push_back({.value = lane, .label = tr(look.titleKey), .count = count, .name = "tab_" + QString::number(lane)});
+        segments.push_back(
+            {.value = lane, .label = tr(look.titleKey), .count = count, .name = "tab_" + QString::number(lane)});
     }
     return PhoneSegmented<int>{tab_, segments, [this](int lane) { tab_.set(lane); }}.padding({12, 0, 12, 10});
 }

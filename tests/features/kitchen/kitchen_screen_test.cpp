@@ -1,0 +1,124 @@
+#include "core/network/web_socket_client.h"
+#include "core/settings/app_settings_repository.h"
+#include "features/kitchen/presentation/kitchen_bloc.h"
+#include "shared/navigation/navigator.h"
+#include "support/journey.h"
+
+namespace vantrel::kitchen {
+namespace {
+
+using namespace test;
+
+const QString chefUpdate = "PUT /dashboard/orders/chef/*/update";
+
+class KitchenScreenTest : public Journey {
+protected:
+    void openBoard(const std::string& user = sample::chef, QSize size = desktopWindow)
+    {
+        openWindow(size);
+        signInAs(QString::fromStdString(user));
+        waitUntil([] { return sl.get<WebSocketClient>().isConnected(); }, "the feed");
+        if (user != sample::chef)
+            rootNavigatorKey->pushNamed(Routes::kitchen);
+        waitForPage(Routes::kitchen);
+        waitUntil([] { return !sl.get<KitchenRepository>().isLoading(); }, "the board");
+        settle();
+    }
+
+    QString sell(const Json& sale = sample::cashSale())
+    {
+        const Json order = office.call(sample::cashier, "POST", "/dashboard/cashier/make-order", sale).json()["order"];
+        const QString number = QString::number(order.at("orderId").get<int>());
+        waitFor("ticket_" + number);
+        return number;
+    }
+
+    void handOver(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            const Json sale = office.call(sample::cashier, "POST", "/dashboard/cashier/make-order", sample::cashSale())
+                                  .json()["order"];
+            office.state().order(sale.at("_id"))["progress"] = "received";
+        }
+    }
+};
+
+TEST_F(KitchenScreenTest, AChefLandsOnTheBoardAndMovesAnOrderOnWithEachTap)
+{
+    openBoard();
+    const Json placed = office.placeOnlineOrder({.status = "accepted"});
+    const QString ticket = "ticket_" + QString::number(placed.at("orderId").get<int>());
+    waitFor(ticket);
+    EXPECT_TRUE(machine.speakers.isLooping());
+
+    tap(ticket + "/bump");
+    waitUntil([&] { return office.count(chefUpdate) == 1; }, "the first change");
+    EXPECT_EQ(office.lastRequest(chefUpdate).json, Json({{"type", "order"}, {"progress", "preparing"}}));
+    waitUntil([this] { return !machine.speakers.isLooping(); }, "silence");
+
+    tap("tab_1");
+    tap(ticket + "/bump");
+    waitUntil([&] { return office.count(chefUpdate) == 2; }, "the second change");
+    EXPECT_EQ(office.lastRequest(chefUpdate).json["progress"], "finished");
+    tap("tab_2");
+    tap(ticket + "/bump");
+    waitUntilGone(ticket);
+    EXPECT_EQ(office.count(chefUpdate), 2);
+}
+
+TEST_F(KitchenScreenTest, ARefusedChangeComesBackWithANotice)
+{
+    openBoard();
+    const QString number = sell();
+    office.failOnce(chefUpdate, Fault::error(500));
+    tap("ticket_" + number + "/bump");
+    waitUntil([] { return toastText().contains(vantrel::tr("actionFailed")()); }, "the notice");
+    EXPECT_TRUE(find("ticket_" + number));
+}
+
+TEST_F(KitchenScreenTest, AManagerIsAskedFirstAndAWaiterHasNoButtons)
+{
+    const QString number =
+        QString::number(office.call(sample::cashier, "POST", "/dashboard/cashier/make-order", sample::cashSale())
+                            .json()["order"]["orderId"]
+                            .get<int>());
+    openBoard(sample::owner);
+    waitFor("ticket_" + number);
+    EXPECT_FALSE(machine.speakers.isLooping());
+    tap("ticket_" + number + "/bump");
+    waitForText(vantrel::tr("chefOnlyActionTitle")());
+    tapText(vantrel::tr("cancel")());
+    settle();
+    EXPECT_EQ(office.count("PUT *"), 0);
+}
+
+TEST_F(KitchenScreenTest, AWaiterSeesTheCardsWithoutButtons)
+{
+    office.call(sample::cashier, "POST", "/dashboard/cashier/make-order", sample::cashSale());
+    openBoard(sample::waiter);
+    waitFor("ticket_101");
+    EXPECT_FALSE(find("ticket_101/bump"));
+}
+
+TEST_F(KitchenScreenTest, AFullPageOfHistoryOffersTheNextOne)
+{
+    handOver(20);
+    openBoard();
+    tap("history");
+    waitFor("dayHeader");
+    tap("loadMore");
+    waitUntilGone("loadMore");
+    EXPECT_EQ(office.lastRequest("GET /dashboard/orders/chef/history").param("page"), "2");
+}
+
+TEST_F(KitchenScreenTest, AShortPageOfHistoryIsTheLast)
+{
+    handOver(19);
+    openBoard();
+    tap("history");
+    waitFor("dayHeader");
+    EXPECT_FALSE(find("loadMore"));
+}
+
+} // namespace
+} // namespace vantrel::kitchen
