@@ -1,8 +1,11 @@
 #include "core/network/web_socket_client.h"
 #include "core/settings/app_settings_repository.h"
+#include "core/settings/settings_repository.h"
+#include "features/auth/presentation/auth_bloc.h"
 #include "features/kitchen/data/kitchen_repository_impl.h"
 #include "features/kitchen/presentation/kitchen_bloc.h"
 #include "features/kitchen/presentation/services/kitchen_auto_printer.h"
+#include "features/menu/domain/menu_repository.h"
 #include "platform/preferences.h"
 #include "support/printing.h"
 #include "support/sign_in.h"
@@ -270,11 +273,12 @@ TEST_F(Kitchen, AnUnreadableOrderHidesNoOtherAndAHalfAnswerPrunesNothing)
 {
     const QString good = sell();
     const QString bad = sell();
+    const QString other = sell();
     open();
     repository().clearFromBoard(good);
     office.state().order(bad.toStdString())["time"] = "now";
     nextPoll();
-    EXPECT_THAT(shown(), IsEmpty());
+    EXPECT_THAT(shown(), ElementsAre(other));
     EXPECT_EQ(bloc().state().feedStatus, BoardFeedStatus::ServerError);
     office.state().order(good.toStdString())["progress"] = "received";
     nextPoll();
@@ -382,6 +386,33 @@ TEST_F(Kitchen, PrintOnArrivalPrintsOnlyWhatArrivesAfterItIsOnAndOnlyOnce)
     nextPoll();
     EXPECT_EQ(kitchen.jobs().size(), 1);
     EXPECT_EQ(sl.get<KitchenAutoPrinter>().printedIds().size(), 6);
+}
+
+TEST_F(Kitchen, AFailingKitchenPrinterWarnsTheChefAtMostOnceInTwoMinutes)
+{
+    SavedPrinter kitchen{printer::PrinterRole::kitchen};
+    kitchen.setMode(VirtualPrinter::Mode::refuse);
+    await(settings().setKdsPrintOnArrival(true));
+    int warnings = 0;
+    KitchenAutoPrinter printer{settings(),
+                               sl.get<auth::AuthBloc>(),
+                               repository(),
+                               sl.get<menu::MenuRepository>(),
+                               sl.get<printer::PrinterRepository>(),
+                               sl.get<SettingsRepository>(),
+                               sl.get<Preferences>(),
+                               [&] { ++warnings; }};
+    open();
+    printer.start();
+    sell();
+    sell();
+    skipPrinterPausesUntil(clock, [&] { return !printer.isPrinting() && printer.printedIds().size() == 2; });
+    EXPECT_EQ(warnings, 1);
+
+    clock.advance(121s);
+    sell();
+    skipPrinterPausesUntil(clock, [&] { return !printer.isPrinting() && printer.printedIds().size() == 3; });
+    EXPECT_EQ(warnings, 2);
 }
 
 } // namespace

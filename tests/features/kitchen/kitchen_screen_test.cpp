@@ -33,6 +33,16 @@ protected:
         return number;
     }
 
+    static int shownOrders()
+    {
+        int count = 0;
+        for (const QWidget* widget : window().findChildren<QWidget*>()) {
+            if (widget->objectName().startsWith("historyOrder_") && widget->isVisibleTo(&window()))
+                ++count;
+        }
+        return count;
+    }
+
     void handOver(int count)
     {
         for (int i = 0; i < count; ++i) {
@@ -118,6 +128,28 @@ TEST_F(KitchenScreenTest, AShortPageOfHistoryIsTheLast)
     tap("history");
     waitFor("dayHeader");
     EXPECT_FALSE(find("loadMore"));
+}
+
+TEST_F(KitchenScreenTest, ARefreshDuringALoadStartsAgainFromTheFirstPage)
+{
+    const QString history = "GET /dashboard/orders/chef/history";
+    handOver(45);
+    openBoard();
+    tap("history");
+    waitFor("loadMore");
+    office.failOnce(history, Fault::hang());
+    tap("loadMore");
+    waitUntil([&] { return office.heldCount() == 1; }, "the held page");
+    tap("refresh");
+    waitUntil([&] { return office.count(history) == 3; }, "the fresh first page");
+    waitFor("loadMore");
+    office.release();
+    settle();
+    EXPECT_EQ(shownOrders(), 20);
+    tap("loadMore");
+    waitUntil([&] { return office.count(history) == 4; }, "the next page");
+    EXPECT_EQ(office.lastRequest(history).param("page"), "2");
+    waitUntil([] { return shownOrders() == 40; }, "the second page");
 }
 
 } // namespace

@@ -88,8 +88,7 @@ KitchenHistoryScreen::KitchenHistoryScreen()
         hasMore_.set(kept().hasMore);
     }
     Column{
-        AppScreenBar{{.title = tr("kitchenHistory"),
-                      .actions = {refreshAction([this] { return !loading_(); }, [this] { spawn(refresh()); })}}},
+        AppScreenBar{{.title = tr("kitchenHistory"), .actions = {refreshAction(true, [this] { spawn(refresh()); })}}},
         body().expanded(),
     }
         .attachTo(this);

@@ -6,6 +6,7 @@
 #include "features/kitchen/domain/kitchen_stage.h"
 #include "features/orders/domain/order_texts.h"
 #include "features/orders/presentation/order_source_chip.h"
+#include "shared/kit/text_layout.h"
 #include "shared/ui.h"
 #include "shared/widgets/delivery_app_logo.h"
 
@@ -121,12 +122,9 @@ QString waitingTimeText(qint64 elapsedSeconds)
 KitchenTicketCard::KitchenTicketCard(Options options) : options_(std::move(options))
 {
     const Prop<OrderModel> order = options_.order;
-    const auto urgency = [this] {
-        const qint64 elapsed = orderAgeSeconds(options_.order().time, options_.clock());
-        return urgencyOf(elapsed, options_.amberSeconds(), options_.redSeconds());
-    };
+    bind(this, [this] { orderTime_.set(options_.order().time); });
     Decoration surface = AppDecor::card();
-    surface.border = [urgency] {
+    surface.border = [this] {
         return urgency() == Urgency::late ? AppColors::danger.withAlpha(0.35) : AppColors::borderColor;
     };
     const Prop<Length> gap = step(compact_, 8, 12);
@@ -148,6 +146,16 @@ KitchenTicketCard::KitchenTicketCard(Options options) : options_(std::move(optio
         .decorated(surface)
         .attachTo(this);
     setObjectName("ticket_" + order().orderId.value_or(order().id));
+}
+
+qint64 KitchenTicketCard::elapsed() const
+{
+    return orderAgeSeconds(orderTime_(), options_.clock());
+}
+
+Urgency KitchenTicketCard::urgency() const
+{
+    return urgencyOf(elapsed(), options_.amberSeconds(), options_.redSeconds());
 }
 
 void KitchenTicketCard::resizeEvent(QResizeEvent* event)
@@ -182,20 +190,28 @@ Node KitchenTicketCard::headline()
 
 Node KitchenTicketCard::timerPill()
 {
-    const auto elapsed = [this] { return orderAgeSeconds(options_.order().time, options_.clock()); };
-    const auto look = [this, elapsed] {
-        return lookOf(urgencyOf(elapsed(), options_.amberSeconds(), options_.redSeconds()));
-    };
+    const auto look = [this] { return lookOf(urgency()); };
     const Prop<Length> size = step(compact_, 30_sp, 36_sp);
     Decoration pill{.fill = [look] { return look().fill; }, .radius = 16};
-    pill.border = [this, elapsed] {
-        const bool late = urgencyOf(elapsed(), options_.amberSeconds(), options_.redSeconds()) == Urgency::late;
-        return late ? AppColors::danger.withAlpha(0.3) : Color{0x00000000};
+    pill.border = [this] {
+        return urgency() == Urgency::late ? AppColors::danger.withAlpha(0.3) : AppColors::transparent;
     };
-    return Row{Icon{[look] { return look().icon; }, size, [look] { return look().text; }},
-               Label{[elapsed] { return waitingTimeText(elapsed()); },
-                     {.size = size, .weight = 700, .color = [look] { return look().text; }, .ltr = true}}
-                   .named("timer")}
+    // Painted rather than laid out, so that the second that changes repaints the pill and moves nothing.
+    const auto style = [this] { return TextStyle{.size = compact_() ? 30_sp : 36_sp, .weight = 700, .ltr = true}; };
+    // Measured once for each size: a tick must not set text to learn a width.
+    const auto widthFor = [style, widths = std::make_shared<QHash<QString, int>>()](const QString& widest) {
+        const TextStyle current = style();
+        const QString key = widest + QString::number(current.size().px());
+        if (!widths->contains(key))
+            widths->insert(key, TextBlock{widest, current}.naturalWidth());
+        return Length(widths->value(key));
+    };
+    const Node time = Canvas{[this, look, style](QPainter& painter, const QRectF& area) {
+                          TextBlock{waitingTimeText(elapsed()), style()}.paint(painter, area, look().text.resolve());
+                      }}.width([this, widthFor] { return widthFor(elapsed() >= 3600 ? "00:00:00" : "00:00"); })
+                          .height(size)
+                          .named("timer");
+    return Row{Icon{[look] { return look().icon; }, size, [look] { return look().text; }}, time}
         .spacing(6)
         .padding(14, 0)
         .height(step(compact_, 60, 72))

@@ -48,8 +48,13 @@ private:
     Node line(const orders::OrderItemModel& item);
     Node actionButton();
 
+    /// How long the order has waited: the clock's bindings read only these, never the whole order.
+    qint64 elapsed() const;
+    Urgency urgency() const;
+
     Options options_;
     Var<bool> compact_{false};
+    Var<qint64> orderTime_{0};
 };
 
 } // namespace vantrel::kitchen
