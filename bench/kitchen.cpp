@@ -100,7 +100,14 @@ VANTREL_BENCH(kitchen)
         std::vector<double> polls;
         for (int poll = 0; poll < 30; ++poll) {
             polls.push_back(bench::millisecondsOf([] {
-                await(sl.get<kitchen::KitchenRepository>().refresh());
+                auto& board = sl.get<kitchen::KitchenRepository>();
+                QEventLoop loop;
+                const Subscription done = board.changes().listen([&] {
+                    if (!board.isLoading())
+                        loop.quit();
+                });
+                spawn(asTask(board.refresh()));
+                loop.exec();
                 QCoreApplication::sendPostedEvents();
             }));
         }

@@ -83,9 +83,10 @@ bool KitchenRepositoryImpl::isShown(const OrderModel& order) const
 
 QList<OrderModel> KitchenRepositoryImpl::boardOf(const QList<OrderModel>& fetched) const
 {
+    const qint64 windowStart = boardWindowStart(now());
     QList<OrderModel> board;
     for (const OrderModel& order : fetched) {
-        if (!isShown(order))
+        if (!isActiveKitchenOrder(order, windowStart) || cleared_.contains(order.id))
             continue;
         const qsizetype local = advancing_.contains(order.id) ? indexOf(order.id) : -1;
         board.append(local >= 0 ? orders_[local] : order);

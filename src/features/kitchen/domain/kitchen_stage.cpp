@@ -1,7 +1,5 @@
 #include "features/kitchen/domain/kitchen_stage.h"
 
-#include "core/utils/dates.h"
-
 namespace vantrel::kitchen {
 
 KitchenStage kitchenStageOf(const orders::OrderModel& order)
@@ -25,6 +23,16 @@ QString nextProgressOf(KitchenStage stage)
 
 bool isActiveKitchenOrder(const orders::OrderModel& order, const QDateTime& now)
 {
+    return isActiveKitchenOrder(order, boardWindowStart(now));
+}
+
+qint64 boardWindowStart(const QDateTime& now)
+{
+    return std::min(now.date().startOfDay(), now.addSecs(-6 * 3600)).toSecsSinceEpoch();
+}
+
+bool isActiveKitchenOrder(const orders::OrderModel& order, qint64 windowStart)
+{
     static const QStringList ended{"cancelled", "canceled", "rejected", "returned", "completed", "failed"};
     static const QStringList notAccepted{"pending", "new"};
     // The status is compared lower-cased, the progress exactly as the server writes it.
@@ -34,7 +42,7 @@ bool isActiveKitchenOrder(const orders::OrderModel& order, const QDateTime& now)
         return false;
     if (order.progress && handedOver.contains(*order.progress))
         return false;
-    return isOnBoardWindow(order.time, now);
+    return order.time <= 0 || order.time >= windowStart;
 }
 
 } // namespace vantrel::kitchen
