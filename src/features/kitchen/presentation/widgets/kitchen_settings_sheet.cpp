@@ -33,15 +33,19 @@ Node tile(Icons icon, Color color, const char* titleKey, const char* hintKey, co
 Node segments(const QString& name, const std::vector<Segment>& options, Prop<QString> current,
               std::function<void(const QString&)> onPick)
 {
-    const Group row = Row{}.spacing(8);
-    for (const Segment& option : options) {
-        row.add(AppChoicePill{{.label = option.label,
-                               .selected = [current, value = option.value] { return current() == value; },
-                               .onTap = [onPick, value = option.value] { onPick(value); }}}
-                    .expanded()
-                    .named(name + "_" + option.value));
-    }
-    return row;
+    // Equal shares of a row where there is room; on a phone they wrap, so that no label is cut.
+    const auto build = [=](bool phone) -> Node {
+        const Group row = phone ? Group{Wrap{}.spacing(8, 8)} : Group{Row{}.spacing(8)};
+        for (const Segment& option : options) {
+            const Node pill = AppChoicePill{{.label = option.label,
+                                             .selected = [current, value = option.value] { return current() == value; },
+                                             .onTap = [onPick, value = option.value] { onPick(value); }}}
+                                  .named(name + "_" + option.value);
+            row.add(phone ? pill : pill.expanded());
+        }
+        return row;
+    };
+    return Keyed{[] { return isPhone(); }, build};
 }
 
 Text minutesLabel(int amber, int red)
