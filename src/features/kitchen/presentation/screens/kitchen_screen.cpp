@@ -64,7 +64,7 @@ QList<orders::OrderModel> KitchenScreen::applyTypeFilter(const QList<orders::Ord
 
 KitchenScreen::KitchenScreen()
 {
-    clockTimer_.repeat(1s, [this] { clock_.set(now()); });
+    clockTimer_.repeat(1s, [this] { clock_.set(nowSeconds()); });
     const auth::AuthState& session = BlocScope::of<auth::AuthBloc>().state();
     chef_ = Roles::isChef(session.role());
     settings_.setKitchenScope(chef_);

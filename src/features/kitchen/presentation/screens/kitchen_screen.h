@@ -52,7 +52,7 @@ private:
     Var<BoardFeedStatus> feedStatus_{BoardFeedStatus::Live};
     Var<QHash<QString, int>> boardNumbers_;
     Var<int> tab_{0};
-    Var<QDateTime> clock_{now()};
+    Var<qint64> clock_{nowSeconds()};
     Timer clockTimer_;
     Subscription watch_;
 };

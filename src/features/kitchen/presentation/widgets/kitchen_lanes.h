@@ -18,7 +18,8 @@ struct BoardInputs {
     /// A lane's orders as shown: filtered, newest first.
     std::function<QList<orders::OrderModel>(int lane)> laneOrders;
     std::function<int(const QString& id)> boardNumber;
-    Prop<QDateTime> clock;
+    /// Unix seconds, replaced every second.
+    Prop<qint64> clock;
     Prop<int> amberSeconds;
     Prop<int> redSeconds;
     Prop<bool> isLoading;

@@ -150,7 +150,9 @@ KitchenTicketCard::KitchenTicketCard(Options options) : options_(std::move(optio
 
 qint64 KitchenTicketCard::elapsed() const
 {
-    return orderAgeSeconds(orderTime_(), options_.clock());
+    // As `orderAgeSeconds` counts, without a local time to convert on every tick of every card.
+    const qint64 time = orderTime_();
+    return time < 1 ? 0 : std::max<qint64>(0, options_.clock() - time);
 }
 
 Urgency KitchenTicketCard::urgency() const

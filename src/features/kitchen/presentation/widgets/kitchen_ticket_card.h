@@ -20,7 +20,8 @@ class KitchenTicketCard : public View {
 public:
     struct Options {
         Prop<orders::OrderModel> order;
-        Prop<QDateTime> clock;
+        /// The board's clock, in Unix seconds, replaced every second.
+        Prop<qint64> clock;
         Prop<int> amberSeconds;
         Prop<int> redSeconds;
         /// As tall as its content; otherwise it fills its cell and its content scrolls.
