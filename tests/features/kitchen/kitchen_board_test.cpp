@@ -6,6 +6,8 @@
 #include "features/kitchen/presentation/kitchen_bloc.h"
 #include "features/kitchen/presentation/services/kitchen_auto_printer.h"
 #include "features/menu/domain/menu_repository.h"
+#include "features/printer/data/printer_data_source.h"
+#include "features/printer/layouts/kitchen_ticket.h"
 #include "platform/preferences.h"
 #include "support/printing.h"
 #include "support/sign_in.h"
@@ -376,8 +378,13 @@ TEST_F(Kitchen, PrintOnArrivalPrintsOnlyWhatArrivesAfterItIsOnAndOnlyOnce)
     nextPoll();
     EXPECT_TRUE(kitchen.jobs().isEmpty());
 
-    sell();
-    kitchen.awaitJob();
+    const QString sixth = sell();
+    const PrintJob printed = kitchen.awaitJob();
+    const OrderModel order = onBoard(sixth);
+    printer::PrintRenderer& renderer = sl.get<printer::PrinterDataSource>().renderer;
+    const QByteArray ticket = await(renderer.generateImageCommands(
+        printer::buildKitchenFullTicketTemplate(order.items, "ar", order, "شاشة المطبخ")));
+    EXPECT_EQ(printed.bytes, ticket);
     nextPoll();
     restart();
     restoreSession();

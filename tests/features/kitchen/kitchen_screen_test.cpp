@@ -3,6 +3,7 @@
 #include "features/kitchen/presentation/kitchen_bloc.h"
 #include "shared/navigation/navigator.h"
 #include "support/journey.h"
+#include "support/sign_in.h"
 
 namespace vantrel::kitchen {
 namespace {
@@ -128,6 +129,26 @@ TEST_F(KitchenScreenTest, AShortPageOfHistoryIsTheLast)
     tap("history");
     waitFor("dayHeader");
     EXPECT_FALSE(find("loadMore"));
+}
+
+TEST_F(KitchenScreenTest, TheNextAccountSeesNoneOfTheLastOnesHistory)
+{
+    handOver(3);
+    openBoard();
+    tap("history");
+    waitUntil([] { return shownOrders() == 3; }, "the chef's history");
+
+    signOut();
+    waitForPage(Routes::login);
+    signInAs(sample::owner);
+    office.failOnce("GET /dashboard/orders", Fault::hang(), 3);
+    rootNavigatorKey->pushNamed(Routes::kitchen);
+    waitForPage(Routes::kitchen);
+    tap("history");
+    waitFor("historySkeleton");
+    EXPECT_EQ(shownOrders(), 0);
+    office.clearFaults();
+    office.release();
 }
 
 TEST_F(KitchenScreenTest, ARefreshDuringALoadStartsAgainFromTheFirstPage)
