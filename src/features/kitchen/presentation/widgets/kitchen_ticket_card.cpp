@@ -203,7 +203,7 @@ Node KitchenTicketCard::timerPill()
     // Measured once for each size: a tick must not set text to learn a width.
     const auto widthFor = [style, widths = std::make_shared<QHash<QString, int>>()](const QString& widest) {
         const TextStyle current = style();
-        const QString key = widest + QString::number(current.size().px());
+        const QString key = widest + QString::number(current.pointSize().px());
         if (!widths->contains(key))
             widths->insert(key, TextBlock{widest, current}.naturalWidth());
         return Length(widths->value(key));
