@@ -48,7 +48,7 @@ TEST_P(Walk, Kitchen)
         openMenuEntry("history");
     else
         tap("history");
-    waitFor("dayHeader");
+    waitFor("historyList");
     shot("kitchen-history-days");
 }
 

@@ -1,9 +1,13 @@
 #include "core/network/web_socket_client.h"
 #include "core/settings/app_settings_repository.h"
 #include "features/kitchen/presentation/kitchen_bloc.h"
+#include "shared/kit/item_list.h"
 #include "shared/navigation/navigator.h"
 #include "support/journey.h"
 #include "support/sign_in.h"
+
+#include <QListView>
+#include <QRegularExpression>
 
 namespace vantrel::kitchen {
 namespace {
@@ -34,14 +38,28 @@ protected:
         return number;
     }
 
-    static int shownOrders()
+    static QListView& historyList() { return static_cast<QListView&>(waitFor("historyList")); }
+
+    static QStringList historyRows()
     {
-        int count = 0;
-        for (const QWidget* widget : window().findChildren<QWidget*>()) {
-            if (widget->objectName().startsWith("historyOrder_") && widget->isVisibleTo(&window()))
-                ++count;
-        }
-        return count;
+        const auto* view = qobject_cast<QListView*>(find("historyList"));
+        QStringList ids;
+        for (int row = 0; view && row < view->model()->rowCount(); ++row)
+            ids.append(view->model()->index(row, 0).data(ItemList::idRole).toString());
+        return ids;
+    }
+
+    static int shownOrders() { return static_cast<int>(historyRows().filter(QRegularExpression("^order_")).size()); }
+
+    static bool offersMore() { return historyRows().contains(QStringLiteral("\x01loadMore")); }
+
+    static void loadMore()
+    {
+        QListView& view = historyList();
+        const QModelIndex footer = view.model()->index(view.model()->rowCount() - 1, 0);
+        view.scrollTo(footer);
+        settle();
+        tapAt(*view.viewport(), view.visualRect(footer).center());
     }
 
     void handOver(int count)
@@ -116,9 +134,9 @@ TEST_F(KitchenScreenTest, AFullPageOfHistoryOffersTheNextOne)
     handOver(20);
     openBoard();
     tap("history");
-    waitFor("dayHeader");
-    tap("loadMore");
-    waitUntilGone("loadMore");
+    waitUntil([] { return offersMore(); }, "a full page");
+    loadMore();
+    waitUntil([] { return !offersMore(); }, "the end of the history");
     EXPECT_EQ(office.lastRequest("GET /dashboard/orders/chef/history").param("page"), "2");
 }
 
@@ -127,8 +145,8 @@ TEST_F(KitchenScreenTest, AShortPageOfHistoryIsTheLast)
     handOver(19);
     openBoard();
     tap("history");
-    waitFor("dayHeader");
-    EXPECT_FALSE(find("loadMore"));
+    waitUntil([] { return shownOrders() == 19; }, "the page");
+    EXPECT_FALSE(offersMore());
 }
 
 TEST_F(KitchenScreenTest, TheNextAccountSeesNoneOfTheLastOnesHistory)
@@ -157,17 +175,17 @@ TEST_F(KitchenScreenTest, ARefreshDuringALoadStartsAgainFromTheFirstPage)
     handOver(45);
     openBoard();
     tap("history");
-    waitFor("loadMore");
+    waitUntil([] { return offersMore(); }, "a full page");
     office.failOnce(history, Fault::hang());
-    tap("loadMore");
+    loadMore();
     waitUntil([&] { return office.heldCount() == 1; }, "the held page");
     tap("refresh");
     waitUntil([&] { return office.count(history) == 3; }, "the fresh first page");
-    waitFor("loadMore");
+    waitUntil([] { return offersMore(); }, "the fresh first page");
     office.release();
     settle();
     EXPECT_EQ(shownOrders(), 20);
-    tap("loadMore");
+    loadMore();
     waitUntil([&] { return office.count(history) == 4; }, "the next page");
     EXPECT_EQ(office.lastRequest(history).param("page"), "2");
     waitUntil([] { return shownOrders() == 40; }, "the second page");

@@ -2,6 +2,7 @@
 
 #include "core/utils/dates.h"
 #include "features/orders/presentation/order_labels.h"
+#include "shared/kit/painting.h"
 
 namespace vantrel::kitchen {
 namespace {
@@ -43,7 +44,7 @@ TypeLook typeOf(const orders::OrderModel& order)
 
 Node bar(int width)
 {
-    return Box{{.fill = AppColors::divider, .radius = 6}}.width(width).height(12);
+    return Shimmer{6}.width(width).height(12);
 }
 
 } // namespace
@@ -87,6 +88,7 @@ KitchenHistoryScreen::KitchenHistoryScreen()
         page_ = kept().page;
         hasMore_.set(kept().hasMore);
     }
+    bind(this, [this] { rows_.set(rows()); });
     Column{
         AppScreenBar{{.title = tr("kitchenHistory"), .actions = {refreshAction(true, [this] { spawn(refresh()); })}}},
         body().expanded(),
@@ -136,65 +138,158 @@ Node KitchenHistoryScreen::body()
                 };
                 return Scroll{{.onRefresh = [this] { return refresh(); }}, nothing};
             }
-            const Node list = Column{}.spacing(10).each([this] { return rows(); }, &Row::key,
-                                                        [this](const Prop<Row>& one) { return row(one); });
-            return Scroll{{.onRefresh = [this] { return refresh(); }},
-                          Column{list, loadMoreRow()}.spacing(10).padding(16, 12).upTo(820)};
+            return Column{historyList().expanded()}.paddingBy([] { return Insets::symmetric(16, 12); }).upTo(820);
         }};
 }
 
-Node KitchenHistoryScreen::row(const Prop<Row>& one)
+namespace {
+
+constexpr double tilePadding = 14;
+constexpr double tileGap = 10;
+constexpr double lineGap = 4;
+constexpr double headerHeight = 44;
+
+TextStyle numberStyle()
 {
-    const Row shown = one();
-    return shown.header ? sectionHeader(shown.time, shown.count) : tile(shown.order);
+    return {.role = TextRole::heading, .maxLines = 1, .ltr = true};
 }
 
-Node KitchenHistoryScreen::sectionHeader(qint64 time, int count)
+TextStyle badgeStyle(Color color)
 {
-    const QString day = historyDayLabel(time, languageCode(), now());
-    return vantrel::Row{
-        Box{{.fill = AppColors::iconColor, .radius = 2}}.width(4).height(20),
-        Label{day, {.size = 16_sp, .weight = 700, .maxLines = 1}},
-        Label{QString::number(count), {.size = 13_sp, .weight = 700, .color = AppColors::iconColor, .ltr = true}}
-            .padding(8, 2)
-            .decorated({.fill = [] { return AppColors::iconColor.withAlpha(0.13); }, .radius = 10}),
-        Divider{}.expanded(),
-    }
-        .spacing(10)
-        .padding(0, 6)
-        .named("dayHeader");
+    return {.role = TextRole::caption, .weight = 700, .color = color, .maxLines = 1};
 }
 
-Node KitchenHistoryScreen::tile(const orders::OrderModel& order)
+TextStyle secondIdStyle()
 {
-    const TypeLook type = typeOf(order);
+    return {.role = TextRole::caption, .color = AppColors::mutedText, .maxLines = 1, .ltr = true};
+}
+
+TextStyle lineStyle()
+{
+    return {.role = TextRole::body, .color = AppColors::labelColor};
+}
+
+TextStyle timeStyle()
+{
+    return {.role = TextRole::caption, .color = AppColors::secondaryText, .maxLines = 1};
+}
+
+bool hasSecondId(const orders::OrderModel& order)
+{
+    return order.orderId && !order.orderId->isEmpty() && !order.id.isEmpty() && *order.orderId != order.id;
+}
+
+QString lineText(const orders::OrderItemModel& item, const QString& language)
+{
+    return QString::number(item.quantity) + "× " + item.getName(language);
+}
+
+} // namespace
+
+Node KitchenHistoryScreen::historyList()
+{
+    return ItemList{{
+                        .label = tr("kitchenHistory"),
+                        .count = [this] { return rows_().size(); },
+                        .describe = [this](qsizetype index) { return describe(rows_()[index]); },
+                        .heightOf = [this](qsizetype index, int width) { return heightOf(rows_()[index], width); },
+                        .paint = [this](QPainter& painter, const QRectF& area,
+                                        qsizetype index) { paint(painter, area, rows_()[index]); },
+                        .loadMore = {.available = hasMore_, .busy = loading_, .onLoad = [this] { load(); }},
+                    }}
+        .named("historyList");
+}
+
+ItemList::Row KitchenHistoryScreen::describe(const Row& row) const
+{
     const QString language = languageCode();
-    const Group lines = Column{}.spacing(4);
+    if (row.header)
+        return {row.key, historyDayLabel(row.time, language, now()) + " · " + QString::number(row.count), true};
+    QStringList parts{"#" + row.order.orderId.value_or(row.order.id), typeOf(row.order).label,
+                      historyTimeLabel(row.order.time, language)};
+    for (const orders::OrderItemModel& item : row.order.items)
+        parts.append(lineText(item, language));
+    return {row.key, parts.join(", ")};
+}
+
+int KitchenHistoryScreen::heightOf(const Row& row, int width) const
+{
+    if (row.header)
+        return qRound(headerHeight);
+    const int inner = width - qRound(2 * tilePadding);
+    const QString language = languageCode();
+    double height = 2 * tilePadding + tileGap + TextBlock{"#", numberStyle()}.heightAt(inner);
+    if (hasSecondId(row.order))
+        height += lineGap + TextBlock{"#", secondIdStyle()}.heightAt(inner);
+    for (const orders::OrderItemModel& item : row.order.items)
+        height += lineGap + TextBlock{lineText(item, language), lineStyle()}.heightAt(inner);
+    return qCeil(height);
+}
+
+void KitchenHistoryScreen::paint(QPainter& painter, const QRectF& area, const Row& row) const
+{
+    const QString language = languageCode();
+    if (row.header) {
+        const QRectF band = area.adjusted(0, 6, 0, -6);
+        const double middle = band.center().y();
+        painter.fillRect(mirrored({band.left(), middle - 10, 4, 20}, area), AppColors::iconColor.resolve());
+        const TextStyle dayStyle{.role = TextRole::section, .weight = 700, .maxLines = 1};
+        const QString day = historyDayLabel(row.time, language, now());
+        const double dayWidth = TextBlock{day, dayStyle}.naturalWidth();
+        paintText(painter, mirrored({band.left() + 14, band.top(), dayWidth, band.height()}, area), day, dayStyle);
+        const TextStyle countStyle{.role = TextRole::caption,
+                                   .weight = 700,
+                                   .color = AppColors::iconColor,
+                                   .align = Align::center,
+                                   .ltr = true};
+        const QString count = QString::number(row.count);
+        const double pillWidth = std::max<double>(26, TextBlock{count, countStyle}.naturalWidth() + 16);
+        const QRectF pill{band.left() + 24 + dayWidth, middle - 11, pillWidth, 22};
+        paintDecoration(painter, mirrored(pill, area), {.fill = AppColors::iconColor.withAlpha(0.13), .radius = 11});
+        paintText(painter, mirrored(pill, area), count, countStyle);
+        const double lineStart = pill.right() + 10;
+        painter.fillRect(mirrored({lineStart, middle, std::max(0.0, band.right() - lineStart), 1}, area),
+                         AppColors::borderColor.resolve());
+        return;
+    }
+
+    const QRectF card = area.adjusted(0, 0, 0, -tileGap);
+    paintShadow(painter, card, AppDecor::card(14));
+    paintDecoration(painter, card, AppDecor::card(14));
+    const QRectF inner = card.adjusted(tilePadding, tilePadding, -tilePadding, -tilePadding);
+    const orders::OrderModel& order = row.order;
+
+    const QString number = "#" + order.orderId.value_or(order.id);
+    const TextBlock numberBlock{number, numberStyle()};
+    const double firstHeight = numberBlock.heightAt(qRound(inner.width()));
+    const double numberWidth = std::min<double>(numberBlock.naturalWidth(), inner.width() / 2);
+    paintText(painter, mirrored({inner.left(), inner.top(), numberWidth, firstHeight}, card), number, numberStyle());
+
+    const TypeLook type = typeOf(order);
+    const TextStyle typeStyle = badgeStyle(type.color);
+    const double badgeWidth = TextBlock{type.label, typeStyle}.naturalWidth() + 16;
+    const QRectF badge{inner.left() + numberWidth + 8, inner.top() + (firstHeight - 22) / 2, badgeWidth, 22};
+    paintDecoration(painter, mirrored(badge, card), {.fill = type.color.withAlpha(0.12), .radius = 8});
+    paintText(painter, mirrored(badge.adjusted(8, 0, -8, 0), card), type.label, typeStyle);
+
+    const QString time = historyTimeLabel(order.time, language);
+    const double timeWidth = TextBlock{time, timeStyle()}.naturalWidth();
+    paintText(painter, mirrored({inner.right() - timeWidth, inner.top(), timeWidth, firstHeight}, card), time,
+              timeStyle());
+
+    double top = inner.top() + firstHeight;
+    if (hasSecondId(order)) {
+        const QString second = "#" + order.id;
+        const double height = TextBlock{second, secondIdStyle()}.heightAt(qRound(inner.width()));
+        paintText(painter, {inner.left(), top + lineGap, inner.width(), height}, second, secondIdStyle());
+        top += lineGap + height;
+    }
     for (const orders::OrderItemModel& item : order.items) {
-        lines.add(Label{QString::number(item.quantity) + "× " + item.getName(language),
-                        {.size = 14_sp, .color = AppColors::labelColor}});
+        const QString text = lineText(item, language);
+        const double height = TextBlock{text, lineStyle()}.heightAt(qRound(inner.width()));
+        paintText(painter, {inner.left(), top + lineGap, inner.width(), height}, text, lineStyle());
+        top += lineGap + height;
     }
-    const bool secondId =
-        order.orderId && !order.orderId->isEmpty() && !order.id.isEmpty() && *order.orderId != order.id;
-    return Column{
-        vantrel::Row{
-            Label{"#" + order.orderId.value_or(order.id), {.size = 17_sp, .weight = 700, .maxLines = 1, .ltr = true}},
-            Label{type.label, {.size = 12_sp, .weight = 700, .color = type.color, .maxLines = 1}}
-                .padding(8, 3)
-                .decorated({.fill = type.color.withAlpha(0.12), .radius = 8}),
-            Spacer{},
-            Label{historyTimeLabel(order.time, language),
-                  {.size = 13_sp, .color = AppColors::secondaryText, .maxLines = 1}},
-        }
-            .spacing(8),
-        Label{"#" + order.id, {.size = 12_sp, .color = AppColors::mutedText, .maxLines = 1, .ltr = true}}.visible(
-            secondId),
-        Node{lines},
-    }
-        .spacing(6)
-        .padding(14)
-        .decorated(AppDecor::card(14))
-        .named("historyOrder_" + order.id);
 }
 
 Node KitchenHistoryScreen::skeleton()
@@ -203,26 +298,6 @@ Node KitchenHistoryScreen::skeleton()
     for (int i = 0; i < 8; ++i)
         tiles.add(Column{bar(130), bar(200), bar(160)}.spacing(10).padding(14).decorated(AppDecor::card(14)));
     return Scroll{Node{tiles}.padding(16, 12).upTo(820)}.named("historySkeleton");
-}
-
-Node KitchenHistoryScreen::loadMoreRow()
-{
-    return Keyed{[this] { return std::pair{hasMore_(), loading_()}; },
-                 [this](const std::pair<bool, bool>& state) -> Node {
-                     if (!state.first)
-                         return {};
-                     if (state.second)
-                         return AppLoading{22, 2}.height(48);
-                     return AppButton{{.label = tr("loadMore"),
-                                       .icon = Icons::arrowDownward,
-                                       .fullWidth = false,
-                                       .height = 44,
-                                       .backgroundColor = AppColors::iconColor,
-                                       .isOutlined = true,
-                                       .onPressed = [this] { load(); }}}
-                         .alignSelf(Align::center)
-                         .named("loadMore");
-                 }};
 }
 
 void KitchenHistoryScreen::keep()

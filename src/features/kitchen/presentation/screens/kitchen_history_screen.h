@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/kitchen/domain/kitchen_repository.h"
+#include "shared/kit/item_list.h"
 #include "shared/ui.h"
 
 namespace vantrel::kitchen {
@@ -30,11 +31,11 @@ private:
     };
 
     Node body();
-    Node row(const Prop<Row>& row);
-    Node tile(const orders::OrderModel& order);
-    Node sectionHeader(qint64 time, int count);
+    Node historyList();
     Node skeleton();
-    Node loadMoreRow();
+    ItemList::Row describe(const Row& row) const;
+    int heightOf(const Row& row, int width) const;
+    void paint(QPainter& painter, const QRectF& area, const Row& row) const;
     QList<Row> rows() const;
 
     Action load();
@@ -44,6 +45,8 @@ private:
 
     KitchenRepository& repository_ = BlocScope::of<KitchenRepository>();
     Var<QList<orders::OrderModel>> orders_;
+    /// The day headers and the orders, as the list shows them.
+    Var<QList<Row>> rows_;
     int page_ = 1;
     Var<bool> hasMore_{true};
     Var<bool> loading_{false};
