@@ -18,6 +18,7 @@
 #include "features/cash_drawer/domain/cash_drawer_repository.h"
 #include "features/checkout/di/register_checkout.h"
 #include "features/customer_display/di/register_customer_display.h"
+#include "features/driver/di/register_driver.h"
 #include "features/menu/di/register_menu.h"
 #include "features/menu/domain/branch_repository.h"
 #include "features/online_orders/di/register_online_orders.h"
@@ -59,6 +60,7 @@ void registerFeatures()
     tables::registerTables(sl);
     order_history::registerOrderHistory(sl);
     online_orders::registerOnlineOrders(sl);
+    driver::registerDriver(sl);
     sync::registerSync(sl);
     cash_drawer::registerCashDrawer(sl);
     customer_display::registerCustomerDisplay(sl);

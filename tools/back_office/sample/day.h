@@ -7,4 +7,7 @@ namespace vantrel::back_office::sample {
 /// Plays yesterday's sales and today's online orders through the ordinary routes, then puts `clock` back.
 void addDay(BackOffice& office, const std::function<QDateTime()>& clock);
 
+/// The delivery orders of `driver`: a board in every state, and a history of 23 delivered ones.
+void addDriverDay(BackOffice& office);
+
 } // namespace vantrel::back_office::sample
