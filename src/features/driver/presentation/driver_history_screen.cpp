@@ -100,10 +100,10 @@ Node DriverHistoryScreen::row(const Prop<DriverOrder>& order)
                        [when] { return !when().isEmpty(); })}
                 .spacing(2)
                 .expanded(),
-            Column{Label{[order] { return CurrencyHelper::format(languageCode(), order().total); },
-                         {.weight = 700, .align = Align::end, .maxLines = 1, .ltr = true}},
-                   Label{[order] { return tr(order().isCash() ? "paymentCash" : "paymentNetwork")(); },
-                         {.size = 12_sp, .color = AppColors::secondaryText, .align = Align::end}}}
+            Column{
+                Label{[order] { return money(order().total)(); }, {.weight = 700, .align = Align::end, .maxLines = 1}},
+                Label{[order] { return tr(order().isCash() ? "paymentCash" : "paymentNetwork")(); },
+                      {.size = 12_sp, .color = AppColors::secondaryText, .align = Align::end}}}
                 .spacing(2)}
             .spacing(12)
             .padding(14)

@@ -33,11 +33,6 @@ QString lineName(const Json& item, const QString& languageCode)
     return {};
 }
 
-QString amountText(double amount)
-{
-    return QString::number(amount, 'f', 2) + ' ' + CurrencyHelper::symbol(languageCode());
-}
-
 Node totalsLine(const Text& label, double amount, bool grand, const QString& name)
 {
     return Row{Label{label,
@@ -45,8 +40,7 @@ Node totalsLine(const Text& label, double amount, bool grand, const QString& nam
                       .weight = grand ? 700 : 400,
                       .color = grand ? AppColors::titleColor : AppColors::secondaryText}}
                    .expanded(),
-               Label{CurrencyHelper::format(languageCode(), amount),
-                     {.size = grand ? 18_sp : 14_sp, .weight = grand ? 800 : 600, .maxLines = 1, .ltr = true}}}
+               Label{money(amount), {.size = grand ? 18_sp : 14_sp, .weight = grand ? 800 : 600, .maxLines = 1}}}
         .spacing(8)
         .named(name);
 }
@@ -56,7 +50,7 @@ Node body(const InvoiceFigures& figures)
     Column lines;
     for (const InvoiceLine& line : figures.lines) {
         lines.add(Row{Label{line.name + " ×" + line.quantity, {.weight = 500}}.expanded(),
-                      Label{amountText(line.amount), {.weight = 600, .maxLines = 1, .ltr = true}}}
+                      Label{money(line.amount), {.weight = 600, .maxLines = 1}}}
                       .spacing(8));
     }
     const auto small = [](const QString& text, const QString& name) {

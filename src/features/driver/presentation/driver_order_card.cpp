@@ -178,9 +178,7 @@ Node mapButtons(const Card& card)
 
 Node collection(const Prop<DriverOrder>& order)
 {
-    const Text collect = [order] {
-        return tr("collectCashLabel")() + ' ' + CurrencyHelper::format(languageCode(), order().total);
-    };
+    const Text collect = [order] { return tr("collectCashLabel")() + ' ' + money(order().total)(); };
     const Node cash = Row{Label{QString{"💵"}, {.size = 22_sp}},
                           Column{Label{collect, {.size = 16_sp, .weight = 700, .color = AppColors::warning}},
                                  Label{tr("cashOnDeliveryHint"), {.size = 12_sp, .color = AppColors::secondaryText}}}
@@ -211,8 +209,8 @@ Node totals(const Prop<DriverOrder>& order)
     const auto tagColor = [order] { return order().isCash() ? AppColors::warning : purple; };
     return Row{
         Label{tr("total"), {.color = AppColors::secondaryText}},
-        Label{[order] { return CurrencyHelper::format(languageCode(), order().total); },
-              {.size = 20_sp, .weight = 800, .maxLines = 1, .ltr = true, .shrinkToFit = true}}
+        Label{[order] { return money(order().total)(); },
+              {.size = 20_sp, .weight = 800, .maxLines = 1, .shrinkToFit = true}}
             .expanded()
             .named("total"),
         Pill{tag, tagColor, [tagColor] { return tagColor().withAlpha(0.12, 0.2); }}.named("paymentTag"),

@@ -152,7 +152,8 @@ Node DriverOrdersScreen::navigationBar()
                 .expanded()
                 .named(destination.name));
     }
-    return bar.spacing(4)
+    return Row{bar.spacing(4).expanded().maxWidth(640)}
+        .justify(Align::center)
         .padding({8, 6, 8, 8})
         .decorated({.fill = AppColors::cardColor, .border = AppColors::borderColor, .borderSides = Sides::top})
         .named("driverNavigation");
