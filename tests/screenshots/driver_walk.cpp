@@ -1,5 +1,6 @@
 #include "screenshots/walk.h"
 
+#include "features/driver/domain/driver_repository.h"
 #include "support/shell_driver.h"
 #include "support/ui.h"
 
@@ -49,6 +50,7 @@ TEST_P(Walk, Driver)
     waitFor("loadMore");
     shot("driver-history-first");
     tap("loadMore");
+    waitUntil([] { return find("historyRow_120"); }, "the second page");
     shot("driver-history-more");
     tap("tab_profile");
     shot("driver-profile");
@@ -63,6 +65,8 @@ TEST_P(Walk, DriverEmptyAndFailed)
     shot("driver-empty");
     office.failAlways("GET /dashboard/orders/driver", Fault::error(500));
     tap("refresh");
+    waitUntil([] { return sl.get<driver::DriverRepository>().feedStatus() == BoardFeedStatus::ServerError; },
+              "the failed fetch");
     shot("driver-server-error");
     office.failAlways("GET /dashboard/orders/driver/history", Fault::error(500));
     tap("tab_records");

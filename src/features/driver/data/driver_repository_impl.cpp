@@ -166,7 +166,9 @@ void DriverRepositoryImpl::onSignedOut()
     feedStatus_ = BoardFeedStatus::Live;
     hasLoaded_ = false;
     isTracking_ = false;
-    inFlight_.clear();
+    // Whoever waits for a change of the previous user's gives up.
+    for (const Change& change : std::exchange(inFlight_, {}))
+        change.ended.complete();
     finishedIds_.clear();
     startedHere_.clear();
     changedDuringFetch_.reset();
@@ -177,7 +179,7 @@ void DriverRepositoryImpl::onSignedOut()
 
 void DriverRepositoryImpl::beginChange(const QString& id, const QString& progress, const Completer<>& ended)
 {
-    inFlight_.insert(id, {progress, ended.future()});
+    inFlight_.insert(id, {progress, ended});
     if (changedDuringFetch_)
         changedDuringFetch_->insert(id);
 }
@@ -241,7 +243,7 @@ Task<bool> DriverRepositoryImpl::markDelivered(DriverOrder order)
         const Change change = *inFlight_.constFind(order.id);
         if (change.progress == "delivered")
             co_return true;
-        co_await change.ended;
+        co_await change.ended.future();
         if (session != session_)
             co_return false;
     }

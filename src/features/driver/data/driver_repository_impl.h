@@ -44,7 +44,7 @@ private:
     /// A stage change on its way to the server.
     struct Change {
         QString progress;
-        Future<> ended;
+        Completer<> ended;
     };
 
     Task<> fetchBoard();

@@ -2,6 +2,7 @@
 
 #include "core/utils/currency.h"
 #include "core/utils/dates.h"
+#include "shared/kit/painting.h"
 #include "shared/ui.h"
 
 namespace vantrel::driver {
@@ -40,21 +41,32 @@ Color ageColor(qint64 seconds)
     return seconds < 2400 ? AppColors::warning : AppColors::danger;
 }
 
+/// Painted at a fixed size: the minute's tick repaints it and lays out nothing.
+Node ageBadge(const std::function<qint64()>& seconds)
+{
+    return Canvas{[seconds](QPainter& painter, const QRectF& area) {
+               const Color color = ageColor(seconds());
+               paintDecoration(painter, area, {.fill = color.withAlpha(0.12, 0.18), .radius = fullyRounded});
+               paintText(painter, area, ageText(seconds()),
+                         {.size = 12_sp, .weight = 700, .color = color, .align = Align::center, .maxLines = 1});
+           }}
+        .width(116_r)
+        .height(24_r)
+        .named("age");
+}
+
 Node header(const Card& card)
 {
     const Prop<DriverOrder> order = card.order;
     const Text number = [order] { return leftToRight("#" + order().number()); };
     const Text placedAt = [order] { return AppDateUtils::fromUnix(order().time).toString("HH:mm"); };
     const auto seconds = [order, now = card.now] { return orderAgeSeconds(order().time, now()); };
-    const Text age = [seconds] { return ageText(seconds()); };
     const auto stage = [order] { return lookOf(order().stage()); };
     const Node ageLine =
         Row{
             Icon{Icons::schedule, 14_sp, AppColors::labelColor},
             Label{placedAt, {.size = 13_sp, .color = AppColors::secondaryText, .maxLines = 1, .ltr = true}},
-            Pill{age, [seconds] { return ageColor(seconds()); },
-                 [seconds] { return ageColor(seconds()).withAlpha(0.12, 0.18); }}
-                .named("age"),
+            ageBadge(seconds),
         }
             .spacing(6)
             .visible([order] { return order().time > 0; });
