@@ -2,7 +2,7 @@
 
 #include "core/network/refusal.h"
 #include "features/cart/domain/coupon_code.h"
-#include "features/order_history/data/orders_remote_data_source.h"
+#include "features/orders/domain/order_requests.h"
 #include "features/orders/domain/order_values.h"
 
 namespace vantrel::tables {
@@ -79,7 +79,7 @@ Task<Floors> TablesDataSourceImpl::fetchFloors(std::optional<QString> branchId)
     const Json answer = co_await api_.get("/dashboard/floors", options);
     if (!saysSuccess(answer) || json::at(answer, "floors").is_null())
         throw incompleteAnswer(answer, "Failed to fetch floors");
-    co_return json::objects(answer, "floors", [](const Json& floor) { return floor; });
+    co_return floorsFromJson(json::at(answer, "floors"));
 }
 
 Task<bool> TablesDataSourceImpl::setTableOccupied(QString floorId, bool occupied, QString tableId)
@@ -111,7 +111,7 @@ Task<orders::OrderModel> TablesDataSourceImpl::addOrderToTable(TableRound round)
 
 Task<bool> TablesDataSourceImpl::removeOrderFromGroup(QString orderId, bool paid)
 {
-    co_return !isRefusal(co_await order_history::requestOrderEnd(api_, orderId, paid));
+    co_return !isRefusal(co_await orders::requestOrderEnd(api_, orderId, paid));
 }
 
 Task<TablePaymentResult> TablesDataSourceImpl::payTableGroup(QString groupId, TablePayment payment)

@@ -3,7 +3,6 @@
 #include "core/auth/roles.h"
 #include "features/auth/presentation/landing.h"
 #include "features/auth/presentation/sign_in/auth_controls.h"
-#include "features/cash_drawer/domain/cash_drawer_repository.h"
 #include "shared/ui.h"
 
 namespace vantrel::auth {
@@ -114,9 +113,9 @@ Node BranchSelectionScreen::branchTile(const Json& branch)
             Row{Label{name, tileText(current, pickable)}, menu::branchIsMain(branch) ? mainBranchPill() : Node{}}
                 .spacing(8)
                 .justify(Align::center),
-            notWorking
-                ? Label{tr("branchNotWorking"), {.size = 12_sp, .color = AppColors::danger, .align = Align::center}}
-                : Node{},
+            notWorking ? Label{tr("branchNotWorking"),
+                               {.role = TextRole::caption, .color = AppColors::danger, .align = Align::center}}
+                       : Node{},
         }
             .padding(16, 16_h)}
         .named("branch_" + id.value_or(QString{}));
@@ -143,8 +142,8 @@ Action BranchSelectionScreen::pick(std::optional<QString> id)
     if (std::exchange(busy_, true))
         co_return;
     co_await (id ? branches_.selectBranch(*id) : branches_.selectAllBranches());
-    const QString route = co_await landingRouteAfterSignIn(
-        branches_.selectedBranchId(), &BlocScope::of<cash_drawer::CashDrawerRepository>(), auth_.state().role());
+    const QString route = co_await landingRouteAfterSignIn(branches_.selectedBranchId(),
+                                                           &BlocScope::of<ActiveDrawerCheck>(), auth_.state().role());
     busy_ = false;
     if (Navigator::isCurrent(this))
         Navigator::of(this).pushReplacementNamed(route);
