@@ -63,6 +63,7 @@ int main(int argc, char** argv)
         if (!parser.isSet(empty)) {
             office.addSampleDay();
             office.addKitchenDay();
+            office.addDriverDay();
         }
         printWelcome(office);
         if (parser.isSet(envFile))
