@@ -3,6 +3,7 @@
 #include "back_office/routes/routes.h"
 #include "back_office/sample/day.h"
 #include "back_office/sample/restaurant.h"
+#include "back_office/sample/weeks.h"
 #include "back_office/server/feed.h"
 #include "back_office/server/listener.h"
 
@@ -128,7 +129,7 @@ BackOffice::BackOffice(Options options) : parts_(std::make_unique<Parts>(std::mo
     parts_->state = sample::restaurant(baseUrl().toStdString(), parts_->options.menuSize);
     for (const auto addRoutes :
          {addSessionRoutes, addBranchRoutes, addMenuRoutes, addCustomerRoutes, addSaleRoutes, addHistoryRoutes,
-          addTableRoutes, addDrawerRoutes, addOnlineOrderRoutes, addPictureRoutes})
+          addTableRoutes, addDrawerRoutes, addOnlineOrderRoutes, addPictureRoutes, addReportRoutes})
         addRoutes(parts_->router);
     addControlRoutes(parts_->router, *this, parts_->guard);
 }
@@ -351,6 +352,12 @@ Json BackOffice::placeOnlineOrder(const OnlineOrder& order)
     if (order.announce)
         pushFeed({{"order", placed}});
     return placed;
+}
+
+void BackOffice::addSampleWeeks()
+{
+    const auto clock = parts_->options.now;
+    sample::addWeeks(*this, clock);
 }
 
 void BackOffice::addSampleDay()

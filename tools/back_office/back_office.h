@@ -134,6 +134,9 @@ public:
     Json placeOnlineOrder(const OnlineOrder& order = {});
     /// Fills in a working day: yesterday's closed drawer with its sales, and online orders in every state.
     void addSampleDay();
+    /// Fills in what the reports read: dish costs, raw materials, three weeks of till sales in both branches and
+    /// two paid online orders of today that nobody has marked.
+    void addSampleWeeks();
 
 private:
     struct Parts;

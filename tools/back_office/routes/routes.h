@@ -15,6 +15,7 @@ void addTableRoutes(Router& router);
 void addDrawerRoutes(Router& router);
 void addOnlineOrderRoutes(Router& router);
 void addPictureRoutes(Router& router);
+void addReportRoutes(Router& router);
 void addControlRoutes(Router& router, BackOffice& office, QObject& guard);
 
 /// Prices and stores an online order.
