@@ -11,6 +11,7 @@
 #include "features/cash_drawer/presentation/home/cash_drawer_screen.h"
 #include "features/checkout/presentation/nearpay_settings_screen.h"
 #include "features/online_orders/presentation/menu_orders_screen.h"
+#include "features/reports/presentation/page/reports_screen.h"
 #include "features/selling/presentation/pos_screen.h"
 #include "features/settings/presentation/device/app_settings_screen.h"
 #include "features/settings/presentation/printers/printer_settings_screen.h"
@@ -50,6 +51,7 @@ const QHash<QString, PageBuilder>& pages()
         {Routes::drawersHistory, page<cash_drawer::DrawersHistoryScreen>},
         {Routes::nearpaySettings, page<checkout::NearpaySettingsScreen>},
         {Routes::pos, page<selling::PosScreen>},
+        {Routes::reports, page<reports::ReportsScreen>},
     };
     return table;
 }
