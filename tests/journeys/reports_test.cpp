@@ -1,5 +1,9 @@
 #include "features/reports/presentation/page/reports_screen.h"
+#include "features/sync/domain/sync_repository.h"
+#include "support/cart_driver.h"
+#include "support/checkout_driver.h"
 #include "support/journey.h"
+#include "support/pos_driver.h"
 #include "support/shell_driver.h"
 
 #include <QFile>
@@ -133,6 +137,28 @@ TEST_F(ReportsJourney, ListsThePaidOnlineOrdersNobodyMarked)
 
     tap("periodYesterday");
     waitUntilGone("reportsAutoCountedBanner");
+}
+
+TEST_F(ReportsJourney, CountsTheSalesStillQueuedOnThisDevice)
+{
+    navigation::skipOnboarding();
+    openWindow();
+    signInAs(sample::owner);
+    waitForPage(Routes::pos);
+    office.stop();
+    pos::addProduct(sample::hummus);
+    cart_panel::pay();
+    checkout::payCash(50);
+    waitFor("unsyncedSales");
+    office.start();
+
+    navigation::goTo("reports");
+    waitForReport("financial");
+    EXPECT_EQ(textOf("reportsUnsyncedBanner"), said("reportUnsyncedOrders") + " (1)\u200F");
+    const int loads = office.count(totalsRoute);
+    await(sl.get<sync::SyncRepository>().syncPendingOrders());
+    waitUntilGone("reportsUnsyncedBanner");
+    EXPECT_EQ(office.count(totalsRoute), loads);
 }
 
 TEST_F(ReportsJourney, KeepsTheChoiceAcrossLayouts)

@@ -1,6 +1,7 @@
 #include "features/reports/presentation/page/report_pickers.h"
 
 #include "features/reports/domain/report_catalog.h"
+#include "runtime/event_queue.h"
 #include "shared/ui.h"
 
 namespace vantrel::reports {
