@@ -12,10 +12,26 @@ ReportsScreen::ReportsScreen() : bloc_(sl.make<ReportsBloc>())
 {
     bloc_->add(ReportsOpened{});
     new ReportExportListener(*bloc_, this);
+    ReportsBloc& bloc = *bloc_;
+    const auto phone = [] { return isMobile(); };
+    // Built once, so that it keeps its back button; its actions take the phone form below 600.
+    const Node bar = AppScreenBar{
+        {.title = tr("reportsTitle"),
+         .actions = {Keyed{phone, [](bool compact) -> Node { return new ReportsCountingInfoButton{compact}; }},
+                     Keyed{phone, [&bloc](bool compact) -> Node { return new ReportExportButton{bloc, compact}; }},
+                     Keyed{phone, [&bloc](bool compact) -> Node {
+                               return AppIconButton{
+                                   {.icon = Icons::refresh,
+                                    .tooltip = tr("refresh"),
+                                    .tone = compact ? AppIconTone::accent : AppIconTone::neutral,
+                                    .style = compact ? AppIconButtonStyle::outlined : AppIconButtonStyle::ghost,
+                                    .onPressed = [&bloc] { bloc.add(ReportsRefreshRequested{}); }}}
+                                   .named("reportsRefresh");
+                           }}}}};
     const auto layout = [] {
         return isMobile() ? Layout::phone : screenWidth() >= 840 ? Layout::wide : Layout::medium;
     };
-    Keyed{layout, [this](Layout chosen) { return build(chosen); }}
+    Column{bar, Keyed{layout, [this](Layout chosen) { return build(chosen); }}.expanded()}
         .decorated({.fill = AppColors::scaffoldBg})
         .attachTo(this);
 }
@@ -40,20 +56,10 @@ Node ReportsScreen::filterBar()
 Node ReportsScreen::build(Layout layout)
 {
     ReportsBloc& bloc = *bloc_;
-    const bool phone = layout == Layout::phone;
     const auto selected = [&bloc] { return bloc.state().selectedId; };
     const auto pick = [&bloc](const QString& id) { bloc.add(ReportSelected{id}); };
-    const Node bar = AppScreenBar{
-        {.title = tr("reportsTitle"),
-         .actions = {new ReportsCountingInfoButton{phone}, new ReportExportButton{bloc, phone},
-                     AppIconButton{{.icon = Icons::refresh,
-                                    .tooltip = tr("refresh"),
-                                    .tone = phone ? AppIconTone::accent : AppIconTone::neutral,
-                                    .style = phone ? AppIconButtonStyle::outlined : AppIconButtonStyle::ghost,
-                                    .onPressed = [&bloc] { bloc.add(ReportsRefreshRequested{}); }}}
-                         .named("reportsRefresh")}}};
     const Node content = ReportContent{bloc};
-    const Group page = Column{bar, ReportsUnsyncedBanner{}, filterBar()};
+    const Group page = Column{ReportsUnsyncedBanner{}, filterBar()};
     switch (layout) {
     case Layout::phone:
         page.add(ReportsPhoneTabs{selected, pick});

@@ -157,7 +157,7 @@ ReportPhoneHero::ReportPhoneHero(Options options)
 }
 
 ReportPhoneMetric::ReportPhoneMetric(Icons icon, Text label, Text value)
-    : Node(Column{ReportPhoneIcon{icon},
+    : Node(Column{ReportPhoneIcon{icon}.alignSelf(Align::start),
                   Label{label, {.size = 13_psp, .color = AppColors::secondaryText, .maxLines = 2}},
                   Label{value, {.size = 17_psp, .weight = 700, .shrinkToFit = true}}}
                .spacing(8_pd)
