@@ -3,6 +3,10 @@
 #include "core/theme/look.h"
 #include "shared/ui.h"
 
+#include "shared/kit/kit_layout.h"
+
+#include <QTextLayout>
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,6 +20,133 @@ Decoration phoneCard()
             .radius = 16_pd,
             .shadow = AppColors::cardShadow};
 }
+
+constexpr int cellGap = 8;
+constexpr int rowPadding = 6;
+
+/// The body of a table, painted in one widget: a long table costs no widget per cell. Each cell takes at most two
+/// lines, the first twice as wide as the others and at the start, the others at the end.
+class TableRows : public Styled<QWidget>, public Measurable {
+public:
+    explicit TableRows(QList<QStringList> rows) : rows_(std::move(rows))
+    {
+        QStringList read;
+        for (const QStringList& row : std::as_const(rows_))
+            read.append(row.join(", "));
+        setAccessibleDescription(read.join("\n"));
+    }
+
+    int naturalWidth() const override { return 0; }
+    int narrowestWidth() const override { return 0; }
+
+    int heightAt(int width) const override
+    {
+        const Look::Scope scope{look_};
+        measure(width);
+        return total_;
+    }
+
+private:
+    struct Placed {
+        QRect area;
+        bool start = false;
+    };
+
+    static TextStyle style() { return {.size = 13_sp, .color = AppColors::titleColor}; }
+
+    std::vector<Placed> columnsAt(int width, qsizetype count) const
+    {
+        const int parts = static_cast<int>(count) + 1;
+        const int free = std::max(0, width - cellGap * static_cast<int>(count - 1));
+        std::vector<Placed> columns;
+        int x = 0;
+        for (qsizetype i = 0; i < count; ++i) {
+            const int w = free * (i == 0 ? 2 : 1) / parts;
+            const int left = look_.direction() == Qt::RightToLeft ? width - x - w : x;
+            columns.push_back({QRect{left, 0, w, 0}, i == 0});
+            x += w + cellGap;
+        }
+        return columns;
+    }
+
+    /// The lines of a cell within `width`: one, or two with the second cut by an ellipsis.
+    static QStringList linesOf(const QString& text, const QFont& font, int width)
+    {
+        const QFontMetrics metrics{font};
+        if (metrics.horizontalAdvance(text) <= width)
+            return {text};
+        QTextLayout layout{text, font};
+        layout.beginLayout();
+        QTextLine first = layout.createLine();
+        first.setLineWidth(width);
+        layout.endLayout();
+        const int split = first.textLength();
+        if (split <= 0 || split >= text.size())
+            return {metrics.elidedText(text, Qt::ElideRight, width)};
+        return {text.left(split).trimmed(), metrics.elidedText(text.mid(split).trimmed(), Qt::ElideRight, width)};
+    }
+
+    void measure(int width) const
+    {
+        const QFont font = style().font();
+        // The scale of the window changes the font, not only the width.
+        if (width == measuredWidth_ && font == measuredFont_)
+            return;
+        measuredWidth_ = width;
+        measuredFont_ = font;
+        const int line = QFontMetrics{font}.lineSpacing();
+        heights_.clear();
+        total_ = 0;
+        for (const QStringList& row : std::as_const(rows_)) {
+            const auto columns = columnsAt(width, row.size());
+            int lines = 1;
+            for (qsizetype i = 0; i < row.size(); ++i)
+                lines = std::max<int>(lines, linesOf(row[i], font, columns[i].area.width()).size());
+            heights_.push_back(lines * line + 2 * rowPadding);
+            total_ += heights_.back();
+        }
+    }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        tracked([&] {
+            measure(width());
+            QPainter painter{this};
+            const TextStyle text = style();
+            const QFont font = text.font();
+            painter.setFont(font);
+            painter.setPen(text.color().resolve());
+            const int line = QFontMetrics{font}.lineSpacing();
+            int y = 0;
+            for (qsizetype r = 0; r < rows_.size(); ++r) {
+                const int height = heights_[r];
+                if (y + height >= event->rect().top() && y <= event->rect().bottom()) {
+                    const QStringList& row = rows_[r];
+                    const auto columns = columnsAt(width(), row.size());
+                    for (qsizetype i = 0; i < row.size(); ++i) {
+                        const QRect& column = columns[i].area;
+                        const bool rtl = look_.direction() == Qt::RightToLeft;
+                        const Qt::Alignment side = columns[i].start == rtl ? Qt::AlignRight : Qt::AlignLeft;
+                        int lineTop = y + rowPadding;
+                        for (const QString& piece : linesOf(row[i], font, column.width())) {
+                            painter.drawText(QRect{column.left(), lineTop, column.width(), line},
+                                             side | Qt::AlignVCenter, piece);
+                            lineTop += line;
+                        }
+                    }
+                }
+                y += height;
+            }
+        });
+    }
+
+    QList<QStringList> rows_;
+    Look& look_ = Look::current();
+    mutable int measuredWidth_ = -1;
+    mutable QFont measuredFont_;
+    mutable std::vector<int> heights_;
+    mutable int total_ = 0;
+};
 
 } // namespace
 
@@ -74,9 +205,8 @@ ReportTableCard::ReportTableCard(Options options)
     for (const Text& column : options.columns)
         header.append(column);
     const qsizetype shown = std::min<qsizetype>(options.rows.size(), reportTableLimit);
-    const Group body = Column{ReportTableRow{header, true}, Divider{}};
-    for (qsizetype i = 0; i < shown; ++i)
-        body.add(ReportTableRow{options.rows[i], false});
+    const Group body = Column{ReportTableRow{header, true}, Divider{},
+                              Node{new TableRows{options.rows.mid(0, shown)}}.named("reportTableRows")};
     body.add(showingFirst(shown, options.rows.size()));
     static_cast<Node&>(*this) = SectionCard{{.title = options.title, .icon = options.icon}, body};
 }
