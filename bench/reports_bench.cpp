@@ -34,6 +34,7 @@ Json productsAnswer(int products, int categories)
             {"categoriesAnalytics", salesRows("category-", categories)}};
 }
 
+/// The state holder's turn, then the layouts' and the paint that each of those asks for.
 void drainPostedEvents()
 {
     for (int pass = 0; pass < 6; ++pass)
@@ -68,7 +69,6 @@ double showTime()
         times.push_back(bench::millisecondsOf([&] {
             bloc->add(reports::ReportSelected{"products_sales"});
             drainPostedEvents();
-            window().repaint();
         }));
     }
     till.closeWindow();

@@ -7,6 +7,8 @@
 
 #include <QTextLayout>
 
+#include <map>
+
 #include <algorithm>
 #include <cmath>
 
@@ -86,31 +88,57 @@ private:
         return {text.left(split).trimmed(), metrics.elidedText(text.mid(split).trimmed(), Qt::ElideRight, width)};
     }
 
-    void measure(int width) const
+    /// Each cell's width on one line, for the current font; a cell wider than its column takes two lines.
+    void measureCells() const
     {
         const QFont font = style().font();
         // The scale of the window changes the font, not only the width.
-        if (width == measuredWidth_ && font == measuredFont_)
+        if (font == measuredFont_ && !advances_.empty())
             return;
-        measuredWidth_ = width;
         measuredFont_ = font;
-        const int line = QFontMetrics{font}.lineSpacing();
         heights_.clear();
-        total_ = 0;
+        const QFontMetrics metrics{font};
+        line_ = metrics.lineSpacing();
+        advances_.clear();
         for (const QStringList& row : std::as_const(rows_)) {
-            const auto columns = columnsAt(width, row.size());
-            int lines = 1;
-            for (qsizetype i = 0; i < row.size(); ++i)
-                lines = std::max<int>(lines, linesOf(row[i], font, columns[i].area.width()).size());
-            heights_.push_back(lines * line + 2 * rowPadding);
-            total_ += heights_.back();
+            std::vector<int> cells;
+            for (const QString& cell : row)
+                cells.push_back(metrics.horizontalAdvance(cell));
+            advances_.push_back(std::move(cells));
         }
+    }
+
+    /// The rows' heights at a width; a layout asks for several.
+    const std::vector<int>& rowHeights(int width) const
+    {
+        measureCells();
+        if (const auto kept = heights_.find(width); kept != heights_.end())
+            return kept->second;
+        if (heights_.size() > 32) // A window being resized asks at every width.
+            heights_.clear();
+        std::vector<int> heights;
+        for (qsizetype r = 0; r < rows_.size(); ++r) {
+            const auto columns = columnsAt(width, rows_[r].size());
+            int lines = 1;
+            for (qsizetype i = 0; i < rows_[r].size(); ++i)
+                lines = std::max(lines, advances_[r][i] > columns[i].area.width() ? 2 : 1);
+            heights.push_back(lines * line_ + 2 * rowPadding);
+        }
+        return heights_.emplace(width, std::move(heights)).first->second;
+    }
+
+    void measure(int width) const
+    {
+        const std::vector<int>& heights = rowHeights(width);
+        total_ = 0;
+        for (const int height : heights)
+            total_ += height;
     }
 
     void paintEvent(QPaintEvent* event) override
     {
         tracked([&] {
-            measure(width());
+            const std::vector<int>& heights = rowHeights(width());
             QPainter painter{this};
             const TextStyle text = style();
             const QFont font = text.font();
@@ -119,7 +147,7 @@ private:
             const int line = QFontMetrics{font}.lineSpacing();
             int y = 0;
             for (qsizetype r = 0; r < rows_.size(); ++r) {
-                const int height = heights_[r];
+                const int height = heights[r];
                 if (y + height >= event->rect().top() && y <= event->rect().bottom()) {
                     const QStringList& row = rows_[r];
                     const auto columns = columnsAt(width(), row.size());
@@ -128,7 +156,10 @@ private:
                         const bool rtl = look_.direction() == Qt::RightToLeft;
                         const Qt::Alignment side = columns[i].start == rtl ? Qt::AlignRight : Qt::AlignLeft;
                         int lineTop = y + rowPadding;
-                        for (const QString& piece : linesOf(row[i], font, column.width())) {
+                        const QStringList pieces = advances_[r][i] <= column.width()
+                                                       ? QStringList{row[i]}
+                                                       : linesOf(row[i], font, column.width());
+                        for (const QString& piece : pieces) {
                             painter.drawText(QRect{column.left(), lineTop, column.width(), line},
                                              side | Qt::AlignVCenter, piece);
                             lineTop += line;
@@ -142,9 +173,10 @@ private:
 
     QList<QStringList> rows_;
     Look& look_ = Look::current();
-    mutable int measuredWidth_ = -1;
     mutable QFont measuredFont_;
-    mutable std::vector<int> heights_;
+    mutable int line_ = 0;
+    mutable std::vector<std::vector<int>> advances_;
+    mutable std::map<int, std::vector<int>> heights_;
     mutable int total_ = 0;
 };
 
