@@ -41,13 +41,14 @@ ReportExportButton::ReportExportButton(ReportsBloc& bloc, bool compact)
                 .spacing(8)
                 .padding(14, 0)
                 .height(40_r);
-        content = Tappable{{.label = tr("reportExportPdf"),
-                            .enabled = [running] { return !running(); },
-                            .decoration = {.fill = Motion::blend(running, AppColors::accentBg, AppColors::subtleBg),
-                                           .border = AppColors::iconColor.withAlpha(0.3),
-                                           .radius = 20},
-                            .onTap = request},
-                           inside};
+        content =
+            Tappable{{.label = tr("reportExportPdf"),
+                      .enabled = [running] { return !running(); },
+                      .decoration = {.fill = Motion::blend(running, AppColors::accentBg, AppColors::subtleBg, 200),
+                                     .border = AppColors::iconColor.withAlpha(0.3),
+                                     .radius = 20},
+                      .onTap = request},
+                     inside};
     }
     content.named("reportExport").visible([&bloc] { return bloc.state().hasSelectedReport(); }).attachTo(this);
 }

@@ -27,8 +27,7 @@ ReportsSideList::ReportsSideList(Prop<QString> selectedId, ReportPick onSelect)
             Tappable{
                 {.label = tr(report.titleKey),
                  .selected = Prop<bool>{selected},
-                 .decoration = {.fill =
-                                    [selected] { return selected() ? AppColors::accentBg : AppColors::transparent; },
+                 .decoration = {.fill = Motion::blend(selected, AppColors::transparent, AppColors::accentBg, 200),
                                 .radius = 12},
                  .onTap = [onSelect, id] { onSelect(id); }},
                 Row{Icon{reportIcon(id), 20_sp,
