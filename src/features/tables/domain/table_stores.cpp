@@ -1,13 +1,13 @@
 #include "features/tables/domain/table_stores.h"
 
-#include "platform/preferences.h"
 #include "runtime/best_effort.h"
 
 namespace vantrel::tables {
 
-StoredTableMap::StoredTableMap(Preferences& preferences, QString key) : preferences_(preferences), key_(std::move(key))
+StoredTableMap::StoredTableMap(Preferences& preferences, keys::Preference<QString> key)
+    : preferences_(preferences), key_(key)
 {
-    const auto stored = json::tryParse(preferences_.getString(key_).value_or(QString{}));
+    const auto stored = json::tryParse(keys::read(preferences_, key_));
     if (!stored || !stored->is_object())
         return;
     for (const auto& [tableId, value] : stored->items()) {
@@ -44,7 +44,7 @@ void StoredTableMap::save()
     Json stored = Json::object();
     for (const auto& [tableId, value] : std::as_const(entries_))
         stored[tableId.toStdString()] = value;
-    spawn(bestEffort("Saving what is kept for the tables", preferences_.setString(key_, json::encode(stored))));
+    spawn(bestEffort("Saving what is kept for the tables", preferences_.setString(key_.name, json::encode(stored))));
 }
 
 QList<PendingTableFrees::Free> PendingTableFrees::all() const
@@ -58,10 +58,10 @@ QList<PendingTableFrees::Free> PendingTableFrees::all() const
 void PendingTableFrees::settleWith(const Floors& serverFloors)
 {
     QStringList alreadyFree;
-    for (const Json& floor : serverFloors) {
-        for (const Json& table : tablesOf(floor)) {
-            if (contains(idOf(table)) && !isFlaggedOccupied(table))
-                alreadyFree.append(*idOf(table));
+    for (const Floor& floor : serverFloors) {
+        for (const Table& table : floor.tables) {
+            if (!table.occupied && contains(table.id))
+                alreadyFree.append(table.id);
         }
     }
     floorIds_.remove(alreadyFree);
@@ -71,9 +71,11 @@ Floors PendingTableFrees::applyTo(Floors floors) const
 {
     if (isEmpty())
         return floors;
-    return withTablesChanged(std::move(floors), [this](Json& table) {
-        if (contains(idOf(table)))
-            table.update({{"occupied", false}, {"occupiedAt", nullptr}});
+    return withTablesChanged(std::move(floors), [this](Table& table) {
+        if (contains(table.id)) {
+            table.occupied = false;
+            table.occupiedAt.reset();
+        }
     });
 }
 

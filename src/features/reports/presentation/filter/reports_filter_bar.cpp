@@ -79,7 +79,8 @@ Node loadingStrip(Prop<bool> loading)
 
 Node loadingNote()
 {
-    return Row{Spinner{14}, Label{tr("reportLoading"), {.size = 12_sp, .color = AppColors::mutedText}}}.spacing(6);
+    return Row{Spinner{14}, Label{tr("reportLoading"), {.role = TextRole::caption, .color = AppColors::mutedText}}}
+        .spacing(6);
 }
 
 } // namespace
@@ -134,7 +135,7 @@ ShiftScopePicker::ShiftScopePicker(Prop<QList<int>> selected, Prop<std::optional
                                               return singleBranch() ? QString{tr("shiftNoneToday")}
                                                                     : QString{tr("shiftNeedsSingleBranch")};
                                           },
-                                          {.size = 12_sp, .color = AppColors::mutedText, .maxLines = 2}}
+                                          {.role = TextRole::caption, .color = AppColors::mutedText, .maxLines = 2}}
                                         .maxWidth(210_w)
                                         .named("reportShiftHint")}}
                         .spacing(8));

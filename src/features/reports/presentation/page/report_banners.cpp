@@ -28,7 +28,8 @@ ReportExportButton::ReportExportButton(ReportsBloc& bloc, bool compact)
                                                   .tooltip = tr("reportExportPdf"),
                                                   .tone = AppIconTone::accent,
                                                   .style = AppIconButtonStyle::tinted,
-                                                  .onPressed = request}};
+                                                  .onPressed = request}}
+                                .named("reportExportIcon");
                         }};
     } else {
         const Node inside =
@@ -48,9 +49,11 @@ ReportExportButton::ReportExportButton(ReportsBloc& bloc, bool compact)
                                      .border = AppColors::iconColor.withAlpha(0.3),
                                      .radius = 20},
                       .onTap = request},
-                     inside};
+                     inside}
+                .named("reportExportPill");
     }
-    content.named("reportExport").visible([&bloc] { return bloc.state().hasSelectedReport(); }).attachTo(this);
+    setObjectName("reportExport");
+    content.visible([&bloc] { return bloc.state().hasSelectedReport(); }).attachTo(this);
 }
 
 ReportExportListener::ReportExportListener(ReportsBloc& bloc, QWidget* page)
@@ -97,26 +100,28 @@ ReportsAutoCountedBanner::ReportsAutoCountedBanner(ReportsBloc& bloc)
 {
     const auto unmarked = [&bloc] { return bloc.state().unmarked; };
     const Node header =
-        Tappable{{.label = tr("reportAutoCountedTitle"),
-                  .selected = Prop<bool>{[this] { return expanded_(); }},
-                  .onTap = [this] { expanded_.set(!expanded_()); }},
-                 Row{Icon{Icons::infoOutlined, 20_sp, AppColors::warning},
-                     Pill{[unmarked] { return QString::number(unmarked().size()); },
-                          AppColors::onFill(AppColors::warning), AppColors::warning},
-                     Column{Label{tr("reportAutoCountedTitle"), {.size = 14_sp, .weight = 700, .maxLines = 2}},
-                            Label{tr("reportAutoCountedNote"), {.size = 12_sp, .color = AppColors::secondaryText}}}
-                         .spacing(2)
-                         .expanded(),
-                     Row{Label{[this] {
-                                   return expanded_() ? QString{tr("reportAutoCountedHide")}
-                                                      : QString{tr("reportAutoCountedShow")};
-                               },
-                               {.size = 12_sp, .weight = 600, .color = AppColors::warning}},
-                         Icon{[this] { return expanded_() ? Icons::expandLess : Icons::expandMore; }, 18_sp,
-                              AppColors::warning}}
-                         .spacing(2)}
-                     .spacing(10)
-                     .padding(14, 10)}
+        Tappable{
+            {.label = tr("reportAutoCountedTitle"),
+             .selected = Prop<bool>{[this] { return expanded_(); }},
+             .onTap = [this] { expanded_.set(!expanded_()); }},
+            Row{Icon{Icons::infoOutlined, 20_sp, AppColors::warning},
+                Pill{[unmarked] { return QString::number(unmarked().size()); }, AppColors::onFill(AppColors::warning),
+                     AppColors::warning},
+                Column{
+                    Label{tr("reportAutoCountedTitle"), {.role = TextRole::section, .size = 14_sp, .maxLines = 2}},
+                    Label{tr("reportAutoCountedNote"), {.role = TextRole::caption, .color = AppColors::secondaryText}}}
+                    .spacing(2)
+                    .expanded(),
+                Row{Label{[this] {
+                              return expanded_() ? QString{tr("reportAutoCountedHide")}
+                                                 : QString{tr("reportAutoCountedShow")};
+                          },
+                          {.role = TextRole::caption, .weight = 600, .color = AppColors::warning}},
+                    Icon{[this] { return expanded_() ? Icons::expandLess : Icons::expandMore; }, 18_sp,
+                         AppColors::warning}}
+                    .spacing(2)}
+                .spacing(10)
+                .padding(14, 10)}
             .named("reportsAutoCountedHeader");
     const Node rows =
         Column{}

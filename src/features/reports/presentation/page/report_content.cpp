@@ -62,7 +62,7 @@ ReportSkeleton::ReportSkeleton()
 
 ReportErrorView::ReportErrorView(const QString& message, Callback onRetry)
     : Node(Center{Column{Icon{Icons::errorOutline, 48_sp, AppColors::danger},
-                         Label{message, {.size = 15_sp, .weight = 600, .align = Align::center}},
+                         Label{message, {.role = TextRole::section, .align = Align::center}},
                          AppButton{{.label = tr("tryAgain"),
                                     .icon = Icons::refresh,
                                     .fullWidth = false,

@@ -3,11 +3,9 @@
 #include "core/theme/look.h"
 #include "shared/ui.h"
 
-#include "shared/kit/kit_layout.h"
+#include "shared/kit/item_list.h"
 
 #include <QTextLayout>
-
-#include <map>
 
 #include <algorithm>
 #include <cmath>
@@ -26,26 +24,48 @@ Decoration phoneCard()
 constexpr int cellGap = 8;
 constexpr int rowPadding = 6;
 
-/// The body of a table, painted in one widget: a long table costs no widget per cell. Each cell takes at most two
-/// lines, the first twice as wide as the others and at the start, the others at the end.
-class TableRows : public Styled<QWidget>, public Measurable {
+/// The body of a table on the kit's list: only the rows in sight are painted, and no cell is a widget. Each cell takes
+/// at most two lines, the first twice as wide as the others and at the start, the others at the end.
+class TableRows {
 public:
-    explicit TableRows(QList<QStringList> rows) : rows_(std::move(rows))
+    explicit TableRows(QList<QStringList> rows) : rows_(std::move(rows)) {}
+
+    qsizetype count() const { return rows_.size(); }
+
+    ItemList::Row describe(qsizetype index) const { return {QString::number(index), rows_[index].join(", ")}; }
+
+    int heightOf(qsizetype index, int width)
     {
-        QStringList read;
-        for (const QStringList& row : std::as_const(rows_))
-            read.append(row.join(", "));
-        setAccessibleDescription(read.join("\n"));
+        measureCells();
+        const auto columns = columnsAt(width, rows_[index].size());
+        int lines = 1;
+        for (qsizetype i = 0; i < rows_[index].size(); ++i)
+            lines = std::max(lines, advances_[index][i] > columns[i].area.width() ? 2 : 1);
+        return lines * line_ + 2 * rowPadding;
     }
 
-    int naturalWidth() const override { return 0; }
-    int narrowestWidth() const override { return 0; }
-
-    int heightAt(int width) const override
+    void paint(QPainter& painter, const QRectF& area, qsizetype index)
     {
-        const Look::Scope scope{look_};
-        measure(width);
-        return total_;
+        measureCells();
+        const TextStyle text = style();
+        const QFont font = text.font();
+        painter.setFont(font);
+        painter.setPen(text.color().resolve());
+        const QStringList& row = rows_[index];
+        const int width = qRound(area.width());
+        const auto columns = columnsAt(width, row.size());
+        const bool rtl = Look::current().direction() == Qt::RightToLeft;
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            const QRect column = columns[i].area.translated(qRound(area.left()), 0);
+            const Qt::Alignment side = columns[i].start == rtl ? Qt::AlignRight : Qt::AlignLeft;
+            const QStringList pieces =
+                advances_[index][i] <= column.width() ? QStringList{row[i]} : linesOf(row[i], font, column.width());
+            int top = qRound(area.top()) + rowPadding;
+            for (const QString& piece : pieces) {
+                painter.drawText(QRect{column.left(), top, column.width(), line_}, side | Qt::AlignVCenter, piece);
+                top += line_;
+            }
+        }
     }
 
 private:
@@ -54,29 +74,27 @@ private:
         bool start = false;
     };
 
-    static TextStyle style() { return {.size = 13_sp, .color = AppColors::titleColor}; }
+    static TextStyle style() { return {.role = TextRole::body, .size = 13_sp, .color = AppColors::titleColor}; }
 
-    std::vector<Placed> columnsAt(int width, qsizetype count) const
+    static std::vector<Placed> columnsAt(int width, qsizetype count)
     {
         const int parts = static_cast<int>(count) + 1;
         const int free = std::max(0, width - cellGap * static_cast<int>(count - 1));
+        const bool rtl = Look::current().direction() == Qt::RightToLeft;
         std::vector<Placed> columns;
         int x = 0;
         for (qsizetype i = 0; i < count; ++i) {
             const int w = free * (i == 0 ? 2 : 1) / parts;
-            const int left = look_.direction() == Qt::RightToLeft ? width - x - w : x;
-            columns.push_back({QRect{left, 0, w, 0}, i == 0});
+            columns.push_back({QRect{rtl ? width - x - w : x, 0, w, 0}, i == 0});
             x += w + cellGap;
         }
         return columns;
     }
 
-    /// The lines of a cell within `width`: one, or two with the second cut by an ellipsis.
+    /// Two lines, the second cut by an ellipsis.
     static QStringList linesOf(const QString& text, const QFont& font, int width)
     {
         const QFontMetrics metrics{font};
-        if (metrics.horizontalAdvance(text) <= width)
-            return {text};
         QTextLayout layout{text, font};
         layout.beginLayout();
         QTextLine first = layout.createLine();
@@ -89,14 +107,13 @@ private:
     }
 
     /// Each cell's width on one line, for the current font; a cell wider than its column takes two lines.
-    void measureCells() const
+    void measureCells()
     {
         const QFont font = style().font();
         // The scale of the window changes the font, not only the width.
         if (font == measuredFont_ && !advances_.empty())
             return;
         measuredFont_ = font;
-        heights_.clear();
         const QFontMetrics metrics{font};
         line_ = metrics.lineSpacing();
         advances_.clear();
@@ -108,77 +125,23 @@ private:
         }
     }
 
-    /// The rows' heights at a width; a layout asks for several.
-    const std::vector<int>& rowHeights(int width) const
-    {
-        measureCells();
-        if (const auto kept = heights_.find(width); kept != heights_.end())
-            return kept->second;
-        if (heights_.size() > 32) // A window being resized asks at every width.
-            heights_.clear();
-        std::vector<int> heights;
-        for (qsizetype r = 0; r < rows_.size(); ++r) {
-            const auto columns = columnsAt(width, rows_[r].size());
-            int lines = 1;
-            for (qsizetype i = 0; i < rows_[r].size(); ++i)
-                lines = std::max(lines, advances_[r][i] > columns[i].area.width() ? 2 : 1);
-            heights.push_back(lines * line_ + 2 * rowPadding);
-        }
-        return heights_.emplace(width, std::move(heights)).first->second;
-    }
-
-    void measure(int width) const
-    {
-        const std::vector<int>& heights = rowHeights(width);
-        total_ = 0;
-        for (const int height : heights)
-            total_ += height;
-    }
-
-    void paintEvent(QPaintEvent* event) override
-    {
-        tracked([&] {
-            const std::vector<int>& heights = rowHeights(width());
-            QPainter painter{this};
-            const TextStyle text = style();
-            const QFont font = text.font();
-            painter.setFont(font);
-            painter.setPen(text.color().resolve());
-            const int line = QFontMetrics{font}.lineSpacing();
-            int y = 0;
-            for (qsizetype r = 0; r < rows_.size(); ++r) {
-                const int height = heights[r];
-                if (y + height >= event->rect().top() && y <= event->rect().bottom()) {
-                    const QStringList& row = rows_[r];
-                    const auto columns = columnsAt(width(), row.size());
-                    for (qsizetype i = 0; i < row.size(); ++i) {
-                        const QRect& column = columns[i].area;
-                        const bool rtl = look_.direction() == Qt::RightToLeft;
-                        const Qt::Alignment side = columns[i].start == rtl ? Qt::AlignRight : Qt::AlignLeft;
-                        int lineTop = y + rowPadding;
-                        const QStringList pieces = advances_[r][i] <= column.width()
-                                                       ? QStringList{row[i]}
-                                                       : linesOf(row[i], font, column.width());
-                        for (const QString& piece : pieces) {
-                            painter.drawText(QRect{column.left(), lineTop, column.width(), line},
-                                             side | Qt::AlignVCenter, piece);
-                            lineTop += line;
-                        }
-                    }
-                }
-                y += height;
-            }
-        });
-    }
-
     QList<QStringList> rows_;
-    Look& look_ = Look::current();
-    mutable QFont measuredFont_;
-    mutable int line_ = 0;
-    mutable std::vector<std::vector<int>> advances_;
-    mutable std::map<int, std::vector<int>> heights_;
-    mutable int total_ = 0;
+    QFont measuredFont_;
+    int line_ = 0;
+    std::vector<std::vector<int>> advances_;
 };
+
+Node tableRows(QList<QStringList> rows)
+{
+    const auto table = std::make_shared<TableRows>(std::move(rows));
+    return ItemList{
+        {.label = tr("reportRows"),
+         .count = [table] { return table->count(); },
+         .describe = [table](qsizetype i) { return table->describe(i); },
+         .heightOf = [table](qsizetype i, int width) { return table->heightOf(i, width); },
+         .paint = [table](QPainter& painter, const QRectF& area, qsizetype i) { table->paint(painter, area, i); },
+         .fitsContent = true}};
+}
 
 } // namespace
 
@@ -193,7 +156,7 @@ ReportMetricTile::ReportMetricTile(Options options)
                         .color = options.accent.value_or(AppColors::iconColor),
                         .shrinkToFit = true}},
                  When{[hint = options.hint] { return !hint().isEmpty(); },
-                      Label{options.hint, {.size = 11_sp, .color = AppColors::mutedText}}}}
+                      Label{options.hint, {.role = TextRole::caption, .size = 11_sp, .color = AppColors::mutedText}}}}
               .spacing(8)
               .padding(14)
               .decorated({.fill = AppColors::cardColor,
@@ -221,7 +184,7 @@ Node showingFirst(qsizetype shown, qsizetype total)
     if (shown >= total)
         return {};
     return Label{tr("reportShowingFirst") + " " + QString::number(shown) + " / " + QString::number(total),
-                 {.size = 12_sp, .color = AppColors::mutedText}}
+                 {.role = TextRole::caption, .color = AppColors::mutedText}}
         .named("reportShowingFirst");
 }
 
@@ -237,8 +200,8 @@ ReportTableCard::ReportTableCard(Options options)
     for (const Text& column : options.columns)
         header.append(column);
     const qsizetype shown = std::min<qsizetype>(options.rows.size(), reportTableLimit);
-    const Group body = Column{ReportTableRow{header, true}, Divider{},
-                              Node{new TableRows{options.rows.mid(0, shown)}}.named("reportTableRows")};
+    const Group body =
+        Column{ReportTableRow{header, true}, Divider{}, tableRows(options.rows.mid(0, shown)).named("reportTableRows")};
     body.add(showingFirst(shown, options.rows.size()));
     static_cast<Node&>(*this) = SectionCard{{.title = options.title, .icon = options.icon}, body};
 }
