@@ -13,6 +13,7 @@
 #include "features/kitchen/presentation/screens/kitchen_screen.h"
 #include "features/driver/presentation/driver_orders_screen.h"
 #include "features/online_orders/presentation/menu_orders_screen.h"
+#include "features/reports/presentation/page/reports_screen.h"
 #include "features/selling/presentation/pos_screen.h"
 #include "features/settings/presentation/device/app_settings_screen.h"
 #include "features/settings/presentation/printers/printer_settings_screen.h"
@@ -65,6 +66,7 @@ const QHash<QString, PageBuilder>& pages()
         {Routes::shifts, page<shift::ShiftManagementScreen>},
         {Routes::closeShift, page<shift::CloseShiftScreen>},
         {Routes::shiftDetail, shiftDetailPage},
+        {Routes::reports, page<reports::ReportsScreen>},
     };
     return table;
 }

@@ -4,6 +4,7 @@
 #include "back_office/rules/orders.h"
 #include "back_office/sample/day.h"
 #include "back_office/sample/restaurant.h"
+#include "back_office/sample/weeks.h"
 #include "back_office/server/feed.h"
 #include "back_office/server/listener.h"
 
@@ -167,7 +168,8 @@ BackOffice::BackOffice(Options options) : parts_(std::make_unique<Parts>(std::mo
     parts_->state = sample::restaurant(baseUrl().toStdString(), parts_->options.menuSize);
     for (const auto addRoutes :
          {addSessionRoutes, addBranchRoutes, addMenuRoutes, addCustomerRoutes, addSaleRoutes, addHistoryRoutes,
-          addTableRoutes, addDrawerRoutes, addKitchenRoutes, addDriverRoutes, addOnlineOrderRoutes, addPictureRoutes})
+          addTableRoutes, addDrawerRoutes, addKitchenRoutes, addDriverRoutes, addOnlineOrderRoutes, addPictureRoutes,
+          addReportRoutes})
         addRoutes(parts_->router);
     addControlRoutes(parts_->router, *this, parts_->guard);
 }
@@ -402,6 +404,12 @@ void BackOffice::assignDriver(const std::string& orderId, const std::string& dri
 void BackOffice::addDriverDay()
 {
     sample::addDriverDay(*this);
+}
+
+void BackOffice::addSampleWeeks()
+{
+    const auto clock = parts_->options.now;
+    sample::addWeeks(*this, clock);
 }
 
 void BackOffice::addSampleDay()

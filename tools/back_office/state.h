@@ -118,6 +118,9 @@ struct State {
     std::vector<Json> products;
     std::optional<std::int64_t> menuChangesInMs; ///< Sent as "x-next-change-in".
 
+    /// Raw materials: "unitData", and "stock" as {"branchId", "quantity"} per branch that holds them.
+    std::vector<Json> materials;
+
     std::vector<Json> coupons;
     std::vector<Customer> customers;
     std::map<std::string, PointsGrant> pointsGrants;

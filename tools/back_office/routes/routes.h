@@ -17,6 +17,7 @@ void addKitchenRoutes(Router& router);
 void addDriverRoutes(Router& router);
 void addOnlineOrderRoutes(Router& router);
 void addPictureRoutes(Router& router);
+void addReportRoutes(Router& router);
 void addControlRoutes(Router& router, BackOffice& office, QObject& guard);
 
 /// Moves an online order that is under way to that stage, as its board does; a hand-over makes it paid.
