@@ -166,10 +166,9 @@ BackOffice::BackOffice() : BackOffice(Options{}) {}
 BackOffice::BackOffice(Options options) : parts_(std::make_unique<Parts>(std::move(options)))
 {
     parts_->state = sample::restaurant(baseUrl().toStdString(), parts_->options.menuSize);
-    for (const auto addRoutes :
-         {addSessionRoutes, addBranchRoutes, addMenuRoutes, addCustomerRoutes, addSaleRoutes, addHistoryRoutes,
-          addTableRoutes, addDrawerRoutes, addKitchenRoutes, addDriverRoutes, addOnlineOrderRoutes, addPictureRoutes,
-          addReportRoutes})
+    for (const auto addRoutes : {addSessionRoutes, addBranchRoutes, addMenuRoutes, addCustomerRoutes, addSaleRoutes,
+                                 addHistoryRoutes, addTableRoutes, addDrawerRoutes, addKitchenRoutes, addDriverRoutes,
+                                 addOnlineOrderRoutes, addPictureRoutes, addReportRoutes})
         addRoutes(parts_->router);
     addControlRoutes(parts_->router, *this, parts_->guard);
 }
