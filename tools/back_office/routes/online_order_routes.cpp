@@ -70,6 +70,8 @@ void advance(const Call& call, Json& order, const std::string& progress)
 {
     if (tabOf(order) != "current" || progress.empty())
         throw Refusal{422, "This order cannot move to that stage.", "لا يمكن نقل الطلب إلى هذه المرحلة."};
+    if (progress == textAt(order, "progress"))
+        throw Refusal{422, "The order is at that stage already.", "الطلب في هذه المرحلة بالفعل."};
     order["progress"] = progress;
     if (isHandedOver(progress) && !flagAt(order, "paid")) {
         const char* tender = textAt(order, "paymentType") == "cash" ? "cashPaid" : "networkPaid";
