@@ -4,6 +4,7 @@
 #include "features/auth/presentation/auth_bloc.h"
 #include "features/menu/domain/branch_repository.h"
 #include "features/online_orders/presentation/menu_order_card.h"
+#include "features/order_history/presentation/details/order_details_screen.h"
 #include "shared/widgets/app_switch.h"
 #include "shared/widgets/banners.h"
 #include "shared/widgets/pagination_bar.h"
@@ -191,6 +192,7 @@ Node MenuOrdersScreen::card(const Prop<orders::OrderModel>& order)
         .onAdvance = [this, order] { advance(order()); },
         .onCancel = [this, order] { cancel(order()); },
         .onChangePayment = [this, order](QWidget* anchor) { changePayment(anchor, order()); },
+        .onOpen = [this, order] { order_history::openOrderDetails(this, order()); },
     }};
 }
 
