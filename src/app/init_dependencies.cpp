@@ -12,11 +12,14 @@
 #include "core/settings/settings_repository.h"
 #include "features/auth/di/register_auth.h"
 #include "features/auth/presentation/auth_bloc.h"
+#include "features/auth/presentation/landing.h"
 #include "features/branch_shifts/di/register_branch_shifts.h"
 #include "features/cart/di/register_cart.h"
+#include "features/cart/presentation/panel/cart_action_bar.h"
 #include "features/cash_drawer/di/register_cash_drawer.h"
 #include "features/cash_drawer/domain/cash_drawer_repository.h"
 #include "features/checkout/di/register_checkout.h"
+#include "features/checkout/presentation/dialog/checkout_dialog.h"
 #include "features/customer_display/di/register_customer_display.h"
 #include "features/menu/di/register_menu.h"
 #include "features/menu/domain/branch_repository.h"
@@ -27,6 +30,7 @@
 #include "features/printer/di/register_printer.h"
 #include "features/reports/di/register_reports.h"
 #include "features/shift/di/register_shift.h"
+#include "features/shift/domain/blind_cash_count.h"
 #include "features/sync/di/register_sync.h"
 #include "features/sync/domain/sync_repository.h"
 #include "features/tables/di/register_tables.h"
@@ -49,7 +53,10 @@ void registerFeatures()
 {
     auth::registerAuth(sl);
     printer::registerPrinter(sl);
-    menu::registerMenu(sl);
+    menu::registerMenu(sl, [] {
+        const auto* auth = sl.find<auth::AuthBloc>();
+        return auth && auth->state().user ? std::optional{auth->state().user->id} : std::nullopt;
+    });
     cart::registerCart(sl);
     checkout::registerCheckout(sl);
     shift::registerShift(sl);
@@ -69,6 +76,17 @@ void connectTill()
     sl.put(std::make_unique<TillSources>(TillSources{
         .branch = [] { return sl.get<menu::BranchRepository>().selectedRawBranch(); },
         .restaurant = [] { return sl.get<auth::AuthBloc>().state().restaurant; },
+    }));
+}
+
+void connectSignInToDrawer()
+{
+    sl.put(std::make_unique<auth::ActiveDrawerCheck>(auth::ActiveDrawerCheck{
+        .run = [](std::optional<QString> branchId, Duration budget) -> Task<bool> {
+            auto& drawers = sl.get<cash_drawer::CashDrawerRepository>();
+            co_await drawers.loadActiveDrawer({.branchId = std::move(branchId), .budget = budget});
+            co_return drawers.hasActiveDrawer();
+        },
     }));
 }
 
@@ -102,7 +120,13 @@ void initDependencies(std::unique_ptr<ApiClient> api, std::unique_ptr<Connectivi
     registerSettings();
     registerFeatures();
     connectTill();
+    connectSignInToDrawer();
+    shift::setBlindCashCountSource([] {
+        const auto* drawers = sl.find<cash_drawer::CashDrawerRepository>();
+        return drawers && drawers->activeDrawer() && drawers->activeDrawer()->amountsHidden;
+    });
     connectQueueToDrawer();
+    cart::setCheckoutOpener(checkout::showCheckoutDialog);
     sl.get<orders::OrderStaffNames>().setStaffLoader(loadStaff);
 }
 

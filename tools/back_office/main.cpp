@@ -24,8 +24,13 @@ void printWelcome(BackOffice& office)
     QTextStream out(stdout);
     out << "Stand-in back office at " << office.baseUrl() << "\n";
     out << "Sign in with the password " << sample::password << " as:\n";
-    for (const User& user : office.state().users) {
-        out << "  " << QString::fromStdString(user.email).leftJustified(22) << user.role.c_str();
+    const auto& users = office.state().users;
+    std::size_t longest = 0;
+    for (const User& user : users)
+        longest = std::max(longest, user.email.size());
+    for (const User& user : users) {
+        out << "  " << QString::fromStdString(user.email).leftJustified(static_cast<qsizetype>(longest) + 2)
+            << user.role.c_str();
         if (user.blindCount)
             out << ", counts the drawer blind";
         if (!user.activated)

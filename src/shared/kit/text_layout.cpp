@@ -136,6 +136,7 @@ void TextBlock::breakLines(const QString& text, int width, int mostLines) const
 
     lines_ = std::make_unique<QTextLayout>(text, setting_.font);
     lines_->setTextOption(option);
+    lines_->setFormats(AppFonts::misleadingGlyphs(text));
     lines_->setCacheEnabled(true);
     lines_->beginLayout();
     while (lines_->lineCount() < mostLines) {

@@ -1,7 +1,6 @@
 #include "features/auth/presentation/landing.h"
 
 #include "core/auth/roles.h"
-#include "features/cash_drawer/domain/cash_drawer_repository.h"
 #include "features/menu/domain/branch_repository.h"
 #include "runtime/clock.h"
 #include "shared/navigation/routes.h"
@@ -25,7 +24,7 @@ Task<QString> routeOnColdStart(menu::BranchRepository* branches, std::optional<Q
     co_return AppRouter::homeFor(role);
 }
 
-Task<QString> routeAfterSignIn(menu::BranchRepository* branches, cash_drawer::CashDrawerRepository* drawers,
+Task<QString> routeAfterSignIn(menu::BranchRepository* branches, const ActiveDrawerCheck* drawers,
                                std::optional<QString> role)
 {
     if (!Roles::isDriver(role)) {
@@ -36,13 +35,13 @@ Task<QString> routeAfterSignIn(menu::BranchRepository* branches, cash_drawer::Ca
     co_return co_await landingRouteAfterSignIn(branches->selectedBranchId(), drawers, role);
 }
 
-Task<QString> landingRouteAfterSignIn(std::optional<QString> branchId, cash_drawer::CashDrawerRepository* drawers,
+Task<QString> landingRouteAfterSignIn(std::optional<QString> branchId, const ActiveDrawerCheck* drawers,
                                       std::optional<QString> role)
 {
     if (Roles::hasOwnOrderBoard(role))
         co_return AppRouter::homeFor(role);
-    co_await drawers->loadActiveDrawer({.branchId = branchId, .budget = drawerBudget});
-    co_return AppRouter::homeFor(role, drawers->hasActiveDrawer());
+    const bool open = co_await drawers->run(branchId, drawerBudget);
+    co_return AppRouter::homeFor(role, open);
 }
 
 } // namespace vantrel::auth

@@ -1,24 +1,13 @@
 #include "features/menu/di/register_menu.h"
 
 #include "core/events/app_event_bus.h"
-#include "features/auth/presentation/auth_bloc.h"
 #include "features/menu/data/branch_repository_impl.h"
 #include "features/menu/data/menu_repository_impl.h"
 #include "features/menu/presentation/branch_bloc.h"
 #include "features/menu/presentation/menu_bloc.h"
 
 namespace vantrel::menu {
-namespace {
-
-std::optional<QString> signedInUserId(ServiceLocator& locator)
-{
-    const auto* auth = locator.find<auth::AuthBloc>();
-    return auth && auth->state().user ? std::optional{auth->state().user->id} : std::nullopt;
-}
-
-} // namespace
-
-void registerMenu(ServiceLocator& locator)
+void registerMenu(ServiceLocator& locator, std::function<std::optional<QString>()> signedInUserId)
 {
     locator.lazy<MenuRemoteDataSource>(needs<ApiClient>);
     locator.lazy<MenuLocalDataSource>(needs<DatabaseHelper>);
@@ -30,10 +19,9 @@ void registerMenu(ServiceLocator& locator)
 
     locator.lazy<BranchRemoteDataSource>(needs<ApiClient>);
     locator.lazy<BranchLocalDataSource>(needs<DatabaseHelper, Preferences>);
-    locator.lazy<BranchRepository>([&] {
+    locator.lazy<BranchRepository>([&locator, signedInUserId = std::move(signedInUserId)] {
         return std::make_unique<BranchRepositoryImpl>(locator.get<BranchRemoteDataSource>(),
-                                                      locator.get<BranchLocalDataSource>(),
-                                                      [&] { return signedInUserId(locator); });
+                                                      locator.get<BranchLocalDataSource>(), signedInUserId);
     });
 
     locator.lazy<FetchMenuUseCase>(needs<MenuRepository>);

@@ -4,6 +4,7 @@
 
 namespace vantrel::menu {
 
-void registerMenu(ServiceLocator& locator);
+/// `signedInUserId` names whoever is signed in; the branch choice is kept for each user.
+void registerMenu(ServiceLocator& locator, std::function<std::optional<QString>()> signedInUserId);
 
 } // namespace vantrel::menu

@@ -1,4 +1,5 @@
 #include "features/order_history/data/orders_remote_data_source.h"
+#include "features/orders/domain/order_requests.h"
 
 #include "core/network/refusal.h"
 
@@ -31,7 +32,7 @@ Task<orders::OrderModel> OrdersRemoteDataSource::fetchOrderDetails(QString id)
 
 Task<> OrdersRemoteDataSource::cancelOrder(QString id, bool returned)
 {
-    throwIfRefused(co_await requestOrderEnd(api_, id, returned));
+    throwIfRefused(co_await orders::requestOrderEnd(api_, id, returned));
 }
 
 Task<> OrdersRemoteDataSource::updateOrderProgress(QString id, QString progress)
@@ -48,13 +49,6 @@ Task<QByteArray> OrdersRemoteDataSource::exportOrders(QueryParams query)
 {
     query.emplaceBack("export", "xlsx");
     return api_.download(ordersPath, std::move(query), exportTimeout);
-}
-
-Task<Json> requestOrderEnd(ApiClient& api, const QString& id, bool returned)
-{
-    if (returned)
-        return api.put(ApiConstants::cashierOrderUpdate(id), {{"status", "returned"}});
-    return api.post(ApiConstants::cashierOrderCancel(id));
 }
 
 } // namespace vantrel::order_history

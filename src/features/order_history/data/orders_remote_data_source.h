@@ -29,7 +29,4 @@ private:
     ApiClient& api_;
 };
 
-/// Returns or cancels one order, and gives the answer as it came.
-Task<Json> requestOrderEnd(ApiClient& api, const QString& id, bool returned);
-
 } // namespace vantrel::order_history

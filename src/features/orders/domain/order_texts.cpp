@@ -2,7 +2,7 @@
 
 #include "core/utils/dates.h"
 #include "core/utils/delivery_apps.h"
-#include "features/printer/layouts/print_text.h"
+#include "core/utils/text.h"
 
 #include <QRegularExpression>
 

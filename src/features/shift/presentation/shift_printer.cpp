@@ -1,7 +1,7 @@
 #include "features/shift/presentation/shift_printer.h"
 
-#include "features/cash_drawer/presentation/blind_cash_count.h"
 #include "features/printer/domain/printer_logger.h"
+#include "features/shift/domain/blind_cash_count.h"
 #include "features/shift/presentation/settlement_printing.h"
 
 namespace vantrel::shift {
@@ -10,7 +10,7 @@ Task<> ShiftPrinter::printShiftSettlement(ShiftEntity shift)
 {
     try {
         // The sales and the movements would give the expected cash away.
-        const bool showAmounts = !cash_drawer::blindCashCountOn();
+        const bool showAmounts = !blindCashCountOn();
         ShiftReceiptTemplate receipt = settlementLetterhead(shift.branchName);
         receipt.shift = std::move(shift);
         receipt.showSales = showAmounts;

@@ -2,7 +2,7 @@
 
 #include "core/network/refusal.h"
 #include "features/cart/domain/coupon_code.h"
-#include "features/order_history/data/orders_remote_data_source.h"
+#include "features/orders/domain/order_requests.h"
 #include "features/orders/domain/order_values.h"
 
 namespace vantrel::tables {
@@ -111,7 +111,7 @@ Task<orders::OrderModel> TablesDataSourceImpl::addOrderToTable(TableRound round)
 
 Task<bool> TablesDataSourceImpl::removeOrderFromGroup(QString orderId, bool paid)
 {
-    co_return !isRefusal(co_await order_history::requestOrderEnd(api_, orderId, paid));
+    co_return !isRefusal(co_await orders::requestOrderEnd(api_, orderId, paid));
 }
 
 Task<TablePaymentResult> TablesDataSourceImpl::payTableGroup(QString groupId, TablePayment payment)

@@ -3,7 +3,6 @@
 #include "core/auth/roles.h"
 #include "features/auth/presentation/landing.h"
 #include "features/auth/presentation/sign_in/auth_controls.h"
-#include "features/cash_drawer/domain/cash_drawer_repository.h"
 #include "shared/ui.h"
 
 namespace vantrel::auth {
@@ -143,8 +142,8 @@ Action BranchSelectionScreen::pick(std::optional<QString> id)
     if (std::exchange(busy_, true))
         co_return;
     co_await (id ? branches_.selectBranch(*id) : branches_.selectAllBranches());
-    const QString route = co_await landingRouteAfterSignIn(
-        branches_.selectedBranchId(), &BlocScope::of<cash_drawer::CashDrawerRepository>(), auth_.state().role());
+    const QString route = co_await landingRouteAfterSignIn(branches_.selectedBranchId(),
+                                                           &BlocScope::of<ActiveDrawerCheck>(), auth_.state().role());
     busy_ = false;
     if (Navigator::isCurrent(this))
         Navigator::of(this).pushReplacementNamed(route);

@@ -1,7 +1,6 @@
 #include "features/auth/presentation/sign_in/sign_in_page.h"
 
 #include "features/auth/presentation/landing.h"
-#include "features/cash_drawer/domain/cash_drawer_repository.h"
 #include "features/menu/domain/branch_repository.h"
 #include "shared/navigation/navigator.h"
 
@@ -22,9 +21,8 @@ SignInPage::SignInPage()
 Action SignInPage::land()
 {
     landing_.set(true);
-    const QString route =
-        co_await routeAfterSignIn(&BlocScope::of<menu::BranchRepository>(),
-                                  &BlocScope::of<cash_drawer::CashDrawerRepository>(), auth_.state().role());
+    const QString route = co_await routeAfterSignIn(&BlocScope::of<menu::BranchRepository>(),
+                                                    &BlocScope::of<ActiveDrawerCheck>(), auth_.state().role());
     landing_.set(false);
     // The only page: a login screen left beneath it would keep the password in its field.
     if (auth_.state().isAuthenticated())

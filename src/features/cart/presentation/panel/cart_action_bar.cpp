@@ -4,7 +4,6 @@
 #include "features/cart/domain/cart_parking.h"
 #include "features/cart/presentation/panel/cart_lock.h"
 #include "features/cart/presentation/panel/panel_type.h"
-#include "features/checkout/presentation/dialog/checkout_dialog.h"
 #include "shared/ui.h"
 
 namespace vantrel::cart {
@@ -90,12 +89,27 @@ void CartActionBar::hold()
     AppToast::success(this, tr("orderHeld"));
 }
 
+namespace {
+
+std::function<Task<>(QWidget*)>& checkoutOpener()
+{
+    static std::function<Task<>(QWidget*)> open;
+    return open;
+}
+
+} // namespace
+
+void setCheckoutOpener(std::function<Task<>(QWidget*)> open)
+{
+    checkoutOpener() = std::move(open);
+}
+
 void startCheckout(QWidget* context)
 {
     if (!auth::CashierModuleRestricted::canTakeOrders())
         auth::CashierModuleRestricted::refuse(context);
-    else if (Navigator::isCurrent(context))
-        spawn(checkout::showCheckoutDialog(context));
+    else if (Navigator::isCurrent(context) && checkoutOpener())
+        spawn(checkoutOpener()(context));
 }
 
 } // namespace vantrel::cart

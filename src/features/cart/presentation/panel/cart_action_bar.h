@@ -26,5 +26,7 @@ private:
 
 /// What the pay button does: opens the checkout, or says why this till cannot sell.
 void startCheckout(QWidget* context);
+/// Opens the checkout over a screen. The cart comes before the checkout, so the program hands it over at start.
+void setCheckoutOpener(std::function<Task<>(QWidget*)> open);
 
 } // namespace vantrel::cart
