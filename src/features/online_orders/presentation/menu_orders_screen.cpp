@@ -4,7 +4,6 @@
 #include "features/auth/presentation/auth_bloc.h"
 #include "features/menu/domain/branch_repository.h"
 #include "features/online_orders/presentation/menu_order_card.h"
-#include "features/order_history/presentation/details/order_details_screen.h"
 #include "shared/widgets/app_switch.h"
 #include "shared/widgets/banners.h"
 #include "shared/widgets/pagination_bar.h"
@@ -14,6 +13,12 @@ namespace vantrel::online_orders {
 namespace {
 
 constexpr int narrowestCard = 330;
+
+std::function<void(QWidget*, orders::OrderModel)>& detailsOpener()
+{
+    static std::function<void(QWidget*, orders::OrderModel)> open;
+    return open;
+}
 constexpr Duration ageStep = 20s;
 
 struct TabLook {
@@ -192,7 +197,7 @@ Node MenuOrdersScreen::card(const Prop<orders::OrderModel>& order)
         .onAdvance = [this, order] { advance(order()); },
         .onCancel = [this, order] { cancel(order()); },
         .onChangePayment = [this, order](QWidget* anchor) { changePayment(anchor, order()); },
-        .onOpen = [this, order] { order_history::openOrderDetails(this, order()); },
+        .onOpen = [this, order] { openDetails(order()); },
     }};
 }
 
@@ -229,6 +234,17 @@ void MenuOrdersScreen::selectAll(bool selected)
             ids.insert(order.id);
     }
     selectedIds_.set(ids);
+}
+
+void setOrderDetailsOpener(std::function<void(QWidget*, orders::OrderModel)> open)
+{
+    detailsOpener() = std::move(open);
+}
+
+void MenuOrdersScreen::openDetails(const orders::OrderModel& order)
+{
+    if (detailsOpener())
+        detailsOpener()(this, order);
 }
 
 } // namespace vantrel::online_orders
