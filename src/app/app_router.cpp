@@ -11,6 +11,7 @@
 #include "features/cash_drawer/presentation/home/cash_drawer_screen.h"
 #include "features/checkout/presentation/nearpay_settings_screen.h"
 #include "features/online_orders/presentation/menu_orders_screen.h"
+#include "features/order_history/presentation/orders_screen.h"
 #include "features/selling/presentation/pos_screen.h"
 #include "features/settings/presentation/device/app_settings_screen.h"
 #include "features/settings/presentation/printers/printer_settings_screen.h"
@@ -41,6 +42,7 @@ const QHash<QString, PageBuilder>& pages()
         {Routes::otp, otpPage},
         {Routes::branchSelection, page<auth::BranchSelectionScreen>},
         {Routes::menuOrders, page<online_orders::MenuOrdersScreen>},
+        {Routes::orders, page<order_history::OrdersScreen>},
         {Routes::appSettings, page<settings::AppSettingsScreen>},
         {Routes::printerSettings, page<settings::PrinterSettingsScreen>},
         {Routes::apps, page<auth::AppsScreen>},
