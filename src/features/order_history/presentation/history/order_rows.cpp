@@ -3,6 +3,7 @@
 #include "core/auth/access.h"
 #include "core/utils/dates.h"
 #include "core/utils/delivery_apps.h"
+#include "core/utils/text.h"
 #include "features/auth/presentation/auth_bloc.h"
 #include "features/order_history/domain/answered_orders.h"
 #include "features/order_history/presentation/actions/order_actions.h"
@@ -81,6 +82,12 @@ Node paymentCell(const Prop<OrderModel>& order)
                                 Label{[order] { return orderPaymentText(order())(); }, {.size = 13_sp, .maxLines = 1}}}
                          .spacing(6);
                  }};
+}
+
+/// A row shows whichever order lands in its place, and is named after it.
+void nameAfter(QWidget* row, const QString& prefix, const Prop<OrderModel>& order)
+{
+    bind(row, [row, prefix, order] { row->setObjectName(prefix + order().id); });
 }
 
 } // namespace
@@ -186,8 +193,8 @@ Node orderTile(Prop<OrderModel> order, Prop<bool> showBranch)
             .spacing(12)
             .align(Align::start)
             .padding(14)}
-        .named("orderTile_" + order().id)
         .attachTo(tile);
+    nameAfter(tile, "orderTile_", order);
     return Node{tile}.padding({.bottom = 8});
 }
 
@@ -207,11 +214,13 @@ Node ordersTableHeader()
 Node orderTableRow(Prop<OrderModel> order, Prop<bool> showBranch)
 {
     auto* row = new View;
-    const Text customer = [order] { return orderCustomerText(order()).value_or("—"); };
-    const auto isPhoneText = [order] {
-        const auto& c = order().customer;
+    // A phone number keeps its digits in order inside Arabic text.
+    const Text customer = [order] {
         const auto text = orderCustomerText(order());
-        return text && c && c->phone && c->phone->trimmed() == *text;
+        if (!text)
+            return QString{"—"};
+        const auto& c = order().customer;
+        return c && c->phone && c->phone->trimmed() == *text ? isolateLeftToRight(*text) : *text;
     };
     const Node number =
         Column{Label{[order] { return orderNumberLabel(order()); }, {.weight = 700, .maxLines = 1, .ltr = true}},
@@ -248,9 +257,8 @@ Node orderTableRow(Prop<OrderModel> order, Prop<bool> showBranch)
                      view)
                  .padding(16, 8)}
         .minHeight(60_r)
-        .named("orderRow_" + order().id)
         .attachTo(row);
-    (void)isPhoneText;
+    nameAfter(row, "orderRow_", order);
     return row;
 }
 
