@@ -13,6 +13,7 @@
 #include "shared/widgets/phone_segmented.h"
 
 #include <QAbstractScrollArea>
+#include <QFontMetricsF>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -64,21 +65,62 @@ Node typePills(const Prop<OrderModel>& order)
                  }};
 }
 
+/// The time, then as many of the payment icon, the payment text and the item count as the width holds; the count
+/// goes first, then the text, then the icon.
+class RowDetails : public View {
+public:
+    explicit RowDetails(Prop<OrderModel> order)
+    {
+        const auto method = [order] { return orders::orderDisplayPaymentType(order()); };
+        const Text time = [order] { return clockTime(AppDateUtils::fromUnix(order().time)); };
+        const Text payment = [method] { return orders::orderPaymentMethodText(method())(); };
+        const Text count = [order] { return QString::number(order().items.size()); };
+        const TextStyle timeStyle{.size = 14_psp, .weight = 700, .maxLines = 1, .ltr = true, .shrinkToFit = true};
+        const TextStyle paymentStyle{.size = 12.5_psp, .color = AppColors::secondaryText, .maxLines = 1};
+        const TextStyle countStyle{.size = 12.5_psp, .color = AppColors::mutedText, .maxLines = 1};
+        const auto widthOf = [](const Text& text, const TextStyle& style) {
+            return QFontMetricsF{style.font()}.horizontalAdvance(text());
+        };
+        const auto room = [this] { return width_() - 1; };
+        const auto timeWidth = [=] { return widthOf(time, timeStyle); };
+        const auto icon = (16_pd).px();
+        const auto showsIcon = [=] { return timeWidth() + 12 + icon <= room(); };
+        const auto showsText = [=] { return showsIcon() && timeWidth() + 12 + icon + 4 + 24 <= room(); };
+        const auto showsCount = [=] {
+            return showsText() && timeWidth() + 12 + icon + 4 + widthOf(payment, paymentStyle) + 12 + icon + 4 +
+                                          widthOf(count, countStyle) <=
+                                      room();
+        };
+        Row{Label{time, timeStyle},
+            Row{Icon{[method] { return orders::orderPaymentMethodIcon(method()); }, 16_pd, AppColors::mutedText},
+                Label{payment, paymentStyle}.visible(showsText)}
+                .spacing(4)
+                .visible(showsIcon),
+            Row{Icon{Icons::inventory2Outlined, 16_pd, AppColors::mutedText}, Label{count, countStyle}}
+                .spacing(4)
+                .visible(showsCount),
+            Spacer{}}
+            .spacing(12)
+            .attachTo(this);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        View::resizeEvent(event);
+        width_.set(width());
+    }
+
+private:
+    Var<int> width_{10'000};
+};
+
 Node phoneRow(Prop<OrderModel> order, Prop<bool> showBranch)
 {
     auto* row = new View;
     const Prop<OrderModel> shown = [order] { return shownOrder(order()); };
     const auto method = [shown] { return orders::orderDisplayPaymentType(shown()); };
-    const Node details = Row{
-        Label{[shown] { return clockTime(AppDateUtils::fromUnix(shown().time)); },
-              {.size = 14_psp, .weight = 700, .maxLines = 1, .ltr = true, .shrinkToFit = true}},
-        Icon{[method] { return orders::orderPaymentMethodIcon(method()); }, 16_pd, AppColors::mutedText},
-        Label{[method] { return orders::orderPaymentMethodText(method())(); },
-              {.size = 12.5_psp, .color = AppColors::secondaryText, .maxLines = 1}},
-        Icon{Icons::inventory2Outlined, 16_pd, AppColors::mutedText},
-        Label{[shown] { return QString::number(shown().items.size()); },
-              {.size = 12.5_psp, .color = AppColors::mutedText}},
-        Spacer{}}.spacing(6_pd);
+    const Node details = Node{new RowDetails(shown)};
     const Text customer = [shown] { return orderCustomerText(shown()).value_or(QString{}); };
     Tappable{
         {.label = [shown] { return orderNumberLabel(shown()); },
