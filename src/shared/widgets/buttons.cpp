@@ -89,7 +89,11 @@ Node buildIconButton(const AppIconButton::Options& o)
             .tooltip(o.tooltip);
     if (!o.badgeCount)
         return button;
-    return Stack{button.padding(4), CountBadge{*o.badgeCount}.pinned(Align::end, Align::start)};
+    const Node stack = Stack{button.padding(4), CountBadge{*o.badgeCount}.pinned(Align::end, Align::start)};
+    // Named as a whole, it is the button inside that takes the focus, and so the name.
+    QObject::connect(stack.widget(), &QObject::objectNameChanged, button.widget(),
+                     [button = button.widget()](const QString& name) { button->setObjectName(name); });
+    return stack;
 }
 
 Node buildBadge(const Prop<int>& count, const Prop<Color>& fill)

@@ -21,7 +21,7 @@ Node buildBar(const AppScreenBar::Options& options)
          }}}.visible([bar] {
                 return Navigator::canPop(bar);
             }).named("back");
-    const Node title = Label{options.title, {.size = 20_sp, .weight = 700, .maxLines = 1}}.named("screenTitle");
+    const Node title = Label{options.title, {.role = TextRole::title, .maxLines = 1}}.named("screenTitle");
     Column{
         Row{back, Row{title, options.titleTrailing}.spacing(8).expanded(), actions.visible(!options.actions.empty())}
             .spacing(12)

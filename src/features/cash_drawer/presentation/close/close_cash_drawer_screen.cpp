@@ -112,9 +112,9 @@ Node CloseCashDrawerScreen::finishStep()
 Node CloseCashDrawerScreen::finishCard()
 {
     const Text notesLabel = tr("closingNotes") + " " + tr("optional");
-    const TextStyle hint{.size = 12_sp, .color = AppColors::mutedText, .align = Align::center};
+    const TextStyle hint{.role = TextRole::caption, .color = AppColors::mutedText, .align = Align::center};
     return Column{
-        Label{notesLabel, {.size = 13_sp, .weight = 600}},
+        Label{notesLabel, {.role = TextRole::label}},
         TextField{notes_,
                   {.name = "notes", .label = notesLabel, .hint = tr("closingNotesHint"), .style = {}, .lines = 3}},
         Column{AppButton{{.label = tr("closeDrawer"),

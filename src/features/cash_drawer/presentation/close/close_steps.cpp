@@ -16,7 +16,7 @@ Step::Step(Prop<int> number, Text title, Prop<Color> color, const Node& badge, c
     : Node(Column{Row{Center{Label{[number] { return QString::number(number()); }, {.weight = 700, .color = color}}}
                           .decorated({.fill = [color] { return color().withAlpha(0.14); }, .radius = fullyRounded})
                           .size(28_r),
-                      Label{std::move(title), {.size = 16_sp, .weight = 700, .maxLines = 1}}.expanded(), badge}
+                      Label{std::move(title), {.role = TextRole::section, .maxLines = 1}}.expanded(), badge}
                       .spacing(10),
                   body}
                .spacing(10))

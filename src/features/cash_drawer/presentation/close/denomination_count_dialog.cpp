@@ -40,7 +40,7 @@ Node DenominationRow(const Denomination& piece, Var<QString>& text)
                TextField{text,
                          {.name = "count",
                           .label = label,
-                          .style = {.size = 16_sp, .weight = 700, .align = Align::center, .ltr = true},
+                          .style = {.role = TextRole::section, .align = Align::center, .ltr = true},
                           .height = 40,
                           .keyboard = Qt::ImhDigitsOnly,
                           .filter = digitsOnly,
@@ -72,7 +72,7 @@ public:
         }
 
         const Node total = Label{[this] { return leftToRight(toFixed(result().total()) + " " + tr("riyalShort")()); },
-                                 {.size = 20_sp, .weight = 700, .color = AppColors::info, .shrinkToFit = true}};
+                                 {.role = TextRole::title, .color = AppColors::info, .shrinkToFit = true}};
         Column{DialogHeader{{.icon = Icons::paymentsOutlined,
                              .title = tr("countCash"),
                              .subtitle = tr("countCashSubtitle"),
