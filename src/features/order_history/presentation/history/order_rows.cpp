@@ -193,6 +193,7 @@ Node orderTile(Prop<OrderModel> order, Prop<bool> showBranch)
             .spacing(12)
             .align(Align::start)
             .padding(14)}
+        .named("openOrder")
         .attachTo(tile);
     nameAfter(tile, "orderTile_", order);
     return Node{tile}.padding({.bottom = 8});
@@ -257,6 +258,7 @@ Node orderTableRow(Prop<OrderModel> order, Prop<bool> showBranch)
                      view)
                  .padding(16, 8)}
         .minHeight(60_r)
+        .named("openOrder")
         .attachTo(row);
     nameAfter(row, "orderRow_", order);
     return row;

@@ -276,11 +276,11 @@ Node OrdersListPhoneTab::body()
                            .backgroundColor = AppColors::accentBg,
                            .foregroundColor = AppColors::iconColor,
                            .onPressed = [this] { loadMore(true); }}}
+                    .named("loadMore")
                     .padding(16_pd, 0)
                     .visible([this] {
                         return !loading_() && history_.loadedPage() < state().totalPages && !shown_().isEmpty();
-                    })
-                    .named("loadMore")}
+                    })}
                 .spacing(14_pd)
                 .padding({.top = 4_pd, .bottom = 16_pd})}
             .named("phoneOrdersScroll");
