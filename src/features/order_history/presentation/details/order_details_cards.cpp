@@ -23,7 +23,7 @@ Node card(const Node& content)
 Node statusPill(Text label, Prop<Color> color, Prop<Icons> icon)
 {
     return Row{Icon{icon, 16_sp, color},
-               Label{std::move(label), {.size = 13_sp, .weight = 700, .color = color, .maxLines = 1}}}
+               Label{std::move(label), {.role = TextRole::label, .weight = 700, .color = color, .maxLines = 1}}}
         .spacing(6)
         .padding(12, 6)
         .decorated({.fill = [color] { return color().withAlpha(AppColors::isDark() ? 0.22 : 0.12); },
@@ -75,7 +75,7 @@ bool positive(const std::optional<double>& amount)
 Node band(Text label, Text amount, Prop<Color> ink, Prop<Color> fill, Icons icon = Icons::none)
 {
     return Row{icon == Icons::none ? Node{} : Icon{icon, 18_sp, ink},
-               Label{std::move(label), {.size = 15_sp, .weight = 700, .color = ink}}.expanded(),
+               Label{std::move(label), {.role = TextRole::figure, .color = ink}}.expanded(),
                Label{std::move(amount), {.size = 17_sp, .weight = 800, .color = ink, .maxLines = 1}}}
         .spacing(8)
         .padding(14, 12)
@@ -201,9 +201,10 @@ Node orderStatusCard(Prop<OrderModel> order)
 Node orderItemsCard(Prop<OrderModel> order)
 {
     const Text count = [order] { return QString::number(order().items.size()) + " " + tr("item")(); };
-    const Node badge = Label{count, {.size = 12_sp, .weight = 700, .color = AppColors::iconColor, .maxLines = 1}}
-                           .padding(10, 4)
-                           .decorated({.fill = AppColors::accentBg, .radius = fullyRounded});
+    const Node badge =
+        Label{count, {.role = TextRole::caption, .weight = 700, .color = AppColors::iconColor, .maxLines = 1}}
+            .padding(10, 4)
+            .decorated({.fill = AppColors::accentBg, .radius = fullyRounded});
     const auto lines = [order] {
         QList<std::pair<int, orders::OrderItemModel>> numbered;
         for (int i = 0; const orders::OrderItemModel& item : order().items)
@@ -217,17 +218,21 @@ Node orderItemsCard(Prop<OrderModel> order)
         const Text notes = [item] { return item().notes.value_or(QString{}); };
         return Column{
             Row{Label{[item] { return "x" + QString::number(item().quantity); },
-                      {.size = 12_sp, .weight = 700, .color = AppColors::iconColor, .maxLines = 1, .ltr = true}}
+                      {.role = TextRole::caption,
+                       .weight = 700,
+                       .color = AppColors::iconColor,
+                       .maxLines = 1,
+                       .ltr = true}}
                     .padding(8, 3)
                     .decorated({.fill = AppColors::accentBg, .radius = 8}),
                 Label{[item] { return item().getName(languageCode()); }, {.weight = 600}}.expanded(),
                 Label{[item] { return money(item().total)(); }, {.weight = 700, .maxLines = 1}}}
                 .spacing(10),
-            Label{choices, {.size = 12_sp, .color = AppColors::mutedText}}.padding({.start = 40}).visible([choices] {
-                return !choices().isEmpty();
-            }),
+            Label{choices, {.role = TextRole::caption, .color = AppColors::mutedText}}
+                .padding({.start = 40})
+                .visible([choices] { return !choices().isEmpty(); }),
             Row{Icon{Icons::stickyNote2Outlined, 14_sp, AppColors::warning},
-                Label{notes, {.size = 12_sp, .color = AppColors::secondaryText}}.expanded()}
+                Label{notes, {.role = TextRole::caption, .color = AppColors::secondaryText}}.expanded()}
                 .spacing(6)
                 .padding({.start = 40})
                 .visible([notes] { return !notes().isEmpty(); }),
@@ -248,8 +253,8 @@ Node orderDiscountRows(Prop<OrderModel> order)
     const auto code = [order] { return order().couponCode.value_or(QString{}); };
     const auto showsCoupon = [coupon, code] { return !code().isEmpty() || coupon() > 0; };
     const Node codeLine =
-        Row{Label{tr("couponName"), {.size = 12_sp, .color = AppColors::mutedText}},
-            Label{code, {.size = 12_sp, .weight = 700, .maxLines = 1, .ltr = true, .letterSpacing = 0.6}}
+        Row{Label{tr("couponName"), {.role = TextRole::caption, .color = AppColors::mutedText}},
+            Label{code, {.role = TextRole::caption, .weight = 700, .maxLines = 1, .ltr = true, .letterSpacing = 0.6}}
                 .padding(8, 2)
                 .decorated({.border = AppColors::borderColor, .radius = 6}),
             Spacer{}}

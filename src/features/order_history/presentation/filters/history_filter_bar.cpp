@@ -163,7 +163,7 @@ public:
                  Row{Stack{Icon{[busy] { return busy() ? Icons::none : Icons::tableChart; }, 18_sp, ink},
                            Spinner{16, AppColors::iconColor, 2}.pinned(Align::center, Align::center).visible(busy)},
                      Label{[busy] { return tr(busy() ? "reportExporting" : "ordersExportExcel")(); },
-                           {.size = 13_sp, .weight = 700, .color = ink, .maxLines = 1}}}
+                           {.role = TextRole::label, .weight = 700, .color = ink, .maxLines = 1}}}
                      .spacing(8)
                      .padding(16, 0)}
             .minHeight(44)

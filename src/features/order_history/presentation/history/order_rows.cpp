@@ -79,7 +79,8 @@ Node paymentCell(const Prop<OrderModel>& order)
                          return Row{DeliveryAppBadge{code}, Spacer{}};
                      const Color ink = code == "pay-later" ? AppColors::warning : AppColors::secondaryText;
                      return Row{Icon{orderPaymentIconOf(code), 16_sp, ink},
-                                Label{[order] { return orderPaymentText(order())(); }, {.size = 13_sp, .maxLines = 1}}}
+                                Label{[order] { return orderPaymentText(order())(); },
+                                      {.role = TextRole::label, .weight = 400, .maxLines = 1}}}
                          .spacing(6);
                  }};
 }
@@ -158,11 +159,11 @@ Node orderTile(Prop<OrderModel> order, Prop<bool> showBranch)
     const Node details = Row{
         Icon{Icons::schedule, 14_sp, AppColors::mutedText},
         Label{[order] { return leftToRight(AppDateUtils::formatDateTime(order().time)); },
-              {.size = 12_sp, .color = AppColors::mutedText, .maxLines = 1}},
+              {.role = TextRole::caption, .color = AppColors::mutedText, .maxLines = 1}},
         Icon{[order] { return orderPaymentIconOf(order().paymentType); }, 14_sp, AppColors::mutedText},
         Icon{Icons::shoppingBagOutlined, 14_sp, AppColors::mutedText},
         Label{[order] { return QString::number(order().items.size()); },
-              {.size = 12_sp, .color = AppColors::mutedText}},
+              {.role = TextRole::caption, .color = AppColors::mutedText}},
         Icon{Icons::schedule, 14_sp, AppColors::warning}.visible(
             [order] { return order().paymentType == "pay-later"; }),
         Spacer{}}.spacing(6);
@@ -202,7 +203,8 @@ Node orderTile(Prop<OrderModel> order, Prop<bool> showBranch)
 Node ordersTableHeader()
 {
     const auto head = [](const char* key) {
-        return Label{tr(key), {.size = 12_sp, .weight = 700, .color = AppColors::secondaryText, .maxLines = 1}};
+        return Label{tr(key),
+                     {.role = TextRole::caption, .weight = 700, .color = AppColors::secondaryText, .maxLines = 1}};
     };
     return gridRow({head("orderNumber"), head("customer"), head("ordersColDateTime"), head("paymentMethodCol"),
                     head("ordersColOrderStatus"), head("ordersColInvoiceStatus"), head("total")},
@@ -238,10 +240,9 @@ Node orderTableRow(Prop<OrderModel> order, Prop<bool> showBranch)
     const Node progress = orderStatusCell(
         order, Stack{orderProgressBadge(order), Label{"—", {.color = AppColors::mutedText}}.visible(
                                                     [order] { return !orderProgressPill(order()).has_value(); })});
-    const Node view =
-        Row{Spacer{}, Label{tr("ordersView"), {.size = 13_sp, .weight = 600, .color = AppColors::iconColor}},
-            Icon{Icons::chevronRight, 18_sp, AppColors::iconColor}}
-            .spacing(2);
+    const Node view = Row{Spacer{}, Label{tr("ordersView"), {.role = TextRole::label, .color = AppColors::iconColor}},
+                          Icon{Icons::chevronRight, 18_sp, AppColors::iconColor}}
+                          .spacing(2);
     Tappable{{.label = [order] { return orderNumberLabel(order()); },
               .decoration = {.border = AppColors::divider, .borderSides = Sides::top},
               .onTap = [row, order] { openOrderDetails(row, order()); },

@@ -189,29 +189,29 @@ Node staleListStrip(bool phone)
 Node ordersPageInfo()
 {
     auto* chooser = new View;
-    Tappable{
-        {.label = [] { return tr("ordersPerPage").with("count", state().pageSize)(); },
-         .decoration = AppDecor::input(),
-         .onTap =
-             [chooser] {
-                 spawn([](QPointer<QWidget> anchor) -> Task<> {
-                     QList<ScopeOption<int>> options;
-                     for (const int size : historyPageSizes)
-                         options.append({size, tr("ordersPerPage").with("count", size)});
-                     const auto picked = co_await showScopeMenu(anchor, options, state().pageSize);
-                     if (picked && anchor)
-                         repository().setPageSize(picked->value);
-                 }(chooser));
-             }},
-        Row{Label{[] { return tr("ordersPerPage").with("count", state().pageSize)(); }, {.size = 13_sp, .maxLines = 1}},
-            Icon{Icons::expandMore, 18_sp, AppColors::secondaryText}}
-            .spacing(4)
-            .padding(10, 0)}
+    Tappable{{.label = [] { return tr("ordersPerPage").with("count", state().pageSize)(); },
+              .decoration = AppDecor::input(),
+              .onTap =
+                  [chooser] {
+                      spawn([](QPointer<QWidget> anchor) -> Task<> {
+                          QList<ScopeOption<int>> options;
+                          for (const int size : historyPageSizes)
+                              options.append({size, tr("ordersPerPage").with("count", size)});
+                          const auto picked = co_await showScopeMenu(anchor, options, state().pageSize);
+                          if (picked && anchor)
+                              repository().setPageSize(picked->value);
+                      }(chooser));
+                  }},
+             Row{Label{[] { return tr("ordersPerPage").with("count", state().pageSize)(); },
+                       {.role = TextRole::label, .weight = 400, .maxLines = 1}},
+                 Icon{Icons::expandMore, 18_sp, AppColors::secondaryText}}
+                 .spacing(4)
+                 .padding(10, 0)}
         .height(40)
         .named("pageSize")
         .attachTo(chooser);
     return Row{Label{[] { return tr("ordersTotalCount").with("count", state().totalItems)(); },
-                     {.size = 13_sp, .color = AppColors::secondaryText, .maxLines = 1}}
+                     {.role = TextRole::label, .weight = 400, .color = AppColors::secondaryText, .maxLines = 1}}
                    .named("ordersTotal"),
                chooser}
         .spacing(12);

@@ -36,7 +36,7 @@ Prop<Color> tint(Prop<Color> color)
 Node errorLine(const Prop<PendingOrderInfo>& row)
 {
     const Text error = [row] { return row().errorMessage.value_or(QString{}); };
-    return Label{error, {.size = 12_sp, .color = AppColors::danger, .maxLines = 2}}
+    return Label{error, {.role = TextRole::caption, .color = AppColors::danger, .maxLines = 2}}
         .padding(10, 6)
         .decorated({.fill = AppColors::dangerBg, .radius = 8})
         .visible([error] { return !error().isEmpty(); });
@@ -81,7 +81,7 @@ Node pendingTile(Prop<PendingOrderInfo> row)
         Column{Label{[row] { return pendingRowTitle(row()); }, {.weight = 700, .maxLines = 1}},
                Row{Icon{Icons::schedule, 14_sp, AppColors::mutedText},
                    Label{[row] { return leftToRight(AppDateUtils::formatDateTime(row().createdAt)); },
-                         {.size = 12_sp, .color = AppColors::mutedText, .maxLines = 1}},
+                         {.role = TextRole::caption, .color = AppColors::mutedText, .maxLines = 1}},
                    Spacer{}}
                    .spacing(4),
                errorLine(row)}
@@ -150,11 +150,12 @@ Node syncCard(Prop<PendingOrderInfo> row)
             StatusBadge{{.label = [row] { return pendingStatusText(row())(); }, .color = color, .showDot = true}}}
             .spacing(10),
         Wrap{Row{Icon{Icons::schedule, 14_sp, AppColors::mutedText},
-                 Label{[created] { return leftToRight(created()); }, {.size = 12_sp, .color = AppColors::mutedText}}}
+                 Label{[created] { return leftToRight(created()); },
+                       {.role = TextRole::caption, .color = AppColors::mutedText}}}
                  .spacing(4),
              Row{Icon{Icons::refresh, 14_sp, AppColors::mutedText},
                  Label{[row] { return tr("retries")() + ": " + QString::number(row().retryCount); },
-                       {.size = 12_sp, .color = AppColors::mutedText}}}
+                       {.role = TextRole::caption, .color = AppColors::mutedText}}}
                  .spacing(4)}
             .spacing(16, 4),
         errorLine(row),
@@ -189,7 +190,8 @@ Node statusCard()
             Label{[online] { return tr(online() ? "online" : "offline")(); }, {.weight = 700, .color = connection}}
                 .named("connectionState"),
             Spacer{},
-            Row{Spinner{14, AppColors::info, 2}, Label{tr("syncing"), {.size = 12_sp, .color = AppColors::info}}}
+            Row{Spinner{14, AppColors::info, 2},
+                Label{tr("syncing"), {.role = TextRole::caption, .color = AppColors::info}}}
                 .spacing(6)
                 .visible(syncing)}
             .spacing(8),
