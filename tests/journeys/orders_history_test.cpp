@@ -90,6 +90,42 @@ TEST_F(OrdersHistoryScreen, EveryControlAsksForThePageItShows)
     EXPECT_EQ(lastQuery(), "page=1&length=20&orderId=14");
 }
 
+TEST_F(OrdersHistoryScreen, AnOwnerPicksBranchesAndARangeOfDays)
+{
+    openOrders();
+    tap("historyBranchField");
+    tap("scopeOption_1");
+    press(Qt::Key_Escape);
+    awaitLoaded();
+    EXPECT_EQ(lastQuery(), "page=1&length=10&branch=" + QString{sample::secondBranch});
+    EXPECT_EQ(sl.get<order_history::OrdersRepository>().history().totalItems, 1);
+    tap("historyBranchField");
+    tap("scopeOption_0");
+    press(Qt::Key_Escape);
+    awaitLoaded();
+    EXPECT_EQ(lastQuery(), "page=1&length=10&branches[]=" + QString{sample::mainBranch} +
+                               "&branches[]=" + QString{sample::secondBranch});
+    EXPECT_EQ(textOf("historyBranchField"),
+              said("branch") + ": " + said("historyBranchesCount").replace("{count}", "2"));
+    tap("historyBranchField");
+    tap("scopeAll");
+    press(Qt::Key_Escape);
+    awaitLoaded();
+    EXPECT_EQ(lastQuery(), "page=1&length=10");
+
+    const QDate today = now().date();
+    tap("historyDateField");
+    tap("scopeOption_5");
+    tap("day_" + today.addDays(-3).toString(Qt::ISODate));
+    tap("day_" + today.addDays(-2).toString(Qt::ISODate));
+    tap("confirmRange");
+    awaitLoaded();
+    EXPECT_EQ(lastQuery(), "page=1&length=10&startTime=" + today.addDays(-3).toString("dd/MM/yyyy") +
+                               "&endTime=" + today.addDays(-2).toString("dd/MM/yyyy"));
+    EXPECT_EQ(textOf("historyDateField"), said("historyDate") + ": " + today.addDays(-3).toString("dd/MM") + " — " +
+                                              today.addDays(-2).toString("dd/MM"));
+}
+
 TEST_F(OrdersHistoryScreen, AFailedFetchKeepsTheRowsUnderTheTimeOfTheLastGoodOne)
 {
     openOrders();
