@@ -73,8 +73,9 @@ OrdersScreen::OrdersScreen()
 
 OrdersScreen::~OrdersScreen()
 {
-    repository().detachListView();
-    repository().setSearch(std::nullopt, false);
+    // Filters, status and page size stay for the next visit; the search does not.
+    history_.detachListView();
+    history_.setSearch(std::nullopt, false);
 }
 
 Node OrdersScreen::tabBody(int index, const Node& content)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/order_history/domain/orders_repository.h"
 #include "shared/ui.h"
 
 namespace vantrel::order_history {
@@ -14,6 +15,7 @@ private:
     void refresh();
     Node tabBody(int index, const Node& content);
 
+    OrdersRepository& history_ = BlocScope::of<OrdersRepository>();
     Var<int> tab_;
 };
 
