@@ -13,7 +13,6 @@
 #include "shared/widgets/phone_segmented.h"
 
 #include <QAbstractScrollArea>
-#include <QFontMetricsF>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -35,34 +34,113 @@ const OrdersState& state()
     return BlocScope::of<OrdersBloc>().state();
 }
 
-Node typePill(Icons icon, Text word, Prop<Color> ink, Prop<Color> fill)
+const TextStyle pillWordStyle{.size = 12_psp, .weight = 700, .maxLines = 1, .lineHeight = 1.2};
+
+/// An icon and, while `withWord`, its word; without it the word is still what a screen reader says.
+Node typePill(Icons icon, Text word, Prop<Color> ink, Prop<Color> fill, Prop<bool> withWord)
 {
-    return Row{Icon{icon, 13_pd, ink},
-               Label{std::move(word), {.size = 12_psp, .weight = 700, .color = ink, .maxLines = 1, .lineHeight = 1.2}}}
+    TextStyle style = pillWordStyle;
+    style.color = ink;
+    return Row{Icon{icon, 13_pd, ink}, Label{word, style}.visible(withWord)}
         .spacing(4_pd)
         .padding(8_pd, 0)
         .height(22_pd)
-        .decorated({.fill = fill, .radius = fullyRounded});
+        .decorated({.fill = fill, .radius = fullyRounded})
+        .tooltip(word);
 }
+
+/// The source, the type and the platform: with their words while they all fit, else the source as its icon and the
+/// platform as its logo, and the type too as its icon when even that does not fit.
+class TypePills : public View {
+public:
+    explicit TypePills(Prop<OrderModel> order)
+    {
+        Keyed{[order] { return std::tuple{order().orderSource, order().type, order().paymentType}; },
+              [this](const auto& key) { return build(std::get<0>(key), std::get<1>(key), std::get<2>(key)); }}
+            .attachTo(this);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        View::resizeEvent(event);
+        width_.set(width());
+    }
+
+private:
+    static double wordWidth(const QString& word, const TextStyle& style)
+    {
+        return TextBlock{word, style}.naturalWidth();
+    }
+
+    Node build(const QString& source, const QString& type, const QString& payment)
+    {
+        const double iconPill = (8_pd).px() * 2 + (13_pd).px();
+        const double gap = (6_pd).px();
+        std::optional<std::tuple<Icons, QString, Color, Color>> sourcePill;
+        if (source == "cashier")
+            sourcePill = std::tuple{Icons::pointOfSale, QString{"cashier"}, AppColors::iconColor, AppColors::accentBg};
+        else if (source == "menu")
+            sourcePill = std::tuple{Icons::language, QString{"menu"}, AppColors::info, AppColors::infoBg};
+        const std::optional<QString> typeKey = orders::orderTypeKey(type);
+        const bool platform = DeliveryApps::isApp(payment);
+        const auto fullWidth = [=](const QString& key) {
+            return iconPill + (4_pd).px() + wordWidth(tr(key)(), pillWordStyle);
+        };
+        const auto allFit = [=, this] {
+            double total = 0;
+            int pieces = 0;
+            if (sourcePill)
+                total += fullWidth(std::get<1>(*sourcePill)), ++pieces;
+            if (typeKey)
+                total += fullWidth(*typeKey), ++pieces;
+            if (platform) {
+                const Length font = 11.5_sp;
+                const TextStyle badgeStyle{.size = font, .weight = 700, .maxLines = 1, .lineHeight = 1.2};
+                total +=
+                    1.4 * font.px() + 16 + 4 + wordWidth(DeliveryApps::nameOf(payment, languageCode()), badgeStyle);
+                ++pieces;
+            }
+            return total + gap * std::max(0, pieces - 1) <= width_();
+        };
+        const auto typeWordFits = [=, this] {
+            if (allFit())
+                return true;
+            double total = typeKey ? fullWidth(*typeKey) : 0;
+            int pieces = typeKey ? 1 : 0;
+            if (sourcePill)
+                total += iconPill, ++pieces;
+            if (platform)
+                total += (32_pd).px(), ++pieces;
+            return total + gap * std::max(0, pieces - 1) <= width_();
+        };
+        const Group pills = Wrap{}.spacing(6_pd, 4_pd);
+        if (sourcePill) {
+            const auto& [icon, key, ink, fill] = *sourcePill;
+            pills.add(typePill(icon, tr(key), ink, fill, allFit));
+        }
+        if (typeKey) {
+            pills.add(typePill(orders::orderTypeIcon(type), tr(*typeKey), AppColors::secondaryText,
+                               AppColors::scaffoldBg, typeWordFits));
+        }
+        if (platform) {
+            pills.add(Stack{DeliveryAppBadge{payment}.visible(allFit),
+                            Center{DeliveryAppLogo{payment, 16_pd}}
+                                .width(32_pd)
+                                .height(22_pd)
+                                .decorated({.fill = AppColors::subtleBg, .radius = 8})
+                                .tooltip(DeliveryApps::nameOf(payment, languageCode()))
+                                .visible([allFit] { return !allFit(); })});
+        }
+        return pills;
+    }
+
+    Var<int> width_{10'000};
+};
 
 Node typePills(const Prop<OrderModel>& order)
 {
-    return Keyed{[order] { return std::tuple{order().orderSource, order().type, order().paymentType}; },
-                 [](const auto& key) -> Node {
-                     const auto& [source, type, payment] = key;
-                     const Group pills = Wrap{}.spacing(6_pd, 4_pd);
-                     if (source == "cashier")
-                         pills.add(
-                             typePill(Icons::pointOfSale, tr("cashier"), AppColors::iconColor, AppColors::accentBg));
-                     else if (source == "menu")
-                         pills.add(typePill(Icons::language, tr("menu"), AppColors::info, AppColors::infoBg));
-                     if (const auto typeKey = orders::orderTypeKey(type))
-                         pills.add(typePill(orders::orderTypeIcon(type), tr(*typeKey), AppColors::secondaryText,
-                                            AppColors::scaffoldBg));
-                     if (DeliveryApps::isApp(payment))
-                         pills.add(DeliveryAppBadge{payment});
-                     return pills;
-                 }};
+    return Node{new TypePills(order)};
 }
 
 /// The time, then as many of the payment icon, the payment text and the item count as the width holds; the count
@@ -79,7 +157,7 @@ public:
         const TextStyle paymentStyle{.size = 12.5_psp, .color = AppColors::secondaryText, .maxLines = 1};
         const TextStyle countStyle{.size = 12.5_psp, .color = AppColors::mutedText, .maxLines = 1};
         const auto widthOf = [](const Text& text, const TextStyle& style) {
-            return QFontMetricsF{style.font()}.horizontalAdvance(text());
+            return TextBlock{text(), style}.naturalWidth();
         };
         const auto room = [this] { return width_() - 1; };
         const auto timeWidth = [=] { return widthOf(time, timeStyle); };
@@ -98,9 +176,9 @@ public:
                 .visible(showsIcon),
             Row{Icon{Icons::inventory2Outlined, 16_pd, AppColors::mutedText}, Label{count, countStyle}}
                 .spacing(4)
-                .visible(showsCount),
-            Spacer{}}
+                .visible(showsCount)}
             .spacing(12)
+            .justify(Align::start)
             .attachTo(this);
     }
 
