@@ -14,6 +14,7 @@
 #include "features/kitchen/presentation/screens/kitchen_screen.h"
 #include "features/online_orders/presentation/menu_orders_screen.h"
 #include "features/reports/presentation/page/reports_screen.h"
+#include "features/order_history/presentation/orders_screen.h"
 #include "features/selling/presentation/pos_screen.h"
 #include "features/settings/presentation/device/app_settings_screen.h"
 #include "features/settings/presentation/printers/printer_settings_screen.h"
@@ -54,6 +55,7 @@ const QHash<QString, PageBuilder>& pages()
         {Routes::menuOrders, page<online_orders::MenuOrdersScreen>},
         {Routes::kitchen, page<kitchen::KitchenScreen>},
         {Routes::driver, page<driver::DriverOrdersScreen>},
+        {Routes::orders, page<order_history::OrdersScreen>},
         {Routes::appSettings, page<settings::AppSettingsScreen>},
         {Routes::printerSettings, page<settings::PrinterSettingsScreen>},
         {Routes::apps, page<auth::AppsScreen>},

@@ -26,7 +26,9 @@
 #include "features/menu/di/register_menu.h"
 #include "features/menu/domain/branch_repository.h"
 #include "features/online_orders/di/register_online_orders.h"
+#include "features/online_orders/presentation/menu_orders_screen.h"
 #include "features/order_history/di/register_order_history.h"
+#include "features/order_history/presentation/details/order_details_screen.h"
 #include "features/orders/di/register_orders.h"
 #include "features/orders/domain/order_staff_names.h"
 #include "features/printer/di/register_printer.h"
@@ -131,6 +133,8 @@ void initDependencies(std::unique_ptr<ApiClient> api, std::unique_ptr<Connectivi
     });
     connectQueueToDrawer();
     cart::setCheckoutOpener(checkout::showCheckoutDialog);
+    online_orders::setOrderDetailsOpener(
+        [](QWidget* context, orders::OrderModel order) { order_history::openOrderDetails(context, std::move(order)); });
     sl.get<orders::OrderStaffNames>().setStaffLoader(loadStaff);
 }
 

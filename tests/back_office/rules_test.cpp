@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace vantrel::back_office {
 namespace {
 
@@ -123,10 +125,57 @@ TEST_F(Rules, TheSampleDayFillsEveryList)
 {
     office.addSampleDay();
 
-    EXPECT_EQ(read("cashier/orders")["pagination"]["totalItems"], 14);
+    const Json history = read("cashier/orders?length=100");
+    EXPECT_EQ(history["pagination"]["totalItems"], 48);
+    std::set<std::string> seen;
+    for (const Json& row : history["orders"]) {
+        const Json& order = row.contains("orders") ? row["orders"][0] : row;
+        seen.insert(textAt(order, "orderSource") + "/" + textAt(order, "status") + "/" + textAt(order, "progress"));
+        if (row.contains("orders"))
+            seen.insert(std::string{"bill/"} + (row.contains("paymentType") ? "paid" : "open"));
+    }
+    for (const char* kind : {"cashier/accepted/preparing", "cashier/accepted/finished", "cashier/accepted/delivered",
+                             "cashier/accepted/received", "cashier/returned/", "cashier/cancelled/",
+                             "menu/accepted/delivered", "menu/rejected/", "bill/paid", "bill/open"})
+        EXPECT_TRUE(seen.contains(kind)) << kind;
     EXPECT_EQ(read("orders")["meta"], Json({{"new", 2}, {"current", 2}, {"completed", 1}, {"cancelled", 1}}));
     EXPECT_TRUE(read("cashier/cash-drawer/available-orders")["orders"].empty());
     EXPECT_TRUE(office.state().drawers.at(0).closedAt);
+}
+
+TEST_F(Rules, TheCancelWindowClosesOnOldTillOrders)
+{
+    QDateTime time = office.now();
+    office.setNow([&time] { return time; });
+    const Json old = sell(sample::cashSale()).json()["order"];
+    const std::string path = "cashier/orders/" + textAt(old, "_id");
+    time = time.addSecs(10 * 60);
+    const Json fresh = sell(sample::cashSale()).json()["order"];
+
+    office.call(sample::cashier, "POST", "/control/cancel-window", {{"minutes", 5}});
+    EXPECT_EQ(read(path)["order"]["cancellable"], false);
+    EXPECT_EQ(read("cashier/orders/" + textAt(fresh, "_id"))["order"]["cancellable"], true);
+    EXPECT_EQ(send("PUT", path + "/update", {{"status", "returned"}}).status, 422);
+
+    office.call(sample::cashier, "POST", "/control/cancel-window", {{"minutes", nullptr}});
+    EXPECT_EQ(read(path)["order"]["cancellable"], true);
+    EXPECT_EQ(send("PUT", path + "/update", {{"status", "returned"}}).status, 200);
+}
+
+TEST_F(Rules, AnOrderIsNotMovedToTheStageItHas)
+{
+    const std::string till = "cashier/orders/" + textAt(sell(sample::cashSale()).json()["order"], "_id") + "/update";
+    EXPECT_EQ(send("PUT", till, {{"progress", "preparing"}}).status, 200);
+    EXPECT_EQ(send("PUT", till, {{"progress", "preparing"}}).status, 422);
+
+    const Json online = office.placeOnlineOrder({.status = "accepted"});
+    const std::string path = "orders/" + textAt(online, "_id") + "/update";
+    EXPECT_EQ(send("PUT", path, {{"progress", "finished"}}).status, 200);
+    EXPECT_EQ(send("PUT", path, {{"progress", "finished"}}).status, 422);
+
+    const Json listed = read("cashier/orders")["orders"];
+    ASSERT_EQ(listed.size(), 2U);
+    EXPECT_NE(listed[0]["orderSource"], listed[1]["orderSource"]);
 }
 
 } // namespace

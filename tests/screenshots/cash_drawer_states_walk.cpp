@@ -66,6 +66,21 @@ TEST_P(Walk, CashDrawerOfflineAndUnsure)
 TEST_P(Walk, CashDrawerBlindClose)
 {
     office.addSampleDay();
+    // The sample day leaves a table's bill open, and this walk is about the count.
+    for (const back_office::Bill& bill : office.state().bills) {
+        if (!bill.payment.is_null())
+            continue;
+        for (const Json& round : office.state().orders) {
+            if (back_office::textAt(round, "groupId") == bill.id && back_office::textAt(round, "status") == "accepted")
+                office.call(sample::owner, "POST",
+                            "/dashboard/cashier/orders/" + QString::fromStdString(back_office::textAt(round, "_id")) +
+                                "/cancel");
+        }
+        office.call(sample::owner, "PUT",
+                    "/dashboard/floors/" + QString::fromStdString(bill.floorId) + "/tables/" +
+                        QString::fromStdString(bill.tableId),
+                    {{"occupied", false}});
+    }
     office.openDrawer(sample::blindCashier, 100);
     open();
     signInAs(sample::blindCashier);

@@ -133,6 +133,8 @@ struct State {
     std::map<std::string, std::string> orderIdByKey;
     std::vector<Drawer> drawers;
 
+    /// A till's order older than this can no longer be cancelled or returned; none means always.
+    std::optional<std::int64_t> cancelWindowMinutes;
     int nextOrderNumber = 101;
     int nextId = 1;
 

@@ -27,9 +27,9 @@ public:
         const auto title = [this] {
             return QLocale{languageCode()}.monthName(month_().month()) + ' ' + QString::number(month_().year());
         };
-        return Column{Row{monthButton(-1, Icons::chevronLeft, tr("previousMonth")).named("previousMonth"),
+        return Column{Row{monthButton(-1, Icons::chevronLeft, tr("previousMonth")),
                           Label{title, {.role = TextRole::section, .align = Align::center}}.expanded(),
-                          monthButton(1, Icons::chevronRight, tr("nextMonth")).named("nextMonth")},
+                          monthButton(1, Icons::chevronRight, tr("nextMonth"))},
                       Keyed{[this] { return month_(); },
                             [this, dayCell = std::move(dayCell)](QDate month) { return days(month, dayCell); }}}
             .spacing(10);
@@ -45,7 +45,8 @@ private:
                               .tooltip = tooltip,
                               .enabled = reachable,
                               .style = AppIconButtonStyle::ghost,
-                              .onPressed = [this, step] { month_.set(month_().addMonths(step)); }}};
+                              .onPressed = [this, step] { month_.set(month_().addMonths(step)); }}}
+            .named(step < 0 ? "previousMonth" : "nextMonth");
     }
 
     Node days(QDate month, const std::function<Node(QDate)>& dayCell) const

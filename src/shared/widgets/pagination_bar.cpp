@@ -25,6 +25,8 @@ Node buildBar(const PaginationBar::Options& options)
     const Prop<int> total = options.totalPages;
     const Text position = [=] { return tr("paginationPageOf").with("page", page()).with("total", total())(); };
     return Row{
+        options.leading,
+        options.leading ? Spacer{} : Node{},
         pageButton(
             tr("paginationPrevious"), false, [page] { return page() > 1; }, options.onPrevious),
         Label{position, {.weight = 600, .color = AppColors::secondaryText, .align = Align::center, .maxLines = 1}}

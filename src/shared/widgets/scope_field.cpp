@@ -12,8 +12,9 @@ namespace {
 Node regularContent(const ScopeField::Options& o, const Prop<Color>& ink)
 {
     return Row{Icon{o.icon, 18_sp, ink},
-               Label{o.label + ":", {.size = 13_sp, .color = AppColors::secondaryText, .maxLines = 1}},
-               Label{o.value, {.size = 13_sp, .weight = 700, .color = ink, .maxLines = 1}},
+               Label{o.label + ":",
+                     {.role = TextRole::label, .weight = 400, .color = AppColors::secondaryText, .maxLines = 1}},
+               Label{o.value, {.role = TextRole::label, .weight = 700, .color = ink, .maxLines = 1}},
                Icon{Icons::keyboardArrowDown, 18_sp, ink}}
         .spacing(6)
         .padding(14, 0);
@@ -24,7 +25,8 @@ Node compactContent(const ScopeField::Options& o, const Prop<Color>& ink)
     const auto enabled = o.enabled;
     return Row{
         Icon{o.icon, 18_sp, ink},
-        Label{o.label + ":", {.size = 13_sp, .color = AppColors::secondaryText, .maxLines = 1}},
+        Label{o.label + ":",
+              {.role = TextRole::label, .weight = 400, .color = AppColors::secondaryText, .maxLines = 1}},
         Label{o.value,
               {.size = 13_sp, .weight = [enabled] { return enabled() ? 700 : 400; }, .color = ink, .maxLines = 1}}
             .expanded(),

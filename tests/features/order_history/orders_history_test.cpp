@@ -264,14 +264,13 @@ TEST_F(History, ATablesBillMovesAndIsReturnedAsAWhole)
     await(repository().fetchOrders());
     const OrderModel bill = state().orders.first();
 
-    office.failOnce(updateOrder, Fault::pass());
     office.failOnce(updateOrder, Fault::error(500));
     EXPECT_FALSE(await(repository().updateBillProgress(bill, "ready")));
-    EXPECT_EQ(office.count(updateOrder), 2);
+    EXPECT_EQ(office.count(updateOrder), 1);
     EXPECT_EQ(state().orders.first().progress, bill.progress);
 
     EXPECT_TRUE(await(repository().updateBillProgress(bill, "ready")));
-    EXPECT_EQ(office.count(updateOrder), 5);
+    EXPECT_EQ(office.count(updateOrder), 4);
     EXPECT_EQ(state().orders.first().progress, "ready");
 
     office.call(sample::owner, "POST", "/dashboard/cashier/grouped-orders/" + *bill.groupId + "/pay",

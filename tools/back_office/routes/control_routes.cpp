@@ -123,6 +123,13 @@ void addControlRoutes(Router& router, BackOffice& office, QObject& guard)
         return success();
     });
     add("POST /control/fault", [&office](Call& call) { return addFault(office, call.body()); });
+    add("POST /control/cancel-window", [](Call& call) {
+        const Json& minutes = field(call.body(), "minutes");
+        call.state.cancelWindowMinutes = minutes.is_number() && minutes.get<double>() >= 0
+                                             ? std::optional{minutes.get<std::int64_t>()}
+                                             : std::nullopt;
+        return success();
+    });
     add("POST /control/down", [&office, &guard](Call& call) { return goDown(office, guard, call.body()); });
 
     const std::pair<const char*, void (BackOffice::*)()> commands[] = {

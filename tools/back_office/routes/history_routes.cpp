@@ -2,6 +2,8 @@
 #include "back_office/rules/orders.h"
 #include "back_office/server/spreadsheet.h"
 
+#include <algorithm>
+#include <functional>
 #include <set>
 
 namespace vantrel::back_office {
@@ -53,6 +55,13 @@ private:
     QString name_;
 };
 
+/// An online order joins the history once it has been answered.
+bool isAnswered(const Json& online)
+{
+    const std::string status = textAt(online, "status");
+    return status != "new" && status != "pending";
+}
+
 /// Newest first, and a table's bill only once.
 std::vector<const Json*> matchingOrders(const Call& call)
 {
@@ -64,15 +73,20 @@ std::vector<const Json*> matchingOrders(const Call& call)
         if (filter.passes(*order) && (billId.empty() || bills.insert(billId).second))
             orders.push_back(&*order);
     }
+    for (auto order = call.state.onlineOrders.rbegin(); order != call.state.onlineOrders.rend(); ++order) {
+        if (isAnswered(*order) && filter.passes(*order))
+            orders.push_back(&*order);
+    }
+    std::ranges::stable_sort(orders, std::greater{}, [](const Json* order) { return numberAt(*order, "time"); });
     return orders;
 }
 
 /// The order itself; or, for a table's round, the whole bill.
-Json rowOf(State& state, const Json& order)
+Json rowOf(State& state, const Json& order, std::int64_t now)
 {
     const std::string billId = textAt(order, "groupId");
     if (billId.empty())
-        return order;
+        return asRead(state, order, now);
     std::vector<Json*> rounds = roundsOf(state, billId);
     if (rounds.empty())
         rounds = roundsOf(state, billId, true);
@@ -89,7 +103,7 @@ Json rowOf(State& state, const Json& order)
     if (payment.is_object())
         row.update(payment);
     for (const Json* round : rounds)
-        row["orders"].push_back(*round);
+        row["orders"].push_back(asRead(state, *round, now));
     return row;
 }
 
@@ -98,7 +112,7 @@ Reply exportOrders(Call& call)
     std::vector<Json> rows;
     rows.push_back({"Order", "Time", "Branch", "Status", "Payment", "Customer", "Total"});
     for (const Json* order : matchingOrders(call)) {
-        const Json row = rowOf(call.state, *order);
+        const Json row = rowOf(call.state, *order, call.now);
         rows.push_back({field(*order, "orderId"), timeOf(*order).toString("yyyy-MM-dd HH:mm").toStdString(),
                         textAt(field(*order, "branch"), "nameAR"), textAt(*order, "status"),
                         textAt(*order, "paymentType"), textAt(field(*order, "customer"), "name"),
@@ -114,8 +128,8 @@ Reply listOrders(Call& call)
     if (call.param("export") == "xlsx")
         return exportOrders(call);
     const std::vector<const Json*> orders = matchingOrders(call);
-    return success(
-        pageOf(call.request, "orders", orders.size(), [&](std::size_t i) { return rowOf(call.state, *orders[i]); }));
+    return success(pageOf(call.request, "orders", orders.size(),
+                          [&](std::size_t i) { return rowOf(call.state, *orders[i], call.now); }));
 }
 
 } // namespace
@@ -124,7 +138,7 @@ void addHistoryRoutes(Router& router)
 {
     router.add("GET /dashboard/cashier/orders", Access::Selling, listOrders);
     router.add("GET /dashboard/cashier/orders/*", Access::Selling,
-               [](Call& call) { return success({{"order", orderInPath(call, false)}}); });
+               [](Call& call) { return success({{"order", asRead(call.state, orderInPath(call, false), call.now)}}); });
 }
 
 } // namespace vantrel::back_office

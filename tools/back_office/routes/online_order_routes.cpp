@@ -72,6 +72,8 @@ void advanceOnlineOrder(const Call& call, Json& order, const std::string& progre
 {
     if (tabOf(order) != "current" || progress.empty())
         throw Refusal{422, "This order cannot move to that stage.", "لا يمكن نقل الطلب إلى هذه المرحلة."};
+    if (progress == textAt(order, "progress"))
+        throw Refusal{422, "The order is at that stage already.", "الطلب في هذه المرحلة بالفعل."};
     order["progress"] = progress;
     if (isHandedOver(progress) && !flagAt(order, "paid")) {
         const char* tender = textAt(order, "paymentType") == "cash" ? "cashPaid" : "networkPaid";

@@ -210,6 +210,7 @@ Reply cancel(Call& call)
     Json& order = orderInPath(call, false);
     if (flagAt(order, "paid"))
         throw Refusal{422, "A paid order must be returned instead.", "الطلب المدفوع يُسترجع ولا يُلغى."};
+    checkCancelWindow(call, order);
     endOrder(call, order, "cancelled");
     return success();
 }
@@ -219,14 +220,17 @@ Reply update(Call& call)
     Json& order = orderInPath(call, false);
     const std::string progress = textAt(call.body(), "progress");
     if (textAt(call.body(), "status") == "returned") {
+        checkCancelWindow(call, order);
         endOrder(call, order, "returned");
+    } else if (!progress.empty() && progress == textAt(order, "progress")) {
+        throw Refusal{422, "The order is at that stage already.", "الطلب في هذه المرحلة بالفعل."};
     } else if (!progress.empty() && isLive(order)) {
         order["progress"] = progress;
         announceChange(call, order);
     } else {
         throw Refusal{422, "The order cannot be changed in this way.", "لا يمكن إجراء هذا التغيير على الطلب."};
     }
-    return success({{"order", order}});
+    return success({{"order", asRead(call.state, order, call.now)}});
 }
 
 } // namespace

@@ -135,6 +135,8 @@ Reply returnBill(Call& call)
     const std::vector<Json*> rounds = roundsOf(call.state, bill.id);
     if (bill.payment.is_null() || rounds.empty())
         throw Refusal{422, "This bill cannot be returned.", "لا يمكن استرجاع هذا الحساب."};
+    for (const Json* round : rounds)
+        checkCancelWindow(call, *round);
     for (Json* round : rounds)
         endOrder(call, *round, "returned");
     return success();

@@ -113,6 +113,26 @@ bool isLive(const Json& order)
     return status != "cancelled" && status != "rejected" && status != "returned";
 }
 
+bool isWithinCancelWindow(const State& state, const Json& order, std::int64_t now)
+{
+    if (!state.cancelWindowMinutes || isOnline(order))
+        return true;
+    return now - static_cast<std::int64_t>(numberAt(order, "time")) <= *state.cancelWindowMinutes * 60;
+}
+
+Json asRead(const State& state, Json order, std::int64_t now)
+{
+    if (!isWithinCancelWindow(state, order, now))
+        order["cancellable"] = false;
+    return order;
+}
+
+void checkCancelWindow(const Call& call, const Json& order)
+{
+    if (!isWithinCancelWindow(call.state, order, call.now))
+        throw Refusal{422, "The time to cancel this order has passed.", "انتهت مدة إلغاء هذا الطلب."};
+}
+
 Json& orderInPath(const Call& call, bool online)
 {
     Json& order = call.state.order(call.ids.at(0));

@@ -20,6 +20,12 @@ bool isOnline(const Json& order);
 /// Neither cancelled, rejected nor returned.
 bool isLive(const Json& order);
 
+/// Whether the cancel window still lets a till's order be cancelled or returned.
+bool isWithinCancelWindow(const State& state, const Json& order, std::int64_t now);
+/// The order as it is read: past the cancel window it is no longer "cancellable".
+Json asRead(const State& state, Json order, std::int64_t now);
+/// Refuses a cancel or return past the cancel window.
+void checkCancelWindow(const Call& call, const Json& order);
 /// The till's (or the online) order that the path names.
 Json& orderInPath(const Call& call, bool online);
 

@@ -6,7 +6,15 @@
 namespace vantrel::back_office {
 namespace {
 
-void sell(BackOffice& office, std::size_t turn)
+/// The sample is made of ordinary requests, so a refused one is a fault of the sample itself.
+Json orderOf(const Reply& reply)
+{
+    if (reply.status >= 300)
+        throw std::logic_error("The sample day made a refused request: " + reply.body.toStdString());
+    return reply.json().at("order");
+}
+
+Json sell(BackOffice& office, std::size_t turn, const Json& extra = Json::object())
 {
     Json sale = sample::cashSale();
     sale["items"] = sample::basket(turn);
@@ -18,7 +26,70 @@ void sell(BackOffice& office, std::size_t turn)
     sale["paymentData"] = tenders[turn % std::size(tenders)];
     if (turn % 3 == 1)
         sale["customer"] = {{"phone", "+966555550102"}};
-    office.call(sample::cashier, "POST", "/dashboard/cashier/make-order", sale);
+    sale.update(extra);
+    return orderOf(office.call(sample::cashier, "POST", "/dashboard/cashier/make-order", sale));
+}
+
+QString pathOf(const Json& order, const char* rest = "")
+{
+    return "/dashboard/cashier/orders/" + QString::fromStdString(textAt(order, "_id")) + rest;
+}
+
+/// Orders that show each thing the history can say about one: every stage, a return, a cancel, a coupon, notes,
+/// the other branch and both kinds of table bill.
+void addVariety(BackOffice& office, QDateTime& time)
+{
+    const auto later = [&time] { time = time.addSecs(23 * 60); };
+    for (const char* stage : {"preparing", "finished", "delivered", "received"}) {
+        later();
+        office.call(sample::cashier, "PUT", pathOf(sell(office, 0), "/update"), {{"progress", stage}});
+    }
+    later();
+    office.call(sample::cashier, "PUT", pathOf(sell(office, 1), "/update"), {{"status", "returned"}});
+    later();
+    const Json waiting = sell(office, 1, {{"useNFCPayment", true}});
+    office.call(sample::cashier, "POST", pathOf(waiting, "/cancel"));
+    later();
+    sell(office, 3,
+         {{"items", sample::cashSale(sample::grillPlatter).at("items")},
+          {"paymentData", {{"type", "card"}, {"networkPaid", 115}}},
+          {"coupon", sample::fixedCoupon},
+          {"customer", {{"phone", sample::trustedCustomerPhone}}}});
+    later();
+    sell(office, 4, {{"usePoints", true}, {"customer", {{"phone", sample::trustedCustomerPhone}}}});
+    later();
+    sell(office, 0, {{"notes", "بدون بصل، والصلصة على الجانب"}});
+    later();
+    Json elsewhere = sample::cashSale(sample::shawarma, 2);
+    elsewhere.update({{"branch", sample::secondBranch}, {"paymentData", {{"type", "keeta"}}}});
+    office.call(sample::owner, "POST", "/dashboard/cashier/make-order", elsewhere);
+
+    later();
+    const Json paidRound = orderOf(office.call(sample::cashier, "POST", "/dashboard/cashier/make-order",
+                                               sample::tableRound(sample::lambKebab, 2, "table-1-4")));
+    const QString bill = QString::fromStdString(textAt(paidRound, "groupId"));
+    office.call(sample::cashier, "POST", "/dashboard/cashier/grouped-orders/" + bill + "/pay",
+                {{"paymentData", {{"type", "cash"}, {"cashPaid", 100}}}, {"usePoints", false}});
+    later();
+    office.call(sample::cashier, "POST", "/dashboard/cashier/make-order",
+                sample::tableRound(sample::hummus, 3, "table-1-5"));
+}
+
+/// A few sales on each day of the week before, each day in a drawer of its own.
+void addPastWeek(BackOffice& office)
+{
+    for (int daysAgo = 7; daysAgo >= 2; --daysAgo) {
+        QDateTime time(office.now().date().addDays(-daysAgo), QTime(12, 30));
+        office.setNow([&time] { return time; });
+        const std::string drawerId = office.openDrawer();
+        for (std::size_t turn = 0; turn < 3; ++turn) {
+            time = time.addSecs(51 * 60);
+            sell(office, turn + static_cast<std::size_t>(daysAgo));
+        }
+        office.call(sample::cashier, "POST",
+                    "/dashboard/cashier/cash-drawer/" + QString::fromStdString(drawerId) + "/close",
+                    {{"balance", office.state().drawer(drawerId).balance}});
+    }
 }
 
 void addYesterday(BackOffice& office)
@@ -30,6 +101,7 @@ void addYesterday(BackOffice& office)
         time = time.addSecs(37 * 60);
         sell(office, turn);
     }
+    addVariety(office, time);
     const QString drawerPath = "/dashboard/cashier/cash-drawer/" + QString::fromStdString(drawerId);
     office.call(sample::cashier, "POST", drawerPath + "/transactions",
                 {{"type", "withdrawal"}, {"amount", 45}, {"notes", "شراء نعناع وليمون"}});
@@ -108,6 +180,10 @@ void sample::addDriverDay(BackOffice& office)
 
 void sample::addDay(BackOffice& office, const std::function<QDateTime()>& clock)
 {
+    const QDateTime today = office.now();
+    office.setNow([today] { return today; });
+    addPastWeek(office);
+    office.setNow([today] { return today; });
     addYesterday(office);
     office.setNow(clock);
     addOnlineOrders(office);

@@ -209,20 +209,25 @@ Node buildCard(const Card& card)
                                    .color = AppColors::warning,
                                    .fill = AppColors::warningBg};
     const auto offered = [order, mayAct = card.mayAct] { return mayAct() ? tabOf(order()) : MenuOrdersTab::completed; };
-    return Column{
-        Column{heading(card), badges(order)}.spacing(2),
-        whoAndWhere(card),
-        Divider{},
-        Column{Keyed{of(order, &orders::OrderModel::items), orders::menuOrderLines}, NoticeBox{notes}}
+    const Node content =
+        Column{
+            Column{heading(card), badges(order)}.spacing(2),
+            whoAndWhere(card),
+            Divider{},
+            Column{Keyed{of(order, &orders::OrderModel::items), orders::menuOrderLines}, NoticeBox{notes}}
+                .spacing(10)
+                .expanded(),
+            Divider{},
+            payment(card),
+            Keyed{offered, [card](MenuOrdersTab tab) { return actions(card, tab); }},
+        }
             .spacing(10)
-            .expanded(),
-        Divider{},
-        payment(card),
-        Keyed{offered, [card](MenuOrdersTab tab) { return actions(card, tab); }},
-    }
-        .spacing(10)
-        .padding({16, 10, 16, 14})
-        .decorated(surface)
+            .padding({16, 10, 16, 14});
+    if (!card.onOpen)
+        return content.decorated(surface).named("order_" + orders::displayNumber(order()));
+    return Tappable{
+        {.label = [order] { return orders::displayNumber(order()); }, .decoration = surface, .onTap = card.onOpen},
+        content}
         .named("order_" + orders::displayNumber(order()));
 }
 

@@ -22,6 +22,8 @@ struct MenuOrderCard : Node {
         Callback onAdvance;
         Callback onCancel;
         std::function<void(QWidget* anchor)> onChangePayment;
+        /// A tap on the card outside its controls.
+        Callback onOpen;
     };
 
     explicit MenuOrderCard(const Options& options);

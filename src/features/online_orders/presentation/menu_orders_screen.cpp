@@ -13,6 +13,12 @@ namespace vantrel::online_orders {
 namespace {
 
 constexpr int narrowestCard = 330;
+
+std::function<void(QWidget*, orders::OrderModel)>& detailsOpener()
+{
+    static std::function<void(QWidget*, orders::OrderModel)> open;
+    return open;
+}
 constexpr Duration ageStep = 20s;
 
 struct TabLook {
@@ -191,6 +197,7 @@ Node MenuOrdersScreen::card(const Prop<orders::OrderModel>& order)
         .onAdvance = [this, order] { advance(order()); },
         .onCancel = [this, order] { cancel(order()); },
         .onChangePayment = [this, order](QWidget* anchor) { changePayment(anchor, order()); },
+        .onOpen = [this, order] { openDetails(order()); },
     }};
 }
 
@@ -227,6 +234,17 @@ void MenuOrdersScreen::selectAll(bool selected)
             ids.insert(order.id);
     }
     selectedIds_.set(ids);
+}
+
+void setOrderDetailsOpener(std::function<void(QWidget*, orders::OrderModel)> open)
+{
+    detailsOpener() = std::move(open);
+}
+
+void MenuOrdersScreen::openDetails(const orders::OrderModel& order)
+{
+    if (detailsOpener())
+        detailsOpener()(this, order);
 }
 
 } // namespace vantrel::online_orders

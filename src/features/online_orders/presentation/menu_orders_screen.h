@@ -33,6 +33,7 @@ private:
     Action advance(orders::OrderModel order);
     Action cancel(orders::OrderModel order);
     Action changePayment(QWidget* anchor, orders::OrderModel order);
+    void openDetails(const orders::OrderModel& order);
     void tellOutcome(const AnswerOutcome& outcome, const Text& done);
 
     MenuOrdersBloc& bloc_ = BlocScope::of<MenuOrdersBloc>();
@@ -43,5 +44,8 @@ private:
     Var<QDateTime> now_{now()};
     Timer ageTimer_;
 };
+
+/// Opens an order's details over a screen. They belong to the history, so the program hands them over at start.
+void setOrderDetailsOpener(std::function<void(QWidget*, orders::OrderModel)> open);
 
 } // namespace vantrel::online_orders

@@ -4,6 +4,7 @@
 #include "core/network/api_client.h"
 #include "features/menu/domain/branch_repository.h"
 #include "features/order_history/data/orders_repository_impl.h"
+#include "features/order_history/domain/answered_orders.h"
 #include "features/order_history/presentation/orders_bloc.h"
 #include "features/orders/domain/orders_local_data_source.h"
 #include "features/reports/domain/report_file_store.h"
@@ -17,6 +18,7 @@ void registerOrderHistory(ServiceLocator& locator)
         needs<OrdersRemoteDataSource, orders::OrdersLocalDataSource, reports::ReportFileStore, menu::BranchRepository,
               AppEventBus>);
     locator.eager<OrdersBloc>(needs<OrdersRepository>);
+    locator.lazy<AnsweredOrders>(needs<OrdersRepository>);
 }
 
 } // namespace vantrel::order_history

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/order_history/domain/orders_history.h"
+#include "shared/kit/node.h"
 
 #include <QDateTime>
 
@@ -21,7 +22,9 @@ QString nameOf(HistoryDatePreset preset);
 QString labelKey(HistoryDatePreset preset);
 
 /// The history's date filter: a preset or a range of days, shown by the preset it matches.
-struct HistoryDateField {
+struct HistoryDateField : Node {
+    explicit HistoryDateField(bool compact);
+
     /// The first preset whose range is exactly the filters' dates; `all` without dates, else `custom`.
     static HistoryDatePreset presetOf(const OrdersHistoryFilters& filters, const QDateTime& now);
     /// Calendar days of the local date, so that a day of 23 or 25 hours counts as one.

@@ -1,0 +1,137 @@
+#include "bench.h"
+
+#include "features/order_history/domain/orders_repository.h"
+#include "features/order_history/presentation/details/order_details_screen.h"
+#include "features/order_history/presentation/history/orders_list_tab.h"
+#include "shared/navigation/navigator.h"
+#include "shared/ui.h"
+#include "support/till_window.h"
+#include "support/ui.h"
+
+#include <QApplication>
+
+namespace vantrel::test {
+namespace {
+
+constexpr int rounds = 60;
+
+void drainPostedEvents()
+{
+    for (int pass = 0; pass < 6; ++pass)
+        QCoreApplication::sendPostedEvents();
+    window().repaint();
+}
+
+orders::OrderModel sampleOrder(int number, int lines)
+{
+    orders::OrderModel order;
+    order.id = "order-" + QString::number(number);
+    order.orderId = QString::number(1000 + number);
+    order.time = now().toSecsSinceEpoch() - number * 600;
+    order.total = 20 + number % 50;
+    order.subtotal = order.total / 1.15;
+    order.hasTaxes = true;
+    order.taxesAmount = order.total - order.subtotal;
+    order.paid = number % 4 != 0;
+    order.paymentType = number % 3 == 0 ? "card" : "cash";
+    order.progress = number % 2 == 0 ? std::optional<QString>{"preparing"} : std::nullopt;
+    order.customer = orders::OrderCustomer{.name = "عميل " + QString::number(number), .phone = "0501234567"};
+    order.branch = orders::OrderBranch{.id = "branch-olaya", .nameAR = "العليا", .nameEN = "Olaya"};
+    for (int line = 0; line < lines; ++line) {
+        order.items.append({.nameAR = "طبق " + QString::number(line),
+                            .nameEN = "Dish " + QString::number(line),
+                            .quantity = 1 + line % 3,
+                            .price = 12,
+                            .total = 12.0 * (1 + line % 3)});
+    }
+    return order;
+}
+
+QList<orders::OrderModel> pageOf(int first)
+{
+    QList<orders::OrderModel> page;
+    for (int i = 0; i < 50; ++i)
+        page.append(sampleOrder(first + i, 3));
+    return page;
+}
+
+std::unique_ptr<TillWindow> till()
+{
+    auto running = std::make_unique<TillWindow>();
+    running->start();
+    running->office.openDrawer(sample::owner);
+    running->openWindow();
+    running->signInAs(sample::owner);
+    return running;
+}
+
+/// A page of 50 replacing the one shown, as the repository's next answer does, until it is painted.
+double tablePage()
+{
+    Var<QList<orders::OrderModel>> shown{pageOf(0)};
+    const std::array pages{pageOf(0), pageOf(50)};
+    rootNavigatorKey->push(Scroll{order_history::ordersListView([&shown] { return shown(); }, false, 0)});
+    settle();
+    std::vector<double> times;
+    for (int round = 0; round < rounds; ++round) {
+        times.push_back(bench::millisecondsOf([&] {
+            shown.set(pages[(round + 1) % 2]);
+            drainPostedEvents();
+        }));
+    }
+    rootNavigatorKey->pop();
+    settle();
+    return bench::percentile(times, 0.5);
+}
+
+/// The tenth page of 20 joining the phone's list, the nine before it already shown.
+double phonePage(TillWindow& running)
+{
+    for (int i = 0; i < 200; ++i)
+        running.office.call(sample::owner, "POST", "/dashboard/cashier/make-order", sample::cashSale());
+    running.resize(phoneWindow);
+    auto& history = sl.get<order_history::OrdersRepository>();
+    history.setPageSize(20);
+    rootNavigatorKey->pushNamed(Routes::orders);
+    waitFor("ordersPhoneTab");
+    for (int page = 1; page <= 9; ++page) {
+        await(history.fetchOrders(page));
+        settle();
+    }
+    // From the request to the painted list, so the loopback round trip is counted too.
+    const double joined = bench::millisecondsOf([&] {
+        await(history.fetchOrders(10));
+        drainPostedEvents();
+    });
+    rootNavigatorKey->pop();
+    running.resize(desktopWindow);
+    settle();
+    return joined;
+}
+
+double detailsOpen()
+{
+    std::vector<double> times;
+    for (int round = 0; round < 20; ++round) {
+        const orders::OrderModel order = sampleOrder(round, 30);
+        times.push_back(bench::millisecondsOf([&] {
+            rootNavigatorKey->push(new order_history::OrderDetailsScreen(order));
+            drainPostedEvents();
+        }));
+        rootNavigatorKey->pop();
+        settle();
+    }
+    return bench::percentile(times, 0.5);
+}
+
+} // namespace
+
+VANTREL_BENCH(history)
+{
+    auto running = till();
+    bench::report("history_page_ms", tablePage(), "ms", 8);
+    bench::report("order_details_open_ms", detailsOpen(), "ms", 50);
+    bench::report("history_phone_page_ms", phonePage(*running), "ms", 8);
+}
+
+} // namespace vantrel::test

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "features/order_history/presentation/orders_bloc.h"
+
+#include <QDate>
+
+namespace vantrel::order_history {
+
+/// The phone's one endless list: every page merged in once, without repeats, restarted when the query changes.
+class PhoneHistory {
+public:
+    /// Merges a state the list has not seen.
+    void absorb(const OrdersState& state);
+    /// The next page to ask for, once; nothing while one is asked for, loading, failed (unless `manual`) or done.
+    std::optional<int> nextPage(const OrdersState& state, bool manual);
+
+    const QList<orders::OrderModel>& orders() const { return shown_; }
+    int loadedPage() const { return loadedPage_; }
+    std::optional<int> pageBeingLoaded() const { return loading_; }
+
+private:
+    static QString queryKeyOf(const OrdersState& state);
+
+    QList<orders::OrderModel> shown_;
+    int loadedPage_ = 0;
+    std::optional<QString> queryKey_;
+    std::optional<int> loading_;
+};
+
+struct DayGroup {
+    QDate day;
+    QList<orders::OrderModel> orders;
+
+    bool operator==(const DayGroup&) const = default;
+};
+
+/// Consecutive orders of one local calendar day; a day that comes back after another starts a second group.
+QList<DayGroup> groupByDay(const QList<orders::OrderModel>& orders);
+
+/// "today" or "yesterday" by calendar days, else nothing.
+std::optional<QString> dayLabelKey(QDate day, const QDateTime& now);
+/// "14 March", with the year when it is not the current one.
+QString dayMonth(QDate day, const QDateTime& now, const QString& languageCode);
+
+} // namespace vantrel::order_history

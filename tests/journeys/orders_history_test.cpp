@@ -1,0 +1,219 @@
+#include "core/network/connectivity_monitor.h"
+#include "features/order_history/domain/orders_repository.h"
+#include "features/sync/domain/sync_repository.h"
+#include "shared/navigation/navigator.h"
+#include "shared/widgets/texts.h"
+#include "support/journey.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace vantrel::test {
+namespace {
+
+const QString listRoute = "GET /dashboard/cashier/orders";
+
+class OrdersHistoryScreen : public Journey {
+protected:
+    void openOrders(const QString& email = sample::owner, QSize size = desktopWindow)
+    {
+        office.addSampleDay();
+        office.openDrawer(email.toStdString());
+        openWindow(size);
+        signInAs(email);
+        waitForPage(Routes::pos);
+        rootNavigatorKey->pushNamed(Routes::orders);
+        waitFor("ordersScreen");
+        awaitLoaded();
+    }
+
+    static void awaitLoaded()
+    {
+        waitUntil([] { return !sl.get<order_history::OrdersRepository>().history().isLoading; }, "the history");
+        settle();
+    }
+
+    /// The query of the last history request, without the language.
+    QString lastQuery()
+    {
+        return QUrl::fromPercentEncoding(
+            office.lastRequest(listRoute).target.section("?", 1).remove("locale=ar&").toUtf8());
+    }
+
+    static QString today() { return now().date().toString("dd/MM/yyyy"); }
+};
+
+TEST_F(OrdersHistoryScreen, EveryControlAsksForThePageItShows)
+{
+    openOrders();
+    EXPECT_EQ(lastQuery(), "page=1&length=10");
+    EXPECT_EQ(textOf("pagePosition"), said("paginationPageOf").replace("{page}", "1").replace("{total}", "5"));
+
+    tap("statusReturned");
+    awaitLoaded();
+    EXPECT_EQ(lastQuery(), "page=1&length=10&status=refunded");
+    tap("statusAll");
+    awaitLoaded();
+
+    tap("historyDateField");
+    tap("scopeOption_1");
+    awaitLoaded();
+    EXPECT_EQ(lastQuery(), "page=1&length=10&startTime=" + today() + "&endTime=" + today());
+    EXPECT_EQ(textOf("historyDateField"), said("historyDate") + ": " + said("today"));
+    tap("historyDateField");
+    tap("scopeOption_0");
+    awaitLoaded();
+
+    tap("historyPaymentField");
+    tap("scopeOption_2");
+    awaitLoaded();
+    EXPECT_EQ(lastQuery(), "page=1&length=10&paymentType=card");
+    tap("historyPaymentField");
+    tap("scopeOption_0");
+    awaitLoaded();
+
+    tap("pageSize");
+    tap("scopeOption_1");
+    awaitLoaded();
+    EXPECT_EQ(lastQuery(), "page=1&length=20");
+    tap("nextPage");
+    awaitLoaded();
+    EXPECT_EQ(lastQuery(), "page=2&length=20");
+    EXPECT_TRUE(find("orderRow_" + sl.get<order_history::OrdersRepository>().history().orders.first().id));
+
+    const int asked = office.count(listRoute);
+    type("searchOrders", "14");
+    clock.advance(399ms);
+    EXPECT_EQ(office.count(listRoute), asked);
+    clock.advance(1ms);
+    awaitLoaded();
+    EXPECT_EQ(lastQuery(), "page=1&length=20&orderId=14");
+}
+
+TEST_F(OrdersHistoryScreen, AnOwnerPicksBranchesAndARangeOfDays)
+{
+    openOrders();
+    tap("historyBranchField");
+    tap("scopeOption_1");
+    press(Qt::Key_Escape);
+    awaitLoaded();
+    EXPECT_EQ(lastQuery(), "page=1&length=10&branch=" + QString{sample::secondBranch});
+    EXPECT_EQ(sl.get<order_history::OrdersRepository>().history().totalItems, 1);
+    tap("historyBranchField");
+    tap("scopeOption_0");
+    press(Qt::Key_Escape);
+    awaitLoaded();
+    EXPECT_EQ(lastQuery(), "page=1&length=10&branches[]=" + QString{sample::mainBranch} +
+                               "&branches[]=" + QString{sample::secondBranch});
+    EXPECT_EQ(textOf("historyBranchField"),
+              said("branch") + ": " + said("historyBranchesCount").replace("{count}", "2"));
+    tap("historyBranchField");
+    tap("scopeAll");
+    press(Qt::Key_Escape);
+    awaitLoaded();
+    EXPECT_EQ(lastQuery(), "page=1&length=10");
+
+    const QDate today = now().date();
+    tap("historyDateField");
+    tap("scopeOption_5");
+    tap("day_" + today.addDays(-3).toString(Qt::ISODate));
+    tap("day_" + today.addDays(-2).toString(Qt::ISODate));
+    tap("confirmRange");
+    awaitLoaded();
+    EXPECT_EQ(lastQuery(), "page=1&length=10&startTime=" + today.addDays(-3).toString("dd/MM/yyyy") +
+                               "&endTime=" + today.addDays(-2).toString("dd/MM/yyyy"));
+    EXPECT_EQ(textOf("historyDateField"), said("historyDate") + ": " + today.addDays(-3).toString("dd/MM") + " — " +
+                                              today.addDays(-2).toString("dd/MM"));
+}
+
+TEST_F(OrdersHistoryScreen, AFailedFetchKeepsTheRowsUnderTheTimeOfTheLastGoodOne)
+{
+    openOrders();
+    const QString lastGood = clockTime(now());
+    clock.advance(5min);
+    office.failOnce(listRoute, Fault::error(500));
+    tap("refreshOrders");
+    awaitLoaded();
+    EXPECT_EQ(textOf("staleText"), said("ordersListStaleSince").replace("{time}", lastGood));
+    EXPECT_TRUE(find("ordersTable"));
+    tap("staleRetry");
+    awaitLoaded();
+    EXPECT_FALSE(find("staleStrip"));
+}
+
+TEST_F(OrdersHistoryScreen, ACashierNeitherSearchesNorPicksBranches)
+{
+    openOrders(sample::cashier);
+    EXPECT_FALSE(find("searchOrders"));
+    EXPECT_FALSE(find("historyBranchField"));
+    EXPECT_TRUE(lastQuery().endsWith("&branch=" + QString{sample::mainBranch}));
+}
+
+TEST_F(OrdersHistoryScreen, TheExportIsOneRequestForEveryMatchingOrder)
+{
+    openOrders();
+    tap("nextPage");
+    awaitLoaded();
+    tap("exportOrders");
+    waitUntil([&] { return !machine.openedFiles.isEmpty(); }, "the file to open");
+    const auto request = office.lastRequest(listRoute);
+    EXPECT_TRUE(request.target.contains("export=xlsx"));
+    EXPECT_FALSE(request.target.contains("page=") || request.target.contains("length="));
+    EXPECT_TRUE(
+        QRegularExpression{"/reports/orders_\\d{8}_\\d{6}\\.xlsx$"}.match(machine.openedFiles.first()).hasMatch())
+        << machine.openedFiles.first().toStdString();
+
+    office.failOnce(listRoute, Fault::error(422, "Too many orders to export"));
+    tap("exportOrders");
+    waitUntil([] { return toastText() == "Too many orders to export"; }, "the server's sentence");
+}
+
+TEST_F(OrdersHistoryScreen, ARowsStatusMenuCancelsWithoutOpeningTheOrder)
+{
+    openOrders();
+    const auto& orders = sl.get<order_history::OrdersRepository>().history().orders;
+    QString id;
+    for (const auto& order : orders) {
+        if (order.orderSource == "cashier" && !order.groupId && order.status == "accepted" && order.paid)
+            id = order.id;
+    }
+    ASSERT_FALSE(id.isEmpty());
+    tap("orderRow_" + id + "/statusCell");
+    tapText(said("refundOrder"));
+    tap("dialogConfirm");
+    waitUntil([] { return toastText() == said("orderReturned"); }, "the refund");
+    EXPECT_FALSE(find("orderDetailsScreen"));
+    EXPECT_EQ(office.lastRequest("PUT /dashboard/cashier/orders/*/update").json, Json({{"status", "returned"}}));
+}
+
+TEST_F(OrdersHistoryScreen, OnAPhoneThePagesJoinOneListByDay)
+{
+    openOrders(sample::owner, phoneWindow);
+    EXPECT_EQ(textOf("dayHeader"), said("today") + " · " + QString::number(now().date().day()) + " March");
+    tap("loadMore");
+    awaitLoaded();
+    EXPECT_EQ(lastQuery(), "page=2&length=10");
+    office.failOnce(listRoute, Fault::error(500));
+    tap("loadMore");
+    awaitLoaded();
+    EXPECT_TRUE(find("staleStrip"));
+    const int asked = office.count(listRoute);
+    tap("loadMore");
+    awaitLoaded();
+    EXPECT_EQ(office.count(listRoute), asked + 1);
+    EXPECT_EQ(lastQuery(), "page=3&length=10");
+}
+
+TEST_F(OrdersHistoryScreen, TheSyncTabFollowsTheConnection)
+{
+    openOrders();
+    tap("tab_3");
+    EXPECT_EQ(textOf("connectionState"), said("online"));
+    reportNetwork(false);
+    settle();
+    EXPECT_EQ(textOf("connectionState"), said("offline"));
+    EXPECT_FALSE(find("syncBadge"));
+}
+
+} // namespace
+} // namespace vantrel::test
