@@ -71,7 +71,8 @@ TEST_F(KitchenRoutes, TheKitchenDayFillsEveryLaneAndTheHistory)
 
     for (const Json& order : board.at("orders"))
         progress.append(order.at("progress").is_null() ? "new" : QString::fromStdString(order.at("progress")));
-    EXPECT_EQ(progress.count("new"), 3);
+    // The kitchen day's three, and the sample day's sale of today that no one has started.
+    EXPECT_EQ(progress.count("new"), 4);
     EXPECT_EQ(progress.count("preparing"), 4);
     EXPECT_EQ(progress.count("finished"), 2);
     EXPECT_GE(asChef("GET", "/history?page=1&length=20").json().at("orders").size(), 16);

@@ -25,7 +25,8 @@ TEST_P(Walk, Kitchen)
     open();
     signInAs(sample::chef);
     waitForPage(Routes::kitchen);
-    waitFor("ticket_121");
+    // The kitchen day's newest sale, whose number depends on the days before it.
+    waitForText("صحن مشويات عائلي");
     shot("kitchen-grid-new");
     tap("tab_1");
     shot("kitchen-grid-preparing");

@@ -121,6 +121,9 @@ Task<KitchenBoardAnswer> KitchenRemoteDataSourceImpl::fetchActiveCashierOrdersFo
     const Json answer = co_await read(cashierOrdersPath, std::move(params), true);
     KitchenBoardAnswer board;
     for (const Json& row : json::list(answer, "orders")) {
+        // The tills' list also holds the online orders that were answered; those come with the online board's.
+        if (json::textOf(json::at(row, "orderSource")) == "menu")
+            continue;
         // A table's bill comes as one row; the kitchen cooks its rounds one by one.
         const Json& rounds = json::at(row, "orders");
         if (rounds.is_array() && !rounds.empty()) {
