@@ -82,7 +82,8 @@ ActionLook actionOf(KitchenStage stage)
 
 Node metaChip(Icons icon, const Text& text, Prop<Color> color, Prop<Color> fill)
 {
-    return Row{Icon{icon, 18_sp, color}, Label{text, {.size = 15_sp, .weight = 700, .color = color, .maxLines = 1}}}
+    return Row{Icon{icon, 18_sp, color},
+               Label{text, {.role = TextRole::label, .weight = 700, .color = color, .maxLines = 1}}}
         .spacing(6)
         .padding(10, 6)
         .decorated({.fill = fill, .radius = 10})
@@ -132,7 +133,7 @@ KitchenTicketCard::KitchenTicketCard(Options options) : options_(std::move(optio
         Column{
             headline(),
             Label{[order] { return "#" + order().id; },
-                  {.size = 13_sp, .color = AppColors::mutedText, .maxLines = 1, .ltr = true}}
+                  {.role = TextRole::caption, .color = AppColors::mutedText, .maxLines = 1, .ltr = true}}
                 .visible([order] { return hasSecondId(order()); }),
             chips(),
             Divider{AppColors::divider},
@@ -246,17 +247,17 @@ Node KitchenTicketCard::chips()
 Node KitchenTicketCard::lines()
 {
     const Prop<OrderModel> order = options_.order;
-    return Keyed{
-        [order] { return std::pair{order().items, order().notes.value_or(QString{}).trimmed()}; },
-        [this](const std::pair<QList<orders::OrderItemModel>, QString>& content) {
-            const Group column = Column{}.spacing(step(compact_, 8, 12));
-            for (const orders::OrderItemModel& item : content.first)
-                column.add(line(item));
-            if (!content.second.isEmpty())
-                column.add(
-                    note(Icons::stickyNote2, content.second, {.size = 18_sp, .weight = 700}, true).named("orderNote"));
-            return Node{column};
-        }};
+    return Keyed{[order] { return std::pair{order().items, order().notes.value_or(QString{}).trimmed()}; },
+                 [this](const std::pair<QList<orders::OrderItemModel>, QString>& content) {
+                     const Group column = Column{}.spacing(step(compact_, 8, 12));
+                     for (const orders::OrderItemModel& item : content.first)
+                         column.add(line(item));
+                     if (!content.second.isEmpty())
+                         column.add(
+                             note(Icons::stickyNote2, content.second, {.role = TextRole::heading, .weight = 700}, true)
+                                 .named("orderNote"));
+                     return Node{column};
+                 }};
 }
 
 Node KitchenTicketCard::line(const orders::OrderItemModel& item)
