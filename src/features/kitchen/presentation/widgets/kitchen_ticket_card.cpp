@@ -124,9 +124,10 @@ KitchenTicketCard::KitchenTicketCard(Options options) : options_(std::move(optio
 {
     const Prop<OrderModel> order = options_.order;
     bind(this, [this] { orderTime_.set(options_.order().time); });
+    bind(this, [this] { urgency_.set(urgency()); });
     Decoration surface = AppDecor::card();
     surface.border = [this] {
-        return urgency() == Urgency::late ? AppColors::danger.withAlpha(0.35) : AppColors::borderColor;
+        return urgency_() == Urgency::late ? AppColors::danger.withAlpha(0.35) : AppColors::borderColor;
     };
     const Prop<Length> gap = step(compact_, 8, 12);
     const Node content =
@@ -193,11 +194,11 @@ Node KitchenTicketCard::headline()
 
 Node KitchenTicketCard::timerPill()
 {
-    const auto look = [this] { return lookOf(urgency()); };
+    const auto look = [this] { return lookOf(urgency_()); };
     const Prop<Length> size = step(compact_, 30_sp, 36_sp);
     Decoration pill{.fill = [look] { return look().fill; }, .radius = 16};
     pill.border = [this] {
-        return urgency() == Urgency::late ? AppColors::danger.withAlpha(0.3) : AppColors::transparent;
+        return urgency_() == Urgency::late ? AppColors::danger.withAlpha(0.3) : AppColors::transparent;
     };
     // Painted rather than laid out, so that the second that changes repaints the pill and moves nothing.
     const auto style = [this] { return TextStyle{.size = compact_() ? 30_sp : 36_sp, .weight = 700, .ltr = true}; };
