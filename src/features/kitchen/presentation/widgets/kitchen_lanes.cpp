@@ -47,9 +47,10 @@ Node column(const BoardInputs& inputs, int lane)
 {
     const auto count = [laneOrders = inputs.laneOrders, lane] { return static_cast<int>(laneOrders(lane).size()); };
     const Node list = Scroll{Column{cards(inputs, lane, Column{}.spacing(12), true)}.padding(12, 4)};
-    return Column{laneHeader(lane, count), Divider{AppColors::divider},
-                  When{[count] { return count() == 0; }, kitchenEmptyLane(inputs.isLoading)}.expanded(),
-                  list.visible([count] { return count() > 0; }).expanded()}
+    return Column{
+        laneHeader(lane, count), Divider{AppColors::divider},
+        When{[count] { return count() == 0; }, [inputs] { return kitchenEmptyLane(inputs.isLoading); }}.expanded(),
+        list.visible([count] { return count() > 0; }).expanded()}
         .decorated({.fill = AppColors::subtleBg, .border = AppColors::borderColor, .radius = 18})
         .named("lane_" + QString::number(lane));
 }
@@ -90,7 +91,7 @@ Node kitchenGrid(const BoardInputs& inputs, int lane, bool listMode)
     return Stack{
         Scroll{{.onRefresh = inputs.onRefresh}, Column{content}.paddingBy(padding)}.visible(
             [count] { return count() > 0; }),
-        When{[count] { return count() == 0; }, kitchenEmptyLane(inputs.isLoading)},
+        When{[count] { return count() == 0; }, [inputs] { return kitchenEmptyLane(inputs.isLoading); }},
     }
         .named("laneBody_" + QString::number(lane));
 }
@@ -124,12 +125,9 @@ Node kitchenColumnsBody(const BoardInputs& inputs)
 
 Node kitchenEmptyLane(Prop<bool> isLoading)
 {
-    return Keyed{isLoading,
-                 [](bool loading) -> Node {
-                     if (loading)
-                         return EmptyState{{.icon = Icons::hourglassEmpty, .title = tr("loading")}};
-                     return EmptyState{{.icon = Icons::restaurant, .title = tr("kitchenEmpty")}};
-                 }}
+    // One placeholder whose words follow the loading flag: a poll builds nothing anew.
+    return EmptyState{{.icon = [isLoading] { return isLoading() ? Icons::hourglassEmpty : Icons::restaurant; },
+                       .title = [isLoading] { return tr(isLoading() ? "loading" : "kitchenEmpty")(); }}}
         .named("emptyLane");
 }
 
