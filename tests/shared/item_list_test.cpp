@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTest>
 
@@ -147,6 +148,51 @@ TEST_F(ItemListTest, ATapFollowsTheRowPressedAndTheFooterLoadsMore)
     settle();
     EXPECT_EQ(list().model()->rowCount(), 0);
     waitForText("Nothing yet");
+}
+
+} // namespace
+} // namespace vantrel::test
+
+namespace vantrel::test {
+namespace {
+
+TEST_F(Kit, AListRowWithButtonsLearnsWhereItWasTappedAndTakesKeys)
+{
+    struct Tap {
+        qsizetype row;
+        QPointF at;
+        QRectF area;
+    };
+    QList<Tap> taps;
+    QList<int> keys;
+    show(ItemList{{.label = "Rows",
+                   .count = [] { return qsizetype{3}; },
+                   .describe = [](qsizetype i) { return ItemList::Row{QString::number(i), "Row"}; },
+                   .heightOf = [](qsizetype, int) { return 50; },
+                   .paint = [](QPainter&, const QRectF&, qsizetype) {},
+                   .onTapAt = [&](qsizetype row, QPointF at, const QRectF& area) { taps.append({row, at, area}); },
+                   .onKey =
+                       [&](qsizetype row, const QKeyEvent& key) {
+                           keys.append(int(row));
+                           return key.key() == Qt::Key_Delete;
+                       }}}
+             .named("rows"));
+    auto& list = dynamic_cast<QAbstractItemView&>(waitFor("rows"));
+    const QRect second = list.visualRect(list.model()->index(1, 0));
+    tapAt(*list.viewport(), second.topLeft() + QPoint{7, 9});
+    ASSERT_THAT(taps, testing::SizeIs(1));
+    EXPECT_EQ(taps[0].row, 1);
+    EXPECT_EQ(taps[0].area, QRectF{second});
+    EXPECT_EQ(taps[0].at, QPointF(second.topLeft() + QPoint{7, 9}));
+
+    list.setFocus();
+    list.setCurrentIndex(list.model()->index(2, 0));
+    press(Qt::Key_Delete);
+    EXPECT_EQ(keys, QList<int>{2});
+    EXPECT_THAT(taps, testing::SizeIs(1));
+    press(Qt::Key_Return);
+    ASSERT_THAT(taps, testing::SizeIs(2)) << "a key the row does not use still activates it";
+    EXPECT_FALSE(taps[1].area.contains(taps[1].at));
 }
 
 } // namespace

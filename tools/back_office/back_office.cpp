@@ -4,6 +4,7 @@
 #include "back_office/rules/orders.h"
 #include "back_office/sample/day.h"
 #include "back_office/sample/restaurant.h"
+#include "back_office/sample/weeks.h"
 #include "back_office/server/feed.h"
 #include "back_office/server/listener.h"
 
@@ -40,17 +41,34 @@ struct BackOffice::Parts {
     explicit Parts(Options given)
         : options(std::move(given)),
           listener(options.port, [this](const Request& request, QTcpSocket* socket) { receive(request, socket); }),
-          feed([this](const std::string& token) { return confirms(token); })
+          feed([this](const std::string& token) { return confirms(token); },
+               [this](const Json& message) { return driverOf(message); })
     {}
 
     QDateTime now() const { return options.now ? options.now() : QDateTime::currentDateTime(); }
 
-    std::optional<bool> confirms(const std::string& token) const
+    std::optional<Feed::Admission> confirms(const std::string& token) const
     {
         if (!state.feedConfirms)
             return std::nullopt;
         const auto found = state.tokens.find(token);
-        return found != state.tokens.end() && found->second.expiresAt > now().toSecsSinceEpoch();
+        if (found == state.tokens.end() || found->second.expiresAt <= now().toSecsSinceEpoch())
+            return Feed::Admission{};
+        return Feed::Admission{.accepted = true, .userId = found->second.userId};
+    }
+
+    /// A message about an order is for its driver only; others are for everyone.
+    std::optional<std::string> driverOf(const Json& message)
+    {
+        if (const Json& order = field(message, "order"); order.is_object())
+            return textAt(order, "assignedDriver");
+        if (textAt(message, "messageType") != "order-update")
+            return std::nullopt;
+        try {
+            return textAt(state.order(textAt(message, "_id")), "assignedDriver");
+        } catch (const std::out_of_range&) {
+            return std::string{};
+        }
     }
 
     Reply handle(const Request& request)
@@ -148,9 +166,9 @@ BackOffice::BackOffice() : BackOffice(Options{}) {}
 BackOffice::BackOffice(Options options) : parts_(std::make_unique<Parts>(std::move(options)))
 {
     parts_->state = sample::restaurant(baseUrl().toStdString(), parts_->options.menuSize);
-    for (const auto addRoutes :
-         {addSessionRoutes, addBranchRoutes, addMenuRoutes, addCustomerRoutes, addSaleRoutes, addHistoryRoutes,
-          addTableRoutes, addDrawerRoutes, addKitchenRoutes, addOnlineOrderRoutes, addPictureRoutes})
+    for (const auto addRoutes : {addSessionRoutes, addBranchRoutes, addMenuRoutes, addCustomerRoutes, addSaleRoutes,
+                                 addHistoryRoutes, addTableRoutes, addDrawerRoutes, addKitchenRoutes, addDriverRoutes,
+                                 addOnlineOrderRoutes, addPictureRoutes, addReportRoutes})
         addRoutes(parts_->router);
     addControlRoutes(parts_->router, *this, parts_->guard);
 }
@@ -373,6 +391,24 @@ Json BackOffice::placeOnlineOrder(const OnlineOrder& order)
     if (order.announce)
         pushFeed({{"order", placed}});
     return placed;
+}
+
+void BackOffice::assignDriver(const std::string& orderId, const std::string& driverEmailOrId)
+{
+    Json& order = state().order(orderId);
+    order["assignedDriver"] = state().user(driverEmailOrId).id;
+    pushFeed({{"order", order}});
+}
+
+void BackOffice::addDriverDay()
+{
+    sample::addDriverDay(*this);
+}
+
+void BackOffice::addSampleWeeks()
+{
+    const auto clock = parts_->options.now;
+    sample::addWeeks(*this, clock);
 }
 
 void BackOffice::addSampleDay()

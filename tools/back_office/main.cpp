@@ -1,7 +1,7 @@
 #include "back_office/back_office.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -46,7 +46,10 @@ void printWelcome(BackOffice& office)
 
 int main(int argc, char** argv)
 {
-    const QCoreApplication application(argc, argv);
+    // Reports are exported as PDF files, drawn without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
     const QCommandLineOption port("port", "The loopback port; 0 takes a free one.", "number", "0");
     const QCommandLineOption menuSize("menu-size", "Generate a menu of this many products.", "count", "0");
     const QCommandLineOption envFile("env-file", "Write the program's .env here once listening.", "path");
@@ -61,13 +64,16 @@ int main(int argc, char** argv)
         BackOffice office(
             {.port = parser.value(port).toUShort(), .menuSize = parser.value(menuSize).toInt(), .keepAlive = true});
         if (!parser.isSet(empty)) {
+            // The weeks first, so that the lists stay newest first.
+            office.addSampleWeeks();
             office.addSampleDay();
             office.addKitchenDay();
+            office.addDriverDay();
         }
         printWelcome(office);
         if (parser.isSet(envFile))
             writeEnvFile(office, parser.value(envFile));
-        return QCoreApplication::exec();
+        return QGuiApplication::exec();
     } catch (const std::exception& error) {
         QTextStream(stderr) << error.what() << "\n";
         return 1;

@@ -253,7 +253,7 @@ private:
     {
         if (rows_->isFooter(row))
             return !options_.loadMore.busy();
-        return options_.onTap && !rows_->isHeader(row);
+        return (options_.onTap || options_.onTapAt) && !rows_->isHeader(row);
     }
 
     void follow()
@@ -311,12 +311,14 @@ private:
         updateGeometry();
     }
 
-    void activate(const QModelIndex& row)
+    void activate(const QModelIndex& row, QPointF at = {-1, -1})
     {
         if (!row.isValid() || !tappable(row))
             return;
         if (rows_->isFooter(row))
             invoke(options_.loadMore.onLoad);
+        else if (options_.onTapAt)
+            invoke([&] { options_.onTapAt(row.row(), at, QRectF{visualRect(row)}); });
         else
             invoke([&] { options_.onTap(row.row()); });
     }
@@ -388,10 +390,21 @@ private:
     }
     void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
     void mouseMoveEvent(QMouseEvent* event) override { press_.moved(*event); }
-    void mouseReleaseEvent(QMouseEvent* event) override { activate(press_.released(*event)); }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        const QModelIndex row = press_.released(*event);
+        activate(row, row.isValid() ? event->position() : QPointF{-1, -1});
+    }
 
     void keyPressEvent(QKeyEvent* event) override
     {
+        const QModelIndex current = currentIndex();
+        if (options_.onKey && current.isValid() && !rows_->isFooter(current) && !rows_->isHeader(current)) {
+            bool used = false;
+            invoke([&] { used = options_.onKey(current.row(), *event); });
+            if (used)
+                return;
+        }
         if (const QModelIndex row = press_.keyed(*event); row.isValid())
             activate(row);
         else

@@ -2,6 +2,8 @@
 
 #include "shared/kit/node.h"
 
+class QKeyEvent;
+
 namespace vantrel {
 
 /// The one list for rows that grow with the data: orders, ledger entries, kitchen and driver cards, report rows.
@@ -44,6 +46,11 @@ struct ItemList : Node {
         std::function<void(QPainter& painter, const QRectF& area, qsizetype index)> paint;
         /// Without it the rows are only read.
         std::function<void(qsizetype index)> onTap;
+        /// In place of `onTap`, for rows with buttons painted on them: where the tap landed and the row's area, as
+        /// `paint` is given it. Enter and Space give a point outside the area.
+        std::function<void(qsizetype index, QPointF at, const QRectF& area)> onTapAt;
+        /// A key on the current row; true when it was used.
+        std::function<bool(qsizetype index, const QKeyEvent& key)> onKey;
         LoadMore loadMore;
         /// Shown over the list while it has no rows.
         Node empty;

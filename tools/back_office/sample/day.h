@@ -9,5 +9,7 @@ void addDay(BackOffice& office, const std::function<QDateTime()>& clock);
 
 /// Today's till orders in the kitchen's every lane and age, and those handed over; yesterday's count as handed over.
 void addKitchenDay(BackOffice& office, const std::function<QDateTime()>& clock);
+/// The delivery orders of `driver`: a board in every state, and a history of 23 delivered ones.
+void addDriverDay(BackOffice& office);
 
 } // namespace vantrel::back_office::sample
