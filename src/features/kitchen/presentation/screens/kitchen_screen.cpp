@@ -34,7 +34,7 @@ Node menuRow(const MenuEntry& entry, const Closer<QString>& close)
                                   .color = entry.color,
                                   .fill = [color = entry.color] { return color().withAlpha(0.12); }}},
                         Label{tr(entry.labelKey),
-                              {.size = 15_sp,
+                              {.role = TextRole::label,
                                .weight = 600,
                                .color = danger ? AppColors::danger : AppColors::titleColor,
                                .maxLines = 1}}

@@ -37,7 +37,7 @@ Node laneHeader(int lane, const Prop<int>& count)
 {
     const LaneLook& look = laneLooks().at(static_cast<std::size_t>(lane));
     return Row{Box{{.fill = look.color, .radius = 5}}.size(10),
-               Label{tr(look.titleKey), {.size = 17_sp, .weight = 700, .maxLines = 1}}.expanded(),
+               Label{tr(look.titleKey), {.role = TextRole::section, .maxLines = 1}}.expanded(),
                laneCount(count, look.color)}
         .spacing(10)
         .padding(16, 12);
@@ -47,9 +47,10 @@ Node column(const BoardInputs& inputs, int lane)
 {
     const auto count = [laneOrders = inputs.laneOrders, lane] { return static_cast<int>(laneOrders(lane).size()); };
     const Node list = Scroll{Column{cards(inputs, lane, Column{}.spacing(12), true)}.padding(12, 4)};
-    return Column{laneHeader(lane, count), Divider{AppColors::divider},
-                  When{[count] { return count() == 0; }, kitchenEmptyLane(inputs.isLoading)}.expanded(),
-                  list.visible([count] { return count() > 0; }).expanded()}
+    return Column{
+        laneHeader(lane, count), Divider{AppColors::divider},
+        When{[count] { return count() == 0; }, [inputs] { return kitchenEmptyLane(inputs.isLoading); }}.expanded(),
+        list.visible([count] { return count() > 0; }).expanded()}
         .decorated({.fill = AppColors::subtleBg, .border = AppColors::borderColor, .radius = 18})
         .named("lane_" + QString::number(lane));
 }
@@ -70,7 +71,7 @@ Node laneCount(Prop<int> count, Prop<Color> color)
 {
     const auto fill = [color] { return color().withAlpha(AppColors::isDark() ? 0.16 : 0.12); };
     return Label{[count] { return QString::number(count()); },
-                 {.size = 14_sp, .weight = 700, .color = color, .align = Align::center, .ltr = true}}
+                 {.role = TextRole::label, .weight = 700, .color = color, .align = Align::center, .ltr = true}}
         .padding(9, 2)
         .minWidth(28)
         .decorated({.fill = fill, .radius = 12});
@@ -90,7 +91,7 @@ Node kitchenGrid(const BoardInputs& inputs, int lane, bool listMode)
     return Stack{
         Scroll{{.onRefresh = inputs.onRefresh}, Column{content}.paddingBy(padding)}.visible(
             [count] { return count() > 0; }),
-        When{[count] { return count() == 0; }, kitchenEmptyLane(inputs.isLoading)},
+        When{[count] { return count() == 0; }, [inputs] { return kitchenEmptyLane(inputs.isLoading); }},
     }
         .named("laneBody_" + QString::number(lane));
 }
@@ -124,20 +125,18 @@ Node kitchenColumnsBody(const BoardInputs& inputs)
 
 Node kitchenEmptyLane(Prop<bool> isLoading)
 {
-    return Keyed{isLoading,
-                 [](bool loading) -> Node {
-                     if (loading)
-                         return EmptyState{{.icon = Icons::hourglassEmpty, .title = tr("loading")}};
-                     return EmptyState{{.icon = Icons::restaurant, .title = tr("kitchenEmpty")}};
-                 }}
+    // One placeholder whose words follow the loading flag: a poll builds nothing anew.
+    return EmptyState{{.icon = [isLoading] { return isLoading() ? Icons::hourglassEmpty : Icons::restaurant; },
+                       .title = [isLoading] { return tr(isLoading() ? "loading" : "kitchenEmpty")(); }}}
         .named("emptyLane");
 }
 
 Node waitLegend(Prop<int> amberMinutes, Prop<int> redMinutes)
 {
     const auto pill = [](const Text& text, Prop<Color> color, Prop<Color> fill) {
-        return Label{text, {.size = 13_sp, .weight = 600, .color = color, .maxLines = 1}}.padding(10, 4).decorated(
-            {.fill = fill, .radius = 12});
+        return Label{text, {.role = TextRole::caption, .weight = 600, .color = color, .maxLines = 1}}
+            .padding(10, 4)
+            .decorated({.fill = fill, .radius = 12});
     };
     const Text under = [amberMinutes] { return tr("kitchenWaitUnder").with("n", amberMinutes())(); };
     const Text between = [amberMinutes, redMinutes] {
@@ -146,10 +145,10 @@ Node waitLegend(Prop<int> amberMinutes, Prop<int> redMinutes)
     const Text over = [redMinutes] { return tr("kitchenWaitOver").with("n", redMinutes())(); };
     return Wrap{
         Row{Icon{Icons::infoOutlined, 18_sp, AppColors::secondaryText},
-            Label{tr("kitchenAcceptedOnlyHint"), {.size = 13_sp, .color = AppColors::secondaryText}}}
+            Label{tr("kitchenAcceptedOnlyHint"), {.role = TextRole::caption, .color = AppColors::secondaryText}}}
             .spacing(6),
         Spacer{},
-        Row{Label{tr("kitchenWaitLegend"), {.size = 13_sp, .weight = 600, .color = AppColors::labelColor}},
+        Row{Label{tr("kitchenWaitLegend"), {.role = TextRole::caption, .weight = 600, .color = AppColors::labelColor}},
             pill(under, AppColors::secondaryText, AppColors::divider),
             pill(between, AppColors::warning, AppColors::warningBg), pill(over, AppColors::danger, AppColors::dangerBg)}
             .spacing(8),

@@ -65,16 +65,16 @@ Task<> editCustomThresholds(QWidget* context)
                          {.name = name,
                           .label = tr(key),
                           .hint = tr(key),
-                          .style = {.size = 16_sp, .ltr = true},
+                          .style = {.role = TextRole::body, .ltr = true},
                           .keyboard = Qt::ImhDigitsOnly,
                           .filter = digitsOnly}};
     };
     const auto build = [=](const Closer<bool>& close) {
         return Column{
             DialogHeader{{.icon = Icons::timer, .title = tr("customLateThreshold"), .onClose = close}},
-            Label{tr("lateAmberMins"), {.weight = 600}},
+            Label{tr("lateAmberMins"), {.role = TextRole::label}},
             field(*amberText, "lateAmberMins", "amberMinutes"),
-            Label{tr("lateRedMins"), {.weight = 600}},
+            Label{tr("lateRedMins"), {.role = TextRole::label}},
             field(*redText, "lateRedMins", "redMinutes"),
             Row{CancelButton{close}.expanded(),
                 AppButton{{.label = tr("save"), .onPressed = close.with(true)}}.expanded().named("save")}

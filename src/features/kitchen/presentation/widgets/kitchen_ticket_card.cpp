@@ -82,7 +82,8 @@ ActionLook actionOf(KitchenStage stage)
 
 Node metaChip(Icons icon, const Text& text, Prop<Color> color, Prop<Color> fill)
 {
-    return Row{Icon{icon, 18_sp, color}, Label{text, {.size = 15_sp, .weight = 700, .color = color, .maxLines = 1}}}
+    return Row{Icon{icon, 18_sp, color},
+               Label{text, {.role = TextRole::label, .weight = 700, .color = color, .maxLines = 1}}}
         .spacing(6)
         .padding(10, 6)
         .decorated({.fill = fill, .radius = 10})
@@ -123,16 +124,17 @@ KitchenTicketCard::KitchenTicketCard(Options options) : options_(std::move(optio
 {
     const Prop<OrderModel> order = options_.order;
     bind(this, [this] { orderTime_.set(options_.order().time); });
+    bind(this, [this] { urgency_.set(urgency()); });
     Decoration surface = AppDecor::card();
     surface.border = [this] {
-        return urgency() == Urgency::late ? AppColors::danger.withAlpha(0.35) : AppColors::borderColor;
+        return urgency_() == Urgency::late ? AppColors::danger.withAlpha(0.35) : AppColors::borderColor;
     };
     const Prop<Length> gap = step(compact_, 8, 12);
     const Node content =
         Column{
             headline(),
             Label{[order] { return "#" + order().id; },
-                  {.size = 13_sp, .color = AppColors::mutedText, .maxLines = 1, .ltr = true}}
+                  {.role = TextRole::caption, .color = AppColors::mutedText, .maxLines = 1, .ltr = true}}
                 .visible([order] { return hasSecondId(order()); }),
             chips(),
             Divider{AppColors::divider},
@@ -192,11 +194,11 @@ Node KitchenTicketCard::headline()
 
 Node KitchenTicketCard::timerPill()
 {
-    const auto look = [this] { return lookOf(urgency()); };
+    const auto look = [this] { return lookOf(urgency_()); };
     const Prop<Length> size = step(compact_, 30_sp, 36_sp);
     Decoration pill{.fill = [look] { return look().fill; }, .radius = 16};
     pill.border = [this] {
-        return urgency() == Urgency::late ? AppColors::danger.withAlpha(0.3) : AppColors::transparent;
+        return urgency_() == Urgency::late ? AppColors::danger.withAlpha(0.3) : AppColors::transparent;
     };
     // Painted rather than laid out, so that the second that changes repaints the pill and moves nothing.
     const auto style = [this] { return TextStyle{.size = compact_() ? 30_sp : 36_sp, .weight = 700, .ltr = true}; };
@@ -246,17 +248,17 @@ Node KitchenTicketCard::chips()
 Node KitchenTicketCard::lines()
 {
     const Prop<OrderModel> order = options_.order;
-    return Keyed{
-        [order] { return std::pair{order().items, order().notes.value_or(QString{}).trimmed()}; },
-        [this](const std::pair<QList<orders::OrderItemModel>, QString>& content) {
-            const Group column = Column{}.spacing(step(compact_, 8, 12));
-            for (const orders::OrderItemModel& item : content.first)
-                column.add(line(item));
-            if (!content.second.isEmpty())
-                column.add(
-                    note(Icons::stickyNote2, content.second, {.size = 18_sp, .weight = 700}, true).named("orderNote"));
-            return Node{column};
-        }};
+    return Keyed{[order] { return std::pair{order().items, order().notes.value_or(QString{}).trimmed()}; },
+                 [this](const std::pair<QList<orders::OrderItemModel>, QString>& content) {
+                     const Group column = Column{}.spacing(step(compact_, 8, 12));
+                     for (const orders::OrderItemModel& item : content.first)
+                         column.add(line(item));
+                     if (!content.second.isEmpty())
+                         column.add(
+                             note(Icons::stickyNote2, content.second, {.role = TextRole::heading, .weight = 700}, true)
+                                 .named("orderNote"));
+                     return Node{column};
+                 }};
 }
 
 Node KitchenTicketCard::line(const orders::OrderItemModel& item)

@@ -56,6 +56,9 @@ private:
     Options options_;
     Var<bool> compact_{false};
     Var<qint64> orderTime_{0};
+    /// Changes a few times in an order's life, so the outline and the pill repaint only then; the seconds repaint
+    /// only the timer's text.
+    Var<Urgency> urgency_{Urgency::onTime};
 };
 
 } // namespace vantrel::kitchen
