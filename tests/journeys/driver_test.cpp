@@ -3,6 +3,8 @@
 #include "support/journey.h"
 #include "support/shell_driver.h"
 
+#include <QAbstractItemView>
+
 namespace vantrel::test {
 namespace {
 
@@ -34,6 +36,25 @@ protected:
     }
 
     std::vector<back_office::Request> updates() const { return office.requests(updateRoute); }
+
+    static QAbstractItemView& historyRows() { return dynamic_cast<QAbstractItemView&>(waitFor("driverHistoryRows")); }
+
+    /// Whether the list ends in its "load more" footer.
+    static bool offersMore()
+    {
+        QAbstractItemView& rows = historyRows();
+        const int count = rows.model()->rowCount();
+        return count > 0 && rows.model()->index(count - 1, 0).data(Qt::UserRole).toString().endsWith("loadMore");
+    }
+
+    static void tapLoadMore()
+    {
+        QAbstractItemView& rows = historyRows();
+        const QModelIndex footer = rows.model()->index(rows.model()->rowCount() - 1, 0);
+        rows.scrollTo(footer);
+        settle();
+        tapAt(*rows.viewport(), rows.visualRect(footer).center());
+    }
 };
 
 TEST_F(DriverShift, ADriverLandsOnTheBoardThatRefreshesEveryTwelveSeconds)
@@ -150,19 +171,23 @@ TEST_F(DriverShift, HistoryAsksForTheSamePageAgainAfterAFailure)
     office.addDriverDay();
     startAsDriver();
     tap("tab_records");
-    waitFor("loadMore");
+    ASSERT_EVENTUALLY(historyRows().model()->rowCount() == 11);
+    EXPECT_TRUE(offersMore());
     EXPECT_EQ(office.lastRequest(historyRoute).target, "/dashboard/orders/driver/history?locale=ar&page=1&length=10");
 
     office.failOnce(historyRoute, Fault::error(500));
-    tap("loadMore");
-    waitFor("loadMore");
+    tapLoadMore();
+    ASSERT_EVENTUALLY(office.count(historyRoute) == 2);
     EXPECT_EQ(office.lastRequest(historyRoute).param("page"), "2");
-    tap("loadMore");
-    waitFor("loadMore");
+    settle();
+    ASSERT_EVENTUALLY(offersMore());
+    tapLoadMore();
+    ASSERT_EVENTUALLY(historyRows().model()->rowCount() == 21);
     EXPECT_EQ(office.lastRequest(historyRoute).param("page"), "2");
-    tap("loadMore");
-    ASSERT_EVENTUALLY(office.lastRequest(historyRoute).param("page") == "3");
-    waitUntilGone("loadMore");
+    tapLoadMore();
+    ASSERT_EVENTUALLY(historyRows().model()->rowCount() == 23);
+    EXPECT_EQ(office.lastRequest(historyRoute).param("page"), "3");
+    EXPECT_FALSE(offersMore());
 }
 
 TEST_F(DriverShift, AFeedAssignmentShowsAtOnceAndTheSwitchSilencesTheNext)

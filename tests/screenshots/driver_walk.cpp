@@ -4,6 +4,8 @@
 #include "support/shell_driver.h"
 #include "support/ui.h"
 
+#include <QAbstractItemView>
+
 namespace vantrel::test {
 
 TEST_P(Walk, Driver)
@@ -47,10 +49,14 @@ TEST_P(Walk, Driver)
     tap("tab_map");
     shot("driver-map");
     tap("tab_records");
-    waitFor("loadMore");
+    auto& rows = dynamic_cast<QAbstractItemView&>(waitFor("driverHistoryRows"));
+    waitUntil([&] { return rows.model()->rowCount() == 11; }, "the first page");
     shot("driver-history-first");
-    tap("loadMore");
-    waitUntil([] { return find("historyRow_120"); }, "the second page");
+    const QModelIndex footer = rows.model()->index(10, 0);
+    rows.scrollTo(footer);
+    settle();
+    tapAt(*rows.viewport(), rows.visualRect(footer).center());
+    waitUntil([&] { return rows.model()->rowCount() == 21; }, "the second page");
     shot("driver-history-more");
     tap("tab_profile");
     shot("driver-profile");

@@ -4,11 +4,35 @@
 #include "core/utils/dates.h"
 #include "features/driver/domain/driver_repository.h"
 #include "features/driver/presentation/driver_invoice_sheet.h"
+#include "shared/kit/item_list.h"
+#include "shared/kit/painting.h"
 
 namespace vantrel::driver {
 namespace {
 
 enum class Phase { loading, failed, empty, listed };
+
+constexpr int gap = 8;
+constexpr int padding = 14;
+constexpr int tile = 40;
+constexpr int spacing = 12;
+
+QString numberOf(const DriverOrder& order)
+{
+    return tr("orderNumber")() + " #" + order.number();
+}
+
+QString whoOf(const DriverOrder& order)
+{
+    if (order.customer && order.customer->name)
+        return *order.customer->name;
+    return order.address ? order.address->place().value_or(QString{}) : QString{};
+}
+
+QString whenOf(const DriverOrder& order)
+{
+    return order.time > 0 ? AppDateUtils::formatDateTime(order.time) : QString{};
+}
 
 Node placeholderRow()
 {
@@ -19,6 +43,80 @@ Node placeholderRow()
         .padding(14)
         .decorated(AppDecor::card());
 }
+
+/// A text with its style, measured once.
+struct Piece {
+    Piece(QString shown, TextStyle look) : text(std::move(shown)), style(std::move(look)), block(text, style) {}
+
+    int width() const { return block.naturalWidth(); }
+    int height(int width) const { return block.heightAt(width); }
+    void paint(QPainter& painter, const QRectF& area) const { paintText(painter, area, text, style); }
+
+    QString text;
+    TextStyle style;
+    TextBlock block;
+};
+
+/// One delivered order, painted as a card: a check, the number, who and when, and the amount with its method.
+struct RowLook {
+    explicit RowLook(const DriverOrder& order)
+        : number(numberOf(order), {.role = TextRole::figure, .maxLines = 1}),
+          who(whoOf(order), {.role = TextRole::label, .color = AppColors::secondaryText, .maxLines = 1}),
+          when(whenOf(order), {.role = TextRole::caption, .color = AppColors::mutedText, .maxLines = 1, .ltr = true}),
+          amount(money(order.total)(), {.role = TextRole::figure, .align = Align::end, .maxLines = 1}),
+          method(tr(order.isCash() ? "paymentCash" : "paymentNetwork")(),
+                 {.role = TextRole::caption, .color = AppColors::secondaryText, .align = Align::end, .maxLines = 1})
+    {}
+
+    /// The row's height; paints it too when given a painter.
+    int setOut(const QRectF& area, QPainter* painter) const
+    {
+        const int width = qRound(area.width());
+        const int trailing = std::max(amount.width(), method.width());
+        const int middle = std::max(width - 2 * padding - tile - 2 * spacing - trailing, 0);
+        QList<const Piece*> lines{&number};
+        for (const Piece* line : {&who, &when}) {
+            if (!line->text.isEmpty())
+                lines.append(line);
+        }
+        int middleHeight = 0;
+        for (const Piece* line : lines)
+            middleHeight += line->height(middle) + 2;
+        const int trailingHeight = amount.height(trailing) + method.height(trailing) + 2;
+        const int inner = std::max({tile, middleHeight, trailingHeight});
+        const int height = 2 * padding + inner + gap;
+        if (!painter)
+            return height;
+
+        const QRectF card(area.left(), area.top(), area.width(), height - gap);
+        paintDecoration(*painter, card, AppDecor::card());
+        const double top = card.top() + padding;
+        const auto centred = [&](int part) { return top + (inner - part) / 2.0; };
+        const QRectF check = mirrored(QRectF(card.left() + padding, centred(tile), tile, tile), card);
+        paintDecoration(*painter, check, {.fill = AppColors::successBg, .radius = 10_r});
+        paintIcon(*painter, check, Icons::check, 20_sp, AppColors::success);
+
+        double y = centred(middleHeight);
+        const double x = card.left() + padding + tile + spacing;
+        for (const Piece* line : lines) {
+            const int lineHeight = line->height(middle);
+            line->paint(*painter, mirrored(QRectF(x, y, middle, lineHeight), card));
+            y += lineHeight + 2;
+        }
+        const double end = card.right() - padding;
+        y = centred(trailingHeight);
+        amount.paint(*painter, mirrored(QRectF(end - trailing, y, trailing, amount.height(trailing)), card));
+        y += amount.height(trailing) + 2;
+        method.paint(*painter, mirrored(QRectF(end - trailing, y, trailing, method.height(trailing)), card));
+        return height;
+    }
+
+    Piece number;
+    Piece who;
+    Piece when;
+    Piece amount;
+    Piece method;
+};
 
 } // namespace
 
@@ -59,56 +157,38 @@ DriverHistoryScreen::DriverHistoryScreen()
 
 Node DriverHistoryScreen::body()
 {
-    const auto more = [this] { return page_() < pageCount_(); };
-    return Scroll{Column{
-        Column{}
-            .each([this] { return orders_(); }, &DriverOrder::id,
-                  [this](const Prop<DriverOrder>& order) { return row(order); })
-            .spacing(8),
-        placeholderRow().visible([this, more] { return more() && loading_(); }),
-        AppButton{{.label = tr("loadMore"),
-                   .backgroundColor = AppColors::accent,
-                   .isOutlined = true,
-                   .onPressed = [this] { loadMore(); }}}
-            .visible([this, more] { return more() && !loading_(); })
-            .named("loadMore"),
-    }
-                      .spacing(8)
-                      .padding(14)
-                      .upTo(720)};
+    return ItemList{{
+                        .label = tr("driverHistory"),
+                        .count = [this] { return orders_().size(); },
+                        .describe =
+                            [this](qsizetype index) {
+                                const DriverOrder& order = orders_()[index];
+                                return ItemList::Row{order.id, dotted({numberOf(order), whoOf(order), whenOf(order),
+                                                                       money(order.total)()})};
+                            },
+                        .heightOf = [this](qsizetype index, int width) { return rowHeight(orders_()[index], width); },
+                        .paint = [this](QPainter& painter, const QRectF& area,
+                                        qsizetype index) { paintRow(painter, area, orders_()[index]); },
+                        .onTap = [this](qsizetype index) { spawn(DriverInvoiceSheet::show(this, orders_()[index])); },
+                        .loadMore = {.available = [this] { return page_() < pageCount_(); },
+                                     .busy = [this] { return loading_(); },
+                                     .onLoad = [this] { loadMore(); }},
+                        .radius = 14,
+                    }}
+        .named("driverHistoryRows")
+        .padding({14, 14, 14, 0})
+        .upTo(720);
 }
 
-Node DriverHistoryScreen::row(const Prop<DriverOrder>& order)
+int DriverHistoryScreen::rowHeight(const DriverOrder& order, int width)
 {
-    const Text number = [order] { return tr("orderNumber")() + " #" + order().number(); };
-    const Text who = [order] {
-        const auto customer = order().customer;
-        if (customer && customer->name)
-            return *customer->name;
-        return order().address ? order().address->place().value_or(QString{}) : QString{};
-    };
-    const Text when = [order] { return order().time > 0 ? AppDateUtils::formatDateTime(order().time) : QString{}; };
-    return Tappable{
-        {.label = number,
-         .decoration = {.radius = 14},
-         .onTap = [this, order] { spawn(DriverInvoiceSheet::show(this, order())); }},
-        Row{IconTile{{.icon = Icons::check, .color = AppColors::success, .fill = AppColors::successBg}},
-            Column{Label{number, {.weight = 700, .maxLines = 1}},
-                   Label{who, {.size = 13_sp, .color = AppColors::secondaryText, .maxLines = 1}}.visible(
-                       [who] { return !who().isEmpty(); }),
-                   Label{when, {.size = 12_sp, .color = AppColors::mutedText, .maxLines = 1, .ltr = true}}.visible(
-                       [when] { return !when().isEmpty(); })}
-                .spacing(2)
-                .expanded(),
-            Column{
-                Label{[order] { return money(order().total)(); }, {.weight = 700, .align = Align::end, .maxLines = 1}},
-                Label{[order] { return tr(order().isCash() ? "paymentCash" : "paymentNetwork")(); },
-                      {.size = 12_sp, .color = AppColors::secondaryText, .align = Align::end}}}
-                .spacing(2)}
-            .spacing(12)
-            .padding(14)
-            .decorated(AppDecor::card())}
-        .named("historyRow_" + order().number());
+    const RowLook look{order};
+    return look.setOut(QRectF(0, 0, width, 0), nullptr);
+}
+
+void DriverHistoryScreen::paintRow(QPainter& painter, const QRectF& area, const DriverOrder& order)
+{
+    RowLook{order}.setOut(area, &painter);
 }
 
 void DriverHistoryScreen::loadMore()

@@ -19,7 +19,8 @@ private:
     Action loadPage(int page);
     void loadMore();
     Node body();
-    Node row(const Prop<DriverOrder>& order);
+    static int rowHeight(const DriverOrder& order, int width);
+    static void paintRow(QPainter& painter, const QRectF& area, const DriverOrder& order);
 
     DriverRepository& repository_ = BlocScope::of<DriverRepository>();
     Var<QList<DriverOrder>> orders_;

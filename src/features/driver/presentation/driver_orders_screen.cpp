@@ -152,8 +152,7 @@ Node DriverOrdersScreen::navigationBar()
                 .expanded()
                 .named(destination.name));
     }
-    return Row{bar.spacing(4).expanded().maxWidth(640)}
-        .justify(Align::center)
+    return Column{bar.spacing(4).upTo(640)}
         .padding({8, 6, 8, 8})
         .decorated({.fill = AppColors::cardColor, .border = AppColors::borderColor, .borderSides = Sides::top})
         .named("driverNavigation");
