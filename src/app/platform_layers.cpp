@@ -1,12 +1,25 @@
 #include "app/platform_layers.h"
 
+#include "app/file_dialog_image_picker.h"
 #include "core/database/windows_database_location.h"
+
+#ifndef Q_OS_WIN
+#include "app/screen_second_display.h"
+#include "features/customer_display/presentation/customer_display_app.h"
+#endif
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
 namespace vantrel {
+
+#ifndef Q_OS_WIN
+QWidget* secondaryDisplayMain(SecondDisplay& display)
+{
+    return new customer_display::CustomerDisplayApp(display);
+}
+#endif
 
 PlatformLayers PlatformLayers::system()
 {
@@ -26,7 +39,7 @@ PlatformLayers PlatformLayers::system()
 #endif
 
     const QString home = WindowsDatabaseLocation::home(environment, executableFolder);
-    return {
+    PlatformLayers layers{
         .folders = {.data = home, .documents = documents, .cache = home + "/cache"},
         .legacyDatabasePaths = WindowsDatabaseLocation::legacyPaths(environment, executableFolder, QDir::currentPath()),
         .secureStorage = systemSecureStorage(keyringService),
@@ -36,6 +49,15 @@ PlatformLayers PlatformLayers::system()
         .builtInPrinter = std::make_unique<NoBuiltInPrinter>(),
         .audio = systemAudio(),
     };
+    layers.imagePicker = std::make_unique<FileDialogImagePicker>();
+#ifndef Q_OS_WIN
+    // Windows serves no second display: there the customer's window stays off.
+    auto display = std::make_unique<ScreenSecondDisplay>(
+        ScreenSecondDisplay::modeFrom(environment.value("VANTREL_CUSTOMER_DISPLAY")));
+    display->setEntry("customer_display", secondaryDisplayMain);
+    layers.secondDisplay = std::move(display);
+#endif
+    return layers;
 }
 
 } // namespace vantrel
