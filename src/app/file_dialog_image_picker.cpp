@@ -19,7 +19,8 @@ Task<std::optional<QString>> FileDialogImagePicker::pickImage(Request)
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setNameFilter("Images (*.jpg *.jpeg *.png *.bmp *.webp *.gif *.tif *.tiff *.apng)");
     const Completer<std::optional<QString>> answer;
-    QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [answer](const QString& file) { answer.complete(file); });
+    QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
+                     [answer](const QString& file) { answer.complete(file); });
     QObject::connect(dialog, &QObject::destroyed, [answer] { answer.complete(std::nullopt); });
     dialog->open();
     co_return co_await answer.future();

@@ -175,8 +175,7 @@ void ScreenSecondDisplay::transferData(const QString& json)
 {
     if (!receiverOwner_ || !receiver_)
         return;
-    QMetaObject::invokeMethod(
-        receiverOwner_, [receiver = receiver_, json] { receiver(json); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(receiverOwner_, [receiver = receiver_, json] { receiver(json); }, Qt::QueuedConnection);
 }
 
 void ScreenSecondDisplay::receive(QObject* owner, Receiver receiver)

@@ -130,8 +130,7 @@ void paintCartView(const CdFrame& frame, CdImageCache& cache, const CdCart& cart
         cdText(frame, frame.mirrored({texts.left(), y, texts.width(), nameHeight}, header), name, nameStyle);
         y += nameHeight;
     }
-    cdText(frame, frame.mirrored({texts.left(), y, texts.width(), orderHeight}, header), tr("cdYourOrder"),
-           orderStyle);
+    cdText(frame, frame.mirrored({texts.left(), y, texts.width(), orderHeight}, header), tr("cdYourOrder"), orderStyle);
 
     paintOrderList(frame, layout.list, cart.lines, form, scroll);
 
@@ -163,7 +162,8 @@ void paintCartView(const CdFrame& frame, CdImageCache& cache, const CdCart& cart
     if (cart.vat > 0)
         row(tr("cdVat"), cdMoney(cart.vat), label, value, totalsRow);
     y += 8;
-    painter.fillRect(QRectF{rows.left(), y, rows.width(), 1.5}, dark ? QColor{255, 255, 255, 30} : QColor{0xE2, 0xE8, 0xF0});
+    painter.fillRect(QRectF{rows.left(), y, rows.width(), 1.5},
+                     dark ? QColor{255, 255, 255, 30} : QColor{0xE2, 0xE8, 0xF0});
     y += 8;
     row(tr("cdTotal"), cdMoney(cart.grandTotal), {.size = 28, .weight = 700, .color = ink(dark)},
         {.size = 34, .weight = 700, .color = frame.accent.totalValue(dark)}, 56);

@@ -44,7 +44,8 @@ QColor CdAccent::shade(QColor color, double step)
 {
     const QColor hsl = color.toHsl();
     const auto lightness = static_cast<float>(std::clamp(hsl.lightnessF() + step, 0.0, 1.0));
-    const QColor shaded = QColor::fromHslF(std::max(hsl.hslHueF(), 0.0F), hsl.hslSaturationF(), lightness, hsl.alphaF());
+    const QColor shaded =
+        QColor::fromHslF(std::max(hsl.hslHueF(), 0.0F), hsl.hslSaturationF(), lightness, hsl.alphaF());
     return shaded.toRgb();
 }
 

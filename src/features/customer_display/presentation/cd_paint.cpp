@@ -16,7 +16,9 @@ TextStyle kitStyle(const CdTextStyle& style)
     return {.size = Length{style.size},
             .weight = style.weight,
             .color = Color{style.color.rgba()},
-            .align = centred ? Align::center : atEnd ? Align::end : Align::start,
+            .align = centred ? Align::center
+                     : atEnd ? Align::end
+                             : Align::start,
             .maxLines = style.maxLines,
             .lineHeight = style.lineHeight > 0 ? style.lineHeight : 1.4,
             .ltr = style.leftToRight,
@@ -56,8 +58,8 @@ const QImage& CdImageCache::scaled(const QImage& source, QSize size, bool cover)
             return entry.scaled;
     if (entries_.size() > 8)
         entries_.erase(entries_.begin());
-    const QImage scaledImage = source.scaled(size, cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio,
-                                             Qt::SmoothTransformation);
+    const QImage scaledImage =
+        source.scaled(size, cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio, Qt::SmoothTransformation);
     entries_.push_back({.source = source.cacheKey(), .size = size, .cover = cover, .scaled = scaledImage});
     return entries_.back().scaled;
 }
@@ -141,9 +143,9 @@ void cdLogoRing(const CdFrame& frame, CdImageCache& cache, QPointF centre, doubl
         const QSize deviceSize = painter.worldTransform().mapRect(box).size().toSize().expandedTo({1, 1});
         const QImage& scaled = cache.fitting(logo->image, deviceSize);
         const QSizeF shown = QSizeF{scaled.size()} / painter.worldTransform().m11();
-        painter.drawImage(QRectF{centre.x() - shown.width() / 2, centre.y() - shown.height() / 2, shown.width(),
-                                 shown.height()},
-                          scaled);
+        painter.drawImage(
+            QRectF{centre.x() - shown.width() / 2, centre.y() - shown.height() / 2, shown.width(), shown.height()},
+            scaled);
     } else {
         cdIcon(frame, box, Icons::storefront, inner * 0.8, frame.accent.color());
     }
@@ -192,8 +194,9 @@ void cdPoweredBy(const CdFrame& frame, const QRectF& strip, bool onGradient)
         painter.fillRect(QRectF{strip.left(), strip.top(), strip.width(), 1},
                          frame.dark ? QColor{255, 255, 255, 24} : QColor{0, 0, 0, 20});
     }
-    const QColor ink = onGradient ? QColor{255, 255, 255, 190} : frame.dark ? QColor{0x9E, 0x9E, 0x9E}
-                                                                            : QColor{0x6B, 0x77, 0x80};
+    const QColor ink = onGradient   ? QColor{255, 255, 255, 190}
+                       : frame.dark ? QColor{0x9E, 0x9E, 0x9E}
+                                    : QColor{0x6B, 0x77, 0x80};
     const CdTextStyle words{.size = 15, .weight = 400, .color = ink, .leftToRight = true};
     const CdTextStyle name{.size = 15, .weight = 700, .color = ink, .leftToRight = true};
     const QString poweredBy = "Powered by";
@@ -324,12 +327,10 @@ namespace {
 /// Title and subtitle, centred; returns the height.
 double titleBlock(const CdFrame& frame, const QRectF& area, const CdPromo& promo, bool measureOnly)
 {
-    const CdTextStyle title{.size = 38, .weight = 700, .align = Qt::AlignHCenter | Qt::AlignTop, .maxLines = 3,
-                            .lineHeight = 1.25};
-    const CdTextStyle subtitle{.size = 24,
-                               .color = QColor{255, 255, 255, 215},
-                               .align = Qt::AlignHCenter | Qt::AlignTop,
-                               .maxLines = 3};
+    const CdTextStyle title{
+        .size = 38, .weight = 700, .align = Qt::AlignHCenter | Qt::AlignTop, .maxLines = 3, .lineHeight = 1.25};
+    const CdTextStyle subtitle{
+        .size = 24, .color = QColor{255, 255, 255, 215}, .align = Qt::AlignHCenter | Qt::AlignTop, .maxLines = 3};
     double y = area.top();
     if (!promo.title.isEmpty()) {
         const double h = cdTextHeight(promo.title, area.width(), title);

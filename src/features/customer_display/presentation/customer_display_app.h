@@ -28,6 +28,8 @@ public:
     const CustomerDisplayCubit& cubit() const { return cubit_; }
     /// The form of the order list in the cart view.
     std::optional<CdListForm> listForm() const;
+    /// The order list's height on the canvas, in the cart view.
+    double listHeight() const { return cartLayout_ ? cartLayout_->list.height() : 0; }
     double scrollOffset() const { return scroll_; }
     bool isScrolling() const { return scrolling_; }
     /// The canvas' scale on this window.

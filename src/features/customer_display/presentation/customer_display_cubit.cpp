@@ -21,8 +21,8 @@ Task<> CustomerDisplayCubit::readAll()
         CdReading reading;
         if (text.size() > longMessage) {
             try {
-                reading = co_await runOnWorker(
-                    [text, caches = caches_] { return readCustomerDisplayMessage(text, caches); });
+                reading =
+                    co_await runOnWorker([text, caches = caches_] { return readCustomerDisplayMessage(text, caches); });
             } catch (...) {
                 if (alive.expired())
                     co_return;

@@ -46,7 +46,8 @@ void paintCard(const CdFrame& frame, const QRectF& card, const CdLine& line, boo
     painter.setRenderHint(QPainter::Antialiasing);
     if (newest) {
         paintShadow(painter, card,
-                    {.radius = Length{26}, .shadow = {.color = Color{orange.rgba()}.withAlpha(0.28), .blur = 18, .offsetY = 4}});
+                    {.radius = Length{26},
+                     .shadow = {.color = Color{orange.rgba()}.withAlpha(0.28), .blur = 18, .offsetY = 4}});
     }
     painter.setPen(QPen{newest ? orange : grey(frame.dark), border});
     painter.setBrush(surface(frame.dark));
@@ -64,11 +65,15 @@ void paintCard(const CdFrame& frame, const QRectF& card, const CdLine& line, boo
     const QString total = cdMoney(line.lineTotal);
     const CdTextStyle totalStyle{.size = 34, .weight = 700, .color = frame.accent.totalValue(frame.dark)};
     const double totalWidth = cdTextWidth(total, totalStyle) + 2;
-    const CdTextStyle qtyStyle{
-        .size = 30, .weight = 700, .color = frame.accent.totalValue(frame.dark), .align = Qt::AlignCenter};
+    const CdTextStyle qtyStyle{.size = 30,
+                               .weight = 700,
+                               .color = frame.accent.totalValue(frame.dark),
+                               .align = Qt::AlignCenter,
+                               .leftToRight = true};
     const double pillWidth = std::max(pill, cdTextWidth(quantity(line.qty), qtyStyle) + 28);
 
-    const QRectF totalArea = frame.mirrored({inner.right() - totalWidth, inner.top(), totalWidth, inner.height()}, inner);
+    const QRectF totalArea =
+        frame.mirrored({inner.right() - totalWidth, inner.top(), totalWidth, inner.height()}, inner);
     cdText(frame, totalArea, total, totalStyle);
     const QRectF pillArea = frame.mirrored(
         {inner.right() - totalWidth - 24 - pillWidth, inner.center().y() - pill / 2, pillWidth, pill}, inner);
@@ -82,8 +87,8 @@ void paintCard(const CdFrame& frame, const QRectF& card, const CdLine& line, boo
 
     const double detailsWidth = inner.width() - totalWidth - 24 - pillWidth - 24;
     const CdTextStyle nameStyle{.size = 33, .weight = 700, .color = ink(frame.dark), .lineHeight = 1.2};
-    const CdTextStyle modifierStyle{.size = 22, .weight = 600, .color = frame.dark ? QColor{0xB0, 0xBE, 0xC5}
-                                                                                   : QColor{0x5F, 0x6E, 0x77}};
+    const CdTextStyle modifierStyle{
+        .size = 22, .weight = 600, .color = frame.dark ? QColor{0xB0, 0xBE, 0xC5} : QColor{0x5F, 0x6E, 0x77}};
     const CdTextStyle notesStyle{.size = 20, .italic = true};
     double height = cdLineHeight(33, 700, 1.2);
     if (!line.modifiers.isEmpty())
@@ -135,12 +140,15 @@ void paintCompact(const CdFrame& frame, const QRectF& row, const CdLine& line, b
     painter.restore();
 
     const QRectF inner = row.adjusted(16, 9 + border, -16, -9 - border);
-    const CdTextStyle qtyStyle{
-        .size = 20, .weight = 700, .color = frame.accent.totalValue(frame.dark), .align = Qt::AlignCenter};
+    const CdTextStyle qtyStyle{.size = 20,
+                               .weight = 700,
+                               .color = frame.accent.totalValue(frame.dark),
+                               .align = Qt::AlignCenter,
+                               .leftToRight = true};
     const double chipWidth = std::max(46.0, cdTextWidth(quantity(line.qty), qtyStyle) + 16);
-    const QRectF chip = frame.mirrored({inner.left(), inner.center().y() - (cdLineHeight(20, 700) + 8) / 2, chipWidth,
-                                        cdLineHeight(20, 700) + 8},
-                                       inner);
+    const QRectF chip = frame.mirrored(
+        {inner.left(), inner.center().y() - (cdLineHeight(20, 700) + 8) / 2, chipWidth, cdLineHeight(20, 700) + 8},
+        inner);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
@@ -190,7 +198,8 @@ CdListForm chooseListForm(const QList<CdLine>& lines, const QString& itemLayout,
     const double a = cdCompactHeight(false);
     const double b = cdCompactHeight(true);
     const qsizetype rows = (n + 1) / 2;
-    const bool gridFits = topInset + compactBottom + rows * b + rowGap * double(std::max<qsizetype>(rows - 1, 0)) <= height;
+    const bool gridFits =
+        topInset + compactBottom + rows * b + rowGap * double(std::max<qsizetype>(rows - 1, 0)) <= height;
     if (itemLayout == u"autoScroll")
         return CdListForm::autoScroll;
     if (itemLayout == u"twoColumn")

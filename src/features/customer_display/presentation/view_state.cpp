@@ -162,8 +162,7 @@ CustomerDisplayViewState read(const Json& message, CdImageCaches& caches)
 bool isVersionOne(const Json& message)
 {
     const Json* version = find(message, "v");
-    return version && (version->is_number_integer() || version->is_number_unsigned()) &&
-           version->get<qint64>() == 1;
+    return version && (version->is_number_integer() || version->is_number_unsigned()) && version->get<qint64>() == 1;
 }
 
 } // namespace

@@ -41,8 +41,10 @@ struct Swatch : Node {
             if (ring > 0.5)
                 paintIcon(painter, disc, Icons::check, 22, AppColors::onFill(color));
         }};
-        Node::operator=(Tappable{{.label = QString{hex}, .selected = selected,
-                                  .decoration = {.radius = fullyRounded}, .onTap = std::move(onTap)},
+        Node::operator=(Tappable{{.label = QString{hex},
+                                  .selected = selected,
+                                  .decoration = {.radius = fullyRounded},
+                                  .onTap = std::move(onTap)},
                                  circle.size(56)}
                             .named(QString{"swatch_"} + QString{hex}.mid(1)));
     }
@@ -73,19 +75,20 @@ SettingsPromoImage::SettingsPromoImage(AppSettingsRepository& settings, ImagePic
     : settings_(settings), picker_(picker), image_(settings.values().cdPromoImage)
 {
     const Node dropZone =
-        Tappable{{.label = tr("cdPromoUpload"),
-                  .enabled = [this] { return !busy_(); },
-                  .decoration = {.fill = AppColors::accentBg, .border = AppColors::accent.withAlpha(0.35), .radius = 14},
-                  .onTap = [this] { pick(); }},
-                 Column{Icon{[this] { return busy_() ? Icons::hourglassTop : Icons::cloudUploadOutlined; }, 32_sp,
-                             AppColors::accent}
-                            .named("dropZoneIcon"),
-                        Label{tr("cdPromoUpload"), {.size = 14_sp, .weight = 600, .align = Align::center}},
-                        Label{tr("cdPromoUploadHint"),
-                              {.size = 12_sp, .color = AppColors::mutedText, .align = Align::center}}}
-                     .spacing(6)
-                     .align(Align::center)
-                     .padding(20)}
+        Tappable{
+            {.label = tr("cdPromoUpload"),
+             .enabled = [this] { return !busy_(); },
+             .decoration = {.fill = AppColors::accentBg, .border = AppColors::accent.withAlpha(0.35), .radius = 14},
+             .onTap = [this] { pick(); }},
+            Column{
+                Icon{[this] { return busy_() ? Icons::hourglassTop : Icons::cloudUploadOutlined; }, 32_sp,
+                     AppColors::accent}
+                    .named("dropZoneIcon"),
+                Label{tr("cdPromoUpload"), {.size = 14_sp, .weight = 600, .align = Align::center}},
+                Label{tr("cdPromoUploadHint"), {.size = 12_sp, .color = AppColors::mutedText, .align = Align::center}}}
+                .spacing(6)
+                .align(Align::center)
+                .padding(20)}
             .named("promoDropZone");
 
     const Canvas picture{[this](QPainter& painter, const QRectF& area) {
@@ -104,13 +107,13 @@ SettingsPromoImage::SettingsPromoImage(AppSettingsRepository& settings, ImagePic
                                  shown.width(), shown.height()},
                           scaled);
     }};
-    const Node removeButton =
-        Tappable{{.label = tr("delete"), .decoration = {.fill = Color{0xB3000000}, .radius = fullyRounded},
-                  .onTap = [this] { remove(); }},
-                 Icon{Icons::close, 18_sp, AppColors::white}.padding(6)}
-            .named("removePromoImage");
-    const Node previewBox = Stack{picture.height(150), Row{removeButton}.justify(Align::end).padding(8)}.named(
-        "promoPreview");
+    const Node removeButton = Tappable{{.label = tr("delete"),
+                                        .decoration = {.fill = Color{0xB3000000}, .radius = fullyRounded},
+                                        .onTap = [this] { remove(); }},
+                                       Icon{Icons::close, 18_sp, AppColors::white}.padding(6)}
+                                  .named("removePromoImage");
+    const Node previewBox =
+        Stack{picture.height(150), Row{removeButton}.justify(Align::end).padding(8)}.named("promoPreview");
 
     Column{When{[this] { return image_().isEmpty(); }, dropZone},
            When{[this] { return !image_().isEmpty(); }, previewBox}}
@@ -154,7 +157,9 @@ void SettingsPromoImage::remove()
 }
 
 SettingsCdPromo::SettingsCdPromo(AppSettingsRepository& settings, ImagePicker& picker)
-    : settings_(settings), mode_(settings.values().cdPromoMode), title_(settings.values().cdPromoTitle),
+    : settings_(settings),
+      mode_(settings.values().cdPromoMode),
+      title_(settings.values().cdPromoTitle),
       subtitle_(settings.values().cdPromoSubtitle)
 {
     const auto modeButton = [this](CdPromoMode mode, Text label, Icons icon) {
@@ -165,10 +170,10 @@ SettingsCdPromo::SettingsCdPromo(AppSettingsRepository& settings, ImagePicker& p
             .named("promo_" + nameOf(mode));
     };
     const auto field = [](Var<QString>& text, const QString& name, Text label, std::function<void(QString)> store) {
-        return Column{Label{label, {.size = 13_sp, .weight = 600, .color = AppColors::labelColor}},
-                      TextField{text, {.name = name, .label = label, .onChanged = [store](const QString& typed) {
-                                           store(typed);
-                                       }}}}
+        return Column{
+            Label{label, {.size = 13_sp, .weight = 600, .color = AppColors::labelColor}},
+            TextField{text,
+                      {.name = name, .label = label, .onChanged = [store](const QString& typed) { store(typed); }}}}
             .spacing(6);
     };
     Column{
@@ -220,7 +225,6 @@ SettingsCustomerDisplayPicker::SettingsCustomerDisplayPicker(AppSettingsReposito
         swatches.spacing(10, 10),
     }
         .spacing(14)
-        .align(Align::start)
         .named("customerDisplaySettings")
         .attachTo(this);
 }

@@ -12,8 +12,9 @@ class ImagePicker;
 namespace vantrel::settings {
 
 /// The twelve accents offered, as stored.
-inline constexpr std::array<const char*, 12> cdPalette{"#0E8A94", "#2F6FED", "#1E3A8A", "#0EA5E9", "#12B76A", "#047857",
-                                                       "#7C3AED", "#C026D3", "#E23744", "#F97316", "#D97706", "#334155"};
+inline constexpr std::array<const char*, 12> cdPalette{"#0E8A94", "#2F6FED", "#1E3A8A", "#0EA5E9",
+                                                       "#12B76A", "#047857", "#7C3AED", "#C026D3",
+                                                       "#E23744", "#F97316", "#D97706", "#334155"};
 
 /// The promotion image: a drop zone to pick one, or its preview with a button to remove it.
 class SettingsPromoImage : public View {
