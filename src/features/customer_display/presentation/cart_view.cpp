@@ -78,8 +78,8 @@ void paintLiveDot(const CdFrame& frame, const QRectF& dot, double opacity)
     painter.restore();
 }
 
-void paintCartView(const CdFrame& frame, CdImageCache& cache, const CdCart& cart, const CdCartLayout& layout,
-                   CdListForm form, double scroll)
+void paintOrderSide(const CdFrame& frame, CdImageCache& cache, const CdCart& cart, const CdCartLayout& layout,
+                    CdListForm form, double scroll)
 {
     QPainter& painter = frame.painter;
     const bool dark = frame.dark;
@@ -169,7 +169,6 @@ void paintCartView(const CdFrame& frame, CdImageCache& cache, const CdCart& cart
         {.size = 34, .weight = 700, .color = frame.accent.totalValue(dark)}, 56);
 
     cdPoweredBy(frame, layout.credit, false);
-    paintPromoPanel(frame, cache, layout.promo, name, cart.logo, cart.promo);
 }
 
 } // namespace vantrel::customer_display

@@ -4,6 +4,7 @@
 #include "core/theme/app_fonts.h"
 #include "shared/kit/painting.h"
 
+#include <QHash>
 #include <QPainterPath>
 
 namespace vantrel::customer_display {
@@ -84,7 +85,17 @@ double cdTextHeight(const QString& text, double width, const CdTextStyle& style)
 
 double cdTextWidth(const QString& text, const CdTextStyle& style)
 {
-    return TextBlock{text, kitStyle(style)}.naturalWidth();
+    // Amounts and quantities come back with every frame and every cart; their widths need no new layout.
+    static QHash<QString, double> widths;
+    const QString key = QString::number(style.size) + QChar(style.weight) + QChar(style.italic ? 'i' : 'n') +
+                        QChar(style.leftToRight ? 'l' : 'r') + text;
+    if (const auto known = widths.constFind(key); known != widths.constEnd())
+        return *known;
+    if (widths.size() > 4096)
+        widths.clear();
+    const double width = TextBlock{text, kitStyle(style)}.naturalWidth();
+    widths.insert(key, width);
+    return width;
 }
 
 double cdText(const CdFrame& frame, const QRectF& area, const QString& text, const CdTextStyle& style)

@@ -63,9 +63,9 @@ CustomerDisplayApp::CustomerDisplayApp(SecondDisplay& display)
     });
     ring_ = loop(this, 2200, false, [this] { update(); });
 
-    states_ = cubit_.stream().listen([this](const CustomerDisplayViewState& state) { show(state); });
+    states_ = cubit_.stream().listen([this](const CustomerDisplayViewState& state) { showState(state); });
     display.receive(this, [this](const QString& text) { cubit_.onData(text); });
-    show(cubit_.state());
+    showState(cubit_.state());
 }
 
 CustomerDisplayApp::~CustomerDisplayApp() = default;
@@ -86,7 +86,7 @@ QRectF CustomerDisplayApp::canvasRect() const
     return {(width() - size.width()) / 2, (height() - size.height()) / 2, size.width(), size.height()};
 }
 
-void CustomerDisplayApp::show(const CustomerDisplayViewState& state)
+void CustomerDisplayApp::showState(const CustomerDisplayViewState& state)
 {
     const CdLook& look = lookOf(state);
     look_.setDark(look.dark());
@@ -155,16 +155,85 @@ void CustomerDisplayApp::renderBase()
     const CustomerDisplayViewState& state = cubit_.state();
     const bool isCart = std::holds_alternative<CdCart>(state);
     const QColor stage = isCart ? (frame.dark ? QColor{0x0B, 0x0F, 0x13} : QColor{0xE6, 0xEA, 0xEE}) : accent_.deep();
-    painter.fillRect(rect(), stage);
     const QRectF canvas = canvasRect();
+    // Only the margins: the canvas paints everything inside it.
+    const QRegion margins = QRegion{rect()} - QRegion{canvas.toAlignedRect().adjusted(1, 1, -1, -1)};
+    for (const QRect& margin : margins)
+        painter.fillRect(margin, stage);
     painter.translate(canvas.topLeft());
     painter.scale(scale(), scale());
     painter.setClipRect(QRectF{{0, 0}, cdCanvas});
     if (const auto* idle = std::get_if<CdIdle>(&state))
         paintIdleView(frame, images_, *idle);
-    else if (const auto* cart = std::get_if<CdCart>(&state))
-        paintCartView(frame, images_, *cart, *cartLayout_, form_, form_ == CdListForm::autoScroll ? -1e9 : 0);
+    else if (const auto* cart = std::get_if<CdCart>(&state)) {
+        painter.drawImage(cartLayout_->orderSide, orderSide(frame, *cart));
+        painter.drawImage(cartLayout_->promo, promoPanel(frame, *cart));
+    }
     baseValid_ = true;
+}
+
+const QImage& CustomerDisplayApp::orderSide(const CdFrame& frame, const CdCart& cart)
+{
+    const QRectF area = cartLayout_->orderSide;
+    const QSize device = frame.painter.worldTransform().mapRect(area).size().toSize();
+    OrderSideKey key{.lines = cart.lines,
+                     .totals = {cart.subtotal, cart.discount, cart.vat, cart.grandTotal},
+                     .name = cart.displayName(),
+                     .logo = cart.logo ? cart.logo->image.cacheKey() : 0,
+                     .look = cart.look,
+                     .form = form_,
+                     .size = device};
+    if (key == orderSideKey_ && !orderSide_.isNull())
+        return orderSide_;
+    orderSideKey_ = std::move(key);
+    orderSide_ = QImage{device, QImage::Format_ARGB32_Premultiplied};
+    orderSide_.fill(Qt::transparent);
+    QPainter painter{&orderSide_};
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const double ratio = device.width() / area.width();
+    painter.scale(ratio, ratio);
+    painter.translate(-area.topLeft());
+    const CdFrame side{
+        .painter = painter, .accent = frame.accent, .dark = frame.dark, .rightToLeft = frame.rightToLeft};
+    // The self-scrolling list is painted with each frame.
+    paintOrderSide(side, images_, cart, *cartLayout_, form_, form_ == CdListForm::autoScroll ? -1e9 : 0);
+    return orderSide_;
+}
+
+const QImage& CustomerDisplayApp::promoPanel(const CdFrame& frame, const CdCart& cart)
+{
+    const QRectF area = cartLayout_->promo;
+    const QSize device = frame.painter.worldTransform().mapRect(area).size().toSize();
+    const auto keyOf = [](const std::optional<CdImage>& image) {
+        return image ? QString::number(image->image.cacheKey()) : QString{};
+    };
+    const QString key = QStringList{cart.promo.mode,
+                                    cart.promo.title,
+                                    cart.promo.subtitle,
+                                    keyOf(cart.promo.image),
+                                    cart.displayName(),
+                                    keyOf(cart.logo),
+                                    accent_.color().name(QColor::HexArgb),
+                                    cart.look.locale,
+                                    QString::number(device.width()),
+                                    QString::number(device.height())}
+                            .join(QChar{0});
+    if (key == promoKey_ && !promo_.isNull())
+        return promo_;
+    promoKey_ = key;
+    promo_ = QImage{device, QImage::Format_ARGB32_Premultiplied};
+    const double ratio = device.width() / area.width();
+    promo_.fill(Qt::transparent);
+    QPainter painter{&promo_};
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(ratio, ratio);
+    painter.translate(-area.topLeft());
+    const CdFrame panel{
+        .painter = painter, .accent = frame.accent, .dark = frame.dark, .rightToLeft = frame.rightToLeft};
+    paintPromoPanel(panel, images_, area, cart.displayName(), cart.logo, cart.promo);
+    return promo_;
 }
 
 void CustomerDisplayApp::paintEvent(QPaintEvent*)

@@ -39,9 +39,11 @@ private:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-    void show(const CustomerDisplayViewState& state);
+    void showState(const CustomerDisplayViewState& state);
     CdFrame frameOn(QPainter& painter) const;
     void renderBase();
+    const QImage& promoPanel(const CdFrame& frame, const CdCart& cart);
+    const QImage& orderSide(const CdFrame& frame, const CdCart& cart);
     void paintList(QPainter& painter, const CdFrame& frame) const;
     double extent() const;
     void startScrolling();
@@ -56,6 +58,22 @@ private:
     CdImageCache images_;
     /// The view without what moves, at device pixels.
     QImage base_;
+    /// The promotion panel, painted again only when what it shows changes.
+    QImage promo_;
+    QString promoKey_;
+    /// The order side likewise: a new promotion title leaves it as it was.
+    struct OrderSideKey {
+        QList<CdLine> lines;
+        std::array<double, 4> totals{};
+        QString name;
+        qint64 logo = 0;
+        CdLook look;
+        CdListForm form = CdListForm::cards;
+        QSize size;
+        bool operator==(const OrderSideKey&) const = default;
+    };
+    QImage orderSide_;
+    std::optional<OrderSideKey> orderSideKey_;
     bool baseValid_ = false;
     std::optional<CdCartLayout> cartLayout_;
     CdListForm form_ = CdListForm::cards;

@@ -175,28 +175,48 @@ int newestLine(qsizetype count)
     return count >= 2 ? static_cast<int>(count - 1) : -1;
 }
 
+CdLineHeights CdLineHeights::measure()
+{
+    return {.name = cdLineHeight(33, 700, 1.2),
+            .modifiers = cdLineHeight(22, 600),
+            .notes = cdLineHeight(20, 400, 0, true),
+            .lineTotal = cdLineHeight(34, 700),
+            .compact = std::max({cdLineHeight(20, 700) + 8, cdLineHeight(22, 600), cdLineHeight(22, 700)})};
+}
+
+double cdCardHeight(const CdLine& line, bool newest, const CdLineHeights& heights)
+{
+    double h = heights.name;
+    if (!line.modifiers.isEmpty())
+        h += heights.modifiers + 5;
+    if (line.hasNotes())
+        h += heights.notes + 4;
+    h = std::max({h, pill, heights.lineTotal});
+    return h + 2 * (22 + (newest ? 2 : 1));
+}
+
 double cdCardHeight(const CdLine& line, bool newest)
 {
-    double h = cdLineHeight(33, 700, 1.2);
-    if (!line.modifiers.isEmpty())
-        h += cdLineHeight(22, 600) + 5;
-    if (line.hasNotes())
-        h += cdLineHeight(20, 400, 0, true) + 4;
-    h = std::max({h, pill, cdLineHeight(34, 700)});
-    return h + 2 * (22 + (newest ? 2 : 1));
+    return cdCardHeight(line, newest, CdLineHeights::measure());
+}
+
+double cdCompactHeight(bool fresh, const CdLineHeights& heights)
+{
+    return heights.compact + 2 * (9 + (fresh ? 1.5 : 1));
 }
 
 double cdCompactHeight(bool fresh)
 {
-    const double content = std::max({cdLineHeight(20, 700) + 8, cdLineHeight(22, 600), cdLineHeight(22, 700)});
-    return content + 2 * (9 + (fresh ? 1.5 : 1));
+    return cdCompactHeight(fresh, CdLineHeights::measure());
 }
 
 CdListForm chooseListForm(const QList<CdLine>& lines, const QString& itemLayout, double height)
 {
     const qsizetype n = lines.size();
-    const double a = cdCompactHeight(false);
-    const double b = cdCompactHeight(true);
+    // Measured with the real font at every choice, once for each style.
+    const CdLineHeights heights = CdLineHeights::measure();
+    const double a = cdCompactHeight(false, heights);
+    const double b = cdCompactHeight(true, heights);
     const qsizetype rows = (n + 1) / 2;
     const bool gridFits =
         topInset + compactBottom + rows * b + rowGap * double(std::max<qsizetype>(rows - 1, 0)) <= height;
@@ -208,7 +228,7 @@ CdListForm chooseListForm(const QList<CdLine>& lines, const QString& itemLayout,
     const int newest = newestLine(n);
     double cards = topInset + cardsBottom + cardGap * double(std::max<qsizetype>(n - 1, 0));
     for (qsizetype i = 0; i < n; ++i)
-        cards += cdCardHeight(lines[i], i == newest);
+        cards += cdCardHeight(lines[i], i == newest, heights);
     if (cards <= height)
         return CdListForm::cards;
     const double compact = topInset + compactBottom + double(n) * a + (n >= 2 ? b - a : 0) +
@@ -220,8 +240,9 @@ CdListForm chooseListForm(const QList<CdLine>& lines, const QString& itemLayout,
 
 double autoScrollExtent(qsizetype n, double height)
 {
-    const double a = cdCompactHeight(false);
-    const double b = cdCompactHeight(true);
+    const CdLineHeights heights = CdLineHeights::measure();
+    const double a = cdCompactHeight(false, heights);
+    const double b = cdCompactHeight(true, heights);
     const double content = topInset + compactBottom + double(n) * a + (n >= 2 ? b - a : 0) +
                            rowGap * double(std::max<qsizetype>(n - 1, 0));
     return std::max(0.0, content - height);
@@ -231,12 +252,13 @@ void paintOrderList(const CdFrame& frame, const QRectF& area, const QList<CdLine
                     double scroll)
 {
     const int newest = newestLine(lines.size());
+    const CdLineHeights heights = CdLineHeights::measure();
     QPainter& painter = frame.painter;
     switch (form) {
     case CdListForm::cards: {
         double y = area.top() + topInset;
         for (qsizetype i = 0; i < lines.size(); ++i) {
-            const double h = cdCardHeight(lines[i], i == newest);
+            const double h = cdCardHeight(lines[i], i == newest, heights);
             paintCard(frame, {area.left() + cardSide, y, area.width() - 2 * cardSide, h}, lines[i], i == newest);
             y += h + cardGap;
         }
@@ -249,7 +271,7 @@ void paintOrderList(const CdFrame& frame, const QRectF& area, const QList<CdLine
         painter.setClipRect(area, Qt::IntersectClip);
         double y = area.top() + topInset - (form == CdListForm::autoScroll ? scroll : 0);
         for (qsizetype i = 0; i < lines.size(); ++i) {
-            const double h = cdCompactHeight(i == newest);
+            const double h = cdCompactHeight(i == newest, heights);
             if (y + h >= area.top() && y <= area.bottom())
                 paintCompact(frame, {area.left() + side, y, area.width() - 2 * side, h}, lines[i], i == newest);
             y += h + rowGap;
@@ -258,7 +280,7 @@ void paintOrderList(const CdFrame& frame, const QRectF& area, const QList<CdLine
         return;
     }
     case CdListForm::twoColumn: {
-        const double b = cdCompactHeight(true);
+        const double b = cdCompactHeight(true, heights);
         const double width = (area.width() - 2 * gridSide - columnGap) / 2;
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const double x = area.left() + gridSide + double(i % 2) * (width + columnGap);

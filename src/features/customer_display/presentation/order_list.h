@@ -11,8 +11,22 @@ enum class CdListForm { cards, compact, twoColumn, autoScroll };
 /// The newest line, from two lines on; −1 before.
 int newestLine(qsizetype count);
 
+/// The line heights of the list's text styles, in the window's font.
+struct CdLineHeights {
+    double name = 0;
+    double modifiers = 0;
+    double notes = 0;
+    double lineTotal = 0;
+    /// The tallest of a compact row's three texts.
+    double compact = 0;
+
+    static CdLineHeights measure();
+};
+
+double cdCardHeight(const CdLine& line, bool newest, const CdLineHeights& heights);
 double cdCardHeight(const CdLine& line, bool newest);
 /// A compact row; a fresh one has the thicker border.
+double cdCompactHeight(bool fresh, const CdLineHeights& heights);
 double cdCompactHeight(bool fresh);
 
 /// The form for these lines in a list `height` high, by the stored item layout.
