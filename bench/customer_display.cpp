@@ -132,7 +132,7 @@ VANTREL_BENCH(customerDisplay)
     app.show();
     leaveAlone(1s);
     const std::clock_t before = std::clock();
-    const int seconds = qEnvironmentVariableIsSet("CD_SHORT") ? 2 : 10;
+    constexpr int seconds = 10;
     leaveAlone(std::chrono::seconds{seconds});
     const double cpu = 100.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / seconds;
     bench::report("display_idle_cpu_percent", cpu, "%", 2);
