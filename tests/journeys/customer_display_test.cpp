@@ -4,12 +4,17 @@
 #include "features/customer_display/domain/customer_display_service.h"
 #include "features/customer_display/presentation/customer_display_app.h"
 #include "shared/kit/scroll.h"
+
+#include "platform/image_picker.h"
+#include "platform/preferences.h"
 #include "support/cart_driver.h"
 #include "support/checkout_driver.h"
 #include "support/journey.h"
 #include "support/pos_driver.h"
 #include "support/settings_driver.h"
 #include "support/shell_driver.h"
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace vantrel::test {
 namespace {
@@ -19,11 +24,18 @@ using customer_display::CdIdle;
 using customer_display::CdPaid;
 using customer_display::CustomerDisplayApp;
 
+/// Answers with the file the test names, or nothing as a cancelled dialog does.
+struct ScriptedPicker : ImagePicker {
+    Task<std::optional<QString>> pickImage(Request) override { co_return answer; }
+    std::optional<QString> answer;
+};
+
 /// A till with a customer's screen, its window painted but never shown.
 class ACustomerWatches : public Journey {
 protected:
     void adjustPlatform(PlatformLayers& platform) override
     {
+        platform.imagePicker.reset(picker = new ScriptedPicker);
         auto display = std::make_unique<ScreenSecondDisplay>(mode);
         display->setEntry("customer_display", secondaryDisplayMain);
         platform.secondDisplay = std::move(display);
@@ -57,6 +69,7 @@ protected:
     }
 
     ScreenSecondDisplay::Mode mode = ScreenSecondDisplay::Mode::offscreen;
+    ScriptedPicker* picker = nullptr;
 };
 
 TEST_F(ACustomerWatches, FromWelcomeToThanksAndBack)
@@ -139,6 +152,48 @@ TEST_F(ACustomerWatches, SettingsChangeTheWindowAtOnce)
     tap("promo_textOnly");
     waitUntil([&] { return cart().promo.mode == "textOnly"; }, "the mode");
     EXPECT_EQ(sl.get<AppSettingsRepository>().values().cdPromoTitle, "Eid");
+}
+
+TEST_F(ACustomerWatches, PromotionImageIsPickedAndRemoved)
+{
+    await(sl.get<Preferences>().setString("cd_accent_color", "#0e8a94"));
+    restart();
+    signInAndAttach();
+    pos::addProduct(sample::shawarma);
+    settings::openAppSettings();
+    auto& stored = sl.get<AppSettingsRepository>();
+    const auto cart = [this] { return std::get<CdCart>(state()); };
+
+    // The stored accent in small letters is the first swatch's; choosing it again writes nothing.
+    scrollIntoView(&waitFor("swatch_0E8A94"));
+    EXPECT_TRUE(waitFor("swatch_0E8A94").accessibleName().size() > 0);
+    tap("swatch_0E8A94");
+    settle();
+    EXPECT_EQ(stored.values().cdAccentColor, "#0e8a94");
+
+    // A cancelled dialog leaves the drop zone.
+    tap("promoDropZone");
+    settle();
+    waitFor("promoDropZone");
+    EXPECT_TRUE(stored.values().cdPromoImage.isEmpty());
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath("promo.png");
+    QImage image{320, 200, QImage::Format_RGB32};
+    image.fill(Qt::darkCyan);
+    ASSERT_TRUE(image.save(file));
+    picker->answer = file;
+    tap("promoDropZone");
+    waitFor("promoPreview");
+    QFile bytes{file};
+    ASSERT_TRUE(bytes.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.values().cdPromoImage, QString::fromLatin1(bytes.readAll().toBase64()));
+    waitUntil([&] { return std::holds_alternative<CdCart>(state()) && cart().promo.image; }, "the image shown");
+
+    tap("removePromoImage");
+    waitFor("promoDropZone");
+    EXPECT_TRUE(stored.values().cdPromoImage.isEmpty());
+    waitUntil([&] { return !cart().promo.image; }, "the image gone");
 }
 
 } // namespace
