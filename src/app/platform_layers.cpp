@@ -3,10 +3,8 @@
 #include "app/file_dialog_image_picker.h"
 #include "core/database/windows_database_location.h"
 
-#ifndef Q_OS_WIN
 #include "app/screen_second_display.h"
 #include "features/customer_display/presentation/customer_display_app.h"
-#endif
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,12 +12,10 @@
 
 namespace vantrel {
 
-#ifndef Q_OS_WIN
 QWidget* secondaryDisplayMain(SecondDisplay& display)
 {
     return new customer_display::CustomerDisplayApp(display);
 }
-#endif
 
 PlatformLayers PlatformLayers::system()
 {

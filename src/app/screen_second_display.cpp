@@ -38,6 +38,9 @@ ScreenSecondDisplay::ScreenSecondDisplay(Mode mode) : mode_(mode)
 
 ScreenSecondDisplay::~ScreenSecondDisplay()
 {
+    // The program is ending: that is no display going away.
+    if (window_)
+        QObject::disconnect(window_, nullptr, &guard_, nullptr);
     delete window_.data();
 }
 

@@ -15,6 +15,7 @@ namespace {
 constexpr auto scrollPause = 2200ms;
 constexpr auto scrollFrame = 16ms;
 constexpr auto scrollBack = 1000ms;
+constexpr int themeFadeMs = 200;
 
 QVariantAnimation* loop(QWidget* owner, int periodMs, bool backAndForth, std::function<void()> changed)
 {
@@ -89,6 +90,11 @@ QRectF CustomerDisplayApp::canvasRect() const
 void CustomerDisplayApp::showState(const CustomerDisplayViewState& state)
 {
     const CdLook& look = lookOf(state);
+    // A new theme, language or accent fades in; the picture of the old one is still in the cache.
+    if (shownLook_ && (shownLook_->dark() != look.dark() || shownLook_->rightToLeft() != look.rightToLeft() ||
+                       CdAccent::fromHex(shownLook_->accent) != CdAccent::fromHex(look.accent)))
+        Motion::crossFade(this, themeFadeMs);
+    shownLook_ = look;
     look_.setDark(look.dark());
     // Right to left for any language but English; the texts are Arabic then.
     look_.setLanguage(look.rightToLeft() ? "ar" : "en");

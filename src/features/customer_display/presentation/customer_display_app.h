@@ -52,6 +52,7 @@ private:
     QRectF canvasRect() const;
 
     mutable Look look_;
+    std::optional<CdLook> shownLook_;
     CdAccent accent_;
     CustomerDisplayCubit cubit_;
     Subscription states_;
