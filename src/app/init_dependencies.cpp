@@ -21,6 +21,7 @@
 #include "features/checkout/di/register_checkout.h"
 #include "features/checkout/presentation/dialog/checkout_dialog.h"
 #include "features/customer_display/di/register_customer_display.h"
+#include "features/kitchen/di/register_kitchen.h"
 #include "features/menu/di/register_menu.h"
 #include "features/menu/domain/branch_repository.h"
 #include "features/online_orders/di/register_online_orders.h"
@@ -66,6 +67,7 @@ void registerFeatures()
     tables::registerTables(sl);
     order_history::registerOrderHistory(sl);
     online_orders::registerOnlineOrders(sl);
+    kitchen::registerKitchen(sl);
     sync::registerSync(sl);
     cash_drawer::registerCashDrawer(sl);
     customer_display::registerCustomerDisplay(sl);

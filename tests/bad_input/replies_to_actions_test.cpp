@@ -128,11 +128,10 @@ void openFirstTable(Day&)
 /// The cached floors stand in for the server's until it answers.
 void refreshBranchFloors(Day&)
 {
-    auto& branches = sl.get<menu::BranchRepository>();
-    const QList<Json> cached = await(branches.loadCachedFloors(sample::mainBranch));
-    succeeds(branches.fetchAndCacheFloors(sample::mainBranch));
+    const tables::Floors cached = await(tables().loadCachedFloors(sample::mainBranch));
+    succeeds(tables().fetchAndCacheFloors(sample::mainBranch));
     if (answerFails())
-        EXPECT_TRUE(await(branches.loadCachedFloors(sample::mainBranch)) == cached) << "the cached floors were lost";
+        EXPECT_TRUE(await(tables().loadCachedFloors(sample::mainBranch)) == cached) << "the cached floors were lost";
 }
 
 /// Any answer ends a free queued while the connection was down; only no answer keeps it.

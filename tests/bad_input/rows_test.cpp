@@ -4,6 +4,7 @@
 #include "features/order_history/domain/orders_repository.h"
 #include "features/shift/domain/shift_repository.h"
 #include "features/sync/domain/sync_repository.h"
+#include "features/tables/domain/tables_repository.h"
 
 namespace vantrel::test {
 namespace {
@@ -52,7 +53,7 @@ void readCachedMenu(Day&)
 void readCachedBranches(Day&)
 {
     await(Day::branches().fetchBranches(false));
-    await(Day::branches().loadCachedFloors(sample::mainBranch));
+    await(sl.get<tables::TablesRepository>().loadCachedFloors(sample::mainBranch));
 }
 
 /// The server said when the menu's hours next change, and the till keeps it for its next start.

@@ -1,11 +1,13 @@
 #include "kit_fixture.h"
 
 #include "core/network/server_health_monitor.h"
+#include "shared/widgets/choice_chip.h"
 #include "shared/widgets/image_cache.h"
 #include "shared/widgets/quantity_stepper.h"
 #include "shared/widgets/scope_menu.h"
 #include "shared/widgets/slow_operation_hint.h"
 
+#include <QAbstractButton>
 #include <QBuffer>
 #include <QLabel>
 #include <QRegularExpression>
@@ -120,6 +122,43 @@ TEST_F(Kit, TheStepperAndItsPadRespectTheStock)
     press(Qt::Key_Return);
     EXPECT_EQ(quantity(), 10);
     EXPECT_FALSE(find("increase")->isEnabled());
+}
+
+TEST_F(Kit, AChoiceChipTellsItsChoiceAndIsChosenAgainButNotWhileDisabled)
+{
+    Var<QString> chosen{"all"};
+    Var<bool> enabled{true};
+    int taps = 0;
+    const Group chips = Row{}.spacing(8);
+    for (const QString key : {"all", "open", "closed"})
+        chips.add(ChoiceChip{
+            {.label = key,
+             .selected = [&chosen, key] { return chosen() == key; },
+             .look = key == "closed" ? ChoiceChipLook::tinted : ChoiceChipLook::filled,
+             .enabled = [&enabled] { return enabled(); },
+             .onTap =
+                 [&chosen, &taps, key] {
+                     ++taps;
+                     chosen.set(key);
+                 }}}.named(key));
+    show(Column{chips, Spacer{}});
+
+    const auto checked = [](const QString& name) {
+        return qobject_cast<QAbstractButton*>(&waitFor(name))->isChecked();
+    };
+    EXPECT_TRUE(checked("all"));
+    tap("closed");
+    EXPECT_EQ(chosen(), "closed");
+    EXPECT_TRUE(checked("closed"));
+    EXPECT_FALSE(checked("all"));
+    tap("closed");
+    EXPECT_EQ(taps, 2) << "choosing the chosen chip again still tells";
+
+    enabled.set(false);
+    settle();
+    tapAt(waitFor("open"), {4, 4});
+    EXPECT_EQ(chosen(), "closed");
+    EXPECT_EQ(taps, 2);
 }
 
 TEST_F(Kit, ScopeMenusTellNoChangeFromAPick)

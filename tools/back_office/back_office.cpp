@@ -1,6 +1,7 @@
 #include "back_office/back_office.h"
 
 #include "back_office/routes/routes.h"
+#include "back_office/rules/orders.h"
 #include "back_office/sample/day.h"
 #include "back_office/sample/restaurant.h"
 #include "back_office/server/feed.h"
@@ -54,8 +55,29 @@ struct BackOffice::Parts {
 
     Reply handle(const Request& request)
     {
-        const auto announce = [this](const Json& message) { feed.push(message); };
+        const auto announce = [this](const Json& message) {
+            feed.push(message, [this, &message](const std::string& token) { return reaches(token, message); });
+        };
         return router.handle({state, request, now().toSecsSinceEpoch(), announce});
+    }
+
+    /// A chef hears only of the orders of the chef's branch.
+    bool reaches(const std::string& token, const Json& message)
+    {
+        const auto found = state.tokens.find(token);
+        if (found == state.tokens.end())
+            return true;
+        const User& user = state.user(found->second.userId);
+        if (user.role != "chef" || user.branchId.empty())
+            return true;
+        const Json& order = field(message, "order");
+        if (order.is_object())
+            return branchIdOf(order) == user.branchId;
+        try {
+            return branchIdOf(state.order(textAt(message, "_id"))) == user.branchId;
+        } catch (const std::out_of_range&) {
+            return true;
+        }
     }
 
     Fault takeFault(const Request& request)
@@ -128,7 +150,7 @@ BackOffice::BackOffice(Options options) : parts_(std::make_unique<Parts>(std::mo
     parts_->state = sample::restaurant(baseUrl().toStdString(), parts_->options.menuSize);
     for (const auto addRoutes :
          {addSessionRoutes, addBranchRoutes, addMenuRoutes, addCustomerRoutes, addSaleRoutes, addHistoryRoutes,
-          addTableRoutes, addDrawerRoutes, addOnlineOrderRoutes, addPictureRoutes})
+          addTableRoutes, addDrawerRoutes, addKitchenRoutes, addOnlineOrderRoutes, addPictureRoutes})
         addRoutes(parts_->router);
     addControlRoutes(parts_->router, *this, parts_->guard);
 }
@@ -357,6 +379,12 @@ void BackOffice::addSampleDay()
 {
     const auto clock = parts_->options.now;
     sample::addDay(*this, clock);
+}
+
+void BackOffice::addKitchenDay()
+{
+    const auto clock = parts_->options.now;
+    sample::addKitchenDay(*this, clock);
 }
 
 } // namespace vantrel::back_office

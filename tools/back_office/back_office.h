@@ -134,6 +134,8 @@ public:
     Json placeOnlineOrder(const OnlineOrder& order = {});
     /// Fills in a working day: yesterday's closed drawer with its sales, and online orders in every state.
     void addSampleDay();
+    /// Adds the kitchen's day to it: today's till orders in every lane and age, and those handed over.
+    void addKitchenDay();
 
 private:
     struct Parts;

@@ -60,8 +60,10 @@ int main(int argc, char** argv)
     try {
         BackOffice office(
             {.port = parser.value(port).toUShort(), .menuSize = parser.value(menuSize).toInt(), .keepAlive = true});
-        if (!parser.isSet(empty))
+        if (!parser.isSet(empty)) {
             office.addSampleDay();
+            office.addKitchenDay();
+        }
         printWelcome(office);
         if (parser.isSet(envFile))
             writeEnvFile(office, parser.value(envFile));

@@ -22,7 +22,7 @@ public:
             return QLocale{languageCode()}.monthName(month_().month()) + ' ' + QString::number(month_().year());
         };
         Scroll{Column{Row{monthButton(-1, Icons::chevronLeft, tr("previousMonth")),
-                          Label{title, {.size = 16_sp, .weight = 700, .align = Align::center}}.expanded(),
+                          Label{title, {.role = TextRole::section, .align = Align::center}}.expanded(),
                           monthButton(1, Icons::chevronRight, tr("nextMonth"))},
                       Keyed{[this] { return month_(); }, [this](QDate month) { return days(month); }},
                       CancelButton{close_}}
@@ -39,7 +39,8 @@ private:
                               .tooltip = tooltip,
                               .enabled = reachable,
                               .style = AppIconButtonStyle::ghost,
-                              .onPressed = [this, step] { month_.set(month_().addMonths(step)); }}};
+                              .onPressed = [this, step] { month_.set(month_().addMonths(step)); }}}
+            .named(step < 0 ? "previousMonth" : "nextMonth");
     }
 
     /// Weeks begin on Sunday. Always six of them, so that the buttons stay where they are.
@@ -51,7 +52,7 @@ private:
             const auto name = [day = start.addDays(column).dayOfWeek()] {
                 return QLocale{languageCode()}.dayName(day, QLocale::NarrowFormat);
             };
-            grid.add(Label{name, {.size = 12_sp, .color = AppColors::mutedText, .align = Align::center}});
+            grid.add(Label{name, {.role = TextRole::caption, .color = AppColors::mutedText, .align = Align::center}});
         }
         for (QDate day = start; day < start.addDays(6 * daysInWeek); day = day.addDays(1))
             grid.add((day.month() == month.month() ? dayCell(day) : Gap{0}).height(40));

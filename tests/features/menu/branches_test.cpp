@@ -119,19 +119,6 @@ TEST_F(BranchesTest, OneUsersListIsNotTakenForAnothers)
     EXPECT_FALSE(branches().signInListFresh());
 }
 
-TEST_F(BranchesTest, CachedFloorsOutlastANewBranchList)
-{
-    const auto floors = await(branches().fetchAndCacheFloors(sample::mainBranch));
-    ASSERT_FALSE(floors.isEmpty());
-    EXPECT_TRUE(await(branches().loadCachedFloors(sample::mainBranch)).isEmpty());
-
-    fetch();
-    await(branches().fetchAndCacheFloors(sample::mainBranch));
-    fetch();
-    setOnline(false);
-    EXPECT_EQ(await(branches().fetchAndCacheFloors(sample::mainBranch)), floors);
-}
-
 TEST_F(BranchesTest, TheFirstFetchIsFollowedAndLaterPicksAreNot)
 {
     auto& bloc = sl.get<BranchBloc>();

@@ -1,5 +1,6 @@
 #include "features/printer/domain/printer_logger.h"
 #include "features/tables/data/table_receipt.h"
+#include "features/tables/domain/floors.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,32 @@ TEST(TableSessionModel, LeavesOutEndedRoundsAndReadsFiguresLeniently)
     EXPECT_EQ(bill.orders.size(), 2);
     EXPECT_EQ(bill.allItems().size(), 3);
     EXPECT_THROW(tables::TableSessionModel::fromJson(Json::parse(R"({"table": {"occupied": "yes"}})")), JsonError);
+}
+
+TEST(Floors, ReadLenientlyAndKeepWhatWasSent)
+{
+    const Json sent = Json::parse(R"([{"_id": 7, "number": 1, "extra": "kept", "tables": [
+        {"_id": "t1", "number": 4, "chairsCount": "6", "occupied": "yes", "occupiedAt": "1700", "currentGroupId": " "},
+        "not a table",
+        {"_id": "t2", "number": "4A", "occupied": true, "currentGroupId": "g1"},
+        {"number": 9}]},
+        {"_id": "f2", "tables": null}])");
+    const Floors floors = floorsFromJson(sent);
+
+    ASSERT_EQ(floors.size(), 2);
+    EXPECT_EQ(floors[0].id, "7");
+    ASSERT_EQ(floors[0].tables.size(), 3);
+    const Table& first = floors[0].tables[0];
+    EXPECT_EQ(std::tuple(first.number, first.chairsCount, first.occupied, first.occupiedAt, first.hasOpenBill()),
+              std::tuple("4", 6, false, 1700, false));
+    EXPECT_TRUE(floors[0].tables[1].hasOpenBill());
+    EXPECT_TRUE(floors[1].tables.isEmpty());
+
+    EXPECT_EQ(findTable(floors, "7", "t2"), &floors[0].tables[1]);
+    EXPECT_EQ(findTable(floors, "7", ""), nullptr) << "a table without an id is found by none";
+    EXPECT_EQ(findFloor(floors, std::nullopt), nullptr);
+    EXPECT_EQ(json::toBytes(floorsToJson(floors)), json::toBytes(sent)) << "what was sent is kept as it came";
+    EXPECT_THROW(floorsFromJson(Json::parse(R"([{"_id": "f1"}, 3])")), JsonError);
 }
 
 TEST(TableReceipt, AnInvoiceThatBooksAnotherAmountIsLoggedAndBeyondAHalalaReported)

@@ -1,5 +1,7 @@
+#include "core/database/database_helper.h"
 #include "core/network/api_client.h"
 #include "features/cart/domain/held_orders_repository.h"
+#include "features/menu/domain/branch_repository.h"
 #include "features/tables/domain/table_stores.h"
 #include "features/tables/domain/tables_data_source.h"
 #include "features/tables/presentation/tables_bloc.h"
@@ -88,6 +90,27 @@ TEST_F(Tables, CachedFloorsShowUntilTheServerAnswers)
     office.release();
     await(std::move(fetch));
     EXPECT_EQ(state().occupiedCount, 1);
+}
+
+TEST_F(Tables, TheFloorsCacheKeepsTheServersFloorsAsSentAndOutlastsANewBranchList)
+{
+    const Json sent =
+        office.call(sample::owner, "GET", "/dashboard/floors?branch=" + QString{sample::mainBranch}).json()["floors"];
+    const Floors floors = await(tables().fetchAndCacheFloors(sample::mainBranch));
+    ASSERT_EQ(floors.size(), static_cast<qsizetype>(sent.size()));
+
+    const auto kept = [] {
+        const auto row = await(
+            sl.get<DatabaseHelper>().queryOne("SELECT data FROM branches WHERE id = ?", {QString{sample::mainBranch}}));
+        return json::at(json::parse(row.value().text("data").value_or("")), "_cachedFloors");
+    };
+    EXPECT_EQ(json::toBytes(kept()), json::toBytes(sent));
+
+    await(sl.get<menu::BranchRepository>().fetchBranches());
+    EXPECT_EQ(json::toBytes(kept()), json::toBytes(sent));
+    setOnline(false);
+    EXPECT_EQ(await(tables().fetchAndCacheFloors(sample::mainBranch)), floors);
+    EXPECT_EQ(await(tables().loadCachedFloors(sample::mainBranch)), floors);
 }
 
 TEST_F(Tables, AFailedFetchKeepsTheFloorsUnlessTheBranchChanged)
@@ -209,6 +232,28 @@ TEST_F(Tables, AQueuedFreeIsNotSentOnceNewGuestsHaveTheTable)
     await(std::move(sending));
 
     EXPECT_TRUE(occupiedOnServer(second));
+}
+
+TEST_F(Tables, APaidSaleSeatsItsTableAndEndsItsQueuedFreeWithoutActing)
+{
+    occupiedOnServer(first) = true;
+    fetchFloors();
+    setOnline(false);
+    ASSERT_TRUE(setOccupied(first, false));
+    const Floors shown = tables().withQueuedFrees(await(tables().fetchAndCacheFloors(sample::mainBranch)));
+    EXPECT_FALSE(findTable(shown, ground, first)->occupied) << "the checkout's picker shows it free";
+
+    setOnline(true);
+    office.failOnce(putTable, Fault::hang());
+    auto seating = tables().occupyForPaidSale(sample::mainBranch, ground, first);
+    ASSERT_EVENTUALLY(office.heldCount() == 1);
+    EXPECT_FALSE(state().isActing);
+    office.release();
+    await(std::move(seating));
+
+    EXPECT_FALSE(frees().contains(first));
+    EXPECT_TRUE(occupiedOnServer(first));
+    EXPECT_TRUE(showsOccupied(first));
 }
 
 TEST_F(Tables, TheBillOfATableThatWasLeftNeverShows)

@@ -13,6 +13,7 @@ void addSaleRoutes(Router& router);
 void addHistoryRoutes(Router& router);
 void addTableRoutes(Router& router);
 void addDrawerRoutes(Router& router);
+void addKitchenRoutes(Router& router);
 void addOnlineOrderRoutes(Router& router);
 void addPictureRoutes(Router& router);
 void addControlRoutes(Router& router, BackOffice& office, QObject& guard);

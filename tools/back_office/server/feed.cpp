@@ -30,10 +30,12 @@ void Feed::accept(QTcpSocket* socket)
     server_.handleConnection(socket);
 }
 
-void Feed::push(const Json& message)
+void Feed::push(const Json& message, const std::function<bool(const std::string& token)>& admits)
 {
-    for (QWebSocket* client : QList(authorized_))
-        send(client, message);
+    for (QWebSocket* client : QList(authorized_)) {
+        if (!admits || admits(tokens_.value(client)))
+            send(client, message);
+    }
 }
 
 void Feed::dropClients()
@@ -50,6 +52,7 @@ void Feed::welcome(QWebSocket* client)
     QObject::connect(client, &QWebSocket::disconnected, &server_, [this, client] {
         clients_.removeAll(client);
         authorized_.removeAll(client);
+        tokens_.remove(client);
         client->deleteLater();
     });
 }
@@ -70,6 +73,8 @@ void Feed::receive(QWebSocket* client, const QString& frame)
         client->close();
     else if (!authorized_.contains(client))
         authorized_.append(client);
+    if (*accepted)
+        tokens_.insert(client, textAt(message, "token"));
 }
 
 } // namespace vantrel::back_office

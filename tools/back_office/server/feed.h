@@ -2,6 +2,7 @@
 
 #include "back_office/json.h"
 
+#include <QHash>
 #include <QList>
 #include <QWebSocket>
 #include <QWebSocketServer>
@@ -23,7 +24,8 @@ public:
 
     /// Completes the handshake that waits on this socket.
     void accept(QTcpSocket* socket);
-    void push(const Json& message);
+    /// To the authorised clients whose token `admits` lets it through; to all of them without one.
+    void push(const Json& message, const std::function<bool(const std::string& token)>& admits = {});
     void dropClients();
 
     const QList<QWebSocket*>& clients() const { return clients_; }
@@ -37,6 +39,7 @@ private:
     Authorizer authorizer_;
     QList<QWebSocket*> clients_;
     QList<QWebSocket*> authorized_;
+    QHash<QWebSocket*, std::string> tokens_;
     std::vector<Json> received_;
     QWebSocketServer server_{"back office", QWebSocketServer::NonSecureMode};
 };

@@ -6,14 +6,19 @@
 namespace vantrel::cash_drawer {
 namespace {
 
-QList<UnpaidTable> tablesWithOpenBill(const QList<Json>& floors)
+std::optional<QString> shownNumber(const QString& number)
+{
+    return number.isEmpty() ? std::nullopt : std::optional{number};
+}
+
+QList<UnpaidTable> tablesWithOpenBill(const tables::Floors& floors)
 {
     QList<UnpaidTable> unpaid;
-    for (const Json& floor : floors) {
-        for (const Json& table : json::list(floor, "tables")) {
-            if (json::textOf(json::at(table, "currentGroupId")).value_or("").isEmpty())
+    for (const tables::Floor& floor : floors) {
+        for (const tables::Table& table : floor.tables) {
+            if (table.currentGroupId.value_or(QString{}).isEmpty())
                 continue;
-            unpaid.append({json::textOf(json::at(floor, "number")), json::textOf(json::at(table, "number"))});
+            unpaid.append({shownNumber(floor.number), shownNumber(table.number)});
         }
     }
     return unpaid;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/cash_drawer/domain/cash_drawer_repository.h"
-#include "runtime/json.h"
+#include "features/tables/domain/floors.h"
 
 namespace vantrel::sync {
 class SyncRepository;
@@ -37,7 +37,7 @@ struct DrawerCloseBlockers {
 class CheckDrawerCloseBlockersUseCase {
 public:
     /// The floors of a branch, or of the selected one, as the server sends them.
-    using FetchFloors = std::function<Task<QList<Json>>(std::optional<QString> branchId)>;
+    using FetchFloors = std::function<Task<tables::Floors>(std::optional<QString> branchId)>;
 
     CheckDrawerCloseBlockersUseCase(CashDrawerRepository& repository, sync::SyncRepository& queue,
                                     FetchFloors fetchFloors);

@@ -17,8 +17,6 @@
 #include "features/menu/domain/menu_repository.h"
 #include "features/order_history/domain/orders_repository.h"
 #include "features/sync/domain/sync_repository.h"
-#include "features/tables/domain/table_stores.h"
-#include "features/tables/domain/tables_data_source.h"
 #include "features/tables/domain/tables_repository.h"
 #include "runtime/service_locator.h"
 
@@ -38,11 +36,10 @@ void registerCheckout(ServiceLocator& locator)
     locator.lazy<SaleRoads::Collaborators>(
         needs<CreateOrderUseCase, NearpayRepository, SalePrinting, ConnectivityMonitor, DatabaseHelper,
               sync::SyncRepository, cart::CartRepository, cart::CartParking, cart::HeldOrdersRepository,
-              cash_drawer::CashDrawerRepository, order_history::OrdersRepository, tables::TablesRepository,
-              tables::TablesDataSource, tables::PendingTableFrees, tables::TableCoupons>);
+              cash_drawer::CashDrawerRepository, order_history::OrdersRepository, tables::TablesRepository>);
     locator.lazy<SaleRoads>(needs<SaleRoads::Collaborators>);
     locator.lazy<CheckoutBloc>(needs<cart::CartRepository, cart::HeldOrdersRepository, menu::BranchRepository,
-                                     menu::MenuRepository, tables::PendingTableFrees, SaleRoads, AppEventBus>);
+                                     menu::MenuRepository, tables::TablesRepository, SaleRoads, AppEventBus>);
 
     locator.get<cart::CartBloc>().setPaymentLock(
         [&locator] { return locator.get<CheckoutBloc>().state().submitInFlight; });

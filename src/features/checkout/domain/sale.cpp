@@ -8,15 +8,17 @@ namespace vantrel::checkout {
 namespace {
 
 /// A floor or a table, named by its number when it has no name.
-Json described(const Json* record, const QString& arabicWord, const QString& englishWord)
+template <typename Record>
+Json described(const Record* shown, const QString& arabicWord, const QString& englishWord)
 {
-    if (!record)
+    if (!shown)
         return nullptr;
-    const QString number = json::textOf(json::at(*record, "number")).value_or(QString{});
-    return {{"_id", json::at(*record, "_id")},
-            {"number", json::at(*record, "number")},
-            {"nameAR", json::textOf(json::at(*record, "nameAR")).value_or(arabicWord + ' ' + number)},
-            {"nameEN", json::textOf(json::at(*record, "nameEN")).value_or(englishWord + ' ' + number)}};
+    const Json& record = shown->sent;
+    const QString number = json::textOf(json::at(record, "number")).value_or(QString{});
+    return {{"_id", json::at(record, "_id")},
+            {"number", json::at(record, "number")},
+            {"nameAR", json::textOf(json::at(record, "nameAR")).value_or(arabicWord + ' ' + number)},
+            {"nameEN", json::textOf(json::at(record, "nameEN")).value_or(englishWord + ' ' + number)}};
 }
 
 Json dineInOf(const cart::CartData& cart, const tables::Floors& floors)

@@ -8,15 +8,15 @@
 #include "features/cart/domain/held_orders_repository.h"
 #include "features/menu/domain/branch_repository.h"
 #include "features/orders/domain/order_model.h"
-#include "features/tables/domain/table_stores.h"
+#include "features/tables/domain/tables_repository.h"
 #include "runtime/best_effort.h"
 
 namespace vantrel::checkout {
 
 CheckoutBloc::CheckoutBloc(cart::CartRepository& cart, cart::HeldOrdersRepository& held,
                            menu::BranchRepository& branches, const menu::MenuRepository& menu,
-                           const tables::PendingTableFrees& frees, SaleRoads& roads, AppEventBus& bus)
-    : cart_(cart), held_(held), branches_(branches), menu_(menu), frees_(frees), roads_(roads), bus_(bus)
+                           tables::TablesRepository& tables, SaleRoads& roads, AppEventBus& bus)
+    : cart_(cart), held_(held), branches_(branches), menu_(menu), tables_(tables), roads_(roads), bus_(bus)
 {}
 
 void CheckoutBloc::handle(CheckoutEvent event)
@@ -112,7 +112,7 @@ Task<> CheckoutBloc::on(CheckoutFloorsRetried)
             next.floorsLoading = false;
             next.floorsStale = !floors;
             if (floors)
-                next.floors = frees_.applyTo(*floors);
+                next.floors = tables_.withQueuedFrees(*floors);
         });
     };
 
@@ -120,9 +120,9 @@ Task<> CheckoutBloc::on(CheckoutFloorsRetried)
         next.floorsLoading = true;
         next.floorsStale = false;
     });
-    if (const auto cached = co_await bestEffort(branches_.loadCachedFloors(*branchId)); cached && !cached->isEmpty())
+    if (const auto cached = co_await bestEffort(tables_.loadCachedFloors(*branchId)); cached && !cached->isEmpty())
         show(cached);
-    show(co_await bestEffort(branches_.fetchAndCacheFloors(*branchId)));
+    show(co_await bestEffort(tables_.fetchAndCacheFloors(*branchId)));
 }
 
 std::optional<TableChoice> CheckoutBloc::tableToOpenOn()

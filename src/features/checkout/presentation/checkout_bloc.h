@@ -14,7 +14,7 @@ class BranchRepository;
 class MenuRepository;
 } // namespace vantrel::menu
 namespace vantrel::tables {
-class PendingTableFrees;
+class TablesRepository;
 }
 
 namespace vantrel::checkout {
@@ -34,7 +34,7 @@ inline std::optional<TableChoice> pendingCheckoutTable;
 class CheckoutBloc : public Bloc<CheckoutEvent, CheckoutState> {
 public:
     CheckoutBloc(cart::CartRepository& cart, cart::HeldOrdersRepository& held, menu::BranchRepository& branches,
-                 const menu::MenuRepository& menu, const tables::PendingTableFrees& frees, SaleRoads& roads,
+                 const menu::MenuRepository& menu, tables::TablesRepository& tables, SaleRoads& roads,
                  AppEventBus& bus);
 
 private:
@@ -65,7 +65,7 @@ private:
     cart::HeldOrdersRepository& held_;
     menu::BranchRepository& branches_;
     const menu::MenuRepository& menu_;
-    const tables::PendingTableFrees& frees_;
+    tables::TablesRepository& tables_;
     SaleRoads& roads_;
     AppEventBus& bus_;
     int openDialogs_ = 0;

@@ -5,7 +5,6 @@
 #include "features/cart/domain/cart_parking.h"
 #include "features/cart/domain/held_orders_repository.h"
 #include "features/printer/domain/printer_logger.h"
-#include "features/tables/domain/table_stores.h"
 #include "features/tables/domain/tables_repository.h"
 
 namespace vantrel::checkout {
@@ -20,7 +19,7 @@ Task<SaleOutcome> SaleRoads::submitPaidLater(Submission submission)
 
     // The coupon waits for the table's payment.
     if (const QString code = sale.cart.couponCode.value_or(QString{}).trimmed(); !code.isEmpty()) {
-        with_.tableCoupons.remember(sale.cart.tableId.value_or(QString{}), code);
+        with_.tables.rememberTableCoupon(sale.cart.tableId.value_or(QString{}), code);
         with_.cart.clearCoupon();
         sale.cart.coupon() = {};
     }

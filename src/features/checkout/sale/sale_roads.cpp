@@ -9,8 +9,6 @@
 #include "features/checkout/domain/offline_sale.h"
 #include "features/printer/domain/printer_logger.h"
 #include "features/sync/domain/sync_repository.h"
-#include "features/tables/domain/table_stores.h"
-#include "features/tables/domain/tables_data_source.h"
 #include "features/tables/domain/tables_repository.h"
 #include "runtime/best_effort.h"
 
@@ -124,23 +122,9 @@ SaleOutcome SaleRoads::completePaidSale(const Submission& submission, const orde
     const SaleReceipt receipt{order, submission.event, sale.branch, sale.heldKitchen};
     spawn(with_.drawers.loadActiveDrawer({.branchId = sale.branchId}));
     if (sale.cart.orderType == "internal" && !sale.dineIn.is_null())
-        spawn(occupyPaidDineInTable(sale));
+        spawn(with_.tables.occupyForPaidSale(sale.branchId, *sale.cart.floorId, *sale.cart.tableId));
     spawn(with_.printing.printInBackground(receipt));
     return {.success = CheckoutSuccess{kind, order.orderId, with_.printing.invoiceReprint(receipt)}};
-}
-
-Task<> SaleRoads::occupyPaidDineInTable(Sale sale)
-{
-    try {
-        const bool occupied =
-            co_await with_.tablesSource.setTableOccupied(*sale.cart.floorId, true, *sale.cart.tableId);
-        if (occupied)
-            with_.frees.remove(*sale.cart.tableId);
-        printerLog(occupied ? "🍽️ Table occupied after a paid dine-in" : "🍽️ The server did not occupy the table");
-    } catch (const std::exception& error) {
-        printerLog("🍽️ Could not occupy the table: ", error);
-    }
-    co_await with_.tables.fetchFloors(sale.branchId);
 }
 
 QString SaleRoads::newLocalId(const QString& prefix)

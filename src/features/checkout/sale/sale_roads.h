@@ -19,11 +19,8 @@ namespace vantrel::order_history {
 class OrdersRepository;
 }
 namespace vantrel::tables {
-class PendingTableFrees;
-class TableCoupons;
-class TablesDataSource;
 class TablesRepository;
-} // namespace vantrel::tables
+}
 namespace vantrel::sync {
 class SyncRepository;
 }
@@ -59,9 +56,6 @@ public:
         cash_drawer::CashDrawerRepository& drawers;
         order_history::OrdersRepository& orders;
         tables::TablesRepository& tables;
-        tables::TablesDataSource& tablesSource;
-        tables::PendingTableFrees& frees;
-        tables::TableCoupons& tableCoupons;
     };
 
     explicit SaleRoads(Collaborators& with) : with_(with) {}
@@ -79,7 +73,6 @@ private:
     static std::optional<double> totalIfBookedOtherwise(const Sale& sale, const orders::OrderModel& order);
     SaleOutcome completePaidSale(const Submission& submission, const orders::OrderModel& order,
                                  CheckoutSuccessKind kind);
-    Task<> occupyPaidDineInTable(Sale sale);
     QString newLocalId(const QString& prefix);
 
     Task<SaleOutcome> submitPaidLater(Submission submission);

@@ -10,17 +10,12 @@
 namespace vantrel::menu {
 namespace {
 
-/// In a branch's cached record, beside the server's own fields.
+/// Where the tables feature keeps a branch's floors in its row; a new list must not lose them.
 constexpr auto floorsKey = "_cachedFloors";
 
 Json branchOf(const SqlRow& row)
 {
     return json::expectObject(json::parse(row.text("data").value_or("")), "data");
-}
-
-std::optional<SqlRow> rowOfBranch(SqlConnection& db, const QString& id)
-{
-    return db.queryOne("SELECT data FROM branches WHERE id = ?", {id});
 }
 
 QList<Json> readBranches(SqlConnection& db, const std::optional<QString>& owner, bool acceptUntagged)
@@ -88,26 +83,6 @@ Task<> BranchLocalDataSource::cacheBranches(QList<Json> branches, std::optional<
         rewriteBranches(db, branches);
         writeSyncMeta(db, keys::branchesOwner.name, owner, time);
     });
-}
-
-Task<> BranchLocalDataSource::cacheFloorsForBranch(QString branchId, QList<Json> floors)
-{
-    return db_.run([=](SqlConnection& db) {
-        const auto row = rowOfBranch(db, branchId);
-        if (!row)
-            return;
-        Json branch = branchOf(*row);
-        branch[floorsKey] = Json::array_t(floors.begin(), floors.end());
-        db.update("branches", {{"data", json::encode(branch)}}, "id = ?", {branchId});
-    });
-}
-
-Task<QList<Json>> BranchLocalDataSource::loadCachedFloors(QString branchId)
-{
-    return emptyOnFailure(db_.run([=](SqlConnection& db) {
-        const auto row = rowOfBranch(db, branchId);
-        return row ? json::objects(branchOf(*row), floorsKey, [](const Json& floor) { return floor; }) : QList<Json>();
-    }));
 }
 
 Task<> BranchLocalDataSource::saveSelectedBranchId(const QString& id)

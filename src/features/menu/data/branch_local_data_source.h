@@ -5,7 +5,8 @@
 
 namespace vantrel::menu {
 
-/// The local copy of the branch list, each branch's floors, and the remembered pick.
+/// The local copy of the branch list and the remembered pick. A branch's row also keeps that branch's floors, which
+/// the tables feature writes.
 class BranchLocalDataSource {
 public:
     BranchLocalDataSource(DatabaseHelper& db, Preferences& preferences) : db_(db), preferences_(preferences) {}
@@ -14,11 +15,6 @@ public:
     Task<QList<Json>> loadCachedBranches(std::optional<QString> owner, bool acceptUntagged = true);
     /// Branches that stay listed keep their cached floors.
     Task<> cacheBranches(QList<Json> branches, std::optional<QString> owner);
-
-    /// Writes nothing for a branch that is not in the copy.
-    Task<> cacheFloorsForBranch(QString branchId, QList<Json> floors);
-    /// Empty when they cannot be read.
-    Task<QList<Json>> loadCachedFloors(QString branchId);
 
     Task<> saveSelectedBranchId(const QString& id);
     std::optional<QString> getSelectedBranchId() const;

@@ -17,9 +17,4 @@ Task<QList<Json>> BranchRemoteDataSource::fetchBranches()
     co_return objectsUnder(co_await api_.get("/dashboard/branches/list"), "branches");
 }
 
-Task<QList<Json>> BranchRemoteDataSource::fetchFloors(QString branchId)
-{
-    co_return objectsUnder(co_await api_.get("/dashboard/floors", {.queryParams = {{"branch", branchId}}}), "floors");
-}
-
 } // namespace vantrel::menu

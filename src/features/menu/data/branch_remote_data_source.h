@@ -9,7 +9,6 @@ public:
     explicit BranchRemoteDataSource(ApiClient& api) : api_(api) {}
 
     Task<QList<Json>> fetchBranches();
-    Task<QList<Json>> fetchFloors(QString branchId);
 
 private:
     ApiClient& api_;

@@ -55,29 +55,6 @@ Task<> BranchRepositoryImpl::selectAllBranches()
     return pick(defaultId ? defaultId : selectedBranchId_, true);
 }
 
-Task<QList<Json>> BranchRepositoryImpl::fetchAndCacheFloors(QString branchId)
-{
-    std::exception_ptr failure;
-    try {
-        const QList<Json> floors = co_await remote_.fetchFloors(branchId);
-        co_await cacheFloors(branchId, floors);
-        co_return floors;
-    } catch (const std::exception& error) {
-        debugPrint(QString{"🏪 Floors fetch failed: "} + error.what());
-        failure = std::current_exception();
-    }
-    // An empty answer would say that the branch has no floors, which nobody knows.
-    const QList<Json> cached = co_await local_.loadCachedFloors(branchId);
-    if (cached.isEmpty())
-        std::rethrow_exception(failure);
-    co_return cached;
-}
-
-Task<> BranchRepositoryImpl::cacheFloors(QString branchId, QList<Json> floors)
-{
-    co_await bestEffort("Caching the floors", local_.cacheFloorsForBranch(branchId, floors));
-}
-
 void BranchRepositoryImpl::setBranches(QList<Json> branches)
 {
     rawBranches_ = std::move(branches);

@@ -28,10 +28,6 @@ public:
     Task<> selectBranch(QString id) override { return pick(std::move(id), false); }
     Task<> selectAllBranches() override;
 
-    Task<QList<Json>> fetchAndCacheFloors(QString branchId) override;
-    Task<> cacheFloors(QString branchId, QList<Json> floors) override;
-    Task<QList<Json>> loadCachedFloors(QString branchId) override { return local_.loadCachedFloors(branchId); }
-
 private:
     struct SignInList {
         Duration loadedAt;

@@ -6,7 +6,7 @@
 
 namespace vantrel::menu {
 
-/// The restaurant's branches and the one the user works in. Only reading floors can fail.
+/// The restaurant's branches and the one the user works in. Nothing here fails.
 class BranchRepository {
 public:
     virtual ~BranchRepository() = default;
@@ -33,11 +33,6 @@ public:
     /// The selection changes before either of these returns; the announcement follows.
     virtual Task<> selectBranch(QString id) = 0;
     virtual Task<> selectAllBranches() = 0;
-
-    /// The server's floors, else the cached ones; fails when there are neither.
-    virtual Task<QList<Json>> fetchAndCacheFloors(QString branchId) = 0;
-    virtual Task<> cacheFloors(QString branchId, QList<Json> floors) = 0;
-    virtual Task<QList<Json>> loadCachedFloors(QString branchId) = 0;
 
     /// The selected branch as the server sent it, or a null value.
     Json selectedRawBranch() const { return rawBranchById(rawBranches(), selectedBranchId()); }

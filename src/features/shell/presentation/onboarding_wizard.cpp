@@ -53,7 +53,7 @@ public:
         const Column content{
             rocket.alignSelf(Align::center),
             Gap{16},
-            Label{tr("welcomeSetupTitle"), {.size = 20_sp, .weight = 700, .align = Align::center}},
+            Label{tr("welcomeSetupTitle"), {.role = TextRole::title, .align = Align::center}},
             Gap{4},
             Label{tr("onboardingSubtitle"), {.size = 13_sp, .color = AppColors::labelColor, .align = Align::center}},
             Gap{20},

@@ -79,7 +79,7 @@ Task<Floors> TablesDataSourceImpl::fetchFloors(std::optional<QString> branchId)
     const Json answer = co_await api_.get("/dashboard/floors", options);
     if (!saysSuccess(answer) || json::at(answer, "floors").is_null())
         throw incompleteAnswer(answer, "Failed to fetch floors");
-    co_return json::objects(answer, "floors", [](const Json& floor) { return floor; });
+    co_return floorsFromJson(json::at(answer, "floors"));
 }
 
 Task<bool> TablesDataSourceImpl::setTableOccupied(QString floorId, bool occupied, QString tableId)

@@ -1,8 +1,8 @@
 #include "core/network/error_mapper.h"
-#include "features/orders/domain/order_values.h"
 #include "features/printer/domain/printer_logger.h"
 #include "features/tables/data/tables_repository_impl.h"
 #include "runtime/best_effort.h"
+#include "runtime/log.h"
 
 namespace vantrel::tables {
 namespace {
@@ -12,13 +12,13 @@ constexpr auto cannotOccupyOffline = "لا يمكن شغل الطاولة بدو
 
 } // namespace
 
-TablesRepositoryImpl::TablesRepositoryImpl(TablesDataSource& source, PendingTableFrees& frees, TableCoupons& coupons,
-                                           menu::BranchRepository& branches, cart::HeldOrdersRepository& heldOrders,
+TablesRepositoryImpl::TablesRepositoryImpl(TablesDataSource& source, FloorsCache& cache, PendingTableFrees& frees,
+                                           TableCoupons& coupons, cart::HeldOrdersRepository& heldOrders,
                                            ConnectivityMonitor& connectivity)
     : source_(source),
+      cache_(cache),
       frees_(frees),
       coupons_(coupons),
-      branches_(branches),
       heldOrders_(heldOrders),
       connectivity_(connectivity)
 {
@@ -38,24 +38,24 @@ void TablesRepositoryImpl::setActing(bool acting)
 
 int TablesRepositoryImpl::totalTablesCount() const
 {
-    std::size_t count = 0;
-    for (const Json& floor : floors_)
-        count += tablesOf(floor).size();
+    qsizetype count = 0;
+    for (const Floor& floor : floors_)
+        count += floor.tables.size();
     return static_cast<int>(count);
 }
 
 int TablesRepositoryImpl::occupiedCount() const
 {
     qsizetype count = 0;
-    for (const Json& floor : floors_)
-        count += std::ranges::count_if(tablesOf(floor), [this](const Json& table) { return isTableOccupied(table); });
+    for (const Floor& floor : floors_)
+        count += std::ranges::count_if(floor.tables, [this](const Table& table) { return isTableOccupied(table); });
     return static_cast<int>(count);
 }
 
-bool TablesRepositoryImpl::isTableOccupied(const Json& table) const
+bool TablesRepositoryImpl::isTableOccupied(const Table& table) const
 {
-    const auto id = idOf(table);
-    return (isFlaggedOccupied(table) && !frees_.contains(id)) || heldOrders_.tableHasTabOnDevice(id);
+    const auto id = table.id.isEmpty() ? std::nullopt : std::optional{table.id};
+    return (table.occupied && !frees_.contains(id)) || heldOrders_.tableHasTabOnDevice(id);
 }
 
 void TablesRepositoryImpl::selectFloor(const QString& floorId)
@@ -89,7 +89,7 @@ Task<> TablesRepositoryImpl::fetchFloors(std::optional<QString> branchId)
         frees_.settleWith(answer);
         showFloors(answer);
         if (branchId)
-            spawn(branches_.cacheFloors(*branchId, answer));
+            spawn(bestEffort("Caching the floors", cache_.save(*branchId, answer)));
     } catch (const std::exception& failure) {
         if (fetch != latestFloorsFetch_)
             co_return;
@@ -99,9 +99,27 @@ Task<> TablesRepositoryImpl::fetchFloors(std::optional<QString> branchId)
     changes_.emit();
 }
 
+Task<Floors> TablesRepositoryImpl::fetchAndCacheFloors(QString branchId)
+{
+    std::exception_ptr failure;
+    try {
+        const Floors floors = co_await source_.fetchFloors(branchId);
+        co_await bestEffort("Caching the floors", cache_.save(branchId, floors));
+        co_return floors;
+    } catch (const std::exception& error) {
+        debugPrint(QString{"🍽️ Floors fetch failed: "} + error.what());
+        failure = std::current_exception();
+    }
+    // An empty answer would say that the branch has no floors, which nobody knows.
+    const Floors cached = co_await cache_.load(branchId);
+    if (cached.isEmpty())
+        std::rethrow_exception(failure);
+    co_return cached;
+}
+
 Task<> TablesRepositoryImpl::showCachedFloors(int fetch, QString branchId)
 {
-    const Floors cached = co_await branches_.loadCachedFloors(branchId);
+    const Floors cached = co_await cache_.load(branchId);
     if (fetch != latestFloorsFetch_ || !floors_.isEmpty() || cached.isEmpty())
         co_return;
     showFloors(cached);
@@ -112,7 +130,7 @@ void TablesRepositoryImpl::showFloors(const Floors& floors)
 {
     floors_ = frees_.applyTo(floors);
     if (!selectedFloor())
-        selectedFloorId_ = floors_.isEmpty() ? std::nullopt : idOf(floors_.constFirst());
+        selectedFloorId_ = floors_.isEmpty() ? std::nullopt : std::optional{floors_.constFirst().id};
 }
 
 Task<bool> TablesRepositoryImpl::setTableOccupied(std::optional<QString> branchId, QString floorId, bool occupied,
@@ -152,8 +170,8 @@ bool TablesRepositoryImpl::setOccupiedOffline(const TableRef& table, bool occupi
         }
         frees_.remove(table.tableId);
     } else {
-        const Json* shown = findTable(floors_, table.floorId, table.tableId);
-        if (shown && orders::nonEmpty(json::at(*shown, "currentGroupId"))) {
+        const Table* shown = findTable(floors_, table.floorId, table.tableId);
+        if (shown && shown->hasOpenBill()) {
             actionError_ = hasUnpaidOrders;
             return false;
         }
@@ -166,9 +184,9 @@ bool TablesRepositoryImpl::setOccupiedOffline(const TableRef& table, bool occupi
 
 void TablesRepositoryImpl::markOccupied(const TableRef& table, bool occupied)
 {
-    floors_ = withTablesChanged(floors_, [&](Json& shown) {
-        if (idOf(shown) == table.tableId)
-            shown["occupied"] = occupied;
+    floors_ = withTablesChanged(floors_, [&](Table& shown) {
+        if (shown.id == table.tableId)
+            shown.occupied = occupied;
     });
 }
 
@@ -193,6 +211,20 @@ Task<> TablesRepositoryImpl::sendPendingFrees()
         }
         frees_.remove(tableId);
     }
+}
+
+Task<> TablesRepositoryImpl::occupyForPaidSale(std::optional<QString> branchId, QString floorId, QString tableId)
+{
+    using printer::printerLog;
+    try {
+        const bool occupied = co_await source_.setTableOccupied(floorId, true, tableId);
+        if (occupied)
+            frees_.remove(tableId);
+        printerLog(occupied ? "🍽️ Table occupied after a paid dine-in" : "🍽️ The server did not occupy the table");
+    } catch (const std::exception& error) {
+        printerLog("🍽️ Could not occupy the table: ", error);
+    }
+    co_await fetchFloors(branchId);
 }
 
 Task<> TablesRepositoryImpl::freeTableThenRefresh(TableRef table)

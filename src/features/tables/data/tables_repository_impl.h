@@ -2,8 +2,8 @@
 
 #include "core/network/connectivity_monitor.h"
 #include "features/cart/domain/held_orders_repository.h"
-#include "features/menu/domain/branch_repository.h"
 #include "features/tables/data/bill_on_screen.h"
+#include "features/tables/data/floors_cache.h"
 #include "features/tables/domain/table_stores.h"
 #include "features/tables/domain/tables_data_source.h"
 #include "features/tables/domain/tables_repository.h"
@@ -14,9 +14,8 @@ namespace vantrel::tables {
 
 class TablesRepositoryImpl : public TablesRepository {
 public:
-    TablesRepositoryImpl(TablesDataSource& source, PendingTableFrees& frees, TableCoupons& coupons,
-                         menu::BranchRepository& branches, cart::HeldOrdersRepository& heldOrders,
-                         ConnectivityMonitor& connectivity);
+    TablesRepositoryImpl(TablesDataSource& source, FloorsCache& cache, PendingTableFrees& frees, TableCoupons& coupons,
+                         cart::HeldOrdersRepository& heldOrders, ConnectivityMonitor& connectivity);
 
     const Stream<>& changes() const override { return changes_; }
     bool isActing() const override { return isActing_; }
@@ -29,13 +28,18 @@ public:
     std::optional<QString> selectedFloorId() const override { return selectedFloorId_; }
     int totalTablesCount() const override;
     int occupiedCount() const override;
-    bool isTableOccupied(const Json& table) const override;
+    bool isTableOccupied(const Table& table) const override;
 
     Task<> fetchFloors(std::optional<QString> branchId = {}) override;
     void selectFloor(const QString& floorId) override;
+    Task<Floors> loadCachedFloors(QString branchId) override { return cache_.load(std::move(branchId)); }
+    Task<Floors> fetchAndCacheFloors(QString branchId) override;
     Task<bool> setTableOccupied(std::optional<QString> branchId, QString floorId, bool occupied,
                                 QString tableId) override;
     Task<> sendPendingFrees() override;
+    Floors withQueuedFrees(Floors floors) const override { return frees_.applyTo(std::move(floors)); }
+    Task<> occupyForPaidSale(std::optional<QString> branchId, QString floorId, QString tableId) override;
+    void rememberTableCoupon(const QString& tableId, const QString& code) override { coupons_.remember(tableId, code); }
 
     const std::optional<TableSessionModel>& bill() const override { return screen_.bill(); }
     std::optional<QString> billTableId() const override;
@@ -81,9 +85,9 @@ private:
     void closePaidBill(const TableRef& table);
 
     TablesDataSource& source_;
+    FloorsCache& cache_;
     PendingTableFrees& frees_;
     TableCoupons& coupons_;
-    menu::BranchRepository& branches_;
     cart::HeldOrdersRepository& heldOrders_;
     ConnectivityMonitor& connectivity_;
 

@@ -1,52 +1,89 @@
 #include "features/tables/domain/floors.h"
 
+#include "features/orders/domain/order_values.h"
+
 namespace vantrel::tables {
 namespace {
 
-template <typename Records>
-const Json* findById(const Records& records, const QString& id)
+/// A number, or a text that holds one, cut toward zero.
+std::optional<qint64> asInteger(const Json& value)
 {
-    const auto found = std::ranges::find_if(records, [&](const Json& record) { return idOf(record) == id; });
+    const auto number = orders::asNumber(value);
+    return number ? json::truncated(Json(*number)) : std::nullopt;
+}
+
+template <typename Record>
+const Record* findById(const QList<Record>& records, const QString& id)
+{
+    if (id.isEmpty())
+        return nullptr;
+    const auto found = std::ranges::find(records, id, &Record::id);
     return found == records.end() ? nullptr : &*found;
 }
 
 } // namespace
 
-std::optional<QString> idOf(const Json& floorOrTable)
+Table Table::fromJson(const Json& table)
 {
-    return json::textOf(json::at(floorOrTable, "_id"));
+    return {
+        .id = orders::textAt(table, "_id").value_or(QString{}),
+        .number = orders::textAt(table, "number").value_or(QString{}),
+        .chairsCount = static_cast<int>(asInteger(json::at(table, "chairsCount")).value_or(0)),
+        .occupied = json::at(table, "occupied") == true,
+        .occupiedAt = asInteger(json::at(table, "occupiedAt")),
+        .currentGroupId = orders::textAt(table, "currentGroupId"),
+        .sent = table,
+    };
 }
 
-const Json::array_t& tablesOf(const Json& floor)
+bool Table::hasOpenBill() const
 {
-    return json::elements(json::at(floor, "tables"));
+    return currentGroupId && !currentGroupId->trimmed().isEmpty();
 }
 
-const Json* findFloor(const Floors& floors, const std::optional<QString>& floorId)
+Floor Floor::fromJson(const Json& floor)
+{
+    Floor read{
+        .id = orders::textAt(floor, "_id").value_or(QString{}),
+        .number = orders::textAt(floor, "number").value_or(QString{}),
+        .sent = floor,
+    };
+    for (const Json& table : json::elements(json::at(floor, "tables"))) {
+        if (table.is_object())
+            read.tables.append(Table::fromJson(table));
+    }
+    return read;
+}
+
+Floors floorsFromJson(const Json& list)
+{
+    Floors floors;
+    for (const Json& floor : json::expectList(list, "floors"))
+        floors.append(Floor::fromJson(json::expectObject(floor, "floors")));
+    return floors;
+}
+
+Json floorsToJson(const Floors& floors)
+{
+    return json::listOf(floors, &Floor::sent);
+}
+
+const Floor* findFloor(const Floors& floors, const std::optional<QString>& floorId)
 {
     return floorId ? findById(floors, *floorId) : nullptr;
 }
 
-const Json* findTable(const Floors& floors, const QString& floorId, const QString& tableId)
+const Table* findTable(const Floors& floors, const QString& floorId, const QString& tableId)
 {
-    const Json* floor = findById(floors, floorId);
-    return floor ? findById(tablesOf(*floor), tableId) : nullptr;
+    const Floor* floor = findById(floors, floorId);
+    return floor ? findById(floor->tables, tableId) : nullptr;
 }
 
-bool isFlaggedOccupied(const Json& table)
+Floors withTablesChanged(Floors floors, const std::function<void(Table& table)>& change)
 {
-    return json::at(table, "occupied") == true;
-}
-
-Floors withTablesChanged(Floors floors, const std::function<void(Json& table)>& change)
-{
-    for (Json& floor : floors) {
-        if (tablesOf(floor).empty())
-            continue;
-        for (Json& table : floor["tables"]) {
-            if (table.is_object())
-                change(table);
-        }
+    for (Floor& floor : floors) {
+        for (Table& table : floor.tables)
+            change(table);
     }
     return floors;
 }

@@ -58,10 +58,10 @@ QList<PendingTableFrees::Free> PendingTableFrees::all() const
 void PendingTableFrees::settleWith(const Floors& serverFloors)
 {
     QStringList alreadyFree;
-    for (const Json& floor : serverFloors) {
-        for (const Json& table : tablesOf(floor)) {
-            if (contains(idOf(table)) && !isFlaggedOccupied(table))
-                alreadyFree.append(*idOf(table));
+    for (const Floor& floor : serverFloors) {
+        for (const Table& table : floor.tables) {
+            if (!table.occupied && contains(table.id))
+                alreadyFree.append(table.id);
         }
     }
     floorIds_.remove(alreadyFree);
@@ -71,9 +71,11 @@ Floors PendingTableFrees::applyTo(Floors floors) const
 {
     if (isEmpty())
         return floors;
-    return withTablesChanged(std::move(floors), [this](Json& table) {
-        if (contains(idOf(table)))
-            table.update({{"occupied", false}, {"occupiedAt", nullptr}});
+    return withTablesChanged(std::move(floors), [this](Table& table) {
+        if (contains(table.id)) {
+            table.occupied = false;
+            table.occupiedAt.reset();
+        }
     });
 }
 

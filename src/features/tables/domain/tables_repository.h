@@ -36,19 +36,34 @@ public:
     virtual std::optional<QString> error() const = 0;
     virtual std::optional<QString> selectedFloorId() const = 0;
     /// Points into `floors()`; null when there is none.
-    const Json* selectedFloor() const { return findFloor(floors(), selectedFloorId()); }
+    const Floor* selectedFloor() const { return findFloor(floors(), selectedFloorId()); }
     virtual int totalTablesCount() const = 0;
     virtual int occupiedCount() const = 0;
     /// Taken on the server and not freed here, or holding a parked tab on this device.
-    virtual bool isTableOccupied(const Json& table) const = 0;
+    virtual bool isTableOccupied(const Table& table) const = 0;
 
     /// Cached floors first, then the server's. No branch means the last one named. Never fails.
     virtual Task<> fetchFloors(std::optional<QString> branchId = {}) = 0;
     virtual void selectFloor(const QString& floorId) = 0;
+    /// The branch's floors as last cached, without the queued frees; empty when there are none or they cannot be read.
+    virtual Task<Floors> loadCachedFloors(QString branchId) = 0;
+    /// The server's floors, cached for next time, else the cached ones; fails when there are neither. Without the
+    /// queued frees, and with no effect on `floors()`.
+    virtual Task<Floors> fetchAndCacheFloors(QString branchId) = 0;
     /// Whether it took effect. Without a connection a free is queued.
     virtual Task<bool> setTableOccupied(std::optional<QString> branchId, QString floorId, bool occupied,
                                         QString tableId) = 0;
     virtual Task<> sendPendingFrees() = 0;
+    /// `floors` as this device shows them: the tables freed here while offline are free.
+    virtual Floors withQueuedFrees(Floors floors) const = 0;
+
+    // After a sale at the till
+
+    /// Takes the table of a paid dine-in sale on the server, drops its queued free, then reloads the floors. Never
+    /// fails and leaves `isActing` alone.
+    virtual Task<> occupyForPaidSale(std::optional<QString> branchId, QString floorId, QString tableId) = 0;
+    /// The coupon of a pay-later sale waits for the table's payment.
+    virtual void rememberTableCoupon(const QString& tableId, const QString& code) = 0;
 
     // The bill on screen
 

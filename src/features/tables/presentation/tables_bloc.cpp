@@ -6,10 +6,10 @@ namespace {
 QSet<QString> occupiedTableIdsOf(const TablesRepository& repository)
 {
     QSet<QString> ids;
-    for (const Json& floor : repository.floors()) {
-        for (const Json& table : tablesOf(floor)) {
-            if (const auto id = idOf(table); id && repository.isTableOccupied(table))
-                ids.insert(*id);
+    for (const Floor& floor : repository.floors()) {
+        for (const Table& table : floor.tables) {
+            if (!table.id.isEmpty() && repository.isTableOccupied(table))
+                ids.insert(table.id);
         }
     }
     return ids;
@@ -35,20 +35,20 @@ TablesState TablesState::fromRepository(const TablesRepository& repository)
     };
 }
 
-const Json* TablesState::selectedFloor() const
+const Floor* TablesState::selectedFloor() const
 {
     return findFloor(floors, selectedFloorId);
 }
 
-QList<Json> TablesState::tablesForSelectedFloor() const
+QList<Table> TablesState::tablesForSelectedFloor() const
 {
-    const Json* floor = selectedFloor();
-    return floor ? QList<Json>(tablesOf(*floor).begin(), tablesOf(*floor).end()) : QList<Json>();
+    const Floor* floor = selectedFloor();
+    return floor ? floor->tables : QList<Table>();
 }
 
-bool TablesState::isTableOccupied(const Json& table) const
+bool TablesState::isTableOccupied(const Table& table) const
 {
-    return isFlaggedOccupied(table) || occupiedTableIds.contains(idOf(table).value_or(QString{}));
+    return table.occupied || occupiedTableIds.contains(table.id);
 }
 
 TablesBloc::TablesBloc(TablesRepository& repository)

@@ -25,10 +25,10 @@ struct TablesState {
     static TablesState fromRepository(const TablesRepository& repository);
 
     /// Points into `floors`; null when there is none.
-    const Json* selectedFloor() const;
-    QList<Json> tablesForSelectedFloor() const;
+    const Floor* selectedFloor() const;
+    QList<Table> tablesForSelectedFloor() const;
     /// Taken, or holding a parked tab on this device.
-    bool isTableOccupied(const Json& table) const;
+    bool isTableOccupied(const Table& table) const;
 
     bool operator==(const TablesState&) const = default;
 };

@@ -7,31 +7,29 @@
 namespace vantrel::checkout {
 namespace {
 
-QString numbered(const Text& noun, const Json& record)
+QString numbered(const Text& noun, const QString& number)
 {
-    return noun() + ' ' + json::textOf(json::at(record, "number")).value_or("");
+    return noun() + ' ' + number;
 }
 
 QList<PickOption> floorOptions(const tables::Floors& floors)
 {
     QList<PickOption> options;
-    for (const Json& floor : floors)
-        options.append({.id = tables::idOf(floor).value_or(""),
-                        .label = numbered(tr("floor"), floor),
-                        .icon = Icons::layersOutlined});
+    for (const tables::Floor& floor : floors)
+        options.append({.id = floor.id, .label = numbered(tr("floor"), floor.number), .icon = Icons::layersOutlined});
     return options;
 }
 
 QList<PickOption> tableOptions(const tables::Floors& floors, const std::optional<QString>& floorId)
 {
     QList<PickOption> options;
-    const Json* const floor = tables::findFloor(floors, floorId);
+    const tables::Floor* const floor = tables::findFloor(floors, floorId);
     if (!floor)
         return options;
-    for (const Json& table : tables::tablesOf(*floor)) {
-        const bool occupied = tables::isFlaggedOccupied(table);
-        const QString label = numbered(tr("table"), table);
-        options.append({.id = tables::idOf(table).value_or(""),
+    for (const tables::Table& table : floor->tables) {
+        const bool occupied = table.occupied;
+        const QString label = numbered(tr("table"), table.number);
+        options.append({.id = table.id,
                         .label = occupied ? label + " (" + tr("unavailable")() + ')' : label,
                         .icon = occupied ? Icons::lockOutlined : Icons::tableRestaurantOutlined,
                         .enabled = !occupied});
@@ -113,12 +111,12 @@ Node CheckoutDineInSelector::notRefreshed(const Text& message) const
 QStringList seatLabels(const tables::Floors& floors, const std::optional<QString>& floorId,
                        const std::optional<QString>& tableId)
 {
-    const Json* const floor = tables::findFloor(floors, floorId);
+    const tables::Floor* const floor = tables::findFloor(floors, floorId);
     if (!floor)
         return {};
-    QStringList labels{numbered(tr("floor"), *floor)};
-    if (const Json* table = tableId ? tables::findTable(floors, *floorId, *tableId) : nullptr)
-        labels.append(numbered(tr("table"), *table));
+    QStringList labels{numbered(tr("floor"), floor->number)};
+    if (const tables::Table* table = tableId ? tables::findTable(floors, *floorId, *tableId) : nullptr)
+        labels.append(numbered(tr("table"), table->number));
     return labels;
 }
 
