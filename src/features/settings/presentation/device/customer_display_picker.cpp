@@ -80,12 +80,12 @@ SettingsPromoImage::SettingsPromoImage(AppSettingsRepository& settings, ImagePic
              .enabled = [this] { return !busy_(); },
              .decoration = {.fill = AppColors::accentBg, .border = AppColors::accent.withAlpha(0.35), .radius = 14},
              .onTap = [this] { pick(); }},
-            Column{
-                Icon{[this] { return busy_() ? Icons::hourglassTop : Icons::cloudUploadOutlined; }, 32_sp,
-                     AppColors::accent}
-                    .named("dropZoneIcon"),
-                Label{tr("cdPromoUpload"), {.size = 14_sp, .weight = 600, .align = Align::center}},
-                Label{tr("cdPromoUploadHint"), {.size = 12_sp, .color = AppColors::mutedText, .align = Align::center}}}
+            Column{Icon{[this] { return busy_() ? Icons::hourglassTop : Icons::cloudUploadOutlined; }, 32_sp,
+                        AppColors::accent}
+                       .named("dropZoneIcon"),
+                   Label{tr("cdPromoUpload"), {.role = TextRole::label, .align = Align::center}},
+                   Label{tr("cdPromoUploadHint"),
+                         {.role = TextRole::caption, .color = AppColors::mutedText, .align = Align::center}}}
                 .spacing(6)
                 .align(Align::center)
                 .padding(20)}
@@ -171,7 +171,7 @@ SettingsCdPromo::SettingsCdPromo(AppSettingsRepository& settings, ImagePicker& p
     };
     const auto field = [](Var<QString>& text, const QString& name, Text label, std::function<void(QString)> store) {
         return Column{
-            Label{label, {.size = 13_sp, .weight = 600, .color = AppColors::labelColor}},
+            Label{label, {.role = TextRole::label, .color = AppColors::labelColor}},
             TextField{text,
                       {.name = name, .label = label, .onChanged = [store](const QString& typed) { store(typed); }}}}
             .spacing(6);
