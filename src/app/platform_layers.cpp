@@ -1,12 +1,21 @@
 #include "app/platform_layers.h"
 
+#include "app/file_dialog_image_picker.h"
 #include "core/database/windows_database_location.h"
+
+#include "app/screen_second_display.h"
+#include "features/customer_display/presentation/customer_display_app.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
 namespace vantrel {
+
+QWidget* secondaryDisplayMain(SecondDisplay& display)
+{
+    return new customer_display::CustomerDisplayApp(display);
+}
 
 PlatformLayers PlatformLayers::system()
 {
@@ -29,7 +38,7 @@ PlatformLayers PlatformLayers::system()
 #endif
 
     const QString home = WindowsDatabaseLocation::home(environment, executableFolder);
-    return {
+    PlatformLayers layers{
         .folders = {.data = home, .documents = documents, .cache = home + "/cache"},
         .legacyDatabasePaths = WindowsDatabaseLocation::legacyPaths(environment, executableFolder, QDir::currentPath()),
         .secureStorage = systemSecureStorage(keyringService),
@@ -41,6 +50,15 @@ PlatformLayers PlatformLayers::system()
         .geolocation = systemGeolocation(positionFile),
         .urlLauncher = systemUrlLauncher(),
     };
+    layers.imagePicker = std::make_unique<FileDialogImagePicker>();
+#ifndef Q_OS_WIN
+    // Windows serves no second display: there the customer's window stays off.
+    auto display = std::make_unique<ScreenSecondDisplay>(
+        ScreenSecondDisplay::modeFrom(environment.value("VANTREL_CUSTOMER_DISPLAY")));
+    display->setEntry("customer_display", secondaryDisplayMain);
+    layers.secondDisplay = std::move(display);
+#endif
+    return layers;
 }
 
 } // namespace vantrel

@@ -6,6 +6,7 @@
 #include "platform/card_terminal.h"
 #include "platform/file_opener.h"
 #include "platform/geolocation.h"
+#include "platform/image_picker.h"
 #include "platform/local_network.h"
 #include "platform/message_channels.h"
 #include "platform/reachability.h"
@@ -32,11 +33,15 @@ struct PlatformLayers {
     std::unique_ptr<UrlLauncher> urlLauncher = systemUrlLauncher();
     std::unique_ptr<CardTerminal> cardTerminal = std::make_unique<CardTerminal>();
     std::unique_ptr<SecondDisplay> secondDisplay = std::make_unique<SecondDisplay>();
+    std::unique_ptr<ImagePicker> imagePicker = std::make_unique<ImagePicker>();
     /// The host sets its handlers on these.
     std::unique_ptr<MessageChannels> channels = std::make_unique<MessageChannels>();
 
     /// This machine's own.
     static PlatformLayers system();
 };
+
+/// The customer's window, the entry of the route "customer_display".
+QWidget* secondaryDisplayMain(SecondDisplay& display);
 
 } // namespace vantrel

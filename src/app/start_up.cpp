@@ -43,6 +43,7 @@ void registerPlatform(PlatformLayers platform)
     sl.put(std::move(platform.urlLauncher));
     sl.put(std::move(platform.cardTerminal));
     sl.put(std::move(platform.secondDisplay));
+    sl.put(std::move(platform.imagePicker));
     sl.put(std::move(platform.channels));
     sl.lazy<RemoteImage>();
     sl.lazy<ImageCache>([folder = folders.cache + "/images"] { return std::make_unique<ImageCache>(folder); });

@@ -1,5 +1,7 @@
 #include "screenshots/walk.h"
 
+#include "app/platform_layers.h"
+#include "app/screen_second_display.h"
 #include "shared/widgets/image_cache.h"
 
 #include <QCoreApplication>
@@ -40,6 +42,15 @@ void Walk::SetUp()
     Journey::SetUp();
     setLanguage(GetParam().language);
     setDark(GetParam().dark);
+}
+
+void Walk::adjustPlatform(PlatformLayers& platform)
+{
+    if (!withCustomerDisplay)
+        return;
+    auto display = std::make_unique<ScreenSecondDisplay>(ScreenSecondDisplay::Mode::offscreen);
+    display->setEntry("customer_display", secondaryDisplayMain);
+    platform.secondDisplay = std::move(display);
 }
 
 void Walk::open()

@@ -27,6 +27,12 @@ protected:
     void shot(const QString& screen);
     /// The same for a picture that is not of the window, such as a receipt.
     void save(const QString& screen, const QImage& picture);
+
+    /// Set before `restart()`: the till then finds a customer's screen, whose window is painted but never shown.
+    bool withCustomerDisplay = false;
+
+private:
+    void adjustPlatform(PlatformLayers& platform) override;
 };
 
 } // namespace vantrel::test

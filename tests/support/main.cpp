@@ -10,7 +10,9 @@ int main(int argc, char** argv)
 {
     // No test may reach a display, or the data of a real till.
     const QTemporaryDir home;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A program may ask for screens of its own, as a file of the offscreen platform's.
+    const QByteArray screens = qgetenv("VANTREL_TEST_SCREENS");
+    qputenv("QT_QPA_PLATFORM", screens.isEmpty() ? "offscreen" : "offscreen:configfile=" + screens);
     qputenv("LOCALAPPDATA", home.path().toUtf8());
     qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
 

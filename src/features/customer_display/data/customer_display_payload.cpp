@@ -4,6 +4,8 @@
 #include "core/utils/delivery_apps.h"
 #include "core/utils/money.h"
 
+#include <algorithm>
+
 namespace vantrel::customer_display {
 namespace {
 
@@ -49,7 +51,7 @@ Json CustomerDisplayPayload::cartUpdate(const AppSettings& settings, const Json&
     payload["currency"] = "SAR";
     payload["brand"] = brand;
     payload["promo"] = {{"mode", nameOf(settings.cdPromoMode)},
-                        {"imageBase64", settings.cdPromoImage},
+                        {"imageBase64", ""},
                         {"title", settings.cdPromoTitle},
                         {"subtitle", settings.cdPromoSubtitle}};
     payload["lines"] = json::listOf(cart.items, [&](const auto& line) { return lineOf(line, cart.paymentType); });
@@ -72,6 +74,37 @@ Json CustomerDisplayPayload::paymentSuccess(const AppSettings& settings, double 
     Json payload = header("payment_success", settings);
     payload["total"] = total;
     return payload;
+}
+
+QString CustomerDisplayPayload::encode(const Json& payload, const QString& promoImage)
+{
+    const bool isCart = payload.value("type", "") == "cart_update";
+    if (!isCart || promoImage.isEmpty())
+        return json::encode(payload);
+    // The same stored text comes with every push; holding it keeps its buffer from being reused for another.
+    static QString checked;
+    static bool checkedIsPlain = false;
+    if (checked.constData() != promoImage.constData() || checked.size() != promoImage.size()) {
+        checked = promoImage;
+        checkedIsPlain = std::ranges::all_of(promoImage, [](QChar c) {
+            const char16_t u = c.unicode();
+            return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '+' || u == '/' ||
+                   u == '=';
+        });
+    }
+    const bool plainBase64 = checkedIsPlain;
+    if (!plainBase64) {
+        Json written = payload;
+        written["promo"]["imageBase64"] = promoImage;
+        return json::encode(written);
+    }
+    QString text = json::encode(payload);
+    // Quotes inside a text are escaped, so this is the key itself.
+    static const QString emptyImage = R"("imageBase64":"")";
+    const qsizetype at = text.indexOf(emptyImage);
+    if (at < 0)
+        return text;
+    return text.insert(at + emptyImage.size() - 1, promoImage);
 }
 
 } // namespace vantrel::customer_display

@@ -64,7 +64,7 @@ void CustomerDisplayServiceImpl::show(const cart::CartState& cart)
 void CustomerDisplayServiceImpl::push(const Json& payload)
 {
     try {
-        display_.transferData(json::encode(payload));
+        display_.transferData(CustomerDisplayPayload::encode(payload, settings_.values().cdPromoImage));
     } catch (const std::exception& error) {
         // The next change sends the whole picture again.
         debugPrint(QString{"The customer display missed a message: "} + error.what());

@@ -1,11 +1,14 @@
 #include "features/settings/presentation/device/phone_body.h"
 
+#include "features/customer_display/domain/customer_display_service.h"
 #include "features/settings/presentation/device/currency_picker.h"
+#include "features/settings/presentation/device/customer_display_picker.h"
 #include "features/settings/presentation/device/device_settings.h"
 #include "features/settings/presentation/device/kitchen_printers.h"
 #include "features/settings/presentation/device/menu_layout_picker.h"
 #include "features/settings/presentation/device/phone_parts.h"
 #include "features/settings/presentation/device/receipt_footer_section.h"
+#include "platform/image_picker.h"
 #include "shared/widgets/app_version_label.h"
 #include "shared/widgets/phone_segmented.h"
 
@@ -114,6 +117,13 @@ Node SettingsPhoneBody::appGroup()
         row("openFooter", {.icon = Icons::receiptLong, .title = tr("settingsReceiptFooter"), .onTap = editFooter}),
         currency,
     };
+    if (BlocScope::of<customer_display::CustomerDisplayService>().isAttached()) {
+        rows.push_back(row("openCustomerDisplay",
+                           {.icon = Icons::tv, .title = tr("cdSettingsTitle"), .onTap = [this] {
+                                push(tr("cdSettingsTitle"),
+                                     new SettingsCustomerDisplayPicker(settings_, BlocScope::of<ImagePicker>()));
+                            }}));
+    }
     for (const ToggleSetting& setting : printAndSoundSettings())
         rows.push_back(PhoneSwitchRow{setting});
     return SettingsGroup{rows};

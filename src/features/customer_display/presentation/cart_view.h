@@ -1,0 +1,27 @@
+#pragma once
+
+#include "features/customer_display/presentation/order_list.h"
+
+namespace vantrel::customer_display {
+
+/// Where the cart view's parts lie on the canvas.
+struct CdCartLayout {
+    QRectF orderSide;
+    QRectF promo;
+    QRectF header;
+    QRectF list;
+    QRectF totals;
+    QRectF credit;
+    /// The live badge's dot, which alone moves.
+    QRectF liveDot;
+};
+
+CdCartLayout cartLayout(const CdFrame& frame, const CdCart& cart);
+
+/// The order side, without the moving dot; the promotion panel beside it is painted apart, as it seldom changes.
+void paintOrderSide(const CdFrame& frame, CdImageCache& cache, const CdCart& cart, const CdCartLayout& layout,
+                    CdListForm form, double scroll);
+/// `opacity` runs between 0.35 and 1.
+void paintLiveDot(const CdFrame& frame, const QRectF& dot, double opacity);
+
+} // namespace vantrel::customer_display

@@ -1,0 +1,356 @@
+#include "features/customer_display/presentation/customer_display_app.h"
+
+#include "platform/second_display.h"
+#include "shared/kit/motion.h"
+
+#include <QEasingCurve>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+#include <QVariantAnimation>
+
+namespace vantrel::customer_display {
+namespace {
+
+constexpr auto scrollPause = 2200ms;
+constexpr auto scrollFrame = 16ms;
+constexpr auto scrollBack = 1000ms;
+constexpr int themeFadeMs = 200;
+
+QVariantAnimation* loop(QWidget* owner, int periodMs, bool backAndForth, std::function<void()> changed)
+{
+    auto* animation = new QVariantAnimation(owner);
+    animation->setDuration(backAndForth ? 2 * periodMs : periodMs);
+    animation->setStartValue(0.0);
+    if (backAndForth) {
+        animation->setKeyValueAt(0.5, 1.0);
+        animation->setEndValue(0.0);
+        animation->setEasingCurve(QEasingCurve::Linear);
+    } else {
+        animation->setEndValue(1.0);
+    }
+    animation->setLoopCount(-1);
+    QObject::connect(animation, &QVariantAnimation::valueChanged, owner, [changed = std::move(changed)] { changed(); });
+    return animation;
+}
+
+double valueOf(const QVariantAnimation* animation, double still)
+{
+    return animation->state() == QAbstractAnimation::Running ? animation->currentValue().toDouble() : still;
+}
+
+} // namespace
+
+CustomerDisplayApp::CustomerDisplayApp(SecondDisplay& display)
+{
+    setObjectName("customerDisplay");
+    setWindowTitle("Customer Display");
+    setAccessibleName("Customer Display");
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+    resize(1366, 768);
+
+    badge_ = loop(this, 1400, true, [this] {
+        if (cartLayout_) {
+            const QRectF dot = QTransform{}
+                                   .translate(canvasRect().left(), canvasRect().top())
+                                   .scale(scale(), scale())
+                                   .mapRect(cartLayout_->liveDot);
+            update(dot.toAlignedRect().adjusted(-2, -2, 2, 2));
+        }
+    });
+    ring_ = loop(this, 2200, false, [this] { update(); });
+
+    states_ = cubit_.stream().listen([this](const CustomerDisplayViewState& state) { showState(state); });
+    display.receive(this, [this](const QString& text) { cubit_.onData(text); });
+    showState(cubit_.state());
+}
+
+CustomerDisplayApp::~CustomerDisplayApp() = default;
+
+std::optional<CdListForm> CustomerDisplayApp::listForm() const
+{
+    return cartLayout_ ? std::optional{form_} : std::nullopt;
+}
+
+double CustomerDisplayApp::scale() const
+{
+    return std::min(width() / cdCanvas.width(), height() / cdCanvas.height());
+}
+
+QRectF CustomerDisplayApp::canvasRect() const
+{
+    const QSizeF size = cdCanvas * scale();
+    return {(width() - size.width()) / 2, (height() - size.height()) / 2, size.width(), size.height()};
+}
+
+void CustomerDisplayApp::showState(const CustomerDisplayViewState& state)
+{
+    const CdLook& look = lookOf(state);
+    // A new theme, language or accent fades in; the picture of the old one is still in the cache.
+    if (shownLook_ && (shownLook_->dark() != look.dark() || shownLook_->rightToLeft() != look.rightToLeft() ||
+                       CdAccent::fromHex(shownLook_->accent) != CdAccent::fromHex(look.accent)))
+        Motion::crossFade(this, themeFadeMs);
+    shownLook_ = look;
+    look_.setDark(look.dark());
+    // Right to left for any language but English; the texts are Arabic then.
+    look_.setLanguage(look.rightToLeft() ? "ar" : "en");
+    setLayoutDirection(look.rightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    accent_ = CdAccent::fromHex(look.accent);
+
+    const auto* cart = std::get_if<CdCart>(&state);
+    if (cart) {
+        const Look::Scope scope{look_};
+        QPainter none;
+        const CdFrame frame{.painter = none, .accent = accent_, .dark = look.dark(), .rightToLeft = look.rightToLeft()};
+        const bool wasCart = cartLayout_.has_value();
+        cartLayout_ = cartLayout(frame, *cart);
+        const CdListForm before = form_;
+        form_ = chooseListForm(cart->lines, cart->itemLayout, cartLayout_->list.height());
+        const bool newList = !wasCart || before != form_;
+        if (newList) {
+            ++listNumber_;
+            scrolling_ = false;
+            scroll_ = 0;
+        }
+        if (form_ == CdListForm::autoScroll && (newList || cart->lines.size() > listedLines_))
+            startScrolling();
+        listedLines_ = cart->lines.size();
+        if (Motion::isEnabled() && badge_->state() != QAbstractAnimation::Running)
+            badge_->start();
+    } else {
+        if (cartLayout_)
+            ++listNumber_;
+        cartLayout_.reset();
+        scrolling_ = false;
+        scroll_ = 0;
+        listedLines_ = 0;
+        badge_->stop();
+    }
+    if (std::holds_alternative<CdPaid>(state)) {
+        if (Motion::isEnabled() && ring_->state() != QAbstractAnimation::Running)
+            ring_->start();
+    } else {
+        ring_->stop();
+    }
+    baseValid_ = false;
+    update();
+}
+
+CdFrame CustomerDisplayApp::frameOn(QPainter& painter) const
+{
+    const CdLook& look = lookOf(cubit_.state());
+    return {.painter = painter, .accent = accent_, .dark = look.dark(), .rightToLeft = look.rightToLeft()};
+}
+
+void CustomerDisplayApp::renderBase()
+{
+    const double ratio = devicePixelRatioF();
+    const QSize device = (QSizeF{size()} * ratio).toSize();
+    if (base_.size() != device)
+        base_ = QImage{device, QImage::Format_ARGB32_Premultiplied};
+    base_.setDevicePixelRatio(ratio);
+    const Look::Scope scope{look_};
+    QPainter painter{&base_};
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const CdFrame frame = frameOn(painter);
+    const CustomerDisplayViewState& state = cubit_.state();
+    const bool isCart = std::holds_alternative<CdCart>(state);
+    const QColor stage = isCart ? (frame.dark ? QColor{0x0B, 0x0F, 0x13} : QColor{0xE6, 0xEA, 0xEE}) : accent_.deep();
+    const QRectF canvas = canvasRect();
+    // Only the margins: the canvas paints everything inside it.
+    const QRegion margins = QRegion{rect()} - QRegion{canvas.toAlignedRect().adjusted(1, 1, -1, -1)};
+    for (const QRect& margin : margins)
+        painter.fillRect(margin, stage);
+    painter.translate(canvas.topLeft());
+    painter.scale(scale(), scale());
+    painter.setClipRect(QRectF{{0, 0}, cdCanvas});
+    if (const auto* idle = std::get_if<CdIdle>(&state))
+        paintIdleView(frame, images_, *idle);
+    else if (const auto* cart = std::get_if<CdCart>(&state)) {
+        painter.drawImage(cartLayout_->orderSide, orderSide(frame, *cart));
+        painter.drawImage(cartLayout_->promo, promoPanel(frame, *cart));
+    }
+    baseValid_ = true;
+}
+
+const QImage& CustomerDisplayApp::orderSide(const CdFrame& frame, const CdCart& cart)
+{
+    const QRectF area = cartLayout_->orderSide;
+    const QSize device = frame.painter.worldTransform().mapRect(area).size().toSize();
+    OrderSideKey key{.lines = cart.lines,
+                     .totals = {cart.subtotal, cart.discount, cart.vat, cart.grandTotal},
+                     .name = cart.displayName(),
+                     .logo = cart.logo ? cart.logo->image.cacheKey() : 0,
+                     .look = cart.look,
+                     .form = form_,
+                     .size = device};
+    if (key == orderSideKey_ && !orderSide_.isNull())
+        return orderSide_;
+    orderSideKey_ = std::move(key);
+    orderSide_ = QImage{device, QImage::Format_ARGB32_Premultiplied};
+    orderSide_.fill(Qt::transparent);
+    QPainter painter{&orderSide_};
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const double ratio = device.width() / area.width();
+    painter.scale(ratio, ratio);
+    painter.translate(-area.topLeft());
+    const CdFrame side{
+        .painter = painter, .accent = frame.accent, .dark = frame.dark, .rightToLeft = frame.rightToLeft};
+    // The self-scrolling list is painted with each frame.
+    paintOrderSide(side, images_, cart, *cartLayout_, form_, form_ == CdListForm::autoScroll ? -1e9 : 0);
+    return orderSide_;
+}
+
+const QImage& CustomerDisplayApp::promoPanel(const CdFrame& frame, const CdCart& cart)
+{
+    const QRectF area = cartLayout_->promo;
+    const QSize device = frame.painter.worldTransform().mapRect(area).size().toSize();
+    const auto keyOf = [](const std::optional<CdImage>& image) {
+        return image ? QString::number(image->image.cacheKey()) : QString{};
+    };
+    const QString key = QStringList{cart.promo.mode,
+                                    cart.promo.title,
+                                    cart.promo.subtitle,
+                                    keyOf(cart.promo.image),
+                                    cart.displayName(),
+                                    keyOf(cart.logo),
+                                    accent_.color().name(QColor::HexArgb),
+                                    cart.look.locale,
+                                    QString::number(device.width()),
+                                    QString::number(device.height())}
+                            .join(QChar{0});
+    if (key == promoKey_ && !promo_.isNull())
+        return promo_;
+    promoKey_ = key;
+    promo_ = QImage{device, QImage::Format_ARGB32_Premultiplied};
+    const double ratio = device.width() / area.width();
+    promo_.fill(Qt::transparent);
+    QPainter painter{&promo_};
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(ratio, ratio);
+    painter.translate(-area.topLeft());
+    const CdFrame panel{
+        .painter = painter, .accent = frame.accent, .dark = frame.dark, .rightToLeft = frame.rightToLeft};
+    paintPromoPanel(panel, images_, area, cart.displayName(), cart.logo, cart.promo);
+    return promo_;
+}
+
+void CustomerDisplayApp::paintEvent(QPaintEvent*)
+{
+    if (!baseValid_ || base_.size() != (QSizeF{size()} * devicePixelRatioF()).toSize())
+        renderBase();
+    QPainter painter{this};
+    const CustomerDisplayViewState& state = cubit_.state();
+    if (const auto* paid = std::get_if<CdPaid>(&state)) {
+        // Four seconds on show, so it is painted whole each frame.
+        const Look::Scope scope{look_};
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillRect(rect(), accent_.deep());
+        painter.translate(canvasRect().topLeft());
+        painter.scale(scale(), scale());
+        paintPaidView(frameOn(painter), *paid, valueOf(ring_, 0.35));
+        return;
+    }
+    painter.drawImage(QPointF{0, 0}, base_);
+    if (!cartLayout_)
+        return;
+    const Look::Scope scope{look_};
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(canvasRect().topLeft());
+    painter.scale(scale(), scale());
+    const CdFrame frame = frameOn(painter);
+    if (form_ == CdListForm::autoScroll)
+        paintList(painter, frame);
+    paintLiveDot(frame, cartLayout_->liveDot, 0.35 + 0.65 * valueOf(badge_, 1.0));
+}
+
+void CustomerDisplayApp::paintList(QPainter& painter, const CdFrame& frame) const
+{
+    const QRectF list = cartLayout_->list;
+    painter.save();
+    painter.fillRect(list, frame.dark ? QColor{0x12, 0x16, 0x1B} : QColor{0xF3, 0xF5, 0xF7});
+    paintOrderList(frame, list, std::get<CdCart>(cubit_.state()).lines, form_, std::clamp(scroll_, 0.0, extent()));
+    painter.restore();
+}
+
+void CustomerDisplayApp::resizeEvent(QResizeEvent*)
+{
+    baseValid_ = false;
+    images_.clear();
+}
+
+double CustomerDisplayApp::extent() const
+{
+    const auto* cart = std::get_if<CdCart>(&cubit_.state());
+    if (!cart || !cartLayout_ || form_ != CdListForm::autoScroll)
+        return 0;
+    const Look::Scope scope{look_};
+    return autoScrollExtent(cart->lines.size(), cartLayout_->list.height());
+}
+
+void CustomerDisplayApp::startScrolling()
+{
+    // After the list's first frame.
+    QTimer::singleShot(0, this, [this, list = listNumber_] {
+        if (!scrolling_ && list == listNumber_)
+            spawn(scrollLoop(list));
+    });
+}
+
+Task<> CustomerDisplayApp::scrollLoop(int list)
+{
+    const QPointer self{this};
+    scrolling_ = true;
+    const auto listGone = [&] { return !self || list != listNumber_; };
+    while (!listGone()) {
+        const double reach = extent();
+        if (reach <= 0)
+            break;
+        co_await delay(scrollPause);
+        if (listGone())
+            break;
+        const auto duration = Duration{std::clamp<qint64>(qRound64(reach * 16), 4000, 22000)};
+        co_await scrollTo(list, extent(), duration, false);
+        if (listGone())
+            break;
+        co_await delay(scrollPause);
+        if (listGone())
+            break;
+        co_await scrollTo(list, 0, scrollBack, true);
+    }
+    if (self && list == listNumber_)
+        scrolling_ = false;
+}
+
+Task<> CustomerDisplayApp::scrollTo(int list, double target, Duration duration, bool eased)
+{
+    const QPointer self{this};
+    const double from = scroll_;
+    const Duration started = monotonicNow();
+    const QEasingCurve curve{eased ? QEasingCurve::InOutCubic : QEasingCurve::Linear};
+    while (true) {
+        co_await delay(scrollFrame);
+        if (!self || list != listNumber_)
+            co_return;
+        const double t = std::min(1.0, double((monotonicNow() - started).count()) / double(duration.count()));
+        scroll_ = from + (target - from) * curve.valueForProgress(t);
+        if (cartLayout_) {
+            const QRectF area = QTransform{}
+                                    .translate(canvasRect().left(), canvasRect().top())
+                                    .scale(scale(), scale())
+                                    .mapRect(cartLayout_->list);
+            update(area.toAlignedRect());
+        }
+        if (t >= 1)
+            co_return;
+    }
+}
+
+} // namespace vantrel::customer_display

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/theme/look.h"
+#include "features/customer_display/presentation/cart_view.h"
+#include "features/customer_display/presentation/customer_display_cubit.h"
+#include "runtime/clock.h"
+#include "runtime/stream.h"
+
+#include <QWidget>
+
+class QVariantAnimation;
+
+namespace vantrel {
+class SecondDisplay;
+}
+
+namespace vantrel::customer_display {
+
+/// The customer's window: it shows what the till's messages describe, and takes no input. Its language, theme and
+/// accent come from the messages, not from the till. Every view is painted on a 1366 × 768 canvas scaled by one
+/// factor to the window and centred on the stage colour.
+class CustomerDisplayApp : public QWidget {
+public:
+    /// Registers with `display` as the receiver of every text the till sends.
+    explicit CustomerDisplayApp(SecondDisplay& display);
+    ~CustomerDisplayApp() override;
+
+    const CustomerDisplayCubit& cubit() const { return cubit_; }
+    /// The form of the order list in the cart view.
+    std::optional<CdListForm> listForm() const;
+    /// The order list's height on the canvas, in the cart view.
+    double listHeight() const { return cartLayout_ ? cartLayout_->list.height() : 0; }
+    double scrollOffset() const { return scroll_; }
+    bool isScrolling() const { return scrolling_; }
+    /// The canvas' scale on this window.
+    double scale() const;
+
+private:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+    void showState(const CustomerDisplayViewState& state);
+    CdFrame frameOn(QPainter& painter) const;
+    void renderBase();
+    const QImage& promoPanel(const CdFrame& frame, const CdCart& cart);
+    const QImage& orderSide(const CdFrame& frame, const CdCart& cart);
+    void paintList(QPainter& painter, const CdFrame& frame) const;
+    double extent() const;
+    void startScrolling();
+    Task<> scrollLoop(int list);
+    Task<> scrollTo(int list, double target, Duration duration, bool eased);
+    QRectF canvasRect() const;
+
+    mutable Look look_;
+    std::optional<CdLook> shownLook_;
+    CdAccent accent_;
+    CustomerDisplayCubit cubit_;
+    Subscription states_;
+    CdImageCache images_;
+    /// The view without what moves, at device pixels.
+    QImage base_;
+    /// The promotion panel, painted again only when what it shows changes.
+    QImage promo_;
+    QString promoKey_;
+    /// The order side likewise: a new promotion title leaves it as it was.
+    struct OrderSideKey {
+        QList<CdLine> lines;
+        std::array<double, 4> totals{};
+        QString name;
+        qint64 logo = 0;
+        CdLook look;
+        CdListForm form = CdListForm::cards;
+        QSize size;
+        bool operator==(const OrderSideKey&) const = default;
+    };
+    QImage orderSide_;
+    std::optional<OrderSideKey> orderSideKey_;
+    bool baseValid_ = false;
+    std::optional<CdCartLayout> cartLayout_;
+    CdListForm form_ = CdListForm::cards;
+    qsizetype listedLines_ = 0;
+    /// A new self-scrolling list gets a new number; a loop of an earlier one ends.
+    int listNumber_ = 0;
+    bool scrolling_ = false;
+    double scroll_ = 0;
+    QVariantAnimation* badge_;
+    QVariantAnimation* ring_;
+};
+
+} // namespace vantrel::customer_display

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "features/customer_display/presentation/cd_paint.h"
+
+/// The order lines of the cart view in the form that shows them all: cards, compact rows, two columns of compact rows,
+/// or a list that scrolls by itself.
+namespace vantrel::customer_display {
+
+enum class CdListForm { cards, compact, twoColumn, autoScroll };
+
+/// The newest line, from two lines on; −1 before.
+int newestLine(qsizetype count);
+
+/// The line heights of the list's text styles, in the window's font.
+struct CdLineHeights {
+    double name = 0;
+    double modifiers = 0;
+    double notes = 0;
+    double lineTotal = 0;
+    /// The tallest of a compact row's three texts.
+    double compact = 0;
+
+    static CdLineHeights measure();
+};
+
+double cdCardHeight(const CdLine& line, bool newest, const CdLineHeights& heights);
+double cdCardHeight(const CdLine& line, bool newest);
+/// A compact row; a fresh one has the thicker border.
+double cdCompactHeight(bool fresh, const CdLineHeights& heights);
+double cdCompactHeight(bool fresh);
+
+/// The form for these lines in a list `height` high, by the stored item layout.
+CdListForm chooseListForm(const QList<CdLine>& lines, const QString& itemLayout, double height);
+
+/// How far the self-scrolling list's content reaches past `height`; 0 when it fits.
+double autoScrollExtent(qsizetype count, double height);
+
+/// `scroll` is the self-scrolling list's offset.
+void paintOrderList(const CdFrame& frame, const QRectF& area, const QList<CdLine>& lines, CdListForm form,
+                    double scroll);
+
+} // namespace vantrel::customer_display

@@ -1,0 +1,140 @@
+#include "display_messages.h"
+#include "features/customer_display/presentation/customer_display_app.h"
+#include "platform/second_display.h"
+#include "shared/kit/motion.h"
+#include "support/async.h"
+#include "support/fake_clock.h"
+
+#include <gmock/gmock.h>
+
+namespace vantrel::customer_display {
+namespace {
+
+using namespace test;
+using vantrel::test::FakeClock;
+using vantrel::test::settle;
+
+/// The till's end of the facility, reduced to handing texts over.
+struct Wire : SecondDisplay {
+    void receive(QObject*, Receiver receiver) override { window = std::move(receiver); }
+    Receiver window;
+};
+
+class Window : public testing::Test {
+protected:
+    Window() { Motion::setEnabled(false); }
+    ~Window() override { Motion::setEnabled(true); }
+
+    void send(const Json& message)
+    {
+        wire.window(json::encode(message));
+        settle();
+        vantrel::test::waitUntil([this] { return !app.cubit().isReading(); });
+        settle();
+    }
+
+    FakeClock clock;
+    Wire wire;
+    CustomerDisplayApp app{wire};
+};
+
+/// The list form the sizing rules give for `n` plain lines in a list `height` high.
+CdListForm expectedForm(int n, double height)
+{
+    const double card = cdCardHeight({}, false);
+    const double newestCard = cdCardHeight({}, true);
+    const double a = cdCompactHeight(false);
+    const double b = cdCompactHeight(true);
+    const double cards = 22 + 16 * (n - 1) + (n >= 2 ? (n - 1) * card + newestCard : card);
+    if (cards <= height)
+        return CdListForm::cards;
+    if (20 + n * a + (n >= 2 ? b - a : 0) + 10 * (n - 1) <= height)
+        return CdListForm::compact;
+    const int rows = (n + 1) / 2;
+    return 20 + rows * b + 10 * (rows - 1) <= height ? CdListForm::twoColumn : CdListForm::autoScroll;
+}
+
+TEST_F(Window, AGrowingCartMovesThroughTheFourForms)
+{
+    app.resize(1366, 768);
+    send(cart(1));
+    const double height = app.listHeight();
+    QList<CdListForm> seen;
+    for (int n = 1; n <= 40; ++n) {
+        send(cart(n));
+        ASSERT_EQ(app.listForm(), expectedForm(n, height)) << n << " lines";
+        if (seen.isEmpty() || seen.last() != *app.listForm())
+            seen.append(*app.listForm());
+    }
+    EXPECT_EQ(seen, (QList{CdListForm::cards, CdListForm::compact, CdListForm::twoColumn, CdListForm::autoScroll}));
+}
+
+TEST_F(Window, TwoColumnsKeepTheGridWhileItFits)
+{
+    app.resize(1366, 768);
+    send(cart(2, "twoColumn"));
+    EXPECT_EQ(app.listForm(), CdListForm::twoColumn);
+    send(cart(40, "twoColumn"));
+    EXPECT_EQ(app.listForm(), CdListForm::autoScroll);
+    send(cart(1, "autoScroll"));
+    EXPECT_EQ(app.listForm(), CdListForm::autoScroll);
+}
+
+TEST_F(Window, SelfScrollingListTakesBetweenFourAndTwentyTwoSeconds)
+{
+    app.resize(1366, 768);
+    const double height = [&] {
+        send(cart(1, "autoScroll"));
+        return app.listHeight();
+    }();
+    const double row = cdCompactHeight(false) + 10;
+    // The number of lines whose list overflows by about 100 and by far more than 2000 units.
+    const int small =
+        static_cast<int>(std::ceil((height + 100 - 20 - (cdCompactHeight(true) - cdCompactHeight(false)) + 10) / row));
+    for (const auto& [lines, takes] : {std::pair{small, 4000ms}, std::pair{small + 60, 22000ms}}) {
+        send(cart(1));
+        send(cart(lines, "autoScroll"));
+        settle();
+        ASSERT_TRUE(app.isScrolling());
+        clock.advance(2200ms);
+        EXPECT_EQ(app.scrollOffset(), 0);
+        clock.advance(takes - 100ms);
+        settle();
+        EXPECT_LT(app.scrollOffset(), autoScrollExtent(lines, height)) << lines;
+        clock.advance(200ms);
+        settle();
+        EXPECT_DOUBLE_EQ(app.scrollOffset(), autoScrollExtent(lines, height)) << lines;
+        // It waits at the bottom, then comes back up in a second.
+        clock.advance(2200ms + 1100ms);
+        settle();
+        EXPECT_DOUBLE_EQ(app.scrollOffset(), 0);
+    }
+}
+
+TEST_F(Window, ScrollingStopsOnceTheLinesFit)
+{
+    app.resize(1366, 768);
+    send(cart(40, "autoScroll"));
+    settle();
+    ASSERT_TRUE(app.isScrolling());
+    send(cart(3, "autoScroll"));
+    clock.advance(30s);
+    settle();
+    EXPECT_FALSE(app.isScrolling());
+    EXPECT_EQ(app.scrollOffset(), 0);
+}
+
+TEST_F(Window, KeepsItsProportionsOnAnotherScreen)
+{
+    app.resize(1280, 1024);
+    send(cart(3));
+    EXPECT_DOUBLE_EQ(app.scale(), 1280 / 1366.0);
+    const QImage picture = app.grab().toImage();
+    // The stage colour fills the margins above and below the canvas.
+    const int margin = (1024 - qRound(768 * app.scale())) / 2;
+    EXPECT_EQ(picture.pixelColor(640, margin / 2), picture.pixelColor(10, 1024 - margin / 2));
+    EXPECT_NE(picture.pixelColor(640, margin / 2), picture.pixelColor(640, 512));
+}
+
+} // namespace
+} // namespace vantrel::customer_display
