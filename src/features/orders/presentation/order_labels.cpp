@@ -121,4 +121,26 @@ QString orderProgressLabelKey(const OrderModel& order, const QString& stage)
     return order.type == "delivery" ? "delivered" : "receivedStatus";
 }
 
+Color orderStatusColor(const QString& status)
+{
+    if (status == "accepted")
+        return AppColors::success;
+    if (status == "returned")
+        return AppColors::danger;
+    if (status == "cancelled")
+        return AppColors::mutedText;
+    return AppColors::info;
+}
+
+Icons orderStatusIcon(const QString& status)
+{
+    if (status == "accepted")
+        return Icons::checkCircle;
+    if (status == "returned")
+        return Icons::undo;
+    if (status == "cancelled")
+        return Icons::cancel;
+    return Icons::info;
+}
+
 } // namespace vantrel::orders

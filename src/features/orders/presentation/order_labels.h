@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/localization/text.h"
+#include "core/theme/app_colors.h"
 #include "features/orders/domain/order_model.h"
 #include "shared/kit/icons.h"
 
@@ -23,5 +24,8 @@ Text paymentChangeErrorMessage(const QString& error);
 std::optional<QString> orderTypeKey(const std::optional<QString>& type);
 Icons orderTypeIcon(const std::optional<QString>& type);
 QString orderProgressLabelKey(const OrderModel& order, const QString& stage);
+/// The colour and the icon of an order's status ("accepted", "returned", "cancelled", anything else).
+Color orderStatusColor(const QString& status);
+Icons orderStatusIcon(const QString& status);
 
 } // namespace vantrel::orders

@@ -31,28 +31,6 @@ Node statusPill(Text label, Prop<Color> color, Prop<Icons> icon)
                     .radius = fullyRounded});
 }
 
-Color statusColor(const QString& status)
-{
-    if (status == "accepted")
-        return AppColors::success;
-    if (status == "returned")
-        return AppColors::danger;
-    if (status == "cancelled")
-        return AppColors::mutedText;
-    return AppColors::info;
-}
-
-Icons statusIcon(const QString& status)
-{
-    if (status == "accepted")
-        return Icons::checkCircle;
-    if (status == "returned")
-        return Icons::undo;
-    if (status == "cancelled")
-        return Icons::cancel;
-    return Icons::info;
-}
-
 Color stageColor(const QString& stage)
 {
     if (stage == "preparing")
@@ -176,8 +154,8 @@ Node orderStatusCard(Prop<OrderModel> order)
     const auto stage = [order] { return order().progress.value_or(QString{}); };
     const auto paid = [order] { return order().paid; };
     const Node pills = Row{
-        statusPill([status] { return tr(status())(); }, [status] { return statusColor(status()); },
-                   [status] { return statusIcon(status()); }),
+        statusPill([status] { return tr(status())(); }, [status] { return orders::orderStatusColor(status()); },
+                   [status] { return orders::orderStatusIcon(status()); }),
         statusPill([order, stage] { return tr(orders::orderProgressLabelKey(order(), stage()))(); },
                    [stage] { return stageColor(stage()); }, Icons::localShipping)
             .visible([stage] { return !stage().isEmpty(); }),

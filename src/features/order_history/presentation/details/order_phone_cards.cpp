@@ -65,28 +65,6 @@ Node keyValue(Text key, Text value, bool emphasised = false, Prop<Color> valueCo
         .padding(0, 4_pd);
 }
 
-Color statusColor(const QString& status)
-{
-    if (status == "accepted")
-        return AppColors::success;
-    if (status == "returned")
-        return AppColors::danger;
-    if (status == "cancelled")
-        return AppColors::mutedText;
-    return AppColors::info;
-}
-
-Icons statusIcon(const QString& status)
-{
-    if (status == "accepted")
-        return Icons::checkCircle;
-    if (status == "returned")
-        return Icons::undo;
-    if (status == "cancelled")
-        return Icons::cancel;
-    return Icons::info;
-}
-
 Color stageColor(const QString& stage)
 {
     if (stage == "preparing")
@@ -134,8 +112,9 @@ Node orderPhoneSummaryCard(Prop<OrderModel> order)
                    Label{tr("total"), {.size = 13_psp, .color = AppColors::mutedText}},
                    moneyText([order] { return money(order().total)(); }, 28_psp, AppColors::titleColor),
                    Gap{10_pd},
-                   Wrap{phonePill([status] { return tr(status())(); }, [status] { return statusColor(status()); },
-                                  [status] { return statusIcon(status()); }),
+                   Wrap{phonePill([status] { return tr(status())(); },
+                                  [status] { return orders::orderStatusColor(status()); },
+                                  [status] { return orders::orderStatusIcon(status()); }),
                         phonePill([order, stage] { return tr(orders::orderProgressLabelKey(order(), stage()))(); },
                                   [stage] { return stageColor(stage()); }, [stage] { return stageIcon(stage()); })
                             .visible([stage] { return !stage().isEmpty(); }),
