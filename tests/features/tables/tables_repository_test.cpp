@@ -1,5 +1,6 @@
 #include "core/database/database_helper.h"
 #include "core/network/api_client.h"
+#include "core/network/error_mapper.h"
 #include "features/cart/domain/held_orders_repository.h"
 #include "features/menu/domain/branch_repository.h"
 #include "features/tables/domain/table_stores.h"
@@ -57,13 +58,20 @@ protected:
         await(tables().openTableSession(ground, first));
     }
 
-    static Task<std::optional<OrderModel>> sendRound()
+    static Task<std::optional<OrderModel>> sendRound(const QString& key = {})
     {
         return tables().addItemsToCurrentTable({.branchId = sample::mainBranch,
                                                 .floorId = ground,
                                                 .items = sample::tableRound()["items"],
                                                 .notes = "",
-                                                .tableId = first});
+                                                .tableId = first,
+                                                .idempotencyKey = key});
+    }
+
+    qsizetype roundsOnServer()
+    {
+        return std::ranges::count_if(office.state().orders,
+                                     [](const Json& order) { return json::at(order, "groupId").is_string(); });
     }
 
     static std::optional<tables::TablePaymentResult> payCash(double cash = 0)
@@ -159,6 +167,21 @@ TEST_F(Tables, ATableWithABillIsNotFreedOnlineOrOffline)
         EXPECT_FALSE(setOccupied(first, false));
         EXPECT_EQ(state().actionError, "الطاولة بها طلبات غير مدفوعة");
     }
+    EXPECT_TRUE(frees().isEmpty());
+}
+
+TEST_F(Tables, ATableHoldingATabParkedHereIsNotFreedAndNothingIsSent)
+{
+    fetchFloors();
+    sl.get<cart::HeldOrdersRepository>().add({.id = "1", .details = {.dineInTableId = second}}, false);
+    settle();
+    for (const bool online : {true, false}) {
+        setOnline(online);
+        EXPECT_FALSE(setOccupied(second, false));
+        EXPECT_EQ(state().actionError, "الطاولة بها طلبات غير مدفوعة");
+        EXPECT_TRUE(showsOccupied(second));
+    }
+    EXPECT_EQ(office.count(putTable), 0);
     EXPECT_TRUE(frees().isEmpty());
 }
 
@@ -309,6 +332,21 @@ TEST_F(Tables, ARoundWaitsThreeSecondsForItsBillWhichStillLandsLater)
     EXPECT_EQ(tables().payRefusal({.total = 43.254}), std::nullopt);
     EXPECT_EQ(tables().payRefusal({.total = 43.26}), "tableBillChanged");
     EXPECT_EQ(tables().payRefusal({.groupId = "another", .total = kebab}), "tableBillChanged");
+}
+
+TEST_F(Tables, ARoundSentAgainAfterItsAnswerWasLostIsBookedOnce)
+{
+    openBill(0);
+    office.failOnce(makeOrder, Fault::commitThenDrop());
+    EXPECT_EQ(await(sendRound("round-1")), std::nullopt);
+    EXPECT_EQ(state().actionError, ErrorMapper::friendlyWrite(NetworkException{NetworkException::Kind::BrokenAnswer}));
+    EXPECT_EQ(roundsOnServer(), 1);
+
+    ASSERT_TRUE(await(sendRound("round-1")));
+    EXPECT_EQ(office.lastRequest(makeOrder).header("Idempotency-Key"), "round-1");
+    EXPECT_EQ(roundsOnServer(), 1) << "the kitchen would cook it twice and the bill charge it twice";
+    ASSERT_TRUE(await(sendRound("round-2")));
+    EXPECT_EQ(roundsOnServer(), 2);
 }
 
 TEST_F(Tables, ABillWithAnEmptyGroupIdIsNotPaid)
