@@ -1,12 +1,15 @@
 #include "core/database/database_helper.h"
 #include "core/network/api_client.h"
 #include "core/network/error_mapper.h"
+#include "core/settings/app_settings_repository.h"
 #include "features/cart/domain/held_orders_repository.h"
 #include "features/menu/domain/branch_repository.h"
+#include "features/tables/domain/table_rounds.h"
 #include "features/tables/domain/table_stores.h"
 #include "features/tables/domain/tables_data_source.h"
 #include "features/tables/presentation/tables_bloc.h"
 #include "support/orders_fixture.h"
+#include "support/printing.h"
 
 namespace vantrel::tables {
 namespace {
@@ -347,6 +350,37 @@ TEST_F(Tables, ARoundSentAgainAfterItsAnswerWasLostIsBookedOnce)
     EXPECT_EQ(roundsOnServer(), 1) << "the kitchen would cook it twice and the bill charge it twice";
     ASSERT_TRUE(await(sendRound("round-2")));
     EXPECT_EQ(roundsOnServer(), 2);
+}
+
+TEST_F(Tables, TheServersRoundGoesToTheKitchenAndKeepsItsCouponEvenWhenNobodyWaits)
+{
+    const SavedPrinter kitchen{printer::PrinterRole::kitchen};
+    openBill(2);
+    TableRound round{.branchId = sample::mainBranch,
+                     .floorId = ground,
+                     .items = sample::tableRound(sample::hummus, 3)["items"],
+                     .tableId = first};
+    office.failOnce(makeOrder, Fault::commitThenHang());
+    {
+        // The screen that asked is gone by the time the server answers.
+        auto sending = sl.get<SendTableRoundUseCase>().call(round, "ar", " WELCOME10 ");
+        ASSERT_EVENTUALLY(office.heldCount() == 1);
+    }
+    office.release();
+    const PrintJob ticket = kitchen.awaitJob();
+    EXPECT_TRUE(ticket.error.isEmpty());
+    EXPECT_TRUE(printerLogHas("| items: 1")) << "the ticket holds the round, not the bill";
+    EXPECT_EQ(coupons().codeFor(first), "WELCOME10");
+
+    await(sl.get<AppSettingsRepository>().setKitchenPrintSource("kds"));
+    ASSERT_TRUE(await(sl.get<SendTableRoundUseCase>().call(round, "ar", "")));
+    settle();
+    EXPECT_EQ(kitchen.jobs().size(), 1) << "the kitchen display prints its own tickets";
+    EXPECT_EQ(coupons().codeFor(first), "WELCOME10");
+
+    office.failOnce(makeOrder, Fault::error(500));
+    EXPECT_EQ(await(sl.get<SendTableRoundUseCase>().call(round, "ar", "SAVE15")), std::nullopt);
+    EXPECT_EQ(coupons().codeFor(first), "WELCOME10") << "a round the server refused keeps no coupon";
 }
 
 TEST_F(Tables, ABillWithAnEmptyGroupIdIsNotPaid)

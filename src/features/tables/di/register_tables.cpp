@@ -3,11 +3,18 @@
 #include "core/database/database_helper.h"
 #include "core/network/api_client.h"
 #include "core/network/connectivity_monitor.h"
+#include "core/settings/app_settings_repository.h"
+#include "core/settings/settings_repository.h"
 #include "features/cart/domain/held_orders_repository.h"
+#include "features/menu/domain/menu_repository.h"
+#include "features/printer/domain/printer_repository.h"
 #include "features/tables/data/tables_data_source_impl.h"
 #include "features/tables/data/tables_repository_impl.h"
+#include "features/tables/domain/table_rounds.h"
 #include "features/tables/presentation/tables_bloc.h"
 #include "platform/preferences.h"
+#include "shared/navigation/navigator.h"
+#include "shared/widgets/app_toast.h"
 
 namespace vantrel::tables {
 
@@ -21,6 +28,13 @@ void registerTables(ServiceLocator& locator)
         needs<TablesDataSource, FloorsCache, PendingTableFrees, TableCoupons, cart::HeldOrdersRepository,
               ConnectivityMonitor>);
     locator.eager<TablesBloc>(needs<TablesRepository>);
+    locator.lazy<RoundKitchenTicket>([&] {
+        return std::make_unique<RoundKitchenTicket>(
+            locator.get<printer::PrinterRepository>(), locator.get<menu::MenuRepository>(),
+            locator.get<SettingsRepository>(),
+            [](const QString& message) { AppToast::error(rootNavigatorKey, message); });
+    });
+    locator.lazy<SendTableRoundUseCase>(needs<TablesRepository, RoundKitchenTicket, AppSettingsRepository>);
 }
 
 } // namespace vantrel::tables
