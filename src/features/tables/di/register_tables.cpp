@@ -10,6 +10,7 @@
 #include "features/printer/domain/printer_repository.h"
 #include "features/tables/data/tables_data_source_impl.h"
 #include "features/tables/data/tables_repository_impl.h"
+#include "features/tables/domain/held_card_charges.h"
 #include "features/tables/domain/table_rounds.h"
 #include "features/tables/presentation/tables_bloc.h"
 #include "platform/preferences.h"
@@ -22,6 +23,7 @@ void registerTables(ServiceLocator& locator)
 {
     locator.eager<TableCoupons>(needs<Preferences>);
     locator.eager<PendingTableFrees>(needs<Preferences>);
+    locator.eager<HeldCardCharges>();
     locator.lazy<TablesDataSource, TablesDataSourceImpl>(needs<ApiClient>);
     locator.lazy<FloorsCache>(needs<DatabaseHelper>);
     locator.lazy<TablesRepository, TablesRepositoryImpl>(
