@@ -5,13 +5,16 @@
 #include "core/network/connectivity_monitor.h"
 #include "core/settings/app_settings_repository.h"
 #include "core/settings/settings_repository.h"
+#include "features/cart/domain/cart_parking.h"
 #include "features/cart/domain/held_orders_repository.h"
+#include "features/menu/domain/branch_repository.h"
 #include "features/menu/domain/menu_repository.h"
 #include "features/printer/domain/printer_repository.h"
 #include "features/tables/data/tables_data_source_impl.h"
 #include "features/tables/data/tables_repository_impl.h"
 #include "features/tables/domain/held_card_charges.h"
 #include "features/tables/domain/table_rounds.h"
+#include "features/tables/presentation/table_operations.h"
 #include "features/tables/presentation/tables_bloc.h"
 #include "platform/preferences.h"
 #include "shared/navigation/navigator.h"
@@ -36,6 +39,8 @@ void registerTables(ServiceLocator& locator)
             locator.get<SettingsRepository>(),
             [](const QString& message) { AppToast::error(rootNavigatorKey, message); });
     });
+    locator.lazy<TableOperations>(needs<TablesRepository, menu::BranchRepository, cart::HeldOrdersRepository,
+                                        cart::CartParking, PendingTableFrees>);
     locator.lazy<SendTableRoundUseCase>(needs<TablesRepository, RoundKitchenTicket, AppSettingsRepository>);
 }
 
