@@ -1,4 +1,7 @@
+#include "features/cart/domain/cart_repository.h"
 #include "features/cart/domain/held_orders_repository.h"
+#include "features/checkout/presentation/checkout_bloc.h"
+#include "features/menu/domain/menu_repository.h"
 #include "features/tables/domain/tables_repository.h"
 #include "features/tables/presentation/table_operations.h"
 #include "support/journey.h"
@@ -120,6 +123,40 @@ TEST_F(Operations, ATabParkedHereIsDroppedWithoutAskingTheServer)
     tap("dialogConfirm");
     await(std::move(nothing));
     EXPECT_EQ(toastText(), "No orders on this table");
+}
+
+TEST_F(Operations, AParkedTabIsRecalledIntoAnEmptyCartAndAnOfflineTableGoesToTheNextCheckout)
+{
+    await(sl.get<menu::MenuRepository>().fetchMenu(sample::mainBranch));
+    const auto& products = sl.get<menu::MenuRepository>().products();
+    const auto hummus = std::ranges::find(products, QString{sample::hummus}, &menu::ProductEntity::id);
+    ASSERT_NE(hummus, products.end());
+    sl.get<cart::CartRepository>().addItem({.product = *hummus});
+    auto& held = sl.get<cart::HeldOrdersRepository>();
+    held.add({.id = "tab-1",
+              .items = {cart::CartItemEntity{.product = *hummus, .quantity = 2}},
+              .details = {.orderType = "internal", .dineInFloorId = ground, .dineInTableId = third}},
+             false);
+    settle();
+    EXPECT_FALSE(operations().openTable(&window(), ground, third, "3"));
+    EXPECT_EQ(toastText(), said("cartBusyForTable"));
+    EXPECT_EQ(held.recalledId(), std::nullopt);
+
+    sl.get<cart::CartRepository>().clearCart();
+    EXPECT_FALSE(operations().openTable(&window(), ground, third, "3"));
+    EXPECT_EQ(toastText(), "The order of table 3 is in the cart");
+    EXPECT_EQ(held.recalledId(), "tab-1");
+    EXPECT_EQ(sl.get<cart::CartRepository>().itemCount(), 2);
+    EXPECT_FALSE(operations().openTable(&window(), ground, third, "3")) << "the cart holds that tab already";
+
+    EXPECT_TRUE(operations().openTable(&window(), ground, "table-1-4", "4")) << "online, the bill screen opens";
+    setOnline(false);
+    EXPECT_FALSE(operations().openTable(&window(), ground, "table-1-4", "4"));
+    EXPECT_FALSE(operations().openTable(&window(), ground, "table-1-5", "5"));
+    EXPECT_EQ(toastText(), "No connection: the next order goes to table 5");
+    ASSERT_TRUE(checkout::pendingCheckoutTable);
+    EXPECT_EQ(checkout::pendingCheckoutTable->tableId, "table-1-5") << "only the latest table is kept";
+    checkout::pendingCheckoutTable.reset();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/settings/app_settings_repository.h"
 #include "core/settings/settings_repository.h"
 #include "features/cart/domain/cart_parking.h"
+#include "features/cart/domain/cart_repository.h"
 #include "features/cart/domain/held_orders_repository.h"
 #include "features/menu/domain/branch_repository.h"
 #include "features/menu/domain/menu_repository.h"
@@ -22,7 +23,7 @@
 
 namespace vantrel::tables {
 
-void registerTables(ServiceLocator& locator)
+void registerTables(ServiceLocator& locator, TableOperations::HandToCheckout handToCheckout)
 {
     locator.eager<TableCoupons>(needs<Preferences>);
     locator.eager<PendingTableFrees>(needs<Preferences>);
@@ -39,8 +40,12 @@ void registerTables(ServiceLocator& locator)
             locator.get<SettingsRepository>(),
             [](const QString& message) { AppToast::error(rootNavigatorKey, message); });
     });
-    locator.lazy<TableOperations>(needs<TablesRepository, menu::BranchRepository, cart::HeldOrdersRepository,
-                                        cart::CartParking, PendingTableFrees>);
+    locator.lazy<TableOperations>([&locator, handToCheckout = std::move(handToCheckout)] {
+        return std::make_unique<TableOperations>(locator.get<TablesRepository>(), locator.get<menu::BranchRepository>(),
+                                                 locator.get<cart::HeldOrdersRepository>(),
+                                                 locator.get<cart::CartParking>(), locator.get<cart::CartRepository>(),
+                                                 locator.get<PendingTableFrees>(), handToCheckout);
+    });
     locator.lazy<SendTableRoundUseCase>(needs<TablesRepository, RoundKitchenTicket, AppSettingsRepository>);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/network/error_mapper.h"
 #include "features/cart/domain/cart_parking.h"
+#include "features/cart/domain/cart_repository.h"
 #include "features/cart/domain/held_orders_repository.h"
 #include "features/menu/domain/branch_repository.h"
 #include "features/tables/domain/table_stores.h"
@@ -24,9 +25,39 @@ constexpr auto longestCancel = 90'000ms;
 
 TableOperations::TableOperations(TablesRepository& tables, const menu::BranchRepository& branches,
                                  const cart::HeldOrdersRepository& held, cart::CartParking& parking,
-                                 const PendingTableFrees& frees)
-    : tables_(tables), branches_(branches), held_(held), parking_(parking), frees_(frees)
+                                 const cart::CartRepository& cart, const PendingTableFrees& frees,
+                                 HandToCheckout handToCheckout)
+    : tables_(tables),
+      branches_(branches),
+      held_(held),
+      parking_(parking),
+      cart_(cart),
+      frees_(frees),
+      handToCheckout_(std::move(handToCheckout))
 {}
+
+bool TableOperations::openTable(QWidget* view, const QString& floorId, const QString& tableId,
+                                const QString& tableNumber)
+{
+    if (const std::optional<cart::HeldOrder> tab = held_.tabFor(tableId)) {
+        if (held_.recalledId() != tab->id) {
+            if (cart_.itemCount() > 0) {
+                AppToast::warning(view, tr("cartBusyForTable"));
+                return false;
+            }
+            parking_.recall(*tab);
+        }
+        AppToast::success(view, tr("tableTabRecalled")().replace("{table}", tableNumber));
+        Navigator::of(view).popUntilFirst();
+        return false;
+    }
+    if (tables_.isOnline())
+        return true;
+    handToCheckout_(floorId, tableId);
+    AppToast::success(view, tr("tableOfflineStart")().replace("{table}", tableNumber));
+    Navigator::of(view).popUntilFirst();
+    return false;
+}
 
 Task<bool> TableOperations::toggleTableOccupancy(QWidget* view, QString floorId, QString tableId, QString tableNumber,
                                                  bool occupied)
