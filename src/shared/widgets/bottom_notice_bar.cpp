@@ -31,7 +31,7 @@ public:
             .decorated({.fill = options.background,
                         .radius = 12,
                         .shadow = {.color = AppColors::black.withAlpha(0.18), .blur = 12_r, .offsetY = 4_h}})
-            .width(560_w)
+            .upTo(560_w)
             .paddingBy([presence] { return Insets{16, 16, 16, 16 + 8 * presence()}; })
             .opacity(presence)
             .attachTo(this);
@@ -70,7 +70,8 @@ void BottomNoticeBar::show(QWidget* context, const QString& message, Options opt
     if (current)
         dispose(current);
     current = new Notice(message, options);
-    window->addOverlay(Node{current}.pinned(Align::center, Align::end));
+    // Across the bottom, so that a phone's narrow window bounds the notice and its text wraps.
+    window->addOverlay(Node{current}.pinned(Align::stretch, Align::end));
 }
 
 void BottomNoticeBar::remove(QWidget* context)
