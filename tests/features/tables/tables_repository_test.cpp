@@ -4,9 +4,11 @@
 #include "core/settings/app_settings_repository.h"
 #include "features/cart/domain/held_orders_repository.h"
 #include "features/menu/domain/branch_repository.h"
+#include "features/menu/domain/menu_repository.h"
 #include "features/tables/domain/table_rounds.h"
 #include "features/tables/domain/table_stores.h"
 #include "features/tables/domain/tables_data_source.h"
+#include "features/tables/presentation/table_round_draft.h"
 #include "features/tables/presentation/tables_bloc.h"
 #include "support/orders_fixture.h"
 #include "support/printing.h"
@@ -381,6 +383,62 @@ TEST_F(Tables, TheServersRoundGoesToTheKitchenAndKeepsItsCouponEvenWhenNobodyWai
     office.failOnce(makeOrder, Fault::error(500));
     EXPECT_EQ(await(sl.get<SendTableRoundUseCase>().call(round, "ar", "SAVE15")), std::nullopt);
     EXPECT_EQ(coupons().codeFor(first), "WELCOME10") << "a round the server refused keeps no coupon";
+}
+
+TEST_F(Tables, ARoundWithAPhoneIsSentOnceUnderItsKeyAndThenMakesRoomForTheNext)
+{
+    await(sl.get<menu::MenuRepository>().fetchMenu(sample::mainBranch));
+    const auto& products = sl.get<menu::MenuRepository>().products();
+    const auto kebabDish = std::ranges::find(products, QString{sample::lambKebab}, &menu::ProductEntity::id);
+    ASSERT_NE(kebabDish, products.end());
+    openBill(0);
+
+    auto draft = std::make_unique<TableRoundDraft>(sl.get<cart::PrivateCartFactory>(), sl.get<SendTableRoundUseCase>(),
+                                                   sl.get<menu::BranchRepository>(), ground, first);
+    EXPECT_EQ(await(draft->send("ar")), std::nullopt) << "an empty round sends nothing";
+    draft->cart().addItem({.product = *kebabDish});
+    draft->setPhone(" 0501234567 ");
+
+    office.failOnce(makeOrder, Fault::commitThenDrop());
+    const auto lost = await(draft->send("ar"));
+    ASSERT_TRUE(lost);
+    EXPECT_FALSE(lost->order);
+    EXPECT_EQ(draft->cart().items().size(), 1) << "a round whose answer was lost stays, to be sent again";
+    const QString key = office.lastRequest(makeOrder).header("Idempotency-Key");
+    EXPECT_FALSE(key.isEmpty());
+
+    office.failOnce(makeOrder, Fault::hang());
+    auto sending = draft->send("ar");
+    ASSERT_EVENTUALLY(office.heldCount() == 1);
+    EXPECT_TRUE(draft->isSending());
+    EXPECT_EQ(await(draft->send("ar")), std::nullopt) << "one round at a time";
+    office.release();
+    const auto sent = await(std::move(sending));
+    ASSERT_TRUE(sent && sent->order);
+    EXPECT_FALSE(draft->isSending());
+
+    const auto request = office.lastRequest(makeOrder);
+    EXPECT_EQ(request.header("Idempotency-Key"), key);
+    EXPECT_EQ(request.json["type"], "internal");
+    EXPECT_EQ(request.json["paymentData"], Json({{"type", "pay-later"}}));
+    EXPECT_EQ(request.json["customer"], Json({{"phone", "+966501234567"}}));
+    EXPECT_EQ(roundsOnServer(), 1);
+    EXPECT_TRUE(draft->cart().items().isEmpty());
+    EXPECT_EQ(std::tuple(draft->cart().data().orderType, draft->cart().data().tableId),
+              std::tuple("internal", QString{first}));
+
+    // The screen closes while the next round is on its way: the round still lands on the bill.
+    draft->cart().addItem({.product = *kebabDish});
+    draft->setPhone("");
+    office.failOnce(makeOrder, Fault::hang());
+    auto orphan = draft->send("ar");
+    ASSERT_EVENTUALLY(office.heldCount() == 1);
+    EXPECT_NE(office.lastRequest(makeOrder).header("Idempotency-Key"), key) << "a new round, a new key";
+    draft.reset();
+    office.release();
+    EXPECT_EQ(await(std::move(orphan)), std::nullopt);
+    EXPECT_EQ(roundsOnServer(), 2);
+    EXPECT_FALSE(office.lastRequest(makeOrder).json.contains("customer"));
 }
 
 TEST_F(Tables, ABillWithAnEmptyGroupIdIsNotPaid)

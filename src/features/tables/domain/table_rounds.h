@@ -46,6 +46,7 @@ public:
 
     /// The order booked; nothing, with the repository's `actionError`, when it failed.
     Task<std::optional<orders::OrderModel>> call(TableRound round, QString languageCode, QString couponCode);
+    TablesRepository& tables() const { return tables_; }
 
 private:
     TablesRepository& tables_;
