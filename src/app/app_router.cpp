@@ -10,10 +10,16 @@
 #include "features/cash_drawer/presentation/history/drawers_history_screen.h"
 #include "features/cash_drawer/presentation/home/cash_drawer_screen.h"
 #include "features/checkout/presentation/nearpay_settings_screen.h"
+#include "features/driver/presentation/driver_orders_screen.h"
+#include "features/kitchen/presentation/screens/kitchen_screen.h"
 #include "features/online_orders/presentation/menu_orders_screen.h"
+#include "features/reports/presentation/page/reports_screen.h"
 #include "features/selling/presentation/pos_screen.h"
 #include "features/settings/presentation/device/app_settings_screen.h"
 #include "features/settings/presentation/printers/printer_settings_screen.h"
+#include "features/shift/presentation/screens/close_shift_screen.h"
+#include "features/shift/presentation/screens/shift_detail_screen.h"
+#include "features/shift/presentation/screens/shift_management_screen.h"
 #include "shared/kit/label.h"
 #include "shared/navigation/routes.h"
 
@@ -33,6 +39,11 @@ Node otpPage(const RouteArguments& arguments)
     return new auth::OtpScreen(arguments.value("activateToken"));
 }
 
+Node shiftDetailPage(const RouteArguments& arguments)
+{
+    return new shift::ShiftDetailScreen(arguments.value("shiftId"));
+}
+
 const QHash<QString, PageBuilder>& pages()
 {
     static const QHash<QString, PageBuilder> table{
@@ -41,6 +52,8 @@ const QHash<QString, PageBuilder>& pages()
         {Routes::otp, otpPage},
         {Routes::branchSelection, page<auth::BranchSelectionScreen>},
         {Routes::menuOrders, page<online_orders::MenuOrdersScreen>},
+        {Routes::kitchen, page<kitchen::KitchenScreen>},
+        {Routes::driver, page<driver::DriverOrdersScreen>},
         {Routes::appSettings, page<settings::AppSettingsScreen>},
         {Routes::printerSettings, page<settings::PrinterSettingsScreen>},
         {Routes::apps, page<auth::AppsScreen>},
@@ -50,6 +63,10 @@ const QHash<QString, PageBuilder>& pages()
         {Routes::drawersHistory, page<cash_drawer::DrawersHistoryScreen>},
         {Routes::nearpaySettings, page<checkout::NearpaySettingsScreen>},
         {Routes::pos, page<selling::PosScreen>},
+        {Routes::shifts, page<shift::ShiftManagementScreen>},
+        {Routes::closeShift, page<shift::CloseShiftScreen>},
+        {Routes::shiftDetail, shiftDetailPage},
+        {Routes::reports, page<reports::ReportsScreen>},
     };
     return table;
 }

@@ -22,6 +22,8 @@
 #include "features/checkout/presentation/checkout_bloc.h"
 #include "features/checkout/presentation/dialog/checkout_dialog.h"
 #include "features/customer_display/di/register_customer_display.h"
+#include "features/driver/di/register_driver.h"
+#include "features/kitchen/di/register_kitchen.h"
 #include "features/menu/di/register_menu.h"
 #include "features/menu/domain/branch_repository.h"
 #include "features/online_orders/di/register_online_orders.h"
@@ -69,6 +71,8 @@ void registerFeatures()
     });
     order_history::registerOrderHistory(sl);
     online_orders::registerOnlineOrders(sl);
+    kitchen::registerKitchen(sl);
+    driver::registerDriver(sl);
     sync::registerSync(sl);
     cash_drawer::registerCashDrawer(sl);
     customer_display::registerCustomerDisplay(sl);

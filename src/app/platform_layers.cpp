@@ -14,6 +14,7 @@ PlatformLayers PlatformLayers::system()
     const QString executableFolder = QCoreApplication::applicationDirPath();
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QString keyringService = "Vantrel POS";
+    QString positionFile;
 
 #ifndef Q_OS_WIN
     // Here the variable is only set to keep a run apart from the real till, so the logo and the token move too.
@@ -23,6 +24,8 @@ PlatformLayers PlatformLayers::system()
     } else {
         environment.insert("LOCALAPPDATA", QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
     }
+    // A development machine seldom knows where it is: a recorded track stands in for the system's position.
+    positionFile = environment.value("VANTREL_POSITION_FILE");
 #endif
 
     const QString home = WindowsDatabaseLocation::home(environment, executableFolder);
@@ -35,6 +38,8 @@ PlatformLayers PlatformLayers::system()
         .localNetwork = std::make_unique<SystemLocalNetwork>(),
         .builtInPrinter = std::make_unique<NoBuiltInPrinter>(),
         .audio = systemAudio(),
+        .geolocation = systemGeolocation(positionFile),
+        .urlLauncher = systemUrlLauncher(),
     };
 }
 

@@ -5,11 +5,13 @@
 #include "platform/built_in_printer.h"
 #include "platform/card_terminal.h"
 #include "platform/file_opener.h"
+#include "platform/geolocation.h"
 #include "platform/local_network.h"
 #include "platform/message_channels.h"
 #include "platform/reachability.h"
 #include "platform/second_display.h"
 #include "platform/secure_storage.h"
+#include "platform/url_launcher.h"
 
 #include <QStringList>
 
@@ -26,6 +28,8 @@ struct PlatformLayers {
     std::unique_ptr<LocalNetwork> localNetwork;
     std::unique_ptr<BuiltInPrinter> builtInPrinter;
     std::unique_ptr<Audio> audio;
+    std::unique_ptr<Geolocation> geolocation = systemGeolocation();
+    std::unique_ptr<UrlLauncher> urlLauncher = systemUrlLauncher();
     std::unique_ptr<CardTerminal> cardTerminal = std::make_unique<CardTerminal>();
     std::unique_ptr<SecondDisplay> secondDisplay = std::make_unique<SecondDisplay>();
     /// The host sets its handlers on these.

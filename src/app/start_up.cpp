@@ -39,6 +39,8 @@ void registerPlatform(PlatformLayers platform)
     sl.put(std::move(platform.localNetwork));
     sl.put(std::move(platform.builtInPrinter));
     sl.put(std::move(platform.audio));
+    sl.put(std::move(platform.geolocation));
+    sl.put(std::move(platform.urlLauncher));
     sl.put(std::move(platform.cardTerminal));
     sl.put(std::move(platform.secondDisplay));
     sl.put(std::move(platform.channels));

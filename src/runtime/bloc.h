@@ -31,7 +31,22 @@ public:
     /// Every new state, in order.
     const Stream<State>& stream() const { return stream_; }
 
-    void add(Event event) { events_.emit(std::move(event)); }
+    /// Ignored once closed.
+    void add(Event event)
+    {
+        if (!isClosed())
+            events_.emit(std::move(event));
+    }
+
+    /// Ends the state holder of a page: events are ignored from now on, and handlers waiting in `whileOpen` never
+    /// resume. Work they started in a repository runs on.
+    void close()
+    {
+        life_.reset();
+        handling_ = {};
+    }
+
+    bool isClosed() const { return !life_; }
 
     /// The first state from now on that satisfies `accept`.
     Task<State> firstWhere(std::function<bool(const State&)> accept) const
@@ -51,6 +66,14 @@ protected:
 
     virtual void handle(Event event) = 0;
 
+    /// The task's outcome; the handler that awaits it is unwound instead, touching nothing, once this state holder
+    /// is closed or destroyed.
+    template <typename T>
+    Task<T> whileOpen(Task<T> task) const
+    {
+        return whileAlive(life_.get(), std::move(task));
+    }
+
     /// Calls `handler` with the event's own type. A handler returns nothing or a task.
     template <typename Handler>
     static void dispatch(Event event, Handler handler)
@@ -68,7 +91,7 @@ protected:
     /// A state equal to the current one is not published.
     void emit(State state)
     {
-        if (state_.set(std::move(state)))
+        if (!isClosed() && state_.set(std::move(state)))
             stream_.emit(state_.get());
     }
 
@@ -82,6 +105,7 @@ protected:
     }
 
 private:
+    std::unique_ptr<QObject> life_ = std::make_unique<QObject>();
     Var<State> state_;
     Stream<State> stream_;
     Stream<Event> events_;

@@ -10,6 +10,7 @@ void ServiceLocator::reset()
 {
     cancelPendingWork();
     entries_.clear();
+    factories_.clear();
     while (!owned_.empty())
         owned_.pop_back();
     cancelPendingWork();
@@ -33,6 +34,14 @@ void* ServiceLocator::resolve(std::type_index type)
         throw std::logic_error(std::string{"Needed while it is being built: "} + type.name());
     keep(type, std::exchange(entry.create, nullptr)());
     return entry.instance;
+}
+
+void* ServiceLocator::build(std::type_index type)
+{
+    const auto found = factories_.find(type);
+    if (found == factories_.end())
+        throw std::logic_error(std::string{"No factory: "} + type.name());
+    return found->second();
 }
 
 } // namespace vantrel

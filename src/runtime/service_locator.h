@@ -47,6 +47,20 @@ public:
         return put<T>(std::make_unique<Impl>(get<Collaborators>()...));
     }
 
+    /// Registers a recipe: every `make` builds a new `Impl`, which the caller owns.
+    template <typename T, typename Impl = T, typename... Collaborators>
+    void factory(Needs<Collaborators...> = {})
+    {
+        factories_[typeid(T)] = [this]() -> void* { return static_cast<T*>(new Impl(get<Collaborators>()...)); };
+    }
+
+    /// A new object from the type's factory; throws when it has none.
+    template <typename T>
+    std::unique_ptr<T> make()
+    {
+        return std::unique_ptr<T>{static_cast<T*>(build(typeid(T)))};
+    }
+
     /// Throws when the type is not registered.
     template <typename T>
     T& get()
@@ -78,8 +92,10 @@ private:
 
     void keep(std::type_index type, std::shared_ptr<void> instance);
     void* resolve(std::type_index type);
+    void* build(std::type_index type);
 
     std::unordered_map<std::type_index, Entry> entries_;
+    std::unordered_map<std::type_index, std::function<void*()>> factories_;
     std::vector<std::shared_ptr<void>> owned_;
 };
 

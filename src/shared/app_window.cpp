@@ -2,9 +2,11 @@
 
 #include "core/theme/app_theme.h"
 #include "shared/kit/app_style.h"
+#include "shared/kit/text_field.h"
 #include "shared/kit/touch_scrolling.h"
 #include "shared/kit/wrap_layout.h"
 #include "shared/navigation/navigator.h"
+#include "shared/widgets/selection_menu.h"
 
 #include <QKeyEvent>
 
@@ -21,6 +23,7 @@ Navigator* navigatorIn(const QWidget* window)
 AppWindow::AppWindow() : View(new StackLayout)
 {
     installAppStyle();
+    setFieldMenu([](QWidget* editor, QPoint at) { spawn(showEditMenu(editor, at)); });
     setMinimumSize(360, 480);
     bind(this, [this] { setLayoutDirection(look_.direction()); });
     bind(this, [this] { setPalette(look_.isDark() ? AppTheme::darkTheme() : AppTheme::lightTheme()); });

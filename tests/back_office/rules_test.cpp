@@ -123,18 +123,21 @@ TEST_F(Rules, TheSampleDayFillsEveryList)
 {
     office.addSampleDay();
 
-    // Yesterday's sales and one line for each of today's four table bills.
-    EXPECT_EQ(read("cashier/orders")["pagination"]["totalItems"], 18);
+    EXPECT_EQ(read("cashier/orders")["pagination"]["totalItems"], 14);
     EXPECT_EQ(read("orders")["meta"], Json({{"new", 2}, {"current", 2}, {"completed", 1}, {"cancelled", 1}}));
     EXPECT_TRUE(read("cashier/cash-drawer/available-orders")["orders"].empty());
     EXPECT_TRUE(office.state().drawers.at(0).closedAt);
+}
 
+TEST_F(Rules, TheSampleTablesShowEveryKindOfCard)
+{
+    office.addSampleTables();
     const auto bill = [&](const std::string& floor, const std::string& table) {
         return send("GET", "floors/" + floor + "/tables/" + table + "/current-orders");
     };
     const Json longStay = bill(sample::groundFloor, sample::longStayTable).json()["table"];
     EXPECT_EQ(longStay["orders"].size(), 3U);
-    EXPECT_EQ(office.now().toSecsSinceEpoch() - longStay["occupiedAt"].get<std::int64_t>(), (2 * 60 + 5) * 60);
+    EXPECT_NEAR(office.now().toSecsSinceEpoch() - longStay["occupiedAt"].get<std::int64_t>(), (2 * 60 + 5) * 60, 2);
     EXPECT_EQ(bill(sample::groundFloor, sample::phoneRoundTable).json()["table"]["customer"]["phone"],
               sample::customerPhone);
     EXPECT_EQ(bill(sample::upperFloor, sample::upperFloorTable).json()["table"]["orders"].size(), 1U);

@@ -7,6 +7,9 @@
 #include "support/journey.h"
 #include "support/printing.h"
 
+#include <QAbstractItemView>
+#include <QScrollBar>
+
 namespace vantrel::test {
 namespace {
 
@@ -195,6 +198,38 @@ TEST_F(CashDrawer, TheHistoryKeepsTheDayPickedLastWhenAnEarlierListArrivesLate)
     office.release();
     waitForText(said("noDrawersForDate"));
     EXPECT_FALSE(shows("The list of another day"));
+}
+
+TEST_F(CashDrawer, TwoThousandEntriesLoadPageByPageIntoOneListWithoutAWidgetPerRow)
+{
+    drawerId = QString::fromStdString(office.openDrawer(sample::cashier, 500));
+    drawer::fillLedger(office, drawerId.toStdString(), 2'000);
+    openWindow();
+    signInAs();
+    rootNavigatorKey->pushNamed(Routes::cashDrawer);
+    QAbstractItemView& rows = drawer::ledgerRows();
+    waitForText("Note of entry 1995");
+    // A page of twenty and the footer.
+    ASSERT_EQ(rows.model()->rowCount(), 21);
+    const qsizetype widgets = window().findChildren<QWidget*>().size();
+
+    // The other pages, the last without a footer: the opening makes 2,001.
+    for (int page = 2; page <= 101; ++page)
+        drawer::loadMore();
+    EXPECT_EQ(rows.model()->rowCount(), 2'001);
+    EXPECT_EQ(office.count("GET /dashboard/cashier/cash-drawer/transactions"), 101);
+    EXPECT_EQ(window().findChildren<QWidget*>().size(), widgets);
+
+    // Halfway down, what shows is what lies there.
+    QScrollBar& bar = *rows.verticalScrollBar();
+    bar.setValue(bar.maximum() / 2);
+    settle();
+    const QString middle = rows.indexAt(rows.viewport()->rect().center()).data(Qt::DisplayRole).toString();
+    EXPECT_THAT(middle.toStdString(), testing::HasSubstr(said("causeManual").toStdString()));
+    bar.setValue(bar.maximum());
+    settle();
+    EXPECT_TRUE(shows(said("drawerOpened") + " · " + said("causeDrawerState")));
+    EXPECT_FALSE(shows("Note of entry 1995"));
 }
 
 TEST(LedgerRows, ChangeFoldsIntoTheFirstCashSaleOfItsOrder)

@@ -66,11 +66,6 @@ TEST_P(Walk, CashDrawerOfflineAndUnsure)
 TEST_P(Walk, CashDrawerBlindClose)
 {
     office.addSampleDay();
-    // The day's tables have been settled, so that only the count stands before closing.
-    for (back_office::Floor& floor : office.state().floors) {
-        for (back_office::Table& table : floor.tables)
-            table.billId.clear();
-    }
     office.openDrawer(sample::blindCashier, 100);
     open();
     signInAs(sample::blindCashier);

@@ -115,7 +115,8 @@ TEST_P(Walk, PayDialogShell)
     open();
     signInAs();
     spawn(showDialog(&window(), PayDialogShell::frame("bill"), [](const Closer<>& close) {
-        const Node pay = AppButton{{.label = tr("confirmPayment"), .backgroundColor = AppColors::accent}};
+        const Node pay =
+            AppButton{{.label = tr("confirmPayment"), .backgroundColor = AppColors::accent}}.named("confirmPayment");
         return new PayDialogShell({.title = tr("table") + " 4",
                                    .onClose = close,
                                    .body = new SampleBill,

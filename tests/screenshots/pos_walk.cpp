@@ -25,7 +25,10 @@ TEST_P(Walk, SellingScreen)
         tap(control);
     shotWithPictures("pos-options");
     tap("addToCart");
-    for (const char* id : {sample::hummus, sample::lambKebab, sample::water, sample::water})
+    pos::addProduct(sample::hummus);
+    waitFor("toast");
+    shot("pos-added");
+    for (const char* id : {sample::lambKebab, sample::water, sample::water})
         pos::addProduct(id);
     pos::chooseCategory("grills");
     shotWithPictures("pos");

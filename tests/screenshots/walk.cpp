@@ -57,6 +57,7 @@ void Walk::shot(const QString& screen)
 
     static const QRegularExpression key{R"(^[a-z]+([A-Z][a-z]+)+$|\{[a-z]+\})"};
     EXPECT_THAT(visibleTexts().filter(key), testing::IsEmpty()) << qPrintable(screen);
+    EXPECT_THAT(unnamedControls(), testing::IsEmpty()) << qPrintable(screen);
     save(screen, window().grab().toImage());
 }
 

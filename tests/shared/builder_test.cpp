@@ -114,6 +114,22 @@ TEST_F(Kit, ADialogKeepsTheKeyboardAndGivesItBack)
     EXPECT_EQ(text(), "123");
 }
 
+TEST_F(Kit, ASheetWithALeastHeightShrinksBeforeItCloses)
+{
+    auto answer = showSheet(&window(), {.name = "sheet", .heightShare = 0.6, .minHeightShare = 0.4},
+                            [](const Closer<>&) { return Label{"content"}.named("content"); });
+    QWidget& sheet = waitFor("sheet");
+    const int resting = sheet.height();
+    drag(waitFor("content"), {0, resting / 4});
+    settle();
+    EXPECT_TRUE(find("content"));
+    EXPECT_LT(sheet.height(), resting);
+    EXPECT_GE(sheet.height(), qRound(window().height() * 0.4) - 1);
+
+    drag(waitFor("content"), {0, resting});
+    EXPECT_EQ(await(std::move(answer)), std::nullopt);
+}
+
 TEST_F(Kit, OverlaysCloseWithoutAnAnswerUnlessGuarded)
 {
     bool mayLeave = false;

@@ -1,11 +1,15 @@
 #include "kit_fixture.h"
 
 #include "core/network/server_health_monitor.h"
+#include "shared/widgets/choice_chip.h"
+#include "shared/widgets/date_picker.h"
 #include "shared/widgets/image_cache.h"
 #include "shared/widgets/quantity_stepper.h"
+#include "shared/widgets/scope_field.h"
 #include "shared/widgets/scope_menu.h"
 #include "shared/widgets/slow_operation_hint.h"
 
+#include <QAbstractButton>
 #include <QBuffer>
 #include <QLabel>
 #include <QRegularExpression>
@@ -122,6 +126,43 @@ TEST_F(Kit, TheStepperAndItsPadRespectTheStock)
     EXPECT_FALSE(find("increase")->isEnabled());
 }
 
+TEST_F(Kit, AChoiceChipTellsItsChoiceAndIsChosenAgainButNotWhileDisabled)
+{
+    Var<QString> chosen{"all"};
+    Var<bool> enabled{true};
+    int taps = 0;
+    const Group chips = Row{}.spacing(8);
+    for (const QString key : {"all", "open", "closed"})
+        chips.add(ChoiceChip{
+            {.label = key,
+             .selected = [&chosen, key] { return chosen() == key; },
+             .look = key == "closed" ? ChoiceChipLook::tinted : ChoiceChipLook::filled,
+             .enabled = [&enabled] { return enabled(); },
+             .onTap =
+                 [&chosen, &taps, key] {
+                     ++taps;
+                     chosen.set(key);
+                 }}}.named(key));
+    show(Column{chips, Spacer{}});
+
+    const auto checked = [](const QString& name) {
+        return qobject_cast<QAbstractButton*>(&waitFor(name))->isChecked();
+    };
+    EXPECT_TRUE(checked("all"));
+    tap("closed");
+    EXPECT_EQ(chosen(), "closed");
+    EXPECT_TRUE(checked("closed"));
+    EXPECT_FALSE(checked("all"));
+    tap("closed");
+    EXPECT_EQ(taps, 2) << "choosing the chosen chip again still tells";
+
+    enabled.set(false);
+    settle();
+    tapAt(waitFor("open"), {4, 4});
+    EXPECT_EQ(chosen(), "closed");
+    EXPECT_EQ(taps, 2);
+}
+
 TEST_F(Kit, ScopeMenusTellNoChangeFromAPick)
 {
     show(Center{Label{"anchor"}.named("anchor")});
@@ -140,6 +181,64 @@ TEST_F(Kit, ScopeMenusTellNoChangeFromAPick)
     EXPECT_EQ(afterTapping({"one", "one"}), std::nullopt);
     EXPECT_EQ(afterTapping({"all"}), QList<int>{});
     EXPECT_EQ(afterTapping({"three", "one"}), (QList<int>{1, 2, 3}));
+}
+
+TEST_F(Kit, AScopeFieldHandsItselfOverOnlyWhileEnabled)
+{
+    Var<bool> enabled{true};
+    QList<QWidget*> anchors;
+    show(Center{Column{
+        ScopeField{{.icon = Icons::storefront,
+                    .label = "branch",
+                    .value = "North",
+                    .enabled = enabled,
+                    .onTap = [&](QWidget* anchor) { anchors.append(anchor); }}}
+            .named("regular"),
+        ScopeField{{.compact = true, .icon = Icons::schedule, .label = "shift", .value = "all"}}.named("compact"),
+    }});
+    EXPECT_GE(find("regular")->height(), 44);
+    EXPECT_TRUE(shows("branch:") && shows("North"));
+    tap("regular");
+    EXPECT_EQ(anchors, QList<QWidget*>{find("regular")});
+
+    enabled.set(false);
+    settle();
+    tapAt(*find("regular"), find("regular")->rect().center());
+    EXPECT_EQ(anchors.size(), 1);
+    tap("compact");
+}
+
+TEST_F(Kit, TheRangePickerKeepsToItsBoundsAndGivesWholeDays)
+{
+    show(Center{Label{"anchor"}.named("anchor")});
+    const QDate first{2023, 1, 1};
+    const QDate last{2026, 3, 10};
+    const auto pick = [&](std::optional<DateRange> current, const QStringList& days) {
+        auto picked = showDateRangePicker(find("anchor"), current, first, last);
+        for (const QString& day : days)
+            tap("day_" + day);
+        tap("confirmRange");
+        return await(std::move(picked));
+    };
+
+    EXPECT_EQ(pick(std::nullopt, {"2026-03-04"}), (DateRange{{2026, 3, 4}, {2026, 3, 4}}));
+    EXPECT_EQ(pick(std::nullopt, {"2026-03-09", "2026-03-02"}), (DateRange{{2026, 3, 2}, {2026, 3, 2}}));
+    EXPECT_EQ(pick(std::nullopt, {"2026-03-02", "2026-03-09"}), (DateRange{{2026, 3, 2}, {2026, 3, 9}}));
+    EXPECT_EQ(pick(DateRange{{2026, 3, 3}, {2026, 3, 5}}, {}), (DateRange{{2026, 3, 3}, {2026, 3, 5}}));
+
+    auto cancelled = showDateRangePicker(find("anchor"), std::nullopt, first, last);
+    EXPECT_FALSE(find("confirmRange")->isEnabled());
+    EXPECT_FALSE(find("day_2026-03-11")->isEnabled());
+    EXPECT_FALSE(find("nextMonth")->isEnabled());
+    tap("day_2026-03-10");
+    tap("cancel");
+    EXPECT_EQ(await(std::move(cancelled)), std::nullopt);
+
+    auto earliest = showDateRangePicker(find("anchor"), DateRange{{2023, 1, 2}, {2023, 1, 3}}, first, last);
+    EXPECT_FALSE(find("previousMonth")->isEnabled());
+    EXPECT_TRUE(find("day_2023-01-01")->isEnabled());
+    press(Qt::Key_Escape);
+    EXPECT_EQ(await(std::move(earliest)), std::nullopt);
 }
 
 TEST_F(Kit, TheOfflineBarHidesTheSlowOne)

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "back_office/back_office.h"
+
 #include <QMap>
 #include <QString>
+
+class QAbstractItemView;
 
 /// What a cashier does on the cash drawer's screen.
 namespace vantrel::test::drawer {
@@ -13,5 +17,12 @@ void sendMovement(const QString& amount, bool isDeposit = true);
 void count(const QMap<QString, int>& pieces);
 /// Counts, confirms, and waits until the drawer is closed.
 void close(const QMap<QString, int>& pieces);
+
+/// Books `entries` more movements in the drawer, a minute apart and every fifth with a note, on the office's side.
+void fillLedger(back_office::BackOffice& office, const std::string& drawerId, int entries);
+/// The ledger's list, once it shows.
+QAbstractItemView& ledgerRows();
+/// Scrolls the ledger to its end, taps "load more" there and waits for the next page.
+void loadMore();
 
 } // namespace vantrel::test::drawer

@@ -47,4 +47,49 @@ void RecordingFileOpener::share(const QString& path)
     machine_.sharedFiles.append(path);
 }
 
+Task<bool> ScriptedGeolocation::isServiceEnabled()
+{
+    co_return machine_.whereabouts.serviceOn;
+}
+
+Task<LocationPermission> ScriptedGeolocation::checkPermission()
+{
+    co_return machine_.whereabouts.permission;
+}
+
+Task<LocationPermission> ScriptedGeolocation::requestPermission()
+{
+    Whereabouts& where = machine_.whereabouts;
+    ++where.permissionRequests;
+    co_return where.answer.value_or(where.permission);
+}
+
+Task<GeoPosition> ScriptedGeolocation::currentPosition()
+{
+    Whereabouts& where = machine_.whereabouts;
+    ++where.positionRequests;
+    if (!where.position)
+        throw Error("No position");
+    co_return *where.position;
+}
+
+Task<std::optional<GeoPosition>> ScriptedGeolocation::lastKnownPosition()
+{
+    co_return machine_.whereabouts.lastKnown;
+}
+
+bool ScriptedGeolocation::openAppSettings()
+{
+    ++machine_.whereabouts.settingsOpened;
+    return true;
+}
+
+bool RecordingUrlLauncher::open(const QUrl& url)
+{
+    if (machine_.launches.refusedSchemes.contains(url.scheme()))
+        return false;
+    machine_.launches.opened.append(url);
+    return true;
+}
+
 } // namespace vantrel::test

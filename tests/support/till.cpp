@@ -32,6 +32,8 @@ PlatformLayers Till::platformLayers()
         .localNetwork = std::make_unique<ScriptedLocalNetwork>(machine.lan),
         .builtInPrinter = std::make_unique<ScriptedBuiltInPrinter>(machine.builtInPrinter),
         .audio = std::make_unique<RecordingAudio>(machine.speakers),
+        .geolocation = std::make_unique<ScriptedGeolocation>(machine),
+        .urlLauncher = std::make_unique<RecordingUrlLauncher>(machine),
     };
     adjustPlatform(platform);
     return platform;

@@ -3,6 +3,8 @@
 #include "shared/kit/scroll.h"
 #include "shared/navigation/navigator.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -25,12 +27,32 @@ QString asRead(QString text)
     return text.removeIf([](QChar c) { return c.unicode() >= 0x2066 && c.unicode() <= 0x2069; });
 }
 
+/// What an item view says of each row in sight: its rows are painted, not labels.
+void rowsInSight(const QAbstractItemView& view, QStringList& texts)
+{
+    const QAbstractItemModel* model = view.model();
+    if (!model)
+        return;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex item = model->index(row, column);
+            const QString text = item.data(Qt::DisplayRole).toString();
+            if (!text.isEmpty() && view.visualRect(item).intersects(view.viewport()->rect()))
+                texts.append(asRead(text));
+        }
+    }
+}
+
 QStringList labelsUnder(const QWidget& root)
 {
     QStringList texts;
-    for (const QLabel* label : root.findChildren<QLabel*>()) {
-        if (isReachable(label) && !label->text().isEmpty())
+    for (const QWidget* widget : root.findChildren<QWidget*>()) {
+        if (!isReachable(widget))
+            continue;
+        if (const auto* label = qobject_cast<const QLabel*>(widget); label && !label->text().isEmpty())
             texts.append(asRead(label->text()));
+        else if (const auto* view = qobject_cast<const QAbstractItemView*>(widget))
+            rowsInSight(*view, texts);
     }
     return texts;
 }
@@ -171,6 +193,26 @@ QString textOf(const QString& path)
 QStringList visibleTexts()
 {
     return labelsUnder(window());
+}
+
+QStringList unnamedControls()
+{
+    QStringList unnamed;
+    for (QWidget* widget : window().findChildren<QWidget*>()) {
+        if (!isReachable(widget) || widget->focusPolicy() == Qt::NoFocus)
+            continue;
+        const QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(widget);
+        const QString name = spoken ? spoken->text(QAccessible::Name).trimmed() : QString{};
+        if (!name.isEmpty() && !widget->objectName().isEmpty())
+            continue;
+        QStringList path;
+        for (const QWidget* around = widget; around && around != &window(); around = around->parentWidget()) {
+            if (!around->objectName().isEmpty())
+                path.prepend(around->objectName());
+        }
+        unnamed.append(QString{"%1 \"%2\" in %3"}.arg(widget->metaObject()->className(), name, path.join('/')));
+    }
+    return unnamed;
 }
 
 bool shows(const QString& text)

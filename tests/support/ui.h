@@ -37,6 +37,9 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 /// The text of a label or a field, as read (without direction marks); of anything else, its labels joined by blanks.
 QString textOf(const QString& path);
 QStringList visibleTexts();
+/// The controls in sight that take the focus and lack a name for screen readers or an object name, each with the
+/// object names around it.
+QStringList unnamedControls();
 /// Whether a label contains `text`.
 bool shows(const QString& text);
 void waitForText(const QString& text);

@@ -1,8 +1,10 @@
 #include "back_office/back_office.h"
 
 #include "back_office/routes/routes.h"
+#include "back_office/rules/orders.h"
 #include "back_office/sample/day.h"
 #include "back_office/sample/restaurant.h"
+#include "back_office/sample/weeks.h"
 #include "back_office/server/feed.h"
 #include "back_office/server/listener.h"
 
@@ -39,23 +41,61 @@ struct BackOffice::Parts {
     explicit Parts(Options given)
         : options(std::move(given)),
           listener(options.port, [this](const Request& request, QTcpSocket* socket) { receive(request, socket); }),
-          feed([this](const std::string& token) { return confirms(token); })
+          feed([this](const std::string& token) { return confirms(token); },
+               [this](const Json& message) { return driverOf(message); })
     {}
 
     QDateTime now() const { return options.now ? options.now() : QDateTime::currentDateTime(); }
 
-    std::optional<bool> confirms(const std::string& token) const
+    std::optional<Feed::Admission> confirms(const std::string& token) const
     {
         if (!state.feedConfirms)
             return std::nullopt;
         const auto found = state.tokens.find(token);
-        return found != state.tokens.end() && found->second.expiresAt > now().toSecsSinceEpoch();
+        if (found == state.tokens.end() || found->second.expiresAt <= now().toSecsSinceEpoch())
+            return Feed::Admission{};
+        return Feed::Admission{.accepted = true, .userId = found->second.userId};
+    }
+
+    /// A message about an order is for its driver only; others are for everyone.
+    std::optional<std::string> driverOf(const Json& message)
+    {
+        if (const Json& order = field(message, "order"); order.is_object())
+            return textAt(order, "assignedDriver");
+        if (textAt(message, "messageType") != "order-update")
+            return std::nullopt;
+        try {
+            return textAt(state.order(textAt(message, "_id")), "assignedDriver");
+        } catch (const std::out_of_range&) {
+            return std::string{};
+        }
     }
 
     Reply handle(const Request& request)
     {
-        const auto announce = [this](const Json& message) { feed.push(message); };
+        const auto announce = [this](const Json& message) {
+            feed.push(message, [this, &message](const std::string& token) { return reaches(token, message); });
+        };
         return router.handle({state, request, now().toSecsSinceEpoch(), announce});
+    }
+
+    /// A chef hears only of the orders of the chef's branch.
+    bool reaches(const std::string& token, const Json& message)
+    {
+        const auto found = state.tokens.find(token);
+        if (found == state.tokens.end())
+            return true;
+        const User& user = state.user(found->second.userId);
+        if (user.role != "chef" || user.branchId.empty())
+            return true;
+        const Json& order = field(message, "order");
+        if (order.is_object())
+            return branchIdOf(order) == user.branchId;
+        try {
+            return branchIdOf(state.order(textAt(message, "_id"))) == user.branchId;
+        } catch (const std::out_of_range&) {
+            return true;
+        }
     }
 
     Fault takeFault(const Request& request)
@@ -126,9 +166,9 @@ BackOffice::BackOffice() : BackOffice(Options{}) {}
 BackOffice::BackOffice(Options options) : parts_(std::make_unique<Parts>(std::move(options)))
 {
     parts_->state = sample::restaurant(baseUrl().toStdString(), parts_->options.menuSize);
-    for (const auto addRoutes :
-         {addSessionRoutes, addBranchRoutes, addMenuRoutes, addCustomerRoutes, addSaleRoutes, addHistoryRoutes,
-          addTableRoutes, addDrawerRoutes, addOnlineOrderRoutes, addPictureRoutes})
+    for (const auto addRoutes : {addSessionRoutes, addBranchRoutes, addMenuRoutes, addCustomerRoutes, addSaleRoutes,
+                                 addHistoryRoutes, addTableRoutes, addDrawerRoutes, addKitchenRoutes, addDriverRoutes,
+                                 addOnlineOrderRoutes, addPictureRoutes, addReportRoutes})
         addRoutes(parts_->router);
     addControlRoutes(parts_->router, *this, parts_->guard);
 }
@@ -353,10 +393,40 @@ Json BackOffice::placeOnlineOrder(const OnlineOrder& order)
     return placed;
 }
 
+void BackOffice::assignDriver(const std::string& orderId, const std::string& driverEmailOrId)
+{
+    Json& order = state().order(orderId);
+    order["assignedDriver"] = state().user(driverEmailOrId).id;
+    pushFeed({{"order", order}});
+}
+
+void BackOffice::addDriverDay()
+{
+    sample::addDriverDay(*this);
+}
+
+void BackOffice::addSampleWeeks()
+{
+    const auto clock = parts_->options.now;
+    sample::addWeeks(*this, clock);
+}
+
+void BackOffice::addSampleTables()
+{
+    const auto clock = parts_->options.now;
+    sample::seatTables(*this, clock);
+}
+
 void BackOffice::addSampleDay()
 {
     const auto clock = parts_->options.now;
     sample::addDay(*this, clock);
+}
+
+void BackOffice::addKitchenDay()
+{
+    const auto clock = parts_->options.now;
+    sample::addKitchenDay(*this, clock);
 }
 
 } // namespace vantrel::back_office

@@ -21,8 +21,10 @@ struct OnlineOrder {
     std::string paymentMethod = "cash";
     std::string deliveryType = "delivery"; ///< Or "receiving", or "dine-in".
     std::string status = "new";
-    Json items = {};           ///< As in a make-order body; null picks a few dishes.
-    std::string customer = {}; ///< A known customer's phone; empty takes each in turn.
+    std::string progress = {};       ///< Empty leaves it null.
+    std::string assignedDriver = {}; ///< A user's id or e-mail.
+    Json items = {};                 ///< As in a make-order body; null picks a few dishes.
+    std::string customer = {};       ///< A known customer's phone; empty takes each in turn.
     std::string notes = {};
     int minutesAgo = 0;
     bool announce = true; ///< Pushes it on the feed.
@@ -132,8 +134,19 @@ public:
     std::string openDrawer(const std::string& emailOrRole = sample::cashier, double initialBalance = 500);
     /// Returns the order as stored.
     Json placeOnlineOrder(const OnlineOrder& order = {});
+    /// Gives a placed order to a driver, and tells that driver's feed.
+    void assignDriver(const std::string& orderId, const std::string& driverEmailOrId);
     /// Fills in a working day: yesterday's closed drawer with its sales, and online orders in every state.
     void addSampleDay();
+    /// Adds the kitchen's day to it: today's till orders in every lane and age, and those handed over.
+    void addKitchenDay();
+    /// Gives `sample::driver` a board of delivery orders and a history of delivered ones.
+    void addDriverDay();
+    /// Seats tables of the main branch, one of each kind that a table card shows.
+    void addSampleTables();
+    /// Fills in what the reports read: dish costs, raw materials, three weeks of till sales in both branches and
+    /// two paid online orders of today that nobody has marked.
+    void addSampleWeeks();
 
 private:
     struct Parts;

@@ -1,7 +1,7 @@
 #include "back_office/back_office.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -24,8 +24,13 @@ void printWelcome(BackOffice& office)
     QTextStream out(stdout);
     out << "Stand-in back office at " << office.baseUrl() << "\n";
     out << "Sign in with the password " << sample::password << " as:\n";
-    for (const User& user : office.state().users) {
-        out << "  " << QString::fromStdString(user.email).leftJustified(22) << user.role.c_str();
+    const auto& users = office.state().users;
+    std::size_t longest = 0;
+    for (const User& user : users)
+        longest = std::max(longest, user.email.size());
+    for (const User& user : users) {
+        out << "  " << QString::fromStdString(user.email).leftJustified(static_cast<qsizetype>(longest) + 2)
+            << user.role.c_str();
         if (user.blindCount)
             out << ", counts the drawer blind";
         if (!user.activated)
@@ -41,7 +46,10 @@ void printWelcome(BackOffice& office)
 
 int main(int argc, char** argv)
 {
-    const QCoreApplication application(argc, argv);
+    // Reports are exported as PDF files, drawn without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
     const QCommandLineOption port("port", "The loopback port; 0 takes a free one.", "number", "0");
     const QCommandLineOption menuSize("menu-size", "Generate a menu of this many products.", "count", "0");
     const QCommandLineOption envFile("env-file", "Write the program's .env here once listening.", "path");
@@ -55,12 +63,18 @@ int main(int argc, char** argv)
     try {
         BackOffice office(
             {.port = parser.value(port).toUShort(), .menuSize = parser.value(menuSize).toInt(), .keepAlive = true});
-        if (!parser.isSet(empty))
+        if (!parser.isSet(empty)) {
+            // The weeks first, so that the lists stay newest first.
+            office.addSampleWeeks();
             office.addSampleDay();
+            office.addKitchenDay();
+            office.addDriverDay();
+            office.addSampleTables();
+        }
         printWelcome(office);
         if (parser.isSet(envFile))
             writeEnvFile(office, parser.value(envFile));
-        return QCoreApplication::exec();
+        return QGuiApplication::exec();
     } catch (const std::exception& error) {
         QTextStream(stderr) << error.what() << "\n";
         return 1;

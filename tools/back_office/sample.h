@@ -31,9 +31,9 @@ inline constexpr char firstTable[] = "table-1-1";
 inline constexpr char upperFloor[] = "floor-2"; ///< In the main branch; "table-2-1" to "table-2-6".
 
 // Tables that the sample day seats; the others stay free.
-inline constexpr char phoneRoundTable[] = "table-1-4";    ///< One round of a customer with a phone.
-inline constexpr char longStayTable[] = "table-1-5";      ///< Three rounds, seated 2 h 5 min before the day's end.
-inline constexpr char seatedNoBillTable[] = "table-1-6";  ///< Occupied without a bill.
+inline constexpr char phoneRoundTable[] = "table-1-6";    ///< One round of a customer with a phone.
+inline constexpr char longStayTable[] = "table-1-8";      ///< Three rounds, the first 2 h 5 min ago.
+inline constexpr char seatedNoBillTable[] = "table-1-9";  ///< Occupied without a bill.
 inline constexpr char cancelledBillTable[] = "table-1-7"; ///< An open bill whose only round was cancelled.
 inline constexpr char upperFloorTable[] = "table-2-2";    ///< One round, on the second floor.
 

@@ -92,6 +92,15 @@ struct Drawer {
     std::vector<LedgerEntry> ledger = {};
 };
 
+/// A driver's position, sent while delivering.
+struct LocationReport {
+    std::string orderId;
+    std::string driverId;
+    double lat = 0;
+    double lng = 0;
+    std::int64_t time = 0;
+};
+
 /// Everything the back office knows. Read it and edit it freely: the next request sees the change. Records of
 /// type `Json` are sent as they stand. Lists are oldest first, and times are Unix seconds.
 struct State {
@@ -109,6 +118,9 @@ struct State {
     std::vector<Json> products;
     std::optional<std::int64_t> menuChangesInMs; ///< Sent as "x-next-change-in".
 
+    /// Raw materials: "unitData", and "stock" as {"branchId", "quantity"} per branch that holds them.
+    std::vector<Json> materials;
+
     std::vector<Json> coupons;
     std::vector<Customer> customers;
     std::map<std::string, PointsGrant> pointsGrants;
@@ -117,6 +129,7 @@ struct State {
     std::vector<Bill> bills;
     std::vector<Json> orders; ///< The tills' orders; each also carries its "idempotencyKey" and "drawerId".
     std::vector<Json> onlineOrders;
+    std::vector<LocationReport> locationReports; ///< Kept, never pushed.
     std::map<std::string, std::string> orderIdByKey;
     std::vector<Drawer> drawers;
 

@@ -44,6 +44,11 @@ QString ApiConstants::appOrigin()
     return configured.value("APP_ORIGIN_URL");
 }
 
+QString ApiConstants::directionsHost()
+{
+    return configured.value("MAPS_DIRECTIONS_HOST");
+}
+
 QString ApiConstants::cashDrawerAddTransaction(const QString& id)
 {
     return "/dashboard/cashier/cash-drawer/" + pathSegment(id) + "/transactions";

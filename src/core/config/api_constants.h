@@ -20,6 +20,8 @@ public:
     static QString prodBaseUrl();
     static QString prodWsUrl();
     static QString appOrigin();
+    /// The host of the web map that gives driving directions.
+    static QString directionsHost();
 
     static QString cashDrawerAddTransaction(const QString& id);
     static QString cashDrawerClose(const QString& id);

@@ -1,6 +1,6 @@
 #include "core/config/feature_flags.h"
 
-#include "platform/preferences.h"
+#include "core/settings/stored_keys.h"
 
 #include <array>
 
@@ -38,7 +38,7 @@ void FeatureFlags::init(const Preferences& preferences)
 {
     overrides = {};
     for (std::size_t index = 0; index < flags.size(); ++index) {
-        const QString key = QString{"ff_"} + flags[index].key;
+        const QString key = keys::featureFlagPrefix + QString{flags[index].key};
         const auto stored = preferences.getString(key);
         if (!stored && preferences.contains(key))
             return; // A value that is not text ends the reading.

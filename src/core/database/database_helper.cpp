@@ -18,17 +18,17 @@ DatabaseHelper::DatabaseHelper(const QString& home, const QStringList& legacyPat
 
 Task<qint64> DatabaseHelper::getNextOfflineOrderId()
 {
-    return nextNumber("offline_order_counter", 1000);
+    return nextNumber(keys::offlineOrderNumber);
 }
 
 Task<qint64> DatabaseHelper::getNextShiftNumber()
 {
-    return nextNumber("shift_counter", 1);
+    return nextNumber(keys::shiftNumber);
 }
 
-Task<qint64> DatabaseHelper::nextNumber(const QString& key, qint64 first)
+Task<qint64> DatabaseHelper::nextNumber(keys::Counter counter)
 {
-    return transaction([key, first, time = nowSeconds()](SqlConnection& db) {
+    return transaction([key = QString{counter.name}, first = counter.first, time = nowSeconds()](SqlConnection& db) {
         const auto row = db.queryOne("SELECT value FROM sync_meta WHERE key = ?", {key});
         bool isNumber = false;
         const qint64 last = row ? row->text("value").value_or(QString{}).toLongLong(&isNumber) : 0;

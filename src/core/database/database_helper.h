@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/database/database.h"
+#include "core/settings/stored_keys.h"
 
 #include <QStringList>
 
@@ -18,7 +19,7 @@ public:
     Task<qint64> getNextShiftNumber();
 
 private:
-    Task<qint64> nextNumber(const QString& key, qint64 first);
+    Task<qint64> nextNumber(keys::Counter counter);
 };
 
 } // namespace vantrel

@@ -23,7 +23,7 @@ Json decodeJsonMap(const HttpAnswer& answer)
         json::expectObject(decoded, "body");
         return decoded;
     } catch (const JsonError& error) {
-        throw ApiException{"فشل تحليل الاستجابة: " + error.message(), answer.status};
+        throw UnreadableAnswerException{"فشل تحليل الاستجابة: " + error.message(), answer.status};
     }
 }
 
@@ -31,7 +31,7 @@ Json objectOf(const HttpAnswer& answer)
 {
     const QString status = QString::number(answer.status);
     if (!mayBeJson(answer))
-        throw ApiException{"خطأ في الخادم (" + status + "): استجابة غير متوقعة", answer.status};
+        throw UnreadableAnswerException{"خطأ في الخادم (" + status + "): استجابة غير متوقعة", answer.status};
 
     Json object = decodeJsonMap(answer);
     if (answer.status == 200 || answer.status == 201)
@@ -39,8 +39,8 @@ Json objectOf(const HttpAnswer& answer)
 
     const auto message = json::textOf(json::firstOf(object, {"message", "error"}));
     if (answer.status == 401)
-        throw UnauthorizedException{message.value_or("Unauthorized")};
-    throw ApiException{message.value_or("Unknown error (" + status + ")"), answer.status};
+        throw UnauthorizedException{message.value_or("Unauthorized"), message};
+    throw ApiException{message.value_or("Unknown error (" + status + ")"), answer.status, message};
 }
 
 } // namespace

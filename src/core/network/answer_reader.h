@@ -6,7 +6,8 @@
 
 namespace vantrel {
 
-/// The JSON object of a 200 or 201 answer; every other answer throws `ApiException`. A large body is read on a worker.
+/// The JSON object of a 200 or 201 answer; every other answer throws `ApiException`, and one that is not a JSON object,
+/// whatever its status, `UnreadableAnswerException`. A large body is read on a worker.
 Task<Json> handleResponse(HttpAnswer answer);
 
 } // namespace vantrel

@@ -2,29 +2,45 @@
 
 #include "runtime/log.h"
 
+#include <optional>
+
 namespace vantrel {
 
 /// The server answered, but not with a success. `what()` is "ApiException(<status>): <message>".
 class ApiException : public Error {
 public:
-    ApiException(const QString& message, int statusCode)
+    ApiException(const QString& message, int statusCode, std::optional<QString> serverWords = std::nullopt)
         : Error("ApiException(" + QString::number(statusCode) + "): " + message),
           message_(message),
+          serverWords_(std::move(serverWords)),
           statusCode_(statusCode)
     {}
 
-    /// As the server wrote it.
+    /// The sentence to show: the server's words, or ours where it gave none.
     const QString& message() const { return message_; }
+    /// What the answer itself said, when it said anything. Whatever decides on the wording reads this, never
+    /// `message()`, so that rewording one of our sentences changes no decision.
+    const std::optional<QString>& serverWords() const { return serverWords_; }
     int statusCode() const { return statusCode_; }
 
 private:
     QString message_;
+    std::optional<QString> serverWords_;
     int statusCode_;
 };
 
 class UnauthorizedException : public ApiException {
 public:
-    explicit UnauthorizedException(const QString& message) : ApiException(message, 401) {}
+    explicit UnauthorizedException(const QString& message, std::optional<QString> serverWords = std::nullopt)
+        : ApiException(message, 401, std::move(serverWords))
+    {}
+};
+
+/// An answer that is not JSON, or not a JSON object. Often a page from something between the till and the back
+/// office, such as a proxy or a captive portal: it tells nothing of what the back office did or would do.
+class UnreadableAnswerException : public ApiException {
+public:
+    UnreadableAnswerException(const QString& message, int statusCode) : ApiException(message, statusCode) {}
 };
 
 /// No answer came. (Running out of time is `TimeoutException`.) Ask `ErrorMapper` what it means.

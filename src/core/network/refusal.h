@@ -14,8 +14,10 @@ inline bool isRefusal(const Json& answer)
 /// Turns such an answer into the 422 that it stands for.
 inline void throwIfRefused(const Json& answer)
 {
-    if (isRefusal(answer))
-        throw ApiException(json::textOf(json::at(answer, "error")).value_or("تعذّر إتمام العملية."), 422);
+    if (isRefusal(answer)) {
+        const auto words = json::textOf(json::at(answer, "error"));
+        throw ApiException(words.value_or("تعذّر إتمام العملية."), 422, words);
+    }
 }
 
 } // namespace vantrel

@@ -1,36 +1,9 @@
 #include "core/settings/app_settings_repository.h"
 
-#include "platform/preferences.h"
+#include "core/settings/stored_keys.h"
 
 namespace vantrel {
 namespace {
-
-namespace key {
-constexpr auto darkMode = "darkMode";
-constexpr auto locale = "locale";
-constexpr auto currency = "app_currency";
-constexpr auto menuLayout = "menu_layout_style";
-constexpr auto localPrint = "local_print_enabled";
-constexpr auto autoPrint = "auto_print_on_accept";
-constexpr auto autoAccept = "auto_accept_menu_orders";
-constexpr auto printOnArrival = "kds_print_on_arrival";
-constexpr auto printSource = "kitchen_print_source";
-constexpr auto accent = "cd_accent_color";
-constexpr auto itemLayout = "cd_item_layout";
-constexpr auto promoMode = "cd_promo_mode";
-constexpr auto promoTitle = "cd_promo_title";
-constexpr auto promoSubtitle = "cd_promo_subtitle";
-constexpr auto promoImage = "cd_promo_image";
-constexpr auto kitchenSound = "kitchen_sound_on";
-constexpr auto newOrderSound = "pos_new_order_sound_on";
-constexpr auto cartSound = "cart_add_sound_on";
-constexpr auto driverSound = "driver_alert_sound_on";
-constexpr auto amberMins = "kitchen_amber_mins";
-constexpr auto redMins = "kitchen_red_mins";
-constexpr auto autoClearSecs = "kitchen_auto_clear_secs";
-constexpr auto boardLayout = "kitchen_layout";
-constexpr auto typeFilter = "kitchen_type_filter";
-} // namespace key
 
 template <typename T>
 Json storedForm(const T& value)
@@ -55,32 +28,28 @@ const AppSettings& AppSettingsRepository::values() const
 
 void AppSettingsRepository::load()
 {
-    const auto flag = [this](const char* name, bool fallback) { return preferences_.getBool(name).value_or(fallback); };
-    const auto text = [this](const char* name, const QString& fallback = {}) {
-        return preferences_.getString(name).value_or(fallback);
-    };
-    const AppSettings defaults;
+    const auto read = [this](const auto& key) { return keys::read(preferences_, key); };
     values_ = {
-        .themeMode = flag(key::darkMode, false) ? ThemeMode::dark : ThemeMode::light,
-        .locale = text(key::locale, defaults.locale),
-        .currency = parseAppCurrency(text(key::currency)),
-        .menuLayoutStyle = parseMenuLayoutStyle(text(key::menuLayout)),
-        .localPrintEnabled = flag(key::localPrint, defaults.localPrintEnabled),
-        .autoPrintOnAccept = flag(key::autoPrint, defaults.autoPrintOnAccept),
-        .autoAcceptMenuOrders = flag(key::autoAccept, defaults.autoAcceptMenuOrders),
-        .kdsPrintOnArrival = flag(key::printOnArrival, defaults.kdsPrintOnArrival),
-        .kitchenPrintSource = parseKitchenPrintSource(text(key::printSource)),
-        .cdAccentColor = text(key::accent, defaults.cdAccentColor),
-        .cdItemLayout = parseCdItemLayout(text(key::itemLayout)),
-        .cdPromoMode = parseCdPromoMode(text(key::promoMode)),
-        .cdPromoTitle = text(key::promoTitle),
-        .cdPromoSubtitle = text(key::promoSubtitle),
-        .cdPromoImage = text(key::promoImage),
-        .kitchenSoundOn = flag(key::kitchenSound, defaults.kitchenSoundOn),
+        .themeMode = read(keys::darkMode) ? ThemeMode::dark : ThemeMode::light,
+        .locale = read(keys::locale),
+        .currency = parseAppCurrency(read(keys::currency)),
+        .menuLayoutStyle = parseMenuLayoutStyle(read(keys::menuLayout)),
+        .localPrintEnabled = read(keys::localPrint),
+        .autoPrintOnAccept = read(keys::autoPrintOnAccept),
+        .autoAcceptMenuOrders = read(keys::autoAcceptMenuOrders),
+        .kdsPrintOnArrival = read(keys::kdsPrintOnArrival),
+        .kitchenPrintSource = parseKitchenPrintSource(read(keys::kitchenPrintSource)),
+        .cdAccentColor = read(keys::displayAccent),
+        .cdItemLayout = parseCdItemLayout(read(keys::displayItemLayout)),
+        .cdPromoMode = parseCdPromoMode(read(keys::displayPromoMode)),
+        .cdPromoTitle = read(keys::displayPromoTitle),
+        .cdPromoSubtitle = read(keys::displayPromoSubtitle),
+        .cdPromoImage = read(keys::displayPromoImage),
+        .kitchenSoundOn = read(keys::kitchenSound),
         // Until it is set itself, the till's chime follows the kitchen's switch.
-        .posNewOrderSoundOn = flag(key::newOrderSound, flag(key::kitchenSound, defaults.posNewOrderSoundOn)),
-        .cartAddSoundOn = flag(key::cartSound, defaults.cartAddSoundOn),
-        .driverAlertSoundOn = flag(key::driverSound, defaults.driverAlertSoundOn),
+        .posNewOrderSoundOn = preferences_.getBool(keys::newOrderSound.name).value_or(read(keys::kitchenSound)),
+        .cartAddSoundOn = read(keys::cartSound),
+        .driverAlertSoundOn = read(keys::driverSound),
     };
     readKitchenBoard();
     CurrencyHelper::set(values_.currency);
@@ -89,18 +58,17 @@ void AppSettingsRepository::load()
 
 void AppSettingsRepository::readKitchenBoard()
 {
-    const AppSettings defaults;
-    values_.kitchenAmberMins = preferences_.getInt(scoped(key::amberMins)).value_or(defaults.kitchenAmberMins);
-    values_.kitchenRedMins = preferences_.getInt(scoped(key::redMins)).value_or(defaults.kitchenRedMins);
-    values_.kitchenAutoClearSecs =
-        preferences_.getInt(scoped(key::autoClearSecs)).value_or(defaults.kitchenAutoClearSecs);
-    values_.kitchenLayout = preferences_.getString(scoped(key::boardLayout)).value_or(defaults.kitchenLayout);
-    values_.kitchenTypeFilter = preferences_.getString(scoped(key::typeFilter)).value_or(defaults.kitchenTypeFilter);
+    const QString prefix = chefScope_ ? QString{} : keys::managementPrefix;
+    values_.kitchenAmberMins = keys::read(preferences_, keys::kitchenAmberMinutes, prefix);
+    values_.kitchenRedMins = keys::read(preferences_, keys::kitchenRedMinutes, prefix);
+    values_.kitchenAutoClearSecs = keys::read(preferences_, keys::kitchenAutoClearSeconds, prefix);
+    values_.kitchenLayout = keys::read(preferences_, keys::kitchenLayout, prefix);
+    values_.kitchenTypeFilter = keys::read(preferences_, keys::kitchenTypeFilter, prefix);
 }
 
 QString AppSettingsRepository::scoped(const QString& key) const
 {
-    return chefScope_ ? key : "mgmt_" + key;
+    return chefScope_ ? key : keys::managementPrefix + key;
 }
 
 void AppSettingsRepository::setKitchenScope(bool isChef)
@@ -132,112 +100,115 @@ Task<> AppSettingsRepository::storeThenAnnounce(T AppSettings::* field, QString 
 Task<> AppSettingsRepository::toggleTheme()
 {
     const ThemeMode other = values_.themeMode == ThemeMode::dark ? ThemeMode::light : ThemeMode::dark;
-    return announceThenStore(&AppSettings::themeMode, key::darkMode, other);
+    return announceThenStore(&AppSettings::themeMode, keys::darkMode.name, other);
 }
 
 Task<> AppSettingsRepository::setLocale(QString languageCode)
 {
     values_.locale = languageCode;
     changes_.emit();
-    return preferences_.setString(key::locale, languageCode);
+    return preferences_.setString(keys::locale.name, languageCode);
 }
 
 Task<> AppSettingsRepository::setCurrency(AppCurrency currency)
 {
     CurrencyHelper::set(currency);
-    return announceThenStore(&AppSettings::currency, key::currency, currency);
+    return announceThenStore(&AppSettings::currency, keys::currency.name, currency);
 }
 
 Task<> AppSettingsRepository::toggleLocalPrint()
 {
-    return announceThenStore(&AppSettings::localPrintEnabled, key::localPrint, !values_.localPrintEnabled);
+    return announceThenStore(&AppSettings::localPrintEnabled, keys::localPrint.name, !values_.localPrintEnabled);
 }
 
 Task<> AppSettingsRepository::toggleAutoPrintOnAccept()
 {
-    return announceThenStore(&AppSettings::autoPrintOnAccept, key::autoPrint, !values_.autoPrintOnAccept);
+    return announceThenStore(&AppSettings::autoPrintOnAccept, keys::autoPrintOnAccept.name, !values_.autoPrintOnAccept);
 }
 
 Task<> AppSettingsRepository::toggleAutoAcceptMenuOrders()
 {
-    return announceThenStore(&AppSettings::autoAcceptMenuOrders, key::autoAccept, !values_.autoAcceptMenuOrders);
+    return announceThenStore(&AppSettings::autoAcceptMenuOrders, keys::autoAcceptMenuOrders.name,
+                             !values_.autoAcceptMenuOrders);
 }
 
 Task<> AppSettingsRepository::setMenuLayoutStyle(MenuLayoutStyle style)
 {
-    return announceThenStore(&AppSettings::menuLayoutStyle, key::menuLayout, style);
+    return announceThenStore(&AppSettings::menuLayoutStyle, keys::menuLayout.name, style);
 }
 
 Task<> AppSettingsRepository::setKitchenSoundOn(bool on)
 {
-    return announceThenStore(&AppSettings::kitchenSoundOn, key::kitchenSound, on);
+    return announceThenStore(&AppSettings::kitchenSoundOn, keys::kitchenSound.name, on);
 }
 
 Task<> AppSettingsRepository::setPosNewOrderSoundOn(bool on)
 {
-    return announceThenStore(&AppSettings::posNewOrderSoundOn, key::newOrderSound, on);
+    return announceThenStore(&AppSettings::posNewOrderSoundOn, keys::newOrderSound.name, on);
 }
 
 Task<> AppSettingsRepository::setCartAddSoundOn(bool on)
 {
-    return announceThenStore(&AppSettings::cartAddSoundOn, key::cartSound, on);
+    return announceThenStore(&AppSettings::cartAddSoundOn, keys::cartSound.name, on);
 }
 
 Task<> AppSettingsRepository::setDriverAlertSoundOn(bool on)
 {
-    return announceThenStore(&AppSettings::driverAlertSoundOn, key::driverSound, on);
+    return announceThenStore(&AppSettings::driverAlertSoundOn, keys::driverSound.name, on);
 }
 
 Task<> AppSettingsRepository::setKdsPrintOnArrival(bool on)
 {
-    return announceThenStore(&AppSettings::kdsPrintOnArrival, key::printOnArrival, on);
+    return announceThenStore(&AppSettings::kdsPrintOnArrival, keys::kdsPrintOnArrival.name, on);
 }
 
 Task<> AppSettingsRepository::setKitchenPrintSource(QString source)
 {
-    return announceThenStore(&AppSettings::kitchenPrintSource, key::printSource, parseKitchenPrintSource(source));
+    return announceThenStore(&AppSettings::kitchenPrintSource, keys::kitchenPrintSource.name,
+                             parseKitchenPrintSource(source));
 }
 
 Task<> AppSettingsRepository::setCdPromoMode(CdPromoMode mode)
 {
-    return storeThenAnnounce(&AppSettings::cdPromoMode, key::promoMode, mode);
+    return storeThenAnnounce(&AppSettings::cdPromoMode, keys::displayPromoMode.name, mode);
 }
 
 Task<> AppSettingsRepository::setCdItemLayout(CdItemLayout layout)
 {
-    return storeThenAnnounce(&AppSettings::cdItemLayout, key::itemLayout, layout);
+    return storeThenAnnounce(&AppSettings::cdItemLayout, keys::displayItemLayout.name, layout);
 }
 
 Task<> AppSettingsRepository::setCdAccent(QString color)
 {
-    return storeThenAnnounce(&AppSettings::cdAccentColor, key::accent, color);
+    return storeThenAnnounce(&AppSettings::cdAccentColor, keys::displayAccent.name, color);
 }
 
 Task<> AppSettingsRepository::setCdPromoImage(QString base64)
 {
-    return storeThenAnnounce(&AppSettings::cdPromoImage, key::promoImage, base64);
+    return storeThenAnnounce(&AppSettings::cdPromoImage, keys::displayPromoImage.name, base64);
 }
 
 Task<> AppSettingsRepository::setKitchenLayout(QString layout)
 {
-    return storeThenAnnounce(&AppSettings::kitchenLayout, scoped(key::boardLayout), layout);
+    return storeThenAnnounce(&AppSettings::kitchenLayout, scoped(keys::kitchenLayout.name), layout);
 }
 
 Task<> AppSettingsRepository::setKitchenTypeFilter(QString filter)
 {
-    return storeThenAnnounce(&AppSettings::kitchenTypeFilter, scoped(key::typeFilter), filter);
+    return storeThenAnnounce(&AppSettings::kitchenTypeFilter, scoped(keys::kitchenTypeFilter.name), filter);
 }
 
 Task<> AppSettingsRepository::setKitchenAutoClearSecs(int seconds)
 {
-    return storeThenAnnounce(&AppSettings::kitchenAutoClearSecs, scoped(key::autoClearSecs), seconds);
+    return storeThenAnnounce(&AppSettings::kitchenAutoClearSecs, scoped(keys::kitchenAutoClearSeconds.name), seconds);
 }
 
 Task<> AppSettingsRepository::setKitchenLateThresholds(int amberMinutes, int redMinutes)
 {
     values_.kitchenAmberMins = amberMinutes;
     values_.kitchenRedMins = redMinutes;
-    co_await preferences_.setAll({{scoped(key::amberMins), amberMinutes}, {scoped(key::redMins), redMinutes}});
+    co_await preferences_.setAll(
+        {{scoped(keys::kitchenAmberMinutes.name), amberMinutes}, {scoped(keys::kitchenRedMinutes.name), redMinutes}});
     changes_.emit();
 }
 
@@ -246,11 +217,11 @@ Task<> AppSettingsRepository::setCdPromoText(std::optional<QString> title, std::
     std::vector<std::pair<QString, Json>> writes;
     if (title) {
         values_.cdPromoTitle = *title;
-        writes.emplace_back(key::promoTitle, *title);
+        writes.emplace_back(keys::displayPromoTitle.name, *title);
     }
     if (subtitle) {
         values_.cdPromoSubtitle = *subtitle;
-        writes.emplace_back(key::promoSubtitle, *subtitle);
+        writes.emplace_back(keys::displayPromoSubtitle.name, *subtitle);
     }
     if (!writes.empty())
         co_await preferences_.setAll(std::move(writes));

@@ -1,28 +1,27 @@
 #pragma once
 
 #include "core/settings/setting_values.h"
+#include "core/settings/stored_keys.h"
 #include "core/utils/currency.h"
 #include "runtime/stream.h"
 #include "runtime/task.h"
 
 namespace vantrel {
 
-class Preferences;
-
 /// The device's own settings, with their defaults.
 struct AppSettings {
     ThemeMode themeMode = ThemeMode::light;
-    QString locale = "ar";
+    QString locale = keys::locale.defaultValue();
     AppCurrency currency = AppCurrency::sar;
     MenuLayoutStyle menuLayoutStyle = MenuLayoutStyle::classic;
 
-    bool localPrintEnabled = false;
-    bool autoPrintOnAccept = false;
-    bool autoAcceptMenuOrders = false;
-    bool kdsPrintOnArrival = false;
-    QString kitchenPrintSource = "pos";
+    bool localPrintEnabled = keys::localPrint.fallback;
+    bool autoPrintOnAccept = keys::autoPrintOnAccept.fallback;
+    bool autoAcceptMenuOrders = keys::autoAcceptMenuOrders.fallback;
+    bool kdsPrintOnArrival = keys::kdsPrintOnArrival.fallback;
+    QString kitchenPrintSource = keys::kitchenPrintSource.defaultValue();
 
-    QString cdAccentColor = "#0E8A94";
+    QString cdAccentColor = keys::displayAccent.defaultValue();
     CdItemLayout cdItemLayout = CdItemLayout::adaptive;
     CdPromoMode cdPromoMode = CdPromoMode::textImage;
     QString cdPromoTitle;
@@ -30,20 +29,17 @@ struct AppSettings {
     /// Base64; empty for none.
     QString cdPromoImage;
 
-    bool kitchenSoundOn = true;
-    bool posNewOrderSoundOn = true;
-    bool cartAddSoundOn = true;
-    bool driverAlertSoundOn = true;
+    bool kitchenSoundOn = keys::kitchenSound.fallback;
+    bool posNewOrderSoundOn = keys::newOrderSound.fallback;
+    bool cartAddSoundOn = keys::cartSound.fallback;
+    bool driverAlertSoundOn = keys::driverSound.fallback;
 
     // The kitchen board's values, kept apart for a chef and for management: see `setKitchenScope`.
-    int kitchenAmberMins = 4;
-    int kitchenRedMins = 8;
-    /// 0 leaves a finished order on the board until it is cleared by hand.
-    int kitchenAutoClearSecs = 0;
-    /// "grid", "list" or "columns"
-    QString kitchenLayout = "grid";
-    /// "all", "dinein" or "online"
-    QString kitchenTypeFilter = "all";
+    int kitchenAmberMins = keys::kitchenAmberMinutes.fallback;
+    int kitchenRedMins = keys::kitchenRedMinutes.fallback;
+    int kitchenAutoClearSecs = keys::kitchenAutoClearSeconds.fallback;
+    QString kitchenLayout = keys::kitchenLayout.defaultValue();
+    QString kitchenTypeFilter = keys::kitchenTypeFilter.defaultValue();
 
     bool operator==(const AppSettings&) const = default;
 };

@@ -1,29 +1,23 @@
 #include "core/settings/settings_repository.h"
 
+#include "core/settings/stored_keys.h"
 #include "core/utils/text.h"
-#include "platform/preferences.h"
 
 namespace vantrel {
-namespace {
-
-constexpr auto footerKey = "receipt_footer_text";
-constexpr auto kitchenPrintersKey = "kitchen_printer_settings";
-
-} // namespace
 
 SettingsRepository::SettingsRepository(Preferences& preferences) : preferences_(preferences) {}
 
 void SettingsRepository::load()
 {
-    receiptFooterText_ = preferences_.getString(footerKey).value_or(QString{});
-    kitchenPrinterSettings_ = decodeKitchenPrinterSettings(preferences_.getString(kitchenPrintersKey).value_or("{}"));
+    receiptFooterText_ = keys::read(preferences_, keys::receiptFooter);
+    kitchenPrinterSettings_ = decodeKitchenPrinterSettings(keys::read(preferences_, keys::kitchenPrinters));
     changes_.emit();
 }
 
 Task<> SettingsRepository::setReceiptFooterText(QString text)
 {
     receiptFooterText_ = leftWhole(text, longestFooter);
-    co_await preferences_.setString(footerKey, receiptFooterText_);
+    co_await preferences_.setString(keys::receiptFooter.name, receiptFooterText_);
     changes_.emit();
 }
 
@@ -42,7 +36,7 @@ void SettingsRepository::setKitchenCategories(const QString& printerId, const QS
 void SettingsRepository::publishKitchenPrinters()
 {
     changes_.emit();
-    spawn(preferences_.setString(kitchenPrintersKey, encodeKitchenPrinterSettings(kitchenPrinterSettings_)));
+    spawn(preferences_.setString(keys::kitchenPrinters.name, encodeKitchenPrinterSettings(kitchenPrinterSettings_)));
 }
 
 } // namespace vantrel

@@ -25,6 +25,18 @@ QFont registerFonts()
 
 } // namespace
 
+QList<QTextLayout::FormatRange> AppFonts::misleadingGlyphs(const QString& text)
+{
+    static constexpr char16_t checkMark = u'\u2713';
+    QList<QTextLayout::FormatRange> ranges;
+    for (qsizetype at = text.indexOf(checkMark); at >= 0; at = text.indexOf(checkMark, at + 1)) {
+        QTextCharFormat format;
+        format.setFontFamilies(QStringList{"DejaVu Sans"});
+        ranges.append({.start = static_cast<int>(at), .length = 1, .format = format});
+    }
+    return ranges;
+}
+
 QFont AppFonts::font(double pixelSize, int weight)
 {
     static const QFont base = registerFonts();

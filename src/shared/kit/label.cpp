@@ -25,9 +25,22 @@ private:
         if (block.looksLike(block_))
             return;
         block_ = std::move(block);
+        const bool changed = text != this->text();
         setText(text);
         updateGeometry();
         update();
+        if (changed)
+            tellControl();
+    }
+
+    void tellControl() const
+    {
+        for (QWidget* around = parentWidget(); around; around = around->parentWidget()) {
+            if (auto* control = dynamic_cast<NamedByLabels*>(around)) {
+                control->labelsChanged();
+                return;
+            }
+        }
     }
 
     void paintEvent(QPaintEvent*) override

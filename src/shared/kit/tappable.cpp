@@ -2,9 +2,11 @@
 
 #include "runtime/clock.h"
 #include "shared/kit/flex_layout.h"
+#include "shared/kit/label.h"
 #include "shared/kit/painting.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -13,10 +15,11 @@ namespace {
 
 constexpr auto longPressTime = 500ms;
 
-class TapButton : public Styled<QAbstractButton>, public Decorated {
+class TapButton : public Styled<QAbstractButton>, public Decorated, public NamedByLabels {
 public:
     TapButton(Tappable::Options options, const Node& content) : options_(std::move(options))
     {
+        [[maybe_unused]] static const bool announced = installAnnouncing();
         auto* column = new ColumnLayout;
         setLayout(column);
         column->append(content.widget(), {.flex = 1, .cross = content.placement().cross});
@@ -28,6 +31,7 @@ public:
 
         bind(this, [this] {
             setAccessibleName(options_.label());
+            nameFromLabels();
             setEnabled(options_.enabled());
             if (options_.selected)
                 setChecked((*options_.selected)());
@@ -39,9 +43,28 @@ public:
         }
     }
 
+    Tappable::Role role() const { return options_.role; }
+
 private:
+    static bool installAnnouncing();
+
     /// The owner decides what is selected.
     void nextCheckState() override {}
+
+    /// Without a name of its own, it is known by the texts inside it, as they read now.
+    void nameFromLabels()
+    {
+        if (!accessibleName().isEmpty())
+            return;
+        QStringList texts;
+        for (const QLabel* label : findChildren<QLabel*>())
+            texts.append(label->text());
+        const QString text = texts.join(' ').replace('&', "&&");
+        if (text != this->text())
+            setText(text);
+    }
+
+    void labelsChanged() override { nameFromLabels(); }
 
     bool showsFocus() const { return hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange); }
 
@@ -61,15 +84,7 @@ private:
         return QAbstractButton::event(event);
     }
 
-    void showEvent(QShowEvent*) override
-    {
-        if (!accessibleName().isEmpty())
-            return;
-        QStringList texts;
-        for (const QLabel* label : findChildren<QLabel*>())
-            texts.append(label->text());
-        setText(texts.join(' ').replace('&', "&&"));
-    }
+    void showEvent(QShowEvent*) override { nameFromLabels(); }
 
     void keyPressEvent(QKeyEvent* event) override
     {
@@ -102,6 +117,51 @@ private:
     Tappable::Options options_;
     Timer hold_;
 };
+
+/// Qt announces every button as a button: a check box or a switch says what it is, and whether it is on. Qt has no
+/// role of a switch's own, so a switch is a check box to screen readers.
+class ToggleAccessible : public QAccessibleWidget {
+public:
+    explicit ToggleAccessible(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::CheckBox) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = button()->isChecked();
+        return state;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const QString text = QAccessibleWidget::text(kind);
+        if (kind != QAccessible::Name || !text.isEmpty())
+            return text;
+        return QString{button()->text()}.replace("&&", "&");
+    }
+
+    QStringList actionNames() const override { return QStringList{toggleAction()} + QAccessibleWidget::actionNames(); }
+
+    void doAction(const QString& action) override
+    {
+        if (action == toggleAction() || action == pressAction())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+bool TapButton::installAnnouncing()
+{
+    QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
+        auto* button = dynamic_cast<TapButton*>(object);
+        return button && button->role() != Tappable::Role::button ? new ToggleAccessible(button) : nullptr;
+    });
+    return true;
+}
 
 } // namespace
 

@@ -7,6 +7,8 @@ namespace vantrel {
 /// Makes any content a button, with hover and press feedback, a keyboard focus ring and a name for screen readers.
 /// A tap leaves the keyboard focus where it is.
 struct Tappable : Node {
+    /// What screen readers announce it as.
+    enum class Role { button, checkBox, toggleSwitch };
     struct Options {
         /// For screen readers; the texts inside it when empty.
         Text label;
@@ -20,6 +22,8 @@ struct Tappable : Node {
         Callback onTap;
         /// A long press or a right click.
         Callback onLongPress;
+        /// A check box or a switch is announced with its state, and `selected` gives it.
+        Role role = Role::button;
     };
     Tappable(Options options, const Node& content);
 };

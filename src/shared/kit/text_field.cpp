@@ -14,6 +14,12 @@
 namespace vantrel {
 namespace {
 
+FieldMenu& fieldMenu()
+{
+    static FieldMenu open;
+    return open;
+}
+
 /// Sets its hint like its text; Qt's own placeholder stays on the left in Arabic.
 class TextArea : public QPlainTextEdit {
 public:
@@ -46,7 +52,11 @@ public:
         editor_ = single ? makeLine() : makeArea();
         editor_->setObjectName(options_.name);
         editor_->setInputMethodHints(options_.keyboard);
-        editor_->setContextMenuPolicy(Qt::NoContextMenu);
+        if (fieldMenu()) {
+            editor_->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(editor_, &QWidget::customContextMenuRequested, this,
+                    [this](QPoint at) { invoke([&] { fieldMenu()(editor_, at); }); });
+        }
         editor_->installEventFilter(this);
         setCursor(Qt::IBeamCursor);
         bind(this, [this] { restyle(); });
@@ -224,9 +234,14 @@ TextField::TextField(Var<QString>& text, Options options)
     const Text error = options.error;
     auto* frame = new FieldFrame(text, std::move(options));
     editor_ = frame->editor();
-    Node::operator=(Column{frame, Label{error, {.size = 12_sp, .color = AppColors::danger, .maxLines = 2}}
+    Node::operator=(Column{frame, Label{error, {.role = TextRole::caption, .color = AppColors::danger, .maxLines = 2}}
                                       .padding({.start = 4, .top = 4})
                                       .visible([error] { return !error().isEmpty(); })});
+}
+
+void setFieldMenu(FieldMenu open)
+{
+    fieldMenu() = std::move(open);
 }
 
 void focusWhenShown(QWidget* widget)

@@ -55,4 +55,10 @@ private:
 /// Gives `widget` the keyboard focus once it is part of its page.
 void focusWhenShown(QWidget* widget);
 
+/// Opens the menu of cut, copy and paste that a right click on a field's editor asks for, at `at` in the coordinates
+/// of the editor (of its viewport, for a text area).
+using FieldMenu = std::function<void(QWidget* editor, QPoint at)>;
+/// Set once by the window, since the menu is an overlay of its page. Without it a field opens Qt's own.
+void setFieldMenu(FieldMenu open);
+
 } // namespace vantrel

@@ -33,9 +33,43 @@ Qt::LayoutDirection directionOf(const QString& text, Qt::LayoutDirection window)
 
 } // namespace
 
+namespace {
+
+struct RoleFigures {
+    Length size;
+    int weight;
+};
+
+RoleFigures figuresOf(TextRole role)
+{
+    switch (role) {
+    case TextRole::display: return {28_sp, 700};
+    case TextRole::title: return {20_sp, 700};
+    case TextRole::heading: return {18_sp, 700};
+    case TextRole::section: return {16_sp, 700};
+    case TextRole::figure: return {15_sp, 700};
+    case TextRole::body: return {14_sp, 400};
+    case TextRole::label: return {13_sp, 600};
+    case TextRole::caption: return {12_sp, 400};
+    }
+    return {14_sp, 400};
+}
+
+} // namespace
+
+Length TextStyle::pointSize() const
+{
+    return size ? (*size)() : figuresOf(role).size;
+}
+
+int TextStyle::fontWeight() const
+{
+    return weight ? (*weight)() : figuresOf(role).weight;
+}
+
 QFont TextStyle::font() const
 {
-    QFont font = AppFonts::font(size().px(), weight());
+    QFont font = AppFonts::font(pointSize().px(), fontWeight());
     font.setItalic(italic);
     font.setStrikeOut(strikeOut());
     // Spacing would tear joined Arabic letters apart.
@@ -136,6 +170,7 @@ void TextBlock::breakLines(const QString& text, int width, int mostLines) const
 
     lines_ = std::make_unique<QTextLayout>(text, setting_.font);
     lines_->setTextOption(option);
+    lines_->setFormats(AppFonts::misleadingGlyphs(text));
     lines_->setCacheEnabled(true);
     lines_->beginLayout();
     while (lines_->lineCount() < mostLines) {

@@ -8,14 +8,37 @@
 #include <QFont>
 
 #include <memory>
+#include <optional>
 
 class QTextLayout;
 
 namespace vantrel {
 
+/// What a text is on the screen. Each sets a size and a weight, so that screens name the role and not the figures.
+enum class TextRole {
+    /// The large figure of a card or a dialog: a total, a count.
+    display,
+    /// A screen's or a dialog's title.
+    title,
+    /// A heading inside a dialog or a card.
+    heading,
+    /// A section's name.
+    section,
+    /// An amount or a number in a row.
+    figure,
+    /// Running text.
+    body,
+    /// A field's name, a chip, a button's text.
+    label,
+    /// A hint, a date, a line under another.
+    caption,
+};
+
 struct TextStyle {
-    Prop<Length> size = 14_sp;
-    Prop<int> weight = 400;
+    TextRole role = TextRole::body;
+    /// Either replaces what the role gives.
+    std::optional<Prop<Length>> size;
+    std::optional<Prop<int>> weight;
     Prop<Color> color = AppColors::titleColor;
     Align align = Align::start;
     /// The last line ends in an ellipsis; 0 wraps without limit.
@@ -31,6 +54,8 @@ struct TextStyle {
     Length letterSpacing;
 
     QFont font() const;
+    Length pointSize() const;
+    int fontWeight() const;
 };
 
 /// Plain text set in a style, for the current look. Never read as HTML.

@@ -110,6 +110,19 @@ void Navigator::popUntilFirst()
     showTop();
 }
 
+void Navigator::backToOrReplace(const QString& name)
+{
+    for (std::size_t at = routes_.size(); at-- > 1;) {
+        if (routes_[at - 1].isPage && routes_[at - 1].name == name) {
+            Motion::crossFade(this, transitionMs);
+            remove(at, routes_.size());
+            showTop();
+            return;
+        }
+    }
+    pushReplacementNamed(name);
+}
+
 QStringList Navigator::pageNames() const
 {
     QStringList names;

@@ -36,6 +36,9 @@ public:
     /// The back action: pops unless this is the first route or a guard refuses.
     void maybePop();
     void popUntilFirst();
+    /// Goes back down to the nearest page of that name when one lies under the top; otherwise it replaces the top
+    /// page, so that a screen reached again is never stacked twice.
+    void backToOrReplace(const QString& name);
 
     /// False for a screen that this program does not have: leave out the way to it.
     bool hasRoute(const QString& name) const { return table_.contains(name); }

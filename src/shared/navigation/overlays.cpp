@@ -97,8 +97,11 @@ public:
         const bool resizable = options_.heightShare > 0;
         const int resting =
             std::min(resizable ? qRound(room.height() * options_.heightShare) : heightOf(this, width), tallest);
-        const int height = resizable ? std::clamp(resting - drop_(), resting, tallest) : resting;
-        const int lowered = std::max(drop_(), 0) + qRound(height * (1 - entry_()));
+        const int shortest =
+            resizable ? std::min(resting, qRound(room.height() * std::max(options_.minHeightShare, 0.0))) : resting;
+        shrinkRoom_ = options_.minHeightShare > 0 ? resting - shortest : 0;
+        const int height = resizable ? std::clamp(resting - drop_(), std::max(shortest, 0), tallest) : resting;
+        const int lowered = std::max(drop_() - shrinkRoom_, 0) + qRound(height * (1 - entry_()));
         return {(room.width() - width) / 2, room.height() - height + lowered, width, height};
     }
 
@@ -114,14 +117,17 @@ private:
     void mouseReleaseEvent(QMouseEvent*) override
     {
         grabbedAt_.reset();
-        if (drop_() > std::min(height() / 3, 140))
+        if (drop_() - shrinkRoom_ > std::min(height() / 3, 140))
             Navigator::of(this).maybePop();
-        drop_.set(std::min(drop_(), 0));
+        // A sheet dragged down to no less than its least height stays there.
+        drop_.set(std::min(drop_(), shrinkRoom_));
     }
 
     SheetOptions options_;
     Prop<double> entry_ = Motion::intro(slideMs);
     Var<int> drop_;
+    /// How far the sheet may be dragged down before it starts to close.
+    mutable int shrinkRoom_ = 0;
     std::optional<double> grabbedAt_;
 };
 

@@ -81,6 +81,8 @@ struct SheetOptions {
     QString name;
     /// Of the window's height; 0 is as high as the content. With it, dragging up enlarges the sheet.
     double heightShare = 0;
+    /// With `heightShare`: dragging down first shrinks the sheet to this share, and only then closes it.
+    double minHeightShare = 0;
     double maxHeightShare = 0.94;
     Prop<Length> maxWidth = 640;
     Prop<Length> radius = 24;

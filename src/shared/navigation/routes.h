@@ -24,6 +24,8 @@ inline constexpr auto kitchen = "/kitchen";
 inline constexpr auto driver = "/driver";
 inline constexpr auto shifts = "/shifts";
 inline constexpr auto closeShift = "/close-shift";
+/// With the argument "shiftId".
+inline constexpr auto shiftDetail = "/shift-detail";
 inline constexpr auto cashDrawer = "/cash-drawer";
 inline constexpr auto closeCashDrawer = "/cash-drawer/close";
 inline constexpr auto attachOrders = "/cash-drawer/attach-orders";

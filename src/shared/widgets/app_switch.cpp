@@ -8,14 +8,15 @@
 namespace vantrel {
 namespace {
 
-Node toggle(const ToggleOptions& o, const Node& face)
+Node toggle(const ToggleOptions& o, const Node& face, Tappable::Role role)
 {
     return Tappable{{.label = o.label,
                      .enabled = o.enabled,
                      .selected = o.value,
                      .decoration = {.radius = fullyRounded},
                      .ink = o.color,
-                     .onTap = [o] { o.onChanged(!o.value()); }},
+                     .onTap = [o] { o.onChanged(!o.value()); },
+                     .role = role},
                     Center{face}};
 }
 
@@ -52,8 +53,12 @@ Node checkboxFace(const ToggleOptions& o)
 
 } // namespace
 
-AppSwitch::AppSwitch(ToggleOptions options) : Node(toggle(options, switchFace(options)).width(58_r).height(40_r)) {}
+AppSwitch::AppSwitch(ToggleOptions options)
+    : Node(toggle(options, switchFace(options), Tappable::Role::toggleSwitch).width(58_r).height(40_r))
+{}
 
-AppCheckbox::AppCheckbox(ToggleOptions options) : Node(toggle(options, checkboxFace(options)).size(40_r)) {}
+AppCheckbox::AppCheckbox(ToggleOptions options)
+    : Node(toggle(options, checkboxFace(options), Tappable::Role::checkBox).size(40_r))
+{}
 
 } // namespace vantrel

@@ -29,8 +29,7 @@ public:
         setObjectName("toast");
         setAttribute(Qt::WA_TransparentForMouseEvents, !hasAction);
         Row{Icon{options_.icon, 18_sp, AppColors::white},
-            Label{message,
-                  {.size = 13_sp, .weight = 600, .color = AppColors::white, .align = Align::center, .maxLines = 2}}
+            Label{message, {.role = TextRole::label, .color = AppColors::white, .align = Align::center, .maxLines = 2}}
                 .named("toastMessage"),
             hasAction ? actionButton().padding({.start = 4}) : Node{}}
             .spacing(8)

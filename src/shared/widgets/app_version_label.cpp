@@ -8,7 +8,7 @@ namespace vantrel {
 
 AppVersionLabel::AppVersionLabel()
     : Node(Label{"v" + QCoreApplication::applicationVersion().section('+', 0, 0),
-                 {.size = 12_sp, .color = AppColors::mutedText, .align = Align::center}}
+                 {.role = TextRole::caption, .color = AppColors::mutedText, .align = Align::center}}
                .visible(!QCoreApplication::applicationVersion().isEmpty()))
 {}
 

@@ -9,7 +9,7 @@ namespace {
 
 Node bar(Prop<bool> visible, Icons icon, const Text& text, Color ink, Color fill)
 {
-    const TextStyle style{.size = 13_sp, .weight = 600, .color = ink, .align = Align::center};
+    const TextStyle style{.role = TextRole::label, .color = ink, .align = Align::center};
     return Reveal{std::move(visible),
                   iconAndLabel(icon, 18_sp, 8, text, style).padding(14_w, 8).decorated({.fill = fill}), 220};
 }

@@ -81,7 +81,11 @@ Node buildIconButton(const AppIconButton::Options& o)
     else if (o.style == AppIconButtonStyle::tinted)
         surface.fill = [tone = o.tone] { return AppIconButton::toneBg(tone()); };
 
-    const auto glyph = [o] { return o.enabled() ? AppIconButton::toneColor(o.tone()) : AppColors::placeholder; };
+    const auto glyph = [o] {
+        if (!o.enabled())
+            return o.color ? (*o.color)().withAlpha(0.5) : AppColors::placeholder;
+        return o.color ? (*o.color)() : AppIconButton::toneColor(o.tone());
+    };
     const Node button =
         Tappable{{.label = o.tooltip, .enabled = o.enabled, .decoration = surface, .ink = glyph, .onTap = o.onPressed},
                  Center{Icon{o.icon, o.iconSize, glyph}}}
@@ -89,7 +93,11 @@ Node buildIconButton(const AppIconButton::Options& o)
             .tooltip(o.tooltip);
     if (!o.badgeCount)
         return button;
-    return Stack{button.padding(4), CountBadge{*o.badgeCount}.pinned(Align::end, Align::start)};
+    const Node stack = Stack{button.padding(4), CountBadge{*o.badgeCount}.pinned(Align::end, Align::start)};
+    // Named as a whole, it is the button inside that takes the focus, and so the name.
+    QObject::connect(stack.widget(), &QObject::objectNameChanged, button.widget(),
+                     [button = button.widget()](const QString& name) { button->setObjectName(name); });
+    return stack;
 }
 
 Node buildBadge(const Prop<int>& count, const Prop<Color>& fill)

@@ -66,6 +66,8 @@ struct AppIconButton : Node {
         Prop<bool> enabled = true;
         Prop<AppIconTone> tone = AppIconTone::neutral;
         AppIconButtonStyle style = AppIconButtonStyle::outlined;
+        /// The icon's colour in place of the tone's, such as on a coloured bar.
+        std::optional<Prop<Color>> color;
         /// With it the button takes 4 more on every side, for the badge to overhang.
         std::optional<Prop<int>> badgeCount;
         Prop<Length> size = 44_r;

@@ -17,7 +17,7 @@ public:
             keys.add(keyFor(key));
 
         Scroll{Column{
-                   Label{tr("quantity"), {.size = 16_sp, .weight = 700, .align = Align::center}},
+                   Label{tr("quantity"), {.role = TextRole::section, .align = Align::center}},
                    Column{display(), stockCapped() ? stockNotice() : Node{}}.spacing(4),
                    keys.leftToRight(),
                    buttons(),
@@ -80,7 +80,7 @@ private:
                                        .decoration = {.fill = fill, .radius = 12},
                                        .ink = AppColors::white,
                                        .onTap = [this] { confirmValue(); }},
-                                      Center{Label{tr("confirm"), {.size = 15_sp, .weight = 700, .color = ink}}}};
+                                      Center{Label{tr("confirm"), {.role = TextRole::figure, .color = ink}}}};
         return Row{cancel.expanded().named("qtyPadCancel"), confirm.height(48_h).expanded(2).named("qtyPadConfirm")}
             .spacing(8);
     }

@@ -9,19 +9,27 @@ Node buildBar(const AppScreenBar::Options& options)
 {
     auto* bar = new View;
     markAsTopBar(bar);
-    bar->decoration = {.fill = AppColors::cardColor, .border = AppColors::borderColor, .borderSides = Sides::bottom};
+    if (options.fill)
+        bar->decoration = {.fill = *options.fill};
+    else
+        bar->decoration = {
+            .fill = AppColors::cardColor, .border = AppColors::borderColor, .borderSides = Sides::bottom};
+    const Prop<Color> ink = [fill = options.fill] {
+        return fill ? AppColors::onFill((*fill)()) : AppColors::titleColor;
+    };
 
     const Group actions = Row{}.spacing(8);
     for (const Node& action : options.actions)
         actions.add(action);
 
-    const Node back = AppIconButton{
-        {.icon = Icons::arrowBack, .tooltip = tr("back"), .onPressed = [bar] {
-             Navigator::of(bar).maybePop();
-         }}}.visible([bar] {
-                return Navigator::canPop(bar);
-            }).named("back");
-    const Node title = Label{options.title, {.size = 20_sp, .weight = 700, .maxLines = 1}}.named("screenTitle");
+    const auto goBack = [bar] { Navigator::of(bar).maybePop(); };
+    const Node back =
+        (options.fill ? barAction(Icons::arrowBack, tr("back"), *options.fill, goBack)
+                      : AppIconButton{{.icon = Icons::arrowBack, .tooltip = tr("back"), .onPressed = goBack}})
+            .visible([bar] { return Navigator::canPop(bar); })
+            .named("back");
+    const Node title =
+        Label{options.title, {.role = TextRole::title, .color = ink, .maxLines = 1}}.named("screenTitle");
     Column{
         Row{back, Row{title, options.titleTrailing}.spacing(8).expanded(), actions.visible(!options.actions.empty())}
             .spacing(12)
@@ -69,6 +77,16 @@ Node buildTabs(const AppScreenTabs::Options& options)
 AppScreenBar::AppScreenBar(Options options) : Node(buildBar(options)) {}
 
 AppScreenTabs::AppScreenTabs(Options options) : Node(buildTabs(options)) {}
+
+Node barAction(Prop<Icons> icon, Text tooltip, Prop<Color> fill, Callback onPressed, Prop<bool> enabled)
+{
+    return AppIconButton{{.icon = std::move(icon),
+                          .tooltip = std::move(tooltip),
+                          .enabled = std::move(enabled),
+                          .style = AppIconButtonStyle::ghost,
+                          .color = [fill] { return AppColors::onFill(fill()); },
+                          .onPressed = std::move(onPressed)}};
+}
 
 Node refreshAction(Prop<bool> enabled, Callback onPressed)
 {

@@ -16,9 +16,15 @@ struct AppScreenBar : Node {
         std::vector<Node> actions;
         /// Such as `AppScreenTabs`.
         Node bottom;
+        /// A coloured bar in place of the card's colour; the title and the back button take what reads on it, and
+        /// the actions should be `barAction`s.
+        std::optional<Prop<Color>> fill;
     };
     explicit AppScreenBar(Options options);
 };
+
+/// An action of a bar with a fill: the icon in what reads on that fill.
+Node barAction(Prop<Icons> icon, Text tooltip, Prop<Color> fill, Callback onPressed, Prop<bool> enabled = true);
 
 /// The bar's "refresh" action: reloads the page, and waits while `enabled` is false.
 Node refreshAction(Prop<bool> enabled, Callback onPressed);

@@ -35,7 +35,7 @@ Node buildBadge(const StatusBadge::Options& o)
 
 SectionCard::SectionCard(Options options, const Node& child)
     : Node(Column{Row{IconTile{{.icon = options.icon, .size = [] { return (20_sp).px() + 16; }}},
-                      Label{options.title, {.size = 16_sp, .weight = 700, .maxLines = 1}}.expanded(), options.trailing}
+                      Label{options.title, {.role = TextRole::section, .maxLines = 1}}.expanded(), options.trailing}
                       .spacing(10_w),
                   Gap{14_h}, Divider{}, Gap{6_h}, child}
                .padding(18_r)

@@ -8,7 +8,8 @@ namespace vantrel {
 
 SlowOperationHint::SlowOperationHint(Prop<bool> busy)
 {
-    const TextStyle style{.size = 12_sp, .weight = 600, .color = AppColors::warning, .align = Align::center};
+    const TextStyle style{
+        .role = TextRole::caption, .weight = 600, .color = AppColors::warning, .align = Align::center};
     Reveal{shown_, iconAndLabel(Icons::hourglassTopRounded, 14_sp, 4, tr("slowServerHint"), style).padding({.top = 8})}
         .named("slowOperationHint")
         .attachTo(this);

@@ -80,26 +80,31 @@ TEST_F(ApiClientTest, SendsTheRawTokenAndLetsAPostReplaceHeaders)
 
 TEST_F(ApiClientTest, EveryOtherAnswerFailsWithItsMessageAndStatus)
 {
+    enum Says { Unreadable, Nothing, Words };
     const QByteArray padding(60'000, ' ');
-    const std::tuple<Fault, int, const char*> cases[] = {
-        {Fault::garbage(502), 502, "خطأ في الخادم (502): استجابة غير متوقعة"},
-        {Fault::garbage(200), 200, "خطأ في الخادم (200): استجابة غير متوقعة"},
-        {Fault::raw(204, {}), 204, "خطأ في الخادم (204): استجابة غير متوقعة"},
-        {Fault::raw(304, {}), 304, "خطأ في الخادم (304): استجابة غير متوقعة"},
-        {Fault::raw(200, R"({"data": [1,)", jsonType), 200, "فشل تحليل الاستجابة: "},
-        {Fault::raw(200, " [1]"), 200, "فشل تحليل الاستجابة: "},
-        {Fault::raw(200, "[1]" + padding), 200, "فشل تحليل الاستجابة: "},
-        {Fault::raw(202, "{}"), 202, "Unknown error (202)"},
-        {Fault::raw(400, R"({"message": "first", "error": "second"})"), 400, "first"},
-        {Fault::raw(422, R"({"message": null, "error": "second"})" + padding), 422, "second"},
-        {Fault::raw(422, R"({"error": {"phone": ["bad"]}})"), 422, R"({"phone":["bad"]})"},
-        {Fault::raw(500, R"({"message": 7})"), 500, "7"},
+    const std::tuple<Fault, int, const char*, Says> cases[] = {
+        {Fault::garbage(502), 502, "خطأ في الخادم (502): استجابة غير متوقعة", Unreadable},
+        {Fault::garbage(200), 200, "خطأ في الخادم (200): استجابة غير متوقعة", Unreadable},
+        {Fault::raw(204, {}), 204, "خطأ في الخادم (204): استجابة غير متوقعة", Unreadable},
+        {Fault::raw(304, {}), 304, "خطأ في الخادم (304): استجابة غير متوقعة", Unreadable},
+        {Fault::raw(403, "<html>Sign in to the hotel wifi</html>"), 403, "خطأ في الخادم (403): استجابة غير متوقعة",
+         Unreadable},
+        {Fault::raw(200, R"({"data": [1,)", jsonType), 200, "فشل تحليل الاستجابة: ", Unreadable},
+        {Fault::raw(200, " [1]"), 200, "فشل تحليل الاستجابة: ", Unreadable},
+        {Fault::raw(200, "[1]" + padding), 200, "فشل تحليل الاستجابة: ", Unreadable},
+        {Fault::raw(202, "{}"), 202, "Unknown error (202)", Nothing},
+        {Fault::raw(400, R"({"message": "first", "error": "second"})"), 400, "first", Words},
+        {Fault::raw(422, R"({"message": null, "error": "second"})" + padding), 422, "second", Words},
+        {Fault::raw(422, R"({"error": {"phone": ["bad"]}})"), 422, R"({"phone":["bad"]})", Words},
+        {Fault::raw(500, R"({"message": 7})"), 500, "7", Words},
     };
-    for (const auto& [answer, status, message] : cases) {
+    for (const auto& [answer, status, message, says] : cases) {
         office.failOnce("*", answer);
-        const auto failure = failureOf<ApiException>(sell());
+        const auto failure =
+            says == Unreadable ? failureOf<UnreadableAnswerException>(sell()) : failureOf<ApiException>(sell());
         EXPECT_EQ(failure.statusCode(), status) << message;
         EXPECT_THAT(failure.message().toStdString(), StartsWith(message));
+        EXPECT_EQ(failure.serverWords(), says == Words ? std::optional{failure.message()} : std::nullopt) << message;
     }
 }
 

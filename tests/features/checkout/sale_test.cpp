@@ -7,6 +7,8 @@
 #include "core/utils/zatca_qr.h"
 #include "features/cart/presentation/cart_bloc.h"
 #include "features/checkout/domain/offline_sale.h"
+#include "features/printer/layouts/capture.h"
+#include "features/printer/layouts/receipt_ui.h"
 #include "features/tables/domain/table_stores.h"
 #include "support/paper.h"
 
@@ -164,6 +166,28 @@ TEST_F(Sales, ARefusedConnectionQueuesAndPrintsTheSaleWhichArrivesOnceLater)
     EXPECT_EQ(office.state().orders.back()["total"], 115);
 }
 
+TEST_F(Sales, AnOfflineSaleIsPaidOnItsReceipt)
+{
+    const SavedPrinter receipts{Role::cashier};
+    office.stop();
+    int printed = 0;
+    for (const auto& [language, paid, unpaid] : {std::tuple{"ar", "مدفوع", "غير مدفوع"}, {"en", "PAID", "UNPAID"}}) {
+        add(sample::hummus);
+        open("cash");
+        send(CheckoutSubmitted{
+            .authState = sl.get<auth::AuthBloc>().state(), .languageCode = language, .cashText = "20"});
+        EXPECT_EQ(outcome().success.value().kind, Kind::offline);
+
+        const QImage paper = receipts.awaitJob(++printed).picture();
+        const auto pill = [&](bool filled, const QString& text) {
+            return printer::captureView(printer::receiptPaper(
+                language, {printer::blocks::centred(printer::ReceiptUi::statusPill(filled, text))}));
+        };
+        EXPECT_TRUE(showsStamp(paper, pill(true, paid))) << language;
+        EXPECT_FALSE(showsStamp(paper, pill(false, unpaid))) << language;
+    }
+}
+
 TEST_F(Sales, OfflineWithPointsOrWithoutAWritableQueueTheSaleIsRefusedAndTheCartKept)
 {
     add(sample::grillPlatter);
@@ -211,6 +235,7 @@ TEST_F(Sales, TheLocalOrderHoldsOnlyTheTenderedAmounts)
         cart().setPaymentType(method);
         return buildOfflineOrder(Sale::capture(cart(), {}, nullptr, {}), "local_1", 1000, true);
     };
+    EXPECT_TRUE(localOrder("card").paid);
     EXPECT_EQ(localOrder("card").cashPaid, std::nullopt);
     EXPECT_EQ(localOrder("cash").networkPaid, std::nullopt);
     EXPECT_EQ(localOrder("cash").remainingCash, 85);

@@ -114,6 +114,11 @@ TEST_F(Shifts, AnUnreadableStoreIsReportedAndEndsTheLoading)
     EXPECT_FALSE(open());
     EXPECT_FALSE(ask(ShiftHistoryRequested{}));
     EXPECT_FALSE(state().isLoading || state().historyLoading);
+    EXPECT_TRUE(state().historyFailed);
+
+    sql("DELETE FROM shifts");
+    EXPECT_TRUE(ask(ShiftHistoryRequested{}));
+    EXPECT_FALSE(state().historyFailed);
 }
 
 } // namespace

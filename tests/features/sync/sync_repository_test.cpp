@@ -136,6 +136,9 @@ TEST_F(OfflineQueue, OnlyTheBackOfficesOwnRefusalEndsTheRetries)
         {Fault::error(429), "a failed/1"},
         {Fault::garbage(403), "a failed/1"},
         {Fault::garbage(200), "a failed/1"},
+        {Fault::raw(422, "<html>Unprocessable</html>"), "a failed/1"},
+        {Fault::error(422, "خطأ في الخادم (422): استجابة غير متوقعة"), "a failed/5"},
+        {Fault::answer(200, {{"success", false}, {"error", "فشل تحليل الاستجابة"}}), "a failed/5"},
         {Fault::close(), "a needs_review/1"},
     };
     for (const auto& [fault, row] : cases) {
@@ -236,6 +239,8 @@ TEST_F(OfflineQueue, AConfirmationIsDoneWhenTheServerSaysItAlreadyHasIt)
         {Fault::error(409, "Order isn't already paid"), {"c failed/5"}},
         {Fault::error(409, "لم يتم تأكيد الطلب"), {"c failed/5"}},
         {Fault::answer(200, {{"success", false}}), {"c failed/5"}},
+        {Fault::answer(200, {{"success", false}, {"error", "Already paid"}}), {}},
+        {Fault::raw(409, "<p>Order already confirmed</p>"), {"c failed/1"}},
         {Fault::error(500, "already paid"), {"c failed/1"}},
         {Fault::close(), {"c failed/1"}},
     };

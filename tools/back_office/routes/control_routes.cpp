@@ -19,6 +19,8 @@ Reply placeOrder(BackOffice& office, const Json& body)
     order.paymentMethod = textAt(body, "paymentMethod", order.paymentMethod);
     order.deliveryType = textAt(body, "deliveryType", order.deliveryType);
     order.status = textAt(body, "status", order.status);
+    order.progress = textAt(body, "progress");
+    order.assignedDriver = textAt(body, "assignedDriver");
     order.items = field(body, "items");
     order.customer = textAt(body, "customer");
     order.notes = textAt(body, "notes");
@@ -26,6 +28,8 @@ Reply placeOrder(BackOffice& office, const Json& body)
         return success({{"order", office.placeOnlineOrder(order)}}, 201);
     } catch (const std::invalid_argument& error) {
         return Reply::error(422, error.what());
+    } catch (const std::out_of_range&) {
+        return Reply::error(422, "There is no such driver.");
     }
 }
 
@@ -111,6 +115,14 @@ void addControlRoutes(Router& router, BackOffice& office, QObject& guard)
     add("GET /control/state", [](Call& call) { return readState(call.state); });
     add("GET /control/requests", [&office](Call&) { return readRequests(office); });
     add("POST /control/online-order", [&office](Call& call) { return placeOrder(office, call.body()); });
+    add("POST /control/assign-driver", [&office](Call& call) {
+        try {
+            office.assignDriver(textAt(call.body(), "orderId"), textAt(call.body(), "driver", sample::driver));
+        } catch (const std::out_of_range&) {
+            return Reply::error(404, "There is no such order or driver.");
+        }
+        return success();
+    });
     add("POST /control/fault", [&office](Call& call) { return addFault(office, call.body()); });
     add("POST /control/down", [&office, &guard](Call& call) { return goDown(office, guard, call.body()); });
 

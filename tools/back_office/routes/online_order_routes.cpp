@@ -66,7 +66,9 @@ void decide(const Call& call, Json& order, const std::string& status)
     announceChange(call, order);
 }
 
-void advance(const Call& call, Json& order, const std::string& progress)
+} // namespace
+
+void advanceOnlineOrder(const Call& call, Json& order, const std::string& progress)
 {
     if (tabOf(order) != "current" || progress.empty())
         throw Refusal{422, "This order cannot move to that stage.", "لا يمكن نقل الطلب إلى هذه المرحلة."};
@@ -77,6 +79,8 @@ void advance(const Call& call, Json& order, const std::string& progress)
     }
     announceChange(call, order);
 }
+
+namespace {
 
 Reply update(Call& call)
 {
@@ -92,7 +96,7 @@ Reply update(Call& call)
             return Reply::error(422, "PAYMENT_METHOD_NOT_CHANGEABLE");
         setPaymentMethod(order, method);
     } else {
-        advance(call, order, textAt(body, "progress"));
+        advanceOnlineOrder(call, order, textAt(body, "progress"));
     }
     return success({{"order", order}});
 }
@@ -119,18 +123,21 @@ Json addOnlineOrder(State& state, const OnlineOrder& placed, std::int64_t now)
     const bool paidOnline = placed.paymentMethod.starts_with("credit") || placed.paymentMethod.starts_with("apple");
     Json order = newOrder(state, branch, priced.lines, priced.total + fee, now - 60LL * placed.minutesAgo);
     setPaymentMethod(order, placed.paymentMethod);
-    order.update({{"orderType", "order"},
-                  {"orderSource", "menu"},
-                  {"status", placed.status},
-                  {"paid", paidOnline},
-                  {"cancellable", true},
-                  {"type", placed.deliveryType},
-                  {"deliveryType", placed.deliveryType},
-                  {"deliveryPrice", riyals(fee)},
-                  {"currency", "SAR"},
-                  {"customerId", customer.id},
-                  {"customer", {{"name", customer.name}, {"phone", customer.phone}}},
-                  {"notes", placed.notes.empty() ? Json() : Json(placed.notes)}});
+    order.update(
+        {{"orderType", "order"},
+         {"orderSource", "menu"},
+         {"status", placed.status},
+         {"progress", placed.progress.empty() ? Json() : Json(placed.progress)},
+         {"assignedDriver", placed.assignedDriver.empty() ? Json() : Json(state.user(placed.assignedDriver).id)},
+         {"paid", paidOnline},
+         {"cancellable", true},
+         {"type", placed.deliveryType},
+         {"deliveryType", placed.deliveryType},
+         {"deliveryPrice", riyals(fee)},
+         {"currency", "SAR"},
+         {"customerId", customer.id},
+         {"customer", {{"name", customer.name}, {"phone", customer.phone}}},
+         {"notes", placed.notes.empty() ? Json() : Json(placed.notes)}});
     if (delivered) {
         order["address"] = {{"lat", 24.7004},
                             {"lng", 46.6852},

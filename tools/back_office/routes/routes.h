@@ -13,9 +13,15 @@ void addSaleRoutes(Router& router);
 void addHistoryRoutes(Router& router);
 void addTableRoutes(Router& router);
 void addDrawerRoutes(Router& router);
+void addKitchenRoutes(Router& router);
+void addDriverRoutes(Router& router);
 void addOnlineOrderRoutes(Router& router);
 void addPictureRoutes(Router& router);
+void addReportRoutes(Router& router);
 void addControlRoutes(Router& router, BackOffice& office, QObject& guard);
+
+/// Moves an online order that is under way to that stage, as its board does; a hand-over makes it paid.
+void advanceOnlineOrder(const Call& call, Json& order, const std::string& progress);
 
 /// Prices and stores an online order.
 Json addOnlineOrder(State& state, const OnlineOrder& placed, std::int64_t now);

@@ -138,6 +138,8 @@ void announceChange(const Call& call, const Json& order)
                    {"_id", field(order, "_id")},
                    {"status", field(order, "status")},
                    {"progress", field(order, "progress")}});
+    // The kitchen board reads the whole order.
+    call.announce({{"order", order}});
 }
 
 std::vector<Json*> roundsOf(State& state, const std::string& billId, bool includeEnded)

@@ -56,6 +56,49 @@ void addOnlineOrders(BackOffice& office)
     office.placeOnlineOrder({.notes = "الرجاء الاتصال عند الوصول", .minutesAgo = 1});
 }
 
+/// Places a delivery order that the kitchen has finished, for the sample driver, and returns it as stored.
+Json& deliveryOrder(BackOffice& office, OnlineOrder order)
+{
+    order.status = "accepted";
+    order.assignedDriver = sample::driver;
+    if (order.progress.empty())
+        order.progress = "finished";
+    order.announce = false;
+    office.placeOnlineOrder(order);
+    return office.state().onlineOrders.back();
+}
+
+void addDriverOrders(BackOffice& office)
+{
+    deliveryOrder(office, {.minutesAgo = 12});
+    deliveryOrder(office, {.paymentMethod = "creditcard", .minutesAgo = 25})["paid"] = true;
+    deliveryOrder(office, {.progress = "delivering", .minutesAgo = 41});
+    Json& described = deliveryOrder(office, {.minutesAgo = 8});
+    described["address"] = {{"description", "خلف مسجد الراجحي، البوابة الشرقية"}};
+    deliveryOrder(office, {.paymentMethod = "network", .minutesAgo = 17})["address"] = {
+        {"lat", 24.6921},
+        {"lng", 46.6698},
+        {"street", "طريق الملك فهد"},
+        {"city", "الرياض"},
+        {"buildingNumber", "4410"},
+        {"floorNumber", "3"},
+        {"apartmentNumber", "12"},
+        {"additionalInfo", "الجرس لا يعمل، اتصل عند الوصول"}};
+    deliveryOrder(office, {.minutesAgo = 33})["customer"] = {{"name", "ريم الشهري"}, {"phone", "501234567"}};
+    const QDateTime now = office.now();
+    const QDateTime lateLastNight(now.date().addDays(-1), QTime(23, 30));
+    deliveryOrder(office, {.minutesAgo = static_cast<int>(lateLastNight.secsTo(now) / 60)});
+    deliveryOrder(office, {.deliveryType = "receiving", .minutesAgo = 5});
+    deliveryOrder(office, {.minutesAgo = 20})["status"] = "cancelled";
+
+    for (int turn = 0; turn < 23; ++turn) {
+        Json& delivered = deliveryOrder(office, {.paymentMethod = turn % 3 == 0 ? "creditcard" : "cash",
+                                                 .progress = "delivered",
+                                                 .minutesAgo = 60 * 26 + turn * 47});
+        delivered["paid"] = true;
+    }
+}
+
 Json roundAt(const char* floorId, const char* tableId, Json items)
 {
     Json round = sample::tableRound();
@@ -69,8 +112,21 @@ Json line(const char* productId, int quantity)
     return {{"productId", productId}, {"quantity", quantity}, {"options", Json::array()}, {"addons", Json::array()}};
 }
 
-/// Every kind of table card: free, a bill with a customer, a long stay, seated without a bill, a bill left empty.
-void seatTables(BackOffice& office, const std::function<QDateTime()>& clock)
+} // namespace
+
+void sample::addDriverDay(BackOffice& office)
+{
+    addDriverOrders(office);
+}
+
+void sample::addDay(BackOffice& office, const std::function<QDateTime()>& clock)
+{
+    addYesterday(office);
+    office.setNow(clock);
+    addOnlineOrders(office);
+}
+
+void sample::seatTables(BackOffice& office, const std::function<QDateTime()>& clock)
 {
     const QDateTime end = office.now();
     QDateTime time = end.addSecs(-(2 * 60 + 5) * 60);
@@ -99,16 +155,6 @@ void seatTables(BackOffice& office, const std::function<QDateTime()>& clock)
     office.call(waiter, "PUT", QString{"/dashboard/floors/%1/tables/%2"}.arg(groundFloor, seatedNoBillTable),
                 {{"occupied", true}});
     office.setNow(clock);
-}
-
-} // namespace
-
-void sample::addDay(BackOffice& office, const std::function<QDateTime()>& clock)
-{
-    addYesterday(office);
-    office.setNow(clock);
-    addOnlineOrders(office);
-    seatTables(office, clock);
 }
 
 } // namespace vantrel::back_office

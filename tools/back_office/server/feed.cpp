@@ -12,7 +12,8 @@ void send(QWebSocket* client, const Json& message)
 
 } // namespace
 
-Feed::Feed(Authorizer authorizer) : authorizer_(std::move(authorizer))
+Feed::Feed(Authorizer authorizer, Audience audience)
+    : authorizer_(std::move(authorizer)), audience_(std::move(audience))
 {
     QObject::connect(&server_, &QWebSocketServer::newConnection, &server_, [this] {
         while (QWebSocket* client = server_.nextPendingConnection())
@@ -30,10 +31,17 @@ void Feed::accept(QTcpSocket* socket)
     server_.handleConnection(socket);
 }
 
-void Feed::push(const Json& message)
+void Feed::push(const Json& message, const std::function<bool(const std::string& token)>& admits)
 {
-    for (QWebSocket* client : QList(authorized_))
+    const std::optional<std::string> audience = audience_ ? audience_(message) : std::nullopt;
+    for (QWebSocket* client : QList(authorized_)) {
+        const Listener listener = listeners_.value(client);
+        if (admits && !admits(listener.token))
+            continue;
+        if (listener.layout == driverLayout && audience && *audience != listener.userId)
+            continue;
         send(client, message);
+    }
 }
 
 void Feed::dropClients()
@@ -50,6 +58,7 @@ void Feed::welcome(QWebSocket* client)
     QObject::connect(client, &QWebSocket::disconnected, &server_, [this, client] {
         clients_.removeAll(client);
         authorized_.removeAll(client);
+        listeners_.remove(client);
         client->deleteLater();
     });
 }
@@ -62,13 +71,17 @@ void Feed::receive(QWebSocket* client, const QString& frame)
     if (textAt(message, "type") != "authorize")
         return;
 
-    const std::optional<bool> accepted = authorizer_(textAt(message, "token"));
-    if (!accepted)
+    const std::optional<Admission> admission = authorizer_(textAt(message, "token"));
+    if (!admission)
         return;
-    send(client, {{"success", *accepted}, {"status", *accepted ? "Authorized" : "Unauthorized"}});
-    if (!*accepted)
+    const bool accepted = admission->accepted;
+    send(client, {{"success", accepted}, {"status", accepted ? "Authorized" : "Unauthorized"}});
+    if (!accepted) {
         client->close();
-    else if (!authorized_.contains(client))
+        return;
+    }
+    listeners_.insert(client, {textAt(message, "token"), admission->userId, textAt(message, "layout")});
+    if (!authorized_.contains(client))
         authorized_.append(client);
 }
 

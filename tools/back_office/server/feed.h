@@ -2,6 +2,7 @@
 
 #include "back_office/json.h"
 
+#include <QHash>
 #include <QList>
 #include <QWebSocket>
 #include <QWebSocketServer>
@@ -15,15 +16,26 @@ namespace vantrel::back_office {
 /// The live order feed's connections.
 class Feed {
 public:
-    /// Whether a token is good; nothing leaves the client waiting for its answer.
-    using Authorizer = std::function<std::optional<bool>(const std::string& token)>;
+    struct Admission {
+        bool accepted = false;
+        std::string userId = {};
+    };
+    /// Whether a token is good, and whose it is; nothing leaves the client waiting for its answer.
+    using Authorizer = std::function<std::optional<Admission>(const std::string& token)>;
+    /// The one driver that a message is for; nothing sends it to everyone.
+    using Audience = std::function<std::optional<std::string>(const Json& message)>;
 
-    explicit Feed(Authorizer authorizer);
+    Feed(Authorizer authorizer, Audience audience);
     ~Feed();
+
+    /// A connection with the "driver-layout" hears only of the orders given to its user.
+    static constexpr char driverLayout[] = "driver-layout";
 
     /// Completes the handshake that waits on this socket.
     void accept(QTcpSocket* socket);
-    void push(const Json& message);
+    /// To the authorised clients whose token `admits` lets it through, to all of them without one; a driver's
+    /// connection also only when the message is for that driver.
+    void push(const Json& message, const std::function<bool(const std::string& token)>& admits = {});
     void dropClients();
 
     const QList<QWebSocket*>& clients() const { return clients_; }
@@ -34,7 +46,15 @@ private:
     void welcome(QWebSocket* client);
     void receive(QWebSocket* client, const QString& frame);
 
+    struct Listener {
+        std::string token;
+        std::string userId;
+        std::string layout;
+    };
+
     Authorizer authorizer_;
+    Audience audience_;
+    QHash<QWebSocket*, Listener> listeners_;
     QList<QWebSocket*> clients_;
     QList<QWebSocket*> authorized_;
     std::vector<Json> received_;

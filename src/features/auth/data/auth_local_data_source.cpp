@@ -2,10 +2,10 @@
 
 #include "core/database/database_helper.h"
 #include "core/network/remote_image.h"
+#include "core/settings/stored_keys.h"
 #include "features/auth/data/apps_models.h"
 #include "platform/app_folders.h"
 #include "platform/files.h"
-#include "platform/preferences.h"
 #include "platform/secure_storage.h"
 #include "runtime/best_effort.h"
 #include "runtime/clock.h"
@@ -16,7 +16,6 @@
 namespace vantrel::auth {
 namespace {
 
-constexpr auto tokenKey = "access_token";
 constexpr auto userRow = "user_data";
 constexpr auto restaurantRow = "restaurant_data";
 constexpr auto appsRow = "apps_data";
@@ -42,17 +41,17 @@ AuthLocalDataSource::AuthLocalDataSource(SecureStorage& secrets, Preferences& pr
 
 Task<> AuthLocalDataSource::saveToken(QString token)
 {
-    co_await secrets_.write(tokenKey, token);
+    co_await secrets_.write(keys::accessToken.name, token);
     co_await removePlainToken();
 }
 
 Task<std::optional<QString>> AuthLocalDataSource::getSavedToken()
 {
-    const auto secure = (co_await bestEffort(secrets_.read(tokenKey))).value_or(std::nullopt);
+    const auto secure = (co_await bestEffort(secrets_.read(keys::accessToken.name))).value_or(std::nullopt);
     if (secure && !secure->isEmpty())
         co_return secure;
 
-    const auto plain = preferences_.getString(tokenKey);
+    const auto plain = preferences_.getString(keys::accessToken.name);
     if (!plain || plain->isEmpty())
         co_return std::nullopt;
     co_await bestEffort(saveToken(*plain));
@@ -62,15 +61,15 @@ Task<std::optional<QString>> AuthLocalDataSource::getSavedToken()
 Task<> AuthLocalDataSource::clearToken()
 {
     // An entry that stayed would sign this user in again at the next start; an empty one counts as no token.
-    if (!co_await bestEffort(secrets_.remove(tokenKey)))
-        co_await bestEffort(secrets_.write(tokenKey, ""));
+    if (!co_await bestEffort(secrets_.remove(keys::accessToken.name)))
+        co_await bestEffort(secrets_.write(keys::accessToken.name, ""));
     co_await removePlainToken();
 }
 
 Task<> AuthLocalDataSource::removePlainToken()
 {
-    if (preferences_.contains(tokenKey))
-        co_await preferences_.remove(tokenKey);
+    if (preferences_.contains(keys::accessToken.name))
+        co_await preferences_.remove(keys::accessToken.name);
 }
 
 Task<> AuthLocalDataSource::writeRow(QString key, Json value)

@@ -1,5 +1,6 @@
 #include "features/cart/data/held_orders_repository_impl.h"
 
+#include "core/settings/stored_keys.h"
 #include "runtime/best_effort.h"
 #include "runtime/clock.h"
 
@@ -7,9 +8,6 @@
 
 namespace vantrel::cart {
 namespace {
-
-constexpr auto ordersKey = "held_orders_v1";
-constexpr auto lastNumberKey = "held_orders_seq_v1";
 
 /// No device counts this far: a stored number beyond it is damaged, and counting on from it could overflow.
 int numberToCountOnFrom(int stored)
@@ -95,8 +93,8 @@ void HeldOrdersRepositoryImpl::forgetIdempotencyKey(const QString& id)
 
 void HeldOrdersRepositoryImpl::restore()
 {
-    orders_ = readableOrdersOf(preferences_.getString(ordersKey).value_or(""));
-    lastNumber_ = numberToCountOnFrom(preferences_.getInt(lastNumberKey).value_or(0));
+    orders_ = readableOrdersOf(keys::read(preferences_, keys::heldOrders));
+    lastNumber_ = numberToCountOnFrom(keys::read(preferences_, keys::heldOrdersNumber));
     for (const HeldOrder& order : std::as_const(orders_))
         lastNumber_ = std::max(lastNumber_, numberToCountOnFrom(order.number));
 
@@ -119,8 +117,8 @@ void HeldOrdersRepositoryImpl::forget(const QString& id)
 void HeldOrdersRepositoryImpl::persist()
 {
     const QString stored = json::encode(json::listOf(orders_, &HeldOrder::toJson));
-    spawn(
-        bestEffort("Saving the held orders", preferences_.setAll({{ordersKey, stored}, {lastNumberKey, lastNumber_}})));
+    spawn(bestEffort("Saving the held orders", preferences_.setAll({{keys::heldOrders.name, stored},
+                                                                    {keys::heldOrdersNumber.name, lastNumber_}})));
 }
 
 } // namespace vantrel::cart

@@ -11,7 +11,7 @@ namespace {
 
 Node numberBadge(int number)
 {
-    const TextStyle style{.size = 15_sp, .weight = 700, .color = AppColors::accent, .maxLines = 1, .ltr = true};
+    const TextStyle style{.role = TextRole::figure, .color = AppColors::accent, .maxLines = 1, .ltr = true};
     return Center{Label{"#" + QString::number(number), style}}
         .padding(8, 0)
         .decorated({.fill = AppColors::iconBg, .radius = 12})
@@ -39,7 +39,7 @@ private:
     {
         const Text title = [this] { return tr("heldOrders")() + QString{" (%1)"}.arg(orders().size()); };
         return Row{
-            Label{title, {.size = 18_sp, .weight = 700, .maxLines = 1}}.named("heldOrdersTitle").expanded(),
+            Label{title, {.role = TextRole::heading, .maxLines = 1}}.named("heldOrdersTitle").expanded(),
             AppIconButton{{.icon = Icons::close, .tooltip = tr("close"), .onPressed = close_}}.named("close"),
         }
             .padding(20, 14);
@@ -77,9 +77,9 @@ private:
     {
         const Text preview = [lines = order.items] { return heldPreviewText(lines, languageCode()); };
         return Column{
-            Label{order.title(), {.size = 15_sp, .weight = 700, .maxLines = 1}},
+            Label{order.title(), {.role = TextRole::figure, .maxLines = 1}},
             Label{[=, this] { return summaryOf(order); }, {.size = 13_sp, .color = AppColors::secondaryText}},
-            Label{preview, {.size = 12_sp, .color = AppColors::mutedText, .maxLines = 1}}.visible(
+            Label{preview, {.role = TextRole::caption, .color = AppColors::mutedText, .maxLines = 1}}.visible(
                 !order.items.isEmpty()),
         }
             .spacing(2);

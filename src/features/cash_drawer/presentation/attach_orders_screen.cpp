@@ -64,7 +64,7 @@ Node AttachOrdersScreen::tile(const AttachableOrderEntity& order)
     };
     const QString title = '#' + order.id;
     return Tappable{{.selected = selected, .decoration = AppDecor::card(14), .onTap = [=] { choose(!selected()); }},
-                    Row{AppCheckbox{{.label = title, .value = selected, .onChanged = choose}},
+                    Row{AppCheckbox{{.label = title, .value = selected, .onChanged = choose}}.named("select"),
                         TitledText{title, typeLabel(order.type), 15_sp, 1}.expanded(), amountLines(order)}
                         .spacing(8)
                         .padding({8, 8, 16, 8})}
@@ -81,7 +81,7 @@ Node AttachOrdersScreen::attachBar()
     };
     return Row{Column{Label{[this] { return tr("selected") + ": " + QString::number(selectedOrders().size()); },
                             {.size = 13_sp, .color = AppColors::secondaryText}},
-                      AmountLabel{total, {.size = 18_sp, .weight = 700}}.named("selectedTotal")}
+                      AmountLabel{total, {.role = TextRole::heading}}.named("selectedTotal")}
                    .expanded(),
                AppButton{{.label = tr("attachOrders"),
                           .icon = Icons::link,

@@ -2,6 +2,7 @@
 
 #include "core/config/feature_flags.h"
 #include "core/network/error_mapper.h"
+#include "core/settings/stored_keys.h"
 #include "features/checkout/domain/nearpay_logger.h"
 
 #include <cmath>
@@ -65,8 +66,8 @@ Task<> NearpayRepositoryImpl::fullLogout()
         source_.resetState();
         terminalLog("🔴 FULL LOGOUT: static state reset ✓");
         std::vector<std::pair<QString, Json>> removals;
-        for (const char* key :
-             {"nearpay_logged_in", "nearpay_tid", "nearpay_terminal_uuid", "nearpay_user_uuid", "nearpay_mobile"})
+        for (const char* key : {keys::nearpayLoggedIn.name, keys::nearpayTerminalId.name,
+                                keys::nearpayTerminalUuid.name, keys::nearpayUserUuid.name, keys::nearpayMobile.name})
             removals.emplace_back(key, nullptr);
         co_await preferences_.setAll(std::move(removals));
         terminalLog("🔴 FULL LOGOUT: preferences cleared ✓");

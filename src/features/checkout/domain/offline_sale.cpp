@@ -75,6 +75,8 @@ orders::OrderModel buildOfflineOrder(const Sale& sale, const QString& localId, q
                {"subtotal", chargesVat ? TaxConfig::netOf(sale.total) : sale.subtotal},
                {"total", sale.total},
                {"status", "accepted"},
+               // Money in hand: a sale that is not paid at once parks a tab offline and prints no receipt.
+               {"paid", true},
                {"type", sale.cart.orderType},
                {"paymentType", sale.tenderedType},
                {"time", nowSeconds()}};

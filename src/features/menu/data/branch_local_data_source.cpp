@@ -1,5 +1,6 @@
 #include "features/menu/data/branch_local_data_source.h"
 
+#include "core/settings/stored_keys.h"
 #include "features/menu/data/sync_meta.h"
 #include "features/menu/domain/branch_entity.h"
 #include "runtime/clock.h"
@@ -9,11 +10,8 @@
 namespace vantrel::menu {
 namespace {
 
-constexpr auto ownerKey = "branches_owner";
 /// Where the tables feature keeps a branch's floors in its row; a new list must not lose them.
 constexpr auto floorsKey = "_cachedFloors";
-constexpr auto pickKey = "selected_branch_pick_v2";
-constexpr auto legacyPickKey = "selected_branch_id";
 
 Json branchOf(const SqlRow& row)
 {
@@ -23,7 +21,7 @@ Json branchOf(const SqlRow& row)
 QList<Json> readBranches(SqlConnection& db, const std::optional<QString>& owner, bool acceptUntagged)
 {
     if (owner) {
-        const auto storedOwner = readSyncMeta(db, ownerKey);
+        const auto storedOwner = readSyncMeta(db, keys::branchesOwner.name);
         if (storedOwner ? storedOwner != owner : !acceptUntagged)
             return {};
     }
@@ -83,23 +81,23 @@ Task<> BranchLocalDataSource::cacheBranches(QList<Json> branches, std::optional<
 {
     return db_.transaction([=, time = nowSeconds()](SqlConnection& db) {
         rewriteBranches(db, branches);
-        writeSyncMeta(db, ownerKey, owner, time);
+        writeSyncMeta(db, keys::branchesOwner.name, owner, time);
     });
 }
 
 Task<> BranchLocalDataSource::saveSelectedBranchId(const QString& id)
 {
-    return preferences_.setAll({{pickKey, id}, {legacyPickKey, nullptr}});
+    return preferences_.setAll({{keys::branchPick.name, id}, {keys::legacyBranchPick.name, nullptr}});
 }
 
 std::optional<QString> BranchLocalDataSource::getSelectedBranchId() const
 {
-    return preferences_.getString(pickKey);
+    return preferences_.getString(keys::branchPick.name);
 }
 
 Task<> BranchLocalDataSource::clearSelectedBranchId()
 {
-    return preferences_.setAll({{pickKey, nullptr}, {legacyPickKey, nullptr}});
+    return preferences_.setAll({{keys::branchPick.name, nullptr}, {keys::legacyBranchPick.name, nullptr}});
 }
 
 } // namespace vantrel::menu

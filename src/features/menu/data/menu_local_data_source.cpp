@@ -1,13 +1,11 @@
 #include "features/menu/data/menu_local_data_source.h"
 
+#include "core/settings/stored_keys.h"
 #include "features/menu/data/menu_rows.h"
 #include "features/menu/data/sync_meta.h"
 
 namespace vantrel::menu {
 namespace {
-
-constexpr auto lastSyncKey = "menu_last_sync";
-constexpr auto hoursMarksKey = "menu_hours_marks";
 
 void insertCategory(SqlConnection& db, const CategoryEntity& category, const std::optional<QString>& branchId)
 {
@@ -23,7 +21,7 @@ void insertCategory(SqlConnection& db, const CategoryEntity& category, const std
 
 std::optional<MenuHoursMarks> readHoursMarks(SqlConnection& db, const QString& branchId)
 {
-    const auto stored = json::tryParse(readSyncMeta(db, hoursMarksKey).value_or(""));
+    const auto stored = json::tryParse(readSyncMeta(db, keys::menuHoursMarks.name).value_or(""));
     const auto marks = stored ? MenuHoursMarks::fromJson(*stored) : std::nullopt;
     return marks && marks->branch == branchId ? marks : std::nullopt;
 }
@@ -49,7 +47,7 @@ Task<> MenuLocalDataSource::cacheMenu(QList<CategoryModel> categories, std::opti
         db.execute("DELETE FROM categories");
         for (const CategoryModel& category : categories)
             insertCategory(db, category, branchId);
-        writeSyncMeta(db, lastSyncKey, time.toString(Qt::ISODateWithMs), time.toSecsSinceEpoch());
+        writeSyncMeta(db, keys::menuLastSync.name, time.toString(Qt::ISODateWithMs), time.toSecsSinceEpoch());
     });
 }
 
@@ -86,7 +84,8 @@ Task<QList<CategoryModel>> MenuLocalDataSource::loadCachedMenu(std::optional<QSt
 Task<> MenuLocalDataSource::saveHoursMarks(std::optional<MenuHoursMarks> marks)
 {
     return db_.run([marks = std::move(marks), time = nowSeconds()](SqlConnection& db) {
-        writeSyncMeta(db, hoursMarksKey, marks ? std::optional{json::encode(marks->toJson())} : std::nullopt, time);
+        writeSyncMeta(db, keys::menuHoursMarks.name,
+                      marks ? std::optional{json::encode(marks->toJson())} : std::nullopt, time);
     });
 }
 

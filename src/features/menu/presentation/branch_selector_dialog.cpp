@@ -25,7 +25,7 @@ public:
 private:
     Node header(bool forced) const
     {
-        const Node title = Label{tr("selectBranch"), {.size = 18_sp, .weight = 700, .maxLines = 1}};
+        const Node title = Label{tr("selectBranch"), {.role = TextRole::heading, .maxLines = 1}};
         Node closeButton;
         if (!forced)
             closeButton =

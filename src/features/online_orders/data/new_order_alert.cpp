@@ -4,23 +4,10 @@
 
 namespace vantrel::online_orders {
 
-void NewOrderAlert::stop()
+void NewOrderAlert::sound()
 {
-    repeat_.stop();
-    if (player_)
-        player_->stop();
-}
-
-void NewOrderAlert::play(int times)
-{
-    repeat_.stop();
-    if (!settings_.values().posNewOrderSoundOn)
-        return;
-    if (!player_)
-        player_ = audio_.createPlayer();
-    spawn(player_->play(Sounds::newOrder));
-    if (times > 1)
-        repeat_.start(5s, [this, times] { play(times - 1); });
+    sequence_.start(Sounds::newOrder,
+                    {.wanted = [&settings = settings_] { return settings.values().posNewOrderSoundOn; }});
 }
 
 } // namespace vantrel::online_orders

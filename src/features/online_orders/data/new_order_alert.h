@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/audio.h"
-#include "runtime/clock.h"
+#include "platform/sound_sequence.h"
 
 namespace vantrel {
 class AppSettingsRepository;
@@ -9,22 +8,18 @@ class AppSettingsRepository;
 
 namespace vantrel::online_orders {
 
-/// The chime for a new online order: three plays, five seconds apart.
+/// The chime for a new online order: three plays, five seconds apart, while the setting is on.
 class NewOrderAlert {
 public:
-    NewOrderAlert(Audio& audio, AppSettingsRepository& settings) : audio_(audio), settings_(settings) {}
+    NewOrderAlert(Audio& audio, AppSettingsRepository& settings) : sequence_(audio), settings_(settings) {}
 
     /// Starts over when it is sounding already.
-    void sound() { play(3); }
-    void stop();
+    void sound();
+    void stop() { sequence_.stop(); }
 
 private:
-    void play(int times);
-
-    Audio& audio_;
+    SoundSequence sequence_;
     AppSettingsRepository& settings_;
-    std::unique_ptr<AudioPlayer> player_;
-    Timer repeat_;
 };
 
 } // namespace vantrel::online_orders

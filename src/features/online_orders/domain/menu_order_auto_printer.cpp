@@ -3,6 +3,7 @@
 #include "core/auth/roles.h"
 #include "core/settings/app_settings_repository.h"
 #include "core/settings/settings_repository.h"
+#include "core/settings/stored_keys.h"
 #include "core/utils/dates.h"
 #include "core/utils/zatca_qr.h"
 #include "features/auth/presentation/auth_bloc.h"
@@ -19,12 +20,6 @@ namespace vantrel::online_orders {
 
 using namespace printer;
 
-namespace {
-
-constexpr auto printedKey = "auto_printed_order_ids";
-
-} // namespace
-
 MenuOrderAutoPrinter::MenuOrderAutoPrinter(AppSettingsRepository& appSettings, auth::AuthBloc& auth,
                                            menu::BranchRepository& branches, AppEventBus& bus,
                                            menu::MenuRepository& menu, PrinterRepository& printers,
@@ -38,7 +33,7 @@ MenuOrderAutoPrinter::MenuOrderAutoPrinter(AppSettingsRepository& appSettings, a
       settings_(settings),
       preferences_(preferences),
       showFailure_(std::move(showFailure)),
-      printed_(preferences.getStringList(printedKey).value_or(QStringList{})),
+      printed_(keys::read(preferences, keys::autoPrintedOrders)),
       accepted_(bus.on<OrderAccepted>().listen(
           [this](const OrderAccepted& event) { spawn(handleOrderAccepted(*event.order)); }))
 {}
@@ -52,7 +47,8 @@ Task<> MenuOrderAutoPrinter::handleOrderAccepted(orders::OrderModel order)
         co_return;
 
     // On disk before any paper moves: a second ticket would have the kitchen cook the order twice.
-    co_await bestEffort("Noting a printed order", preferences_.setStringList(printedKey, printed_.all()));
+    co_await bestEffort("Noting a printed order",
+                        preferences_.setStringList(keys::autoPrintedOrders.name, printed_.all()));
     co_await print(order, roles);
 }
 

@@ -61,7 +61,7 @@ Node heading(const Card& card)
         return mayAct() && tabOf(order()) == MenuOrdersTab::waiting;
     };
     return Row{
-        Label{number, {.size = 20_sp, .weight = 700, .maxLines = 1, .ltr = true}},
+        Label{number, {.role = TextRole::title, .maxLines = 1, .ltr = true}},
         iconAndLabel(Icons::schedule, 15_sp, 4, age, {.size = 13_sp, .color = AppColors::secondaryText, .maxLines = 1})
             .named("age"),
         Spacer{},
@@ -121,7 +121,7 @@ Node paymentMethod(const Card& card, bool changeable)
     const Prop<orders::OrderModel> order = card.order;
     const Text label = [order] { return orders::orderPaymentLabel(orderDisplayPaymentType(order()), languageCode()); };
     const auto icon = [order] { return orders::orderPaymentMethodIcon(orderDisplayPaymentType(order())); };
-    const Node method = iconAndLabel(icon, 17_sp, 6, label, {.size = 13_sp, .weight = 600, .maxLines = 1});
+    const Node method = iconAndLabel(icon, 17_sp, 6, label, {.role = TextRole::label, .maxLines = 1});
     if (!changeable)
         return method;
 

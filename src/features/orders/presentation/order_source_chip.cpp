@@ -19,7 +19,8 @@ Node buildChip(const std::optional<QString>& source, const std::optional<QString
     const Group row = Row{}.spacing(4);
     Text spoken;
     const auto addPart = [&](Icons icon, const Text& text, int weight, const QString& name) {
-        const Node label = Label{text, {.size = 12_sp, .weight = weight, .color = ink, .maxLines = 1}}.named(name);
+        const Node label =
+            Label{text, {.role = TextRole::caption, .weight = weight, .color = ink, .maxLines = 1}}.named(name);
         // Only the type gives up width to its neighbours, so in a tight spot the source stays whole.
         row.add(Icon{icon, 14_sp, ink}).add(name == "type" ? label.expanded() : label);
         spoken = spoken + " " + text;

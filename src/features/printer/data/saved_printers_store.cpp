@@ -1,14 +1,12 @@
 #include "features/printer/data/saved_printers_store.h"
 
+#include "core/settings/stored_keys.h"
 #include "features/printer/domain/printer_logger.h"
 
 #include <algorithm>
 
 namespace vantrel::printer {
 namespace {
-
-constexpr auto printersKey = "saved_printers";
-constexpr auto subnetsKey = "printer_scan_subnets";
 
 Task<> loggingFailure(Task<> write)
 {
@@ -71,12 +69,12 @@ Task<> SavedPrintersStore::remove(const QString& id)
 Task<> SavedPrintersStore::rememberSubnetOf(QString address)
 {
     if (addSubnetOf(address))
-        co_await loggingFailure(preferences_.setStringList(subnetsKey, subnets_));
+        co_await loggingFailure(preferences_.setStringList(keys::printerScanSubnets.name, subnets_));
 }
 
 Task<> SavedPrintersStore::loadPrinters()
 {
-    const std::optional<QString> stored = preferences_.getString(printersKey);
+    const std::optional<QString> stored = preferences_.getString(keys::savedPrinters.name);
     if (!stored)
         co_return;
     const std::optional<Json> list = json::tryParse(*stored);
@@ -93,7 +91,7 @@ Task<> SavedPrintersStore::loadPrinters()
 
 Task<> SavedPrintersStore::loadSubnets()
 {
-    const QStringList stored = preferences_.getStringList(subnetsKey).value_or(QStringList{});
+    const QStringList stored = keys::read(preferences_, keys::printerScanSubnets);
     subnets_ = stored;
     subnets_.removeDuplicates();
     for (const PrinterDeviceModel& printer : std::as_const(printers_)) {
@@ -101,7 +99,7 @@ Task<> SavedPrintersStore::loadSubnets()
             addSubnetOf(printer.address);
     }
     if (subnets_ != stored)
-        co_await loggingFailure(preferences_.setStringList(subnetsKey, subnets_));
+        co_await loggingFailure(preferences_.setStringList(keys::printerScanSubnets.name, subnets_));
 }
 
 bool SavedPrintersStore::addSubnetOf(const QString& address)
@@ -127,7 +125,7 @@ bool SavedPrintersStore::dedupeByEndpoint()
 Task<> SavedPrintersStore::persist()
 {
     const QString text = json::encode(json::listOf(printers_, &PrinterDeviceModel::toJson));
-    return loggingFailure(preferences_.setString(printersKey, text));
+    return loggingFailure(preferences_.setString(keys::savedPrinters.name, text));
 }
 
 } // namespace vantrel::printer

@@ -13,7 +13,7 @@ using cart::CartState;
 
 Node caption(Text text)
 {
-    return Label{std::move(text), {.size = 13_sp, .weight = 600, .color = AppColors::labelColor}};
+    return Label{std::move(text), {.role = TextRole::label, .color = AppColors::labelColor}};
 }
 
 QString foundLine(const CartState& state)

@@ -1,17 +1,15 @@
 #include "features/shell/presentation/onboarding_wizard.h"
 
 #include "core/auth/roles.h"
+#include "core/settings/stored_keys.h"
 #include "features/auth/presentation/auth_bloc.h"
 #include "features/menu/domain/branch_repository.h"
 #include "features/menu/presentation/branch_selector_dialog.h"
 #include "features/printer/domain/printer_repository.h"
-#include "platform/preferences.h"
 #include "shared/ui.h"
 
 namespace vantrel::shell {
 namespace {
-
-constexpr auto completedKey = "onboarding_completed_v1";
 
 bool hasBranch()
 {
@@ -55,7 +53,7 @@ public:
         const Column content{
             rocket.alignSelf(Align::center),
             Gap{16},
-            Label{tr("welcomeSetupTitle"), {.size = 20_sp, .weight = 700, .align = Align::center}},
+            Label{tr("welcomeSetupTitle"), {.role = TextRole::title, .align = Align::center}},
             Gap{4},
             Label{tr("onboardingSubtitle"), {.size = 13_sp, .color = AppColors::labelColor, .align = Align::center}},
             Gap{20},
@@ -80,7 +78,7 @@ Action OnboardingWizard::maybeShow(QWidget* context)
 {
     auto& preferences = BlocScope::of<Preferences>();
     if (!Roles::isManagement(BlocScope::of<auth::AuthBloc>().state().role()) ||
-        preferences.getBool(completedKey) == true)
+        keys::read(preferences, keys::onboardingCompleted))
         co_return;
     // Right after a start the saved printers may not have been read yet.
     if (!hasPrinter())
@@ -89,7 +87,7 @@ Action OnboardingWizard::maybeShow(QWidget* context)
         co_await showDialog(context, {.name = "onboarding", .width = 420, .dismissible = false},
                             [](const Closer<>& close) { return new OnboardingSheet(close); });
     }
-    co_await preferences.setBool(completedKey, true);
+    co_await preferences.setBool(keys::onboardingCompleted.name, true);
 }
 
 } // namespace vantrel::shell

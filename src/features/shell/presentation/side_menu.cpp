@@ -25,7 +25,7 @@ struct SideMenuItem : Node {
         if (o.badge)
             glyph.add(o.badge.pinned(Align::end, Align::start));
         const Label label{o.label,
-                          {.size = 12_sp,
+                          {.role = TextRole::caption,
                            .weight = [active = o.isActive] { return active() ? 600 : 500; },
                            .color = ink,
                            .align = Align::center,

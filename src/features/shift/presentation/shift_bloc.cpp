@@ -46,6 +46,7 @@ Task<bool> ShiftBloc::on(ShiftHistoryRequested event)
     emitWith([&](ShiftState& next) {
         next.shifts = shifts.value_or(next.shifts);
         next.historyLoading = false;
+        next.historyFailed = !shifts;
     });
     co_return shifts.has_value();
 }
@@ -78,8 +79,11 @@ Task<bool> ShiftBloc::on(ShiftCloseRequested event)
 Task<bool> ShiftBloc::on(ShiftDeleteRequested event)
 {
     const bool deleted = co_await deleteShift_.call(event.shiftId);
-    if (const auto shifts = co_await bestEffort(getShifts_.call(event.status)))
-        emitWith([&](ShiftState& next) { next.shifts = *shifts; });
+    const auto shifts = co_await bestEffort(getShifts_.call(event.status));
+    emitWith([&](ShiftState& next) {
+        next.shifts = shifts.value_or(next.shifts);
+        next.historyFailed = !shifts;
+    });
     co_return deleted;
 }
 

@@ -13,6 +13,8 @@ struct ShiftState {
     /// A load, open or close request is running.
     bool isLoading = false;
     bool historyLoading = false;
+    /// The last history read failed; `shifts` is what was read before it.
+    bool historyFailed = false;
     /// The shift that the last close request closed; absent when it failed.
     std::optional<ShiftEntity> lastClosed;
     int closeSeq = 0;

@@ -1,12 +1,11 @@
 #include "features/sync/data/queue_store.h"
 
+#include "core/settings/stored_keys.h"
 #include "features/sync/data/queued_request.h"
 #include "runtime/clock.h"
 
 namespace vantrel::sync {
 namespace {
-
-constexpr auto lastSyncKey = "last_order_sync";
 
 QString textIn(const SqlRow& row, std::string_view column)
 {
@@ -89,17 +88,18 @@ Task<> QueueStore::removeSynced()
 
 Task<std::optional<QDateTime>> QueueStore::lastSyncTime()
 {
-    const auto row = co_await db_.queryOne("SELECT value FROM sync_meta WHERE key = ?", {lastSyncKey});
+    const auto row = co_await db_.queryOne("SELECT value FROM sync_meta WHERE key = ?", {keys::lastOrderSync.name});
     const QDateTime time = row ? QDateTime::fromString(textIn(*row, "value"), Qt::ISODateWithMs) : QDateTime{};
     co_return time.isValid() ? std::optional{time} : std::nullopt;
 }
 
 Task<> QueueStore::setLastSyncTime(const QDateTime& time)
 {
-    return db_.insert(
-        "sync_meta",
-        {{"key", lastSyncKey}, {"value", time.toString(Qt::ISODateWithMs)}, {"updated_at", time.toSecsSinceEpoch()}},
-        OnConflict::Replace);
+    return db_.insert("sync_meta",
+                      {{"key", keys::lastOrderSync.name},
+                       {"value", time.toString(Qt::ISODateWithMs)},
+                       {"updated_at", time.toSecsSinceEpoch()}},
+                      OnConflict::Replace);
 }
 
 } // namespace vantrel::sync

@@ -16,23 +16,14 @@ bool isClientError(const ApiException& error)
     return error.statusCode() >= 400 && error.statusCode() <= 499;
 }
 
-bool saysAlreadyConfirmed(const ApiException& error)
-{
-    const QString message = error.message().toLower();
-    return isClientError(error) && !containsAny(message, {"غير", "لم ", "سيتم", "not ", "n't"}) &&
-           containsAny(message, {"already confirmed", "already paid", "مؤكد بالفعل", "مؤكدة بالفعل", "مدفوع بالفعل",
-                                 "تم تأكيد"});
-}
-
-/// The back office itself said no, and would again. A page that is not JSON comes from something in between.
+/// The back office itself said no, and would again. An answer that is not JSON comes from something in between.
 bool isRefusedForGood(const std::exception& failure)
 {
     const auto* error = dynamic_cast<const ApiException*>(&failure);
-    if (!error || !isClientError(*error))
+    if (!error || !isClientError(*error) || dynamic_cast<const UnreadableAnswerException*>(error))
         return false;
     const int status = error->statusCode();
-    return status != 401 && status != 408 && status != 429 &&
-           !containsAny(error->message(), {"استجابة غير متوقعة", "فشل تحليل الاستجابة"});
+    return status != 401 && status != 408 && status != 429;
 }
 
 Task<> replaySale(ApiClient& api, QueuedRequest request)
@@ -59,6 +50,17 @@ Task<> replayConfirm(ApiClient& api, QueuedRequest request)
 Task<> replay(ApiClient& api, QueuedRequest request)
 {
     return request.isSale() ? replaySale(api, std::move(request)) : replayConfirm(api, std::move(request));
+}
+
+bool saysAlreadyConfirmed(const std::exception& failure)
+{
+    const auto* error = dynamic_cast<const ApiException*>(&failure);
+    if (!error || !isClientError(*error) || !error->serverWords())
+        return false;
+    const QString words = error->serverWords()->toLower();
+    return !containsAny(words, {"غير", "لم ", "سيتم", "not ", "n't"}) &&
+           containsAny(
+               words, {"already confirmed", "already paid", "مؤكد بالفعل", "مؤكدة بالفعل", "مدفوع بالفعل", "تم تأكيد"});
 }
 
 RowOutcome outcomeOfFailure(const std::exception& failure, bool isSale, int retryCount)

@@ -9,6 +9,9 @@ namespace vantrel::sync {
 /// Sends the request once. Throws unless the server now holds it.
 Task<> replay(ApiClient& api, QueuedRequest request);
 
+/// Whether a confirmation refused this way is done all the same: the server's own words say it has it already.
+bool saysAlreadyConfirmed(const std::exception& failure);
+
 /// What becomes of a row whose replay failed this way after `retryCount` counted failures.
 RowOutcome outcomeOfFailure(const std::exception& failure, bool isSale, int retryCount);
 

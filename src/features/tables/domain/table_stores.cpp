@@ -1,13 +1,13 @@
 #include "features/tables/domain/table_stores.h"
 
-#include "platform/preferences.h"
 #include "runtime/best_effort.h"
 
 namespace vantrel::tables {
 
-StoredTableMap::StoredTableMap(Preferences& preferences, QString key) : preferences_(preferences), key_(std::move(key))
+StoredTableMap::StoredTableMap(Preferences& preferences, keys::Preference<QString> key)
+    : preferences_(preferences), key_(key)
 {
-    const auto stored = json::tryParse(preferences_.getString(key_).value_or(QString{}));
+    const auto stored = json::tryParse(keys::read(preferences_, key_));
     if (!stored || !stored->is_object())
         return;
     for (const auto& [tableId, value] : stored->items()) {
@@ -44,7 +44,7 @@ void StoredTableMap::save()
     Json stored = Json::object();
     for (const auto& [tableId, value] : std::as_const(entries_))
         stored[tableId.toStdString()] = value;
-    spawn(bestEffort("Saving what is kept for the tables", preferences_.setString(key_, json::encode(stored))));
+    spawn(bestEffort("Saving what is kept for the tables", preferences_.setString(key_.name, json::encode(stored))));
 }
 
 QList<PendingTableFrees::Free> PendingTableFrees::all() const

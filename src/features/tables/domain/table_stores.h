@@ -1,10 +1,7 @@
 #pragma once
 
+#include "core/settings/stored_keys.h"
 #include "features/tables/domain/floors.h"
-
-namespace vantrel {
-class Preferences;
-}
 
 namespace vantrel::tables {
 
@@ -17,7 +14,7 @@ public:
         QString value;
     };
 
-    StoredTableMap(Preferences& preferences, QString key);
+    StoredTableMap(Preferences& preferences, keys::Preference<QString> key);
 
     const QList<Entry>& entries() const { return entries_; }
     std::optional<QString> find(const QString& tableId) const;
@@ -29,7 +26,7 @@ private:
     void save();
 
     Preferences& preferences_;
-    QString key_;
+    keys::Preference<QString> key_;
     QList<Entry> entries_;
 };
 
@@ -41,7 +38,7 @@ public:
         QString tableId;
     };
 
-    explicit PendingTableFrees(Preferences& preferences) : floorIds_(preferences, "pending_table_frees_v1") {}
+    explicit PendingTableFrees(Preferences& preferences) : floorIds_(preferences, keys::pendingTableFrees) {}
 
     void add(const QString& floorId, const QString& tableId) { floorIds_.put(tableId, floorId); }
     void remove(const QString& tableId) { floorIds_.remove({tableId}); }
@@ -62,7 +59,7 @@ private:
 /// The coupon code that waits for each table's payment.
 class TableCoupons {
 public:
-    explicit TableCoupons(Preferences& preferences) : codes_(preferences, "table_coupons_v1") {}
+    explicit TableCoupons(Preferences& preferences) : codes_(preferences, keys::tableCoupons) {}
 
     void remember(const QString& tableId, const QString& code) { codes_.put(tableId, code.trimmed()); }
     void forget(const QString& tableId) { codes_.remove({tableId}); }

@@ -18,8 +18,9 @@ Standing standingOf(const AppListing& app)
 Node stateChip(Standing standing)
 {
     const auto chip = [](const Text& text, Color ink, Color fill) {
-        return Label{text, {.size = 12_sp, .weight = 700, .color = ink, .maxLines = 1}}.padding(10_w, 4_h).decorated(
-            {.fill = fill, .radius = fullyRounded});
+        return Label{text, {.role = TextRole::caption, .weight = 700, .color = ink, .maxLines = 1}}
+            .padding(10_w, 4_h)
+            .decorated({.fill = fill, .radius = fullyRounded});
     };
     switch (standing) {
     case Standing::soon: return chip(tr("appSoon"), AppColors::warning, AppColors::warningBg);
@@ -56,7 +57,7 @@ Node buildCard(const AppCard::Options& card)
     return Column{
         Row{picture.size(52_r), Spacer{}, Keyed{[app] { return standingOf(app()); }, stateChip}},
         Gap{12},
-        Label{[app] { return app().title(languageCode()); }, {.size = 15_sp, .weight = 700}},
+        Label{[app] { return app().title(languageCode()); }, {.role = TextRole::figure}},
         Label{description, {.size = 13_sp, .color = AppColors::labelColor}}
             .padding({.top = 4_h})
             .visible([description] { return !description().isEmpty(); }),

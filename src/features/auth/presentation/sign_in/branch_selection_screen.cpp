@@ -113,9 +113,9 @@ Node BranchSelectionScreen::branchTile(const Json& branch)
             Row{Label{name, tileText(current, pickable)}, menu::branchIsMain(branch) ? mainBranchPill() : Node{}}
                 .spacing(8)
                 .justify(Align::center),
-            notWorking
-                ? Label{tr("branchNotWorking"), {.size = 12_sp, .color = AppColors::danger, .align = Align::center}}
-                : Node{},
+            notWorking ? Label{tr("branchNotWorking"),
+                               {.role = TextRole::caption, .color = AppColors::danger, .align = Align::center}}
+                       : Node{},
         }
             .padding(16, 16_h)}
         .named("branch_" + id.value_or(QString{}));

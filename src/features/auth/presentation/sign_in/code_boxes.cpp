@@ -41,7 +41,7 @@ Node CodeBoxes::box(int index)
         return active() ? AppColors::accent : filled() ? AppColors::placeholder : AppColors::inputBorder;
     };
     const Node digit =
-        Label{[this, index] { return code_().mid(index, 1); }, {.size = 28_sp, .weight = 700, .align = Align::center}};
+        Label{[this, index] { return code_().mid(index, 1); }, {.role = TextRole::display, .align = Align::center}};
     const Node caret = Box{{.fill = AppColors::accent}}.width(2).height(26_h).pinned(Align::center, Align::center);
 
     return Stack{digit, caret.visible([=] { return active() && !filled(); })}

@@ -52,7 +52,7 @@ CartField::CartField(Read read, Write write, TextField::Options options)
 Node customerPhoneField(TextField::Options options)
 {
     const Label dialCode{[] { return u'+' + DrawerPhoneCountry::getDialCodeDigits(); },
-                         {.size = 13_sp, .weight = 600, .color = AppColors::mutedText, .maxLines = 1, .ltr = true}};
+                         {.role = TextRole::label, .color = AppColors::mutedText, .maxLines = 1, .ltr = true}};
     options.name = "customerPhone";
     options.label = tr("customerPhone");
     options.trailing = Row{dialCode.padding({.end = 6}), options.trailing};

@@ -73,7 +73,7 @@ private:
         const Node content =
             Row{
                 IconTile{{.icon = Icons::localOfferOutlined}},
-                Label{code, {.size = 15_sp, .weight = 700, .maxLines = 1}}.expanded(),
+                Label{code, {.role = TextRole::figure, .maxLines = 1}}.expanded(),
                 Pill{[coupon] { return worthOf(coupon()); }, AppColors::success, AppColors::successBg, 14_sp},
             }
                 .spacing(12)

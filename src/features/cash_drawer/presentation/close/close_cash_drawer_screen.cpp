@@ -5,8 +5,8 @@
 #include "features/cash_drawer/presentation/cash_drawer_printer.h"
 #include "features/cash_drawer/presentation/close/close_block_card.h"
 #include "features/cash_drawer/presentation/close/close_steps.h"
-#include "features/cash_drawer/presentation/close/denomination_count_dialog.h"
 #include "features/shift/domain/closing_notes.h"
+#include "features/shift/presentation/count/denomination_count_dialog.h"
 #include "runtime/best_effort.h"
 #include "shared/ui.h"
 #include "shared/widgets/slow_operation_hint.h"
@@ -48,9 +48,10 @@ CloseCashDrawerScreen::CloseCashDrawerScreen()
 {
     const auto content = [this] {
         const auto sideBySide = [this] { return isBlocked() && screenWidth() >= 1000; };
-        return Scroll{Column{InstructionsNote{}, Keyed{sideBySide, [this](bool wide) { return steps(wide); }}}
-                          .spacing(18)
-                          .paddingBy([] { return isMobile() ? Insets::all(16) : Insets{24, 20_h, 24, 24}; })};
+        return Scroll{
+            Column{shift::CashierInstructionsBanner{}, Keyed{sideBySide, [this](bool wide) { return steps(wide); }}}
+                .spacing(18)
+                .paddingBy([] { return isMobile() ? Insets::all(16) : Insets{24, 20_h, 24, 24}; })};
     };
     const auto noDrawer = [] { return EmptyState{{.icon = Icons::pointOfSale, .title = tr("noOpenDrawer")}}; };
     Column{AppScreenBar{{.title = tr("closeDrawer")}},
@@ -97,7 +98,7 @@ Node CloseCashDrawerScreen::countStep()
              [] { return StatusBadge{{.label = tr("closeStepNotStarted"), .color = AppColors::mutedText}}; }};
     return Step{[this] { return isBlocked() ? 2 : 1; }, tr("closeStepCount"),
                 [this] { return count_() ? AppColors::success : AppColors::iconColor; }, badge,
-                DenominationCountCard{count_, [this] { count(); }}};
+                shift::DenominationCountCard{count_, [this] { count(); }}};
 }
 
 Node CloseCashDrawerScreen::finishStep()
@@ -112,9 +113,9 @@ Node CloseCashDrawerScreen::finishStep()
 Node CloseCashDrawerScreen::finishCard()
 {
     const Text notesLabel = tr("closingNotes") + " " + tr("optional");
-    const TextStyle hint{.size = 12_sp, .color = AppColors::mutedText, .align = Align::center};
+    const TextStyle hint{.role = TextRole::caption, .color = AppColors::mutedText, .align = Align::center};
     return Column{
-        Label{notesLabel, {.size = 13_sp, .weight = 600}},
+        Label{notesLabel, {.role = TextRole::label}},
         TextField{notes_,
                   {.name = "notes", .label = notesLabel, .hint = tr("closingNotesHint"), .style = {}, .lines = 3}},
         Column{AppButton{{.label = tr("closeDrawer"),
@@ -170,7 +171,7 @@ Action CloseCashDrawerScreen::visit(QString route)
 
 Action CloseCashDrawerScreen::count()
 {
-    if (const auto counted = co_await showDenominationCountDialog(this))
+    if (const auto counted = co_await shift::showDenominationCountDialog(this))
         count_.set(counted);
 }
 

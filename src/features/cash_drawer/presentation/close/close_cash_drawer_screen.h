@@ -2,13 +2,15 @@
 
 #include "features/cash_drawer/domain/drawer_close_blockers.h"
 #include "features/cash_drawer/presentation/cash_drawer_bloc.h"
-#include "features/cash_drawer/presentation/close/denomination_count.h"
+#include "features/shift/presentation/count/denomination_count.h"
 #include "features/sync/domain/sync_repository.h"
 #include "runtime/action.h"
 #include "shared/kit/node.h"
 #include "shared/navigation/bloc_scope.h"
 
 namespace vantrel::cash_drawer {
+
+using shift::DenominationCountResult;
 
 /// Ends the custody of the open drawer: clear what blocks it, count the cash, close and print the settlement.
 class CloseCashDrawerScreen : public View {

@@ -4,19 +4,11 @@
 
 namespace vantrel::cash_drawer {
 
-InstructionsNote::InstructionsNote()
-    : Node(Row{Icon{Icons::infoOutlined, 22_sp, AppColors::info},
-               TitledText{tr("closeShiftInstructions"), tr("closeShiftCountHint"), 14_sp}.expanded()}
-               .spacing(12)
-               .padding(14, 10)
-               .decorated({.fill = AppColors::infoBg, .radius = 14}))
-{}
-
 Step::Step(Prop<int> number, Text title, Prop<Color> color, const Node& badge, const Node& body)
     : Node(Column{Row{Center{Label{[number] { return QString::number(number()); }, {.weight = 700, .color = color}}}
                           .decorated({.fill = [color] { return color().withAlpha(0.14); }, .radius = fullyRounded})
                           .size(28_r),
-                      Label{std::move(title), {.size = 16_sp, .weight = 700, .maxLines = 1}}.expanded(), badge}
+                      Label{std::move(title), {.role = TextRole::section, .maxLines = 1}}.expanded(), badge}
                       .spacing(10),
                   body}
                .spacing(10))

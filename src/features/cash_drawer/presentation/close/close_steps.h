@@ -4,10 +4,6 @@
 
 namespace vantrel::cash_drawer {
 
-struct InstructionsNote : Node {
-    InstructionsNote();
-};
-
 /// A numbered step of the close, with its badge at the end of the title line.
 struct Step : Node {
     Step(Prop<int> number, Text title, Prop<Color> color, const Node& badge, const Node& body);

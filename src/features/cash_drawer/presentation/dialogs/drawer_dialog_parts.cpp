@@ -59,7 +59,7 @@ DrawerAmountField::DrawerAmountField(Var<QString>& text, Prop<Color> accent, Pro
            .label = tr("amount"),
            .hint = "0.00",
            .trailing = Label{currencySymbol(), {.weight = 600, .color = AppColors::secondaryText}}.padding({.end = 8}),
-           .style = {.size = 28_sp, .weight = 700, .color = std::move(accent), .align = Align::center, .ltr = true},
+           .style = {.role = TextRole::display, .color = std::move(accent), .align = Align::center, .ltr = true},
            .height = 66_h,
            .enabled = unless(busy),
            .keyboard = Qt::ImhFormattedNumbersOnly,

@@ -50,7 +50,7 @@ private:
 
     Node expectedPanel() const
     {
-        const TextStyle style{.size = 18_sp, .weight = 700};
+        const TextStyle style{.role = TextRole::heading};
         if (drawer_.amountsHidden)
             return DrawerFigurePanel(Icons::visibilityOffOutlined, tr("expectedCash"),
                                      Label{tr("drawerAmountsHiddenShort"), style}, AppColors::accent);

@@ -36,7 +36,7 @@ StaffPickerField::StaffPickerField(const QList<DrawerStaffEntity>& staff, Var<st
     for (const DrawerStaffEntity& member : staff)
         options.add(option(member, enabled));
 
-    Column{Label{tr("assignTo"), {.size = 13_sp, .weight = 600}}, fieldRow(staff, enabled),
+    Column{Label{tr("assignTo"), {.role = TextRole::label}}, fieldRow(staff, enabled),
            Reveal{open_, Scroll{options.padding(4)}.maxHeight(210_h).decorated(AppDecor::input()), 170}}
         .spacing(6)
         .attachTo(this);

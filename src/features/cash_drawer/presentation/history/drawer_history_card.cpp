@@ -36,7 +36,7 @@ Node timeLine(const CashDrawerEntity& drawer)
 
 Node figureBox(const Text& label, std::optional<double> amount)
 {
-    return Column{Label{label, {.size = 12_sp, .color = AppColors::mutedText, .maxLines = 1}},
+    return Column{Label{label, {.role = TextRole::caption, .color = AppColors::mutedText, .maxLines = 1}},
                   amount ? Node{AmountLabel{*amount}} : Label{missing, {.weight = 700}}}
         .padding(12, 8)
         .decorated(AppDecor::inset())

@@ -39,7 +39,7 @@ Node DrawersHistoryScreen::summaryHeader()
     const auto total = [this] {
         return Column{Divider{},
                       Row{Icon{Icons::summarizeOutlined}, Label{tr("closedDrawersTotal"), {.weight = 600}}.expanded(),
-                          AmountLabel{closedTotal(), {.size = 16_sp, .weight = 700}}}
+                          AmountLabel{closedTotal(), {.role = TextRole::section}}}
                           .spacing(8)}
             .spacing(10);
     };

@@ -22,7 +22,7 @@ Node figure(const Total& total, Length size)
 {
     return Row{Label{[amount = total.amount] { return toFixed(amount()); },
                      {.size = size, .weight = 700, .color = total.color, .lineHeight = 1.2, .shrinkToFit = true}},
-               Label{currencySymbol(), {.size = 13_sp, .weight = 600, .color = AppColors::secondaryText}}}
+               Label{currencySymbol(), {.role = TextRole::label, .color = AppColors::secondaryText}}}
         .spacing(6)
         .leftToRight()
         .alignSelf(Align::start);
@@ -79,7 +79,7 @@ Node CashDrawerBalanceCard::offlineStrip() const
         return dotted({tr("lastKnownBalance"), at ? clockTime(*at) : QString{}});
     };
     return iconAndLabel(Icons::cloudOff, 16_sp, 8, label,
-                        {.size = 13_sp, .weight = 600, .color = AppColors::warning, .maxLines = 1})
+                        {.role = TextRole::label, .color = AppColors::warning, .maxLines = 1})
         .padding(16, 8)
         .decorated({.fill = AppColors::warningBg, .radius = 16, .corners = Sides::top})
         .visible(select(bloc_, &CashDrawerState::isFromCache));

@@ -25,6 +25,9 @@ Node CashDrawerScreen::topBar()
     const Node history = AppIconButton{{.icon = Icons::history, .tooltip = tr("drawersHistory"), .onPressed = [this] {
                                             Navigator::of(this).pushNamed(Routes::drawersHistory);
                                         }}};
+    const Node shifts = AppIconButton{{.icon = Icons::pointOfSale, .tooltip = tr("shifts"), .onPressed = [this] {
+                                           Navigator::of(this).pushNamed(Routes::shifts);
+                                       }}};
     const Node reload = AppIconButton{
         {.icon = Icons::refresh, .tooltip = tr("refresh"), .tone = AppIconTone::accent, .onPressed = [this] {
              refresh();
@@ -40,6 +43,12 @@ Node CashDrawerScreen::topBar()
          .actions = {
              goOn.visible(isDeadEnd).named("goOn"),
              history.visible([this] { return Roles::canViewAllDrawers(auth_.state().role()); }).named("drawersHistory"),
+             shifts
+                 .visible([this] {
+                     return Navigator::of(this).hasRoute(Routes::shifts) &&
+                            Roles::canOperateDrawer(auth_.state().role());
+                 })
+                 .named("openShifts"),
              reload.named("refresh")}}};
 }
 

@@ -17,7 +17,7 @@ LegacyShiftSettleCard::LegacyShiftSettleCard(Callback onSettled) : onSettled_(st
                                       .isOutlined = true,
                                       .onPressed = [this] { settle(shift_()->id); }}};
     Row{Icon{Icons::history, 22_sp, AppColors::warning}, TitledText{tr("settlePreviousDrawer"), detail}.expanded(),
-        settleNow.visible(Navigator::of(this).hasRoute(Routes::closeShift))}
+        settleNow.visible(Navigator::of(this).hasRoute(Routes::closeShift)).named("settleNow")}
         .spacing(12)
         .padding(14, 10)
         .decorated({.fill = AppColors::warningBg, .border = AppColors::warning.withAlpha(0.35), .radius = 14})

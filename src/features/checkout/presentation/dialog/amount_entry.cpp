@@ -99,7 +99,7 @@ PhoneQuickCashChips::PhoneQuickCashChips(Prop<double> total, const AmountInput& 
 
 CheckoutChangeDisplay::CheckoutChangeDisplay(Prop<double> change)
     : Node(changeBox(change, tr("change"), 48_h, [change] {
-          const TextStyle style{.size = 20_sp, .weight = 700, .color = AppColors::success, .shrinkToFit = true};
+          const TextStyle style{.role = TextRole::title, .color = AppColors::success, .shrinkToFit = true};
           return Row{Icon{Icons::tollOutlined, 20_sp, AppColors::success}, changeCaption(tr("change"), 14_sp),
                      Label{[change] { return money(change()); }, style}.named("changeDue")}
               .spacing(8);

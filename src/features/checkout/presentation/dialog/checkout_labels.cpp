@@ -30,7 +30,7 @@ class ScrollsIntoView : public View {
 } // namespace
 
 CheckoutSectionLabel::CheckoutSectionLabel(Text text, std::optional<Text> suffix)
-    : Node(Row{Label{std::move(text), {.size = 13_sp, .weight = 600, .maxLines = 1}},
+    : Node(Row{Label{std::move(text), {.role = TextRole::label, .maxLines = 1}},
                suffix ? Label{*suffix, {.size = 13_sp, .color = AppColors::mutedText, .maxLines = 1}} : Node{}}
                .spacing(4))
 {}

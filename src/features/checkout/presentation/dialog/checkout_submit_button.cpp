@@ -38,12 +38,14 @@ Node CheckoutSubmitButton::button(bool onPhone)
             .spacing(10)
             .justify(Align::center)
             .padding(16, 0);
-    const Node button = Tappable{{.label = options_.label,
-                                  .enabled = options_.enabled,
-                                  .decoration = surface,
-                                  .ink = ink,
-                                  .onTap = options_.onPressed},
-                                 content};
+    // While the sale is on its way the button shows only a spinner, and still says what it does.
+    const Text spoken = [this] {
+        const QString label = options_.label();
+        return label.isEmpty() && options_.busy() ? tr("checkoutSending")() : label;
+    };
+    const Node button = Tappable{
+        {.label = spoken, .enabled = options_.enabled, .decoration = surface, .ink = ink, .onTap = options_.onPressed},
+        content};
     button.widget()->installEventFilter(this);
     return button.height(onPhone ? 54_pd : 52_h).named("confirmPayment");
 }

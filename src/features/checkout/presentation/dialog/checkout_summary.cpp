@@ -38,7 +38,7 @@ Node totalRow(Text amount)
                           .color = AppColors::accent,
                           .align = Align::end,
                           .shrinkToFit = true};
-    return Row{Label{tr("total"), {.size = 16_sp, .weight = 700, .maxLines = 1}},
+    return Row{Label{tr("total"), {.role = TextRole::section, .maxLines = 1}},
                Label{std::move(amount), style}.named("summaryTotal").expanded()}
         .spacing(12);
 }

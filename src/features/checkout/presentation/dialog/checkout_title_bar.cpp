@@ -8,7 +8,7 @@ namespace {
 Node titles(const Text& title, const Text& subtitle)
 {
     const TextStyle small{.size = 13_sp, .color = AppColors::secondaryText, .maxLines = 1};
-    return Column{Label{title, {.size = 18_sp, .weight = 700, .maxLines = 1}},
+    return Column{Label{title, {.role = TextRole::heading, .maxLines = 1}},
                   Label{subtitle, small}.named("checkoutSubtitle").visible([=] { return !subtitle().isEmpty(); })};
 }
 

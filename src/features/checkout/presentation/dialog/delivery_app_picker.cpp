@@ -46,7 +46,7 @@ Node tiles(const Options& o)
 Node note(Icons icon, Text text, Color color = AppColors::info)
 {
     return Row{Icon{icon, 16_sp, color},
-               Label{std::move(text), {.size = 12_sp, .weight = 600, .color = color}}.expanded()}
+               Label{std::move(text), {.role = TextRole::caption, .weight = 600, .color = color}}.expanded()}
         .spacing(6)
         .align(Align::start);
 }

@@ -30,7 +30,7 @@ void paintCategoryCard(QPainter& painter, const QRectF& area, const CategoryEnti
                     productPicture(pictured == category.products.end() ? ProductEntity{} : *pictured,
                                    TileGrid::tileRadius, Sides::top));
     paintText(painter, nameLine, category.getName(languageCode()),
-              {.size = 16_sp, .weight = 700, .align = Align::center, .maxLines = 1});
+              {.role = TextRole::section, .align = Align::center, .maxLines = 1});
     paintText(painter, countLine, countText(productCount),
               {.size = 13_sp, .color = AppColors::labelColor, .align = Align::center, .maxLines = 1});
 }
@@ -105,7 +105,7 @@ Node CategoryMenuView::chosenCategoryBar()
                        .height = 42_r,
                        .onTap = [this] { menu_.add(MenuCategorySelected{}); }}}
             .named("backToCategories"),
-        Label{name, {.size = 18_sp, .weight = 700, .maxLines = 1}}.named("chosenCategory").expanded(),
+        Label{name, {.role = TextRole::heading, .maxLines = 1}}.named("chosenCategory").expanded(),
     }
         .spacing(14)
         .padding(TileGrid::tileMargin);

@@ -69,7 +69,10 @@ private:
     int columns_ = 1;
 };
 
-TileGrid::TileGrid(Options options) : options_(std::move(options)), cells_(new Cells(this))
+TileGrid::TileGrid(Options options)
+    : options_(std::move(options)),
+      cells_(new Cells(this)),
+      press_(*this, idRole, [this](const QModelIndex& cell) { return cells_->tileAt(cell).has_value(); })
 {
     styleItemView(this);
     setModel(cells_);
@@ -106,16 +109,6 @@ void TileGrid::activate(const QModelIndex& cell)
         invoke([&] { options_.onTap(*tile); });
 }
 
-void TileGrid::hover(const QModelIndex& cell)
-{
-    if (cell == hovered_)
-        return;
-    update(hovered_);
-    hovered_ = cell;
-    update(cell);
-    viewport()->setCursor(cells_->tileAt(cell) ? Qt::PointingHandCursor : Qt::ArrowCursor);
-}
-
 void TileGrid::paintTile(QPainter& painter, const QModelIndex& cell)
 {
     const auto tile = cells_->tileAt(cell);
@@ -123,16 +116,7 @@ void TileGrid::paintTile(QPainter& painter, const QModelIndex& cell)
         return;
     const QRectF area = visualRect(cell).adjusted(tileMargin, tileMargin, -tileMargin, -tileMargin);
     options_.paint(painter, area, *tile);
-
-    const bool pressed = pressedId_.isValid() && cell.data(idRole) == pressedId_;
-    const bool focused = hasFocus() && cell == currentIndex();
-    if (!pressed && !focused && cell != hovered_)
-        return;
-    paintDecoration(painter, area,
-                    {.fill = AppColors::accent.withAlpha(pressed ? 0.16 : 0.04),
-                     .border = AppColors::accent,
-                     .borderWidth = focused ? 2.5 : 1,
-                     .radius = tileRadius});
+    press_.paintFeedback(painter, area, cell, tileRadius);
 }
 
 bool TileGrid::viewportEvent(QEvent* event)
@@ -140,7 +124,7 @@ bool TileGrid::viewportEvent(QEvent* event)
     if (event->type() == QEvent::Resize)
         invoke([this] { arrange(); });
     else if (event->type() == QEvent::Leave)
-        hover({});
+        press_.left();
     return QTableView::viewportEvent(event);
 }
 
@@ -165,27 +149,17 @@ void TileGrid::paintEvent(QPaintEvent* event)
 
 void TileGrid::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    const QModelIndex cell = indexAt(event->pos());
-    hover(cell);
-    pressedId_ = cell.data(idRole);
-    update(cell);
+    press_.pressed(*event);
 }
 
 void TileGrid::mouseMoveEvent(QMouseEvent* event)
 {
-    if (event->buttons() == Qt::NoButton)
-        hover(indexAt(event->pos()));
+    press_.moved(*event);
 }
 
 void TileGrid::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QVariant pressedId = std::exchange(pressedId_, {});
-    hover({});
-    const QModelIndex cell = indexAt(event->pos());
-    if (pressedId.isValid() && viewport()->rect().contains(event->pos()) && cell.data(idRole) == pressedId)
-        activate(cell);
+    activate(press_.released(*event));
 }
 
 void TileGrid::keyPressEvent(QKeyEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/kit/item_press.h"
 #include "shared/kit/view.h"
 
 #include <QTableView>
@@ -39,7 +40,6 @@ private:
 
     void arrange();
     void activate(const QModelIndex& cell);
-    void hover(const QModelIndex& cell);
     void paintTile(QPainter& painter, const QModelIndex& cell);
 
     bool viewportEvent(QEvent* event) override;
@@ -52,9 +52,7 @@ private:
 
     Options options_;
     Cells* cells_;
-    QPersistentModelIndex hovered_;
-    /// By id, so that a tile which moves under the finger meanwhile is not the one tapped.
-    QVariant pressedId_;
+    ItemPress press_;
 };
 
 } // namespace vantrel::menu

@@ -11,7 +11,7 @@ Node header(Text name, const Prop<bool>& connected)
         IconTile{{.icon = Icons::soupKitchenOutlined,
                   .color = [connected] { return connected() ? AppColors::success : AppColors::mutedText; },
                   .fill = [connected] { return connected() ? AppColors::successBg : AppColors::divider; }}},
-        Label{std::move(name), {.size = 15_sp, .weight = 700, .maxLines = 1}}.expanded(),
+        Label{std::move(name), {.role = TextRole::figure, .maxLines = 1}}.expanded(),
         StatusBadge{{.label = connectionLabel(connected), .color = connectionColor(connected), .showDot = true}},
     }
         .spacing(12);

@@ -47,7 +47,7 @@ ReceiptFooterSection::ReceiptFooterSection()
                            .filter = [this](const QString& typed) { return withinLimit(text_(), typed); },
                            .onChanged = [this](const QString&) { edited_.set(true); }}};
     const Label counter{[this] { return QString{"%1/%2"}.arg(text_().size()).arg(limit); },
-                        {.size = 12_sp, .color = AppColors::mutedText, .ltr = true}};
+                        {.role = TextRole::caption, .color = AppColors::mutedText, .ltr = true}};
     const AppButton saveButton{{.label = tr("save"),
                                 .icon = Icons::saveOutlined,
                                 .fullWidth = false,

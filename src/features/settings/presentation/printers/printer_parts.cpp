@@ -4,7 +4,7 @@ namespace vantrel::settings {
 
 PrinterSection::PrinterSection(Options options, const Node& content)
     : Node(Column{Row{TintedIcon{options.icon, AppColors::accent, 36_r},
-                      Label{options.title, {.size = 16_sp, .weight = 700, .maxLines = 1}}, CountPill{options.count}}
+                      Label{options.title, {.role = TextRole::section, .maxLines = 1}}, CountPill{options.count}}
                       .spacing(10),
                   content}
                .spacing(14)

@@ -14,7 +14,7 @@ PrinterSettingsScreen::PrinterSettingsScreen(const PrinterRoles& allowedRoles, c
         AppIconButton{{.icon = Icons::articleOutlined, .tooltip = tr("printerViewLog"), .onPressed = [this] {
                            showLogDialog(this);
                        }}};
-    const Label centredTitle{tr(titleKey), {.size = 20_sp, .weight = 700, .align = Align::center, .maxLines = 1}};
+    const Label centredTitle{tr(titleKey), {.role = TextRole::title, .align = Align::center, .maxLines = 1}};
     Column{
         AppScreenBar{
             {.titleTrailing = centredTitle.expanded().named("printersTitle"), .actions = {viewLog.named("viewLog")}}},

@@ -58,7 +58,7 @@ Node SavedPrinterTile::identity()
     const auto statusColor = [this] { return isConnected() ? AppColors::success : AppColors::danger; };
     const Node nameLine =
         Row{
-            Label{[this] { return device_().name; }, {.size = 15_sp, .weight = 700, .maxLines = 1}},
+            Label{[this] { return device_().name; }, {.role = TextRole::figure, .maxLines = 1}},
             Box{{.fill = statusColor, .radius = fullyRounded}}.size(9),
         }
             .spacing(8);

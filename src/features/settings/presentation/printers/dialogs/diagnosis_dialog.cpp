@@ -23,7 +23,7 @@ Node verdictBody(const PrinterDiagnosis& verdict)
     const Color color = verdictColor(verdict.kind);
     const VerdictTexts texts = diagnosisTexts(verdict);
     return Column{
-        Label{texts.headline, {.size = 16_sp, .weight = 700, .color = color}}.named("headline"),
+        Label{texts.headline, {.role = TextRole::section, .color = color}}.named("headline"),
         Label{texts.detail, {.lineHeight = 1.55}}.named("detail"),
         Label{texts.advice, {.size = 13.5_sp, .lineHeight = 1.55}}.padding(12).decorated(tintedBox(color)),
     }

@@ -10,7 +10,7 @@ PrinterDialog::PrinterDialog(Title title, const Node& body, std::initializer_lis
     for (const Node& button : buttons)
         footer.add(button.expanded());
     Node::operator=(Column{
-        Row{TintedIcon{title.icon, title.color}, Label{title.text, {.size = 18_sp, .weight = 700}}.expanded(),
+        Row{TintedIcon{title.icon, title.color}, Label{title.text, {.role = TextRole::heading}}.expanded(),
             title.trailing}
             .spacing(12),
         Scroll{body}.expanded(),

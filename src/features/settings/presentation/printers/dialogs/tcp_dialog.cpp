@@ -36,8 +36,8 @@ int portOrDefault(const QString& typed)
 
 Node labelled(Text label, const Node& field)
 {
-    return Column{Label{std::move(label), {.size = 13_sp, .weight = 600, .color = AppColors::secondaryText}}, field}
-        .spacing(6);
+    return Column{Label{std::move(label), {.role = TextRole::label, .color = AppColors::secondaryText}}, field}.spacing(
+        6);
 }
 
 class TcpDialog : public View {

@@ -1,9 +1,9 @@
-#include "features/cash_drawer/presentation/close/denomination_count_dialog.h"
+#include "features/shift/presentation/count/denomination_count_dialog.h"
 
 #include "runtime/decimal.h"
 #include "shared/ui.h"
 
-namespace vantrel::cash_drawer {
+namespace vantrel::shift {
 namespace {
 
 /// Far more than any till holds, and small enough to add to.
@@ -32,27 +32,29 @@ Node DenominationRow(const Denomination& piece, Var<QString>& text)
                                       : Text{QString::number(piece.value)} + " " + tr("riyalShort");
     const auto subtotal = [&text, piece] { return piece.value * static_cast<double>(countIn(text())); };
     const Color tint = piece.isCoin() ? AppColors::warning : AppColors::info;
-    return Row{Label{label, {.size = 13_sp, .weight = 700, .color = tint, .align = Align::center, .shrinkToFit = true}}
-                   .padding(4, 6)
-                   .decorated({.fill = tint.withAlpha(0.12), .radius = 10})
-                   .width(70_w),
-               stepButton(text, -1),
-               TextField{text,
-                         {.name = "count",
-                          .label = label,
-                          .style = {.size = 16_sp, .weight = 700, .align = Align::center, .ltr = true},
-                          .height = 40,
-                          .keyboard = Qt::ImhDigitsOnly,
-                          .filter = digitsOnly,
-                          .selectAllOnFocus = true}}
-                   .expanded(),
-               stepButton(text, 1),
-               Label{[subtotal] { return toFixed(subtotal()); },
-                     {.weight = 600,
-                      .color = [subtotal] { return subtotal() > 0 ? AppColors::titleColor : AppColors::placeholder; },
-                      .align = Align::end,
-                      .shrinkToFit = true}}
-                   .width(70_w)}
+    return Row{
+        Label{label,
+              {.role = TextRole::label, .weight = 700, .color = tint, .align = Align::center, .shrinkToFit = true}}
+            .padding(4, 6)
+            .decorated({.fill = tint.withAlpha(0.12), .radius = 10})
+            .width(70_w),
+        stepButton(text, -1),
+        TextField{text,
+                  {.name = "count",
+                   .label = label,
+                   .style = {.role = TextRole::section, .align = Align::center, .ltr = true},
+                   .height = 40,
+                   .keyboard = Qt::ImhDigitsOnly,
+                   .filter = digitsOnly,
+                   .selectAllOnFocus = true}}
+            .expanded(),
+        stepButton(text, 1),
+        Label{[subtotal] { return toFixed(subtotal()); },
+              {.weight = 600,
+               .color = [subtotal] { return subtotal() > 0 ? AppColors::titleColor : AppColors::placeholder; },
+               .align = Align::end,
+               .shrinkToFit = true}}
+            .width(70_w)}
         .spacing(8)
         .named(QString{"denomination_"} + piece.key);
 }
@@ -66,19 +68,19 @@ public:
             const bool coin = denominations[i].isCoin();
             if (i == 0 || coin != denominations[i - 1].isCoin())
                 rows.add(Label{tr(coin ? "coins" : "banknotes"),
-                               {.size = 13_sp, .weight = 700, .color = AppColors::secondaryText}});
+                               {.role = TextRole::label, .weight = 700, .color = AppColors::secondaryText}});
             counts_[i].set("0");
             rows.add(DenominationRow(denominations[i], counts_[i]));
         }
 
         const Node total = Label{[this] { return leftToRight(toFixed(result().total()) + " " + tr("riyalShort")()); },
-                                 {.size = 20_sp, .weight = 700, .color = AppColors::info, .shrinkToFit = true}};
+                                 {.role = TextRole::title, .color = AppColors::info, .shrinkToFit = true}};
         Column{DialogHeader{{.icon = Icons::paymentsOutlined,
                              .title = tr("countCash"),
                              .subtitle = tr("countCashSubtitle"),
                              .onClose = close}},
                Scroll{rows.padding(16, 12)}.expanded(), Divider{},
-               Column{Row{Label{tr("totalCounted") + ":", {.size = 15_sp, .weight = 600}}.expanded(),
+               Column{Row{Label{tr("totalCounted") + ":", {.role = TextRole::figure, .weight = 600}}.expanded(),
                           total.named("totalCounted")},
                       AppButton{{.label = tr("confirmCount"),
                                  .icon = Icons::checkCircle,
@@ -136,8 +138,17 @@ Task<std::optional<DenominationCountResult>> showDenominationCountDialog(QWidget
         [](const Closer<DenominationCountResult>& close) { return new DenominationCountDialog(close); });
 }
 
+CashierInstructionsBanner::CashierInstructionsBanner()
+    : Node(Row{Icon{Icons::infoOutlined, 22_sp, AppColors::info},
+               TitledText{tr("closeShiftInstructions"), tr("closeShiftCountHint"), 14_sp}.expanded()}
+               .spacing(12)
+               .padding(14, 10)
+               .decorated({.fill = AppColors::infoBg, .radius = 14})
+               .named("closeInstructions"))
+{}
+
 DenominationCountCard::DenominationCountCard(Prop<std::optional<DenominationCountResult>> result, Callback onCount)
     : Node(countCard(result, std::move(onCount)))
 {}
 
-} // namespace vantrel::cash_drawer
+} // namespace vantrel::shift

@@ -1,6 +1,6 @@
-#include "features/cash_drawer/presentation/close/denomination_count.h"
+#include "features/shift/presentation/count/denomination_count.h"
 
-namespace vantrel::cash_drawer {
+namespace vantrel::shift {
 
 double DenominationCountResult::total() const
 {
@@ -20,4 +20,4 @@ Json DenominationCountResult::toJson() const
     return written;
 }
 
-} // namespace vantrel::cash_drawer
+} // namespace vantrel::shift

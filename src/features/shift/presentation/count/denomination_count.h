@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace vantrel::cash_drawer {
+namespace vantrel::shift {
 
 struct Denomination {
     double value;
@@ -40,4 +40,4 @@ struct DenominationCountResult {
     bool operator==(const DenominationCountResult&) const = default;
 };
 
-} // namespace vantrel::cash_drawer
+} // namespace vantrel::shift

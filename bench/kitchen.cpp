@@ -1,0 +1,130 @@
+#include "bench.h"
+
+#include "app/platform_layers.h"
+#include "app/start_up.h"
+#include "core/config/configuration.h"
+#include "core/network/api_client.h"
+#include "features/kitchen/domain/kitchen_repository.h"
+#include "features/kitchen/presentation/widgets/kitchen_ticket_card.h"
+#include "runtime/service_locator.h"
+#include "shared/navigation/routes.h"
+#include "support/fake_clock.h"
+#include "support/till_window.h"
+#include "support/ui.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <ctime>
+
+namespace vantrel::test {
+namespace {
+
+/// A chef at an open kitchen board of `orders` accepted orders, on a machine without speakers. The back office is a
+/// process of its own: its work is not the till's.
+class KitchenTill : public TillWindow {
+public:
+    explicit KitchenTill(int orders)
+    {
+        machine.speakers.work = false;
+        QFile envFile{scratch_.filePath(".env")};
+        server_.start(QCoreApplication::applicationDirPath() + "/vantrel_back_office",
+                      {"--empty", "--env-file", envFile.fileName()});
+        waitUntil([&] { return envFile.open(QIODevice::ReadOnly); }, "the back office");
+        await(startUp(Configuration::parse(envFile.readAll()), platformLayers()));
+        for (int i = 0; i < orders; ++i)
+            await(sl.get<ApiClient>().post("/control/online-order", {.body = {{"status", "accepted"}}}));
+        openWindow();
+        signInAs(sample::chef);
+        waitForPage(Routes::kitchen);
+        waitUntil([] { return !sl.get<kitchen::KitchenRepository>().isLoading(); }, "the board");
+        settle();
+    }
+
+    ~KitchenTill() override
+    {
+        closeWindow();
+        stop();
+        server_.kill();
+        server_.waitForFinished();
+    }
+
+private:
+    QTemporaryDir scratch_;
+    QProcess server_;
+};
+
+QList<QObject*> cards()
+{
+    QList<QObject*> found;
+    // Without a meta-object of its own, a card is told from other widgets by its type alone.
+    for (QWidget* widget : window().findChildren<QWidget*>()) {
+        if (dynamic_cast<kitchen::KitchenTicketCard*>(widget))
+            found.append(widget);
+    }
+    return found;
+}
+
+void leaveAlone(Duration time)
+{
+    QEventLoop loop;
+    QTimer::singleShot(time, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace
+
+VANTREL_BENCH(kitchen)
+{
+    {
+        FakeClock clock;
+        const KitchenTill till{60};
+        std::vector<double> ticks;
+        for (int second = 0; second < 60; ++second) {
+            // The posted layout and update requests paint what the tick changed.
+            ticks.push_back(bench::millisecondsOf([&] {
+                clock.advance(1s);
+                QCoreApplication::sendPostedEvents();
+            }));
+        }
+        bench::report("kitchen_tick_ms", bench::percentile(ticks, 0.5), "ms", 4);
+    }
+    {
+        FakeClock clock;
+        const KitchenTill till{100};
+        const QList<QObject*> before = cards();
+        std::vector<double> polls;
+        for (int poll = 0; poll < 30; ++poll) {
+            polls.push_back(bench::millisecondsOf([] {
+                auto& board = sl.get<kitchen::KitchenRepository>();
+                QEventLoop loop;
+                const Subscription done = board.changes().listen([&] {
+                    if (!board.isLoading())
+                        loop.quit();
+                });
+                spawn(asTask(board.refresh()));
+                loop.exec();
+                QCoreApplication::sendPostedEvents();
+            }));
+        }
+        const QList<QObject*> after = cards();
+        if (QSet<QObject*>(after.begin(), after.end()) != QSet<QObject*>(before.begin(), before.end()))
+            std::fprintf(stderr, "A poll of an unchanged board built cards again: %lld, then %lld.\n",
+                         static_cast<long long>(before.size()), static_cast<long long>(after.size()));
+        bench::report("kitchen_poll_ms", bench::percentile(polls, 0.5), "ms", 8);
+    }
+    {
+        const KitchenTill till{20};
+        leaveAlone(2s);
+        const std::clock_t before = std::clock();
+        leaveAlone(30s);
+        bench::report("kitchen_idle_cpu_percent",
+                      100.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / 30, "%", 1);
+    }
+}
+
+} // namespace vantrel::test

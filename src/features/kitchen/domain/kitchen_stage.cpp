@@ -1,0 +1,48 @@
+#include "features/kitchen/domain/kitchen_stage.h"
+
+namespace vantrel::kitchen {
+
+KitchenStage kitchenStageOf(const orders::OrderModel& order)
+{
+    if (order.progress == "finished")
+        return KitchenStage::ready;
+    if (order.progress == "preparing")
+        return KitchenStage::preparing;
+    return KitchenStage::newOrder;
+}
+
+QString nextProgressOf(KitchenStage stage)
+{
+    switch (stage) {
+    case KitchenStage::newOrder: return QStringLiteral("preparing");
+    case KitchenStage::preparing: return QStringLiteral("finished");
+    case KitchenStage::ready: break;
+    }
+    return QStringLiteral("received");
+}
+
+bool isActiveKitchenOrder(const orders::OrderModel& order, const QDateTime& now)
+{
+    return isActiveKitchenOrder(order, boardWindowStart(now));
+}
+
+qint64 boardWindowStart(const QDateTime& now)
+{
+    return std::min(now.date().startOfDay(), now.addSecs(-6 * 3600)).toSecsSinceEpoch();
+}
+
+bool isActiveKitchenOrder(const orders::OrderModel& order, qint64 windowStart)
+{
+    static const QStringList ended{"cancelled", "canceled", "rejected", "returned", "completed", "failed"};
+    static const QStringList notAccepted{"pending", "new"};
+    // The status is compared lower-cased, the progress exactly as the server writes it.
+    static const QStringList handedOver{"delivered", "received", "cancelled", "delivering"};
+    const QString status = order.status.toLower();
+    if (ended.contains(status) || notAccepted.contains(status))
+        return false;
+    if (order.progress && handedOver.contains(*order.progress))
+        return false;
+    return order.time <= 0 || order.time >= windowStart;
+}
+
+} // namespace vantrel::kitchen

@@ -1,0 +1,307 @@
+#include "features/kitchen/presentation/screens/kitchen_screen.h"
+
+#include "core/auth/roles.h"
+#include "core/network/web_socket_client.h"
+#include "core/settings/app_settings_bloc.h"
+#include "core/settings/app_settings_repository.h"
+#include "features/auth/presentation/auth_bloc.h"
+#include "features/kitchen/presentation/screens/kitchen_history_screen.h"
+#include "features/kitchen/presentation/services/kitchen_auto_printer.h"
+#include "features/kitchen/presentation/widgets/kitchen_settings_sheet.h"
+#include "features/menu/domain/branch_repository.h"
+#include "features/online_orders/domain/menu_orders_repository.h"
+#include "features/shell/presentation/logout_confirm_dialog.h"
+#include "shared/widgets/banners.h"
+#include "shared/widgets/phone_segmented.h"
+
+namespace vantrel::kitchen {
+namespace {
+
+struct MenuEntry {
+    QString value;
+    Icons icon;
+    const char* labelKey;
+    Prop<Color> color = AppColors::iconColor;
+};
+
+Node menuRow(const MenuEntry& entry, const Closer<QString>& close)
+{
+    const bool danger = entry.value == "logout";
+    return Tappable{{.label = tr(entry.labelKey), .decoration = {.radius = 10}, .onTap = close.with(entry.value)},
+                    Row{IconTile{{.icon = entry.icon,
+                                  .size = 32_r,
+                                  .iconSize = 18_sp,
+                                  .color = entry.color,
+                                  .fill = [color = entry.color] { return color().withAlpha(0.12); }}},
+                        Label{tr(entry.labelKey),
+                              {.size = 15_sp,
+                               .weight = 600,
+                               .color = danger ? AppColors::danger : AppColors::titleColor,
+                               .maxLines = 1}}
+                            .expanded()}
+                        .spacing(12)
+                        .padding(12, 0)}
+        .height(48)
+        .minWidth(220)
+        .named("menu_" + entry.value);
+}
+
+} // namespace
+
+QList<orders::OrderModel> KitchenScreen::applyTypeFilter(const QList<orders::OrderModel>& orders, const QString& filter)
+{
+    if (filter != "dinein" && filter != "online")
+        return orders;
+    QList<orders::OrderModel> kept;
+    for (const orders::OrderModel& order : orders) {
+        const bool keep =
+            filter == "online" ? order.orderSource == "menu" : order.hasDineInData() || order.orderSource == "cashier";
+        if (keep)
+            kept.append(order);
+    }
+    return kept;
+}
+
+KitchenScreen::KitchenScreen()
+{
+    clockTimer_.repeat(1s, [this] { clock_.set(nowSeconds()); });
+    const auth::AuthState& session = BlocScope::of<auth::AuthBloc>().state();
+    chef_ = Roles::isChef(session.role());
+    settings_.setKitchenScope(chef_);
+    repository_.setChefScope(chef_);
+    auto& feed = BlocScope::of<WebSocketClient>();
+    if (!feed.isConnected() && session.accessToken)
+        feed.connectMenuOrders(*session.accessToken, settings_.values().locale);
+    follow(bloc_.state());
+    bloc_.stream().listen(this, [this](const KitchenState& state) { follow(state); });
+    bloc_.add(KitchenStarted{});
+    printer_.start();
+
+    Column{
+        appBar(),
+        BoardFeedBanner{feedStatus_},
+        When{[] { return !isPhone(); }, waitLegend([this] { return settings_.values().kitchenAmberMins; },
+                                                   [this] { return settings_.values().kitchenRedMins; })},
+        body().expanded(),
+    }
+        .attachTo(this);
+}
+
+KitchenScreen::~KitchenScreen()
+{
+    clockTimer_.stop();
+    bloc_.add(KitchenStopped{});
+    printer_.stop();
+}
+
+void KitchenScreen::follow(const KitchenState& state)
+{
+    // A tick alone changes nothing here: the cards' timers follow the screen's own clock.
+    if (!state.orders.isSharedWith(board_.get()) || board_.get().isEmpty() != state.orders.isEmpty()) {
+        QHash<QString, int> numbers;
+        for (qsizetype i = 0; i < state.orders.size(); ++i)
+            numbers.insert(state.orders[i].id, static_cast<int>(i + 1));
+        board_.set(state.orders);
+        boardNumbers_.set(numbers);
+    }
+    loading_.set(state.isLoading);
+    feedStatus_.set(state.feedStatus);
+}
+
+bool KitchenScreen::isColumns() const
+{
+    return settings_.values().kitchenLayout == "columns";
+}
+
+QList<orders::OrderModel> KitchenScreen::laneOrders(int lane) const
+{
+    QList<orders::OrderModel> orders;
+    for (const orders::OrderModel& order : board_()) {
+        if (static_cast<int>(kitchenStageOf(order)) == lane)
+            orders.append(order);
+    }
+    orders = applyTypeFilter(orders, settings_.values().kitchenTypeFilter);
+    std::ranges::reverse(orders);
+    return orders;
+}
+
+BoardInputs KitchenScreen::inputs()
+{
+    const bool mayBump = Roles::canOperateDrawer(BlocScope::of<auth::AuthBloc>().state().role());
+    std::function<void(const orders::OrderModel&)> onBump;
+    if (mayBump)
+        onBump = [this](const orders::OrderModel& order) { bump(order); };
+    return {
+        .laneOrders = [this](int lane) { return laneOrders(lane); },
+        .boardNumber = [this](const QString& id) { return boardNumbers_().value(id); },
+        .clock = clock_,
+        .amberSeconds = [this] { return settings_.values().kitchenAmberMins * 60; },
+        .redSeconds = [this] { return settings_.values().kitchenRedMins * 60; },
+        .isLoading = loading_,
+        .showBranch =
+            [] {
+                const auto& branches = BlocScope::of<menu::BranchRepository>();
+                branches.changes().track();
+                return branches.allBranches();
+            },
+        .onBump = onBump,
+        .onRefresh = [this]() -> Task<> {
+            refresh();
+            co_return;
+        },
+    };
+}
+
+Node KitchenScreen::body()
+{
+    const auto layout = [this] {
+        const QString chosen = settings_.values().kitchenLayout;
+        return chosen == "list" || chosen == "columns" ? chosen : QString{"grid"};
+    };
+    return Keyed{[this, layout] { return std::pair{layout(), tab_()}; },
+                 [this](const std::pair<QString, int>& shown) -> Node {
+                     if (shown.first == "columns")
+                         return kitchenColumnsBody(inputs());
+                     return kitchenGrid(inputs(), shown.second, shown.first == "list");
+                 }};
+}
+
+Node KitchenScreen::appBar()
+{
+    const auto phone = [] { return isPhone(); };
+    std::vector<Node> actions{
+        When{[phone] { return !phone(); }, BoardFeedChip{feedStatus_}},
+        When{[phone] { return !phone(); },
+             AppIconButton{
+                 {.icon = Icons::history, .tooltip = tr("kitchenHistory"), .onPressed = [this] { openHistory(); }}}
+                 .named("history")},
+        When{[phone] { return !phone(); }, AppIconButton{{.icon = Icons::refresh,
+                                                          .tooltip = tr("refresh"),
+                                                          .tone = AppIconTone::accent,
+                                                          .onPressed = [this] { refresh(); }}}
+                                               .named("refresh")},
+        menuButton(),
+    };
+    return AppScreenBar{{
+        .title = tr("kitchen"),
+        .actions = actions,
+        .bottom = When{[this] { return !isColumns(); }, tabs()},
+    }};
+}
+
+Node KitchenScreen::tabs()
+{
+    return When{[] { return isPhone(); }, [this] { return phoneTabs(); }, [this] { return desktopTabs(); }};
+}
+
+Node KitchenScreen::phoneTabs()
+{
+    std::vector<PhoneSegment<int>> segments;
+    for (int lane = 0; lane < 3; ++lane) {
+        const LaneLook& look = laneLooks().at(static_cast<std::size_t>(lane));
+        const auto count = [this, lane] { return static_cast<int>(laneOrders(lane).size()); };
+        segments.push_back(
+            {.value = lane, .label = tr(look.titleKey), .count = count, .name = "tab_" + QString::number(lane)});
+    }
+    return PhoneSegmented<int>{tab_, segments, [this](int lane) { tab_.set(lane); }}.padding({12, 0, 12, 10});
+}
+
+Node KitchenScreen::desktopTabs()
+{
+    std::vector<AppScreenTabs::Tab> tabs;
+    for (int lane = 0; lane < 3; ++lane) {
+        const LaneLook& look = laneLooks().at(static_cast<std::size_t>(lane));
+        const auto count = [this, lane] { return static_cast<int>(laneOrders(lane).size()); };
+        tabs.push_back({.label = tr(look.titleKey), .trailing = laneCount(count, look.color)});
+    }
+    return AppScreenTabs{
+        {.tabs = tabs, .selected = tab_, .isScrollable = false, .onSelected = [this](int index) { tab_.set(index); }}};
+}
+
+Node KitchenScreen::menuButton()
+{
+    auto* anchor = new View;
+    const auto tone = [this] {
+        return isPhone() && feedStatus_() != BoardFeedStatus::Live ? AppIconTone::danger : AppIconTone::accent;
+    };
+    AppIconButton{{.icon = Icons::moreVert,
+                   .tooltip = tr("moreOptions"),
+                   .tone = tone,
+                   .style = AppIconButtonStyle::tinted,
+                   .onPressed = [this, anchor] { openMenu(anchor); }}}
+        .named("kitchenMenu")
+        .attachTo(anchor);
+    return anchor;
+}
+
+Action KitchenScreen::openMenu(QWidget* anchor)
+{
+    std::vector<MenuEntry> entries;
+    if (isPhone()) {
+        entries.push_back({"refresh", Icons::refresh, "refresh"});
+        entries.push_back({"history", Icons::history, "kitchenHistory"});
+    }
+    entries.push_back({"settings", Icons::settings, "kitchenSettings"});
+    entries.push_back({"lang", Icons::language, "language", AppColors::info});
+    if (chef_)
+        entries.push_back({"logout", Icons::logout, "logout", AppColors::danger});
+    const auto build = [entries](const Closer<QString>& close) {
+        const Group rows = Column{}.spacing(2);
+        for (const MenuEntry& entry : entries)
+            rows.add(menuRow(entry, close));
+        return Node{rows}.padding(6);
+    };
+    const auto chosen = co_await showMenu<QString>(anchor, {.name = "kitchenMenuList"}, build);
+    if (!chosen)
+        co_return;
+    if (*chosen == "refresh")
+        refresh();
+    else if (*chosen == "history")
+        openHistory();
+    else
+        onMenu(*chosen);
+}
+
+Action KitchenScreen::onMenu(QString value)
+{
+    if (value == "settings") {
+        co_await KitchenSettingsSheet::show(this, chef_);
+    } else if (value == "lang") {
+        auto& appSettings = BlocScope::of<AppSettingsBloc>();
+        appSettings.add(AppLocaleChanged{appSettings.state().isArabic() ? "en" : "ar"});
+    } else if (value == "logout") {
+        shell::confirmAndSignOut(this);
+    }
+}
+
+Action KitchenScreen::bump(orders::OrderModel order)
+{
+    if (!chef_) {
+        const auto answer = co_await AppDialog::confirm(this, {.title = tr("chefOnlyActionTitle"),
+                                                               .message = tr("chefOnlyActionMessage"),
+                                                               .icon = Icons::kitchen,
+                                                               .confirmLabel = tr("continueAction"),
+                                                               .cancelLabel = tr("cancel")});
+        if (answer != true)
+            co_return;
+    }
+    BlocScope::of<online_orders::MenuOrdersRepository>().stopNewOrderSound();
+    if (order.progress == "finished") {
+        repository_.clearFromBoard(order.id);
+        co_return;
+    }
+    if (!co_await repository_.advance(order))
+        AppToast::error(this, tr("actionFailed")());
+}
+
+void KitchenScreen::openHistory()
+{
+    Navigator::of(this).push(new KitchenHistoryScreen, "kitchenHistory");
+}
+
+void KitchenScreen::refresh()
+{
+    bloc_.add(KitchenRefreshRequested{});
+}
+
+} // namespace vantrel::kitchen

@@ -1,0 +1,84 @@
+#include "features/reports/presentation/page/reports_screen.h"
+
+#include "features/reports/presentation/filter/reports_filter_bar.h"
+#include "features/reports/presentation/page/report_banners.h"
+#include "features/reports/presentation/page/report_content.h"
+#include "features/reports/presentation/page/report_pickers.h"
+#include "shared/ui.h"
+
+namespace vantrel::reports {
+
+ReportsScreen::ReportsScreen() : bloc_(sl.make<ReportsBloc>())
+{
+    bloc_->add(ReportsOpened{});
+    new ReportExportListener(*bloc_, this);
+    ReportsBloc& bloc = *bloc_;
+    const auto phone = [] { return isMobile(); };
+    // Built once, so that it keeps its back button; its actions take the phone form below 600.
+    const Node bar = AppScreenBar{
+        {.title = tr("reportsTitle"),
+         .actions = {Keyed{phone, [](bool compact) -> Node { return new ReportsCountingInfoButton{compact}; }},
+                     Keyed{phone, [&bloc](bool compact) -> Node { return new ReportExportButton{bloc, compact}; }},
+                     Keyed{phone, [&bloc](bool compact) -> Node {
+                               return AppIconButton{
+                                   {.icon = Icons::refresh,
+                                    .tooltip = tr("refresh"),
+                                    .tone = compact ? AppIconTone::accent : AppIconTone::neutral,
+                                    .style = compact ? AppIconButtonStyle::outlined : AppIconButtonStyle::ghost,
+                                    .onPressed = [&bloc] { bloc.add(ReportsRefreshRequested{}); }}}
+                                   .named("reportsRefresh");
+                           }}}}};
+    const auto layout = [] {
+        return isMobile() ? Layout::phone : screenWidth() >= 840 ? Layout::wide : Layout::medium;
+    };
+    Column{bar, Keyed{layout, [this](Layout chosen) { return build(chosen); }}.expanded()}
+        .decorated({.fill = AppColors::scaffoldBg})
+        .attachTo(this);
+}
+
+ReportsScreen::~ReportsScreen()
+{
+    bloc_->close();
+}
+
+Node ReportsScreen::filterBar()
+{
+    ReportsBloc& bloc = *bloc_;
+    return new ReportsFilterBar{
+        {.range = [&bloc] { return bloc.state().range; },
+         .period = [&bloc] { return bloc.state().period; },
+         .shiftCount = [&bloc] { return bloc.state().shiftCount; },
+         .loading = [&bloc] { return bloc.state().status == ReportsStatus::loading; },
+         .onChanged = [&bloc](ReportRange range,
+                              ReportPeriod period) { bloc.add(ReportsFilterChanged{std::move(range), period}); }}};
+}
+
+Node ReportsScreen::build(Layout layout)
+{
+    ReportsBloc& bloc = *bloc_;
+    const auto selected = [&bloc] { return bloc.state().selectedId; };
+    const auto pick = [&bloc](const QString& id) { bloc.add(ReportSelected{id}); };
+    const Node content = ReportContent{bloc};
+    const Group page = Column{ReportsUnsyncedBanner{}, filterBar()};
+    switch (layout) {
+    case Layout::phone:
+        page.add(ReportsPhoneTabs{selected, pick});
+        page.add(new ReportsAutoCountedBanner{bloc});
+        page.add(content.expanded());
+        break;
+    case Layout::medium:
+        page.add(new ReportsAutoCountedBanner{bloc});
+        page.add(Gap{8});
+        page.add(ReportsPickerGrid{selected, pick});
+        page.add(Gap{8});
+        page.add(content.expanded());
+        break;
+    case Layout::wide:
+        page.add(new ReportsAutoCountedBanner{bloc});
+        page.add(Row{ReportsSideList{selected, pick}, content.expanded()}.align(Align::stretch).expanded());
+        break;
+    }
+    return page;
+}
+
+} // namespace vantrel::reports

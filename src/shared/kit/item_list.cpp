@@ -1,0 +1,457 @@
+#include "shared/kit/item_list.h"
+
+#include "shared/kit/item_press.h"
+#include "shared/kit/painting.h"
+#include "shared/kit/scroll.h"
+
+#include <QAbstractItemDelegate>
+#include <QKeyEvent>
+#include <QListView>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
+#include <QWheelEvent>
+
+namespace vantrel {
+namespace {
+
+constexpr int wheelStep = 40;
+constexpr Length footerHeight = 48_h;
+/// Not an id that a screen can give: `madeUnique` marks repeated ones with a null character, never a leading one.
+const QString footerId = QStringLiteral("\x01loadMore");
+
+/// The rows as the view knows them: ids, labels and headers, then the footer while it is offered.
+class ListRows : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    struct Shown {
+        QStringList ids;
+        QStringList labels;
+        QList<bool> headers;
+    };
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(shown_.ids.size()) + (footer_ ? 1 : 0);
+    }
+
+    bool isFooter(const QModelIndex& row) const { return row.isValid() && row.row() == shown_.ids.size(); }
+    bool isHeader(const QModelIndex& row) const { return row.isValid() && !isFooter(row) && shown_.headers[row.row()]; }
+    const Shown& shown() const { return shown_; }
+
+    Qt::ItemFlags flags(const QModelIndex& row) const override
+    {
+        return row.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+    }
+
+    QVariant data(const QModelIndex& row, int role) const override
+    {
+        if (!row.isValid())
+            return {};
+        if (role == ItemList::idRole)
+            return isFooter(row) ? footerId : shown_.ids[row.row()];
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+            return isFooter(row) ? footerLabel_ : shown_.labels[row.row()];
+        return {};
+    }
+
+    /// Changes the rows in place where the ones that stay keep their order; true when any row changed.
+    bool follow(Shown next)
+    {
+        const QSet<QString> kept{next.ids.cbegin(), next.ids.cend()};
+        bool changed = false;
+        for (int last = static_cast<int>(shown_.ids.size()) - 1; last >= 0;) {
+            int first = last;
+            while (first >= 0 && !kept.contains(shown_.ids[first]))
+                --first;
+            if (first < last) {
+                beginRemoveRows({}, first + 1, last);
+                shown_.ids.remove(first + 1, last - first);
+                shown_.labels.remove(first + 1, last - first);
+                shown_.headers.remove(first + 1, last - first);
+                endRemoveRows();
+                changed = true;
+            }
+            last = first - 1;
+        }
+
+        const QSet<QString> old{shown_.ids.cbegin(), shown_.ids.cend()};
+        QStringList staying;
+        for (const QString& id : next.ids) {
+            if (old.contains(id))
+                staying.append(id);
+        }
+        if (staying != shown_.ids) {
+            // Moved rather than added or removed: rare enough to start afresh.
+            beginResetModel();
+            shown_ = std::move(next);
+            endResetModel();
+            return true;
+        }
+
+        for (int at = 0; at < next.ids.size();) {
+            if (at < shown_.ids.size() && shown_.ids[at] == next.ids[at]) {
+                ++at;
+                continue;
+            }
+            int end = at;
+            while (end < next.ids.size() && !old.contains(next.ids[end]))
+                ++end;
+            if (end == at) {
+                ++at;
+                continue;
+            }
+            beginInsertRows({}, at, end - 1);
+            for (int row = at; row < end; ++row) {
+                shown_.ids.insert(row, next.ids[row]);
+                shown_.labels.insert(row, next.labels[row]);
+                shown_.headers.insert(row, next.headers[row]);
+            }
+            endInsertRows();
+            changed = true;
+            at = end;
+        }
+
+        for (int row = 0; row < next.ids.size(); ++row) {
+            if (shown_.labels[row] != next.labels[row] || shown_.headers[row] != next.headers[row]) {
+                shown_.labels[row] = next.labels[row];
+                shown_.headers[row] = next.headers[row];
+                dataChanged(index(row), index(row));
+                changed = true;
+            }
+        }
+        return changed;
+    }
+
+    void offerFooter(bool offered, const QString& label)
+    {
+        footerLabel_ = label;
+        if (offered == footer_)
+            return;
+        const int row = static_cast<int>(shown_.ids.size());
+        if (offered)
+            beginInsertRows({}, row, row);
+        else
+            beginRemoveRows({}, row, row);
+        footer_ = offered;
+        if (offered)
+            endInsertRows();
+        else
+            endRemoveRows();
+    }
+
+private:
+    Shown shown_;
+    bool footer_ = false;
+    QString footerLabel_;
+};
+
+class ListWidget;
+
+/// Only measures: the view paints the rows itself, those in sight.
+class RowSizes : public QAbstractItemDelegate {
+public:
+    explicit RowSizes(ListWidget* list);
+    void paint(QPainter*, const QStyleOptionViewItem&, const QModelIndex&) const override {}
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& row) const override;
+
+private:
+    ListWidget* list_;
+};
+
+class ListWidget : public Styled<QListView>, public Measurable {
+public:
+    explicit ListWidget(ItemList::Options options)
+        : options_(std::move(options)),
+          rows_(new ListRows(this)),
+          press_(*this, ItemList::idRole, [this](const QModelIndex& row) { return tappable(row); })
+    {
+        styleItemView(this);
+        setModel(rows_);
+        setItemDelegate(new RowSizes(this));
+        setUniformItemSizes(false);
+        setResizeMode(Adjust);
+        setMouseTracking(true);
+        setTabKeyNavigation(false);
+        verticalScrollBar()->setSingleStep(wheelStep);
+        if (options_.fitsContent)
+            setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Opaque, so that scrolling moves the pixels that stay in sight.
+        viewport()->setAttribute(Qt::WA_OpaquePaintEvent, bool(options_.background));
+
+        bind(this, [this] { setAccessibleName(options_.label()); });
+        bind(this, [this] { follow(); });
+        bind(this, [this] {
+            rows_->offerFooter(options_.loadMore.available() && options_.count() > 0, tr("loadMore")());
+            viewport()->update();
+            updateGeometry();
+        });
+        // Heights in scaled units change with the window.
+        bind(this, [this, scale = 0.0]() mutable {
+            const double next = Length{100, Length::Unit::width}.px();
+            if (std::exchange(scale, next) != next && scale != 0)
+                remeasure();
+        });
+        if (QWidget* empty = options_.empty.widget()) {
+            empty->setParent(this);
+            bind(empty, [this, empty] {
+                const bool none = options_.count() == 0;
+                showInLayout(empty, none);
+                setFocusPolicy(none ? Qt::NoFocus : Qt::TabFocus);
+                updateGeometry();
+            });
+        }
+        connect(rows_, &QAbstractItemModel::rowsInserted, this, [this] { updateGeometry(); });
+        connect(rows_, &QAbstractItemModel::rowsRemoved, this, [this] { updateGeometry(); });
+        connect(rows_, &QAbstractItemModel::modelReset, this, [this] { updateGeometry(); });
+    }
+
+    int rowHeight(const QModelIndex& row, int width) const
+    {
+        if (rows_->isFooter(row))
+            return footerHeight.rounded();
+        const QString& id = rows_->shown().ids[row.row()];
+        const QString& label = rows_->shown().labels[row.row()];
+        auto& known = heights_[id];
+        if (known.width == width && known.label == label)
+            return known.height;
+        const Look::Scope scope{builtUnder_};
+        const Untracked untracked;
+        // The screen's rows may have changed already, and the list not yet.
+        if (row.row() >= options_.count() || options_.describe(row.row()).id != id)
+            return std::max(known.height, 1);
+        known = {label, width, std::max(options_.heightOf(row.row(), width), 1)};
+        return known.height;
+    }
+
+    int rowWidth() const { return options_.fitsContent ? width() : viewport()->width(); }
+
+    int naturalWidth() const override { return 0; }
+    int narrowestWidth() const override { return 0; }
+    int heightAt(int width) const override
+    {
+        const QWidget* empty = options_.empty.widget();
+        if (empty && rows_->shown().ids.isEmpty())
+            return heightOf(empty, width);
+        if (!options_.fitsContent)
+            return footerHeight.rounded() * 3;
+        int total = 0;
+        for (int row = 0; row < rows_->rowCount(); ++row)
+            total += rowHeight(rows_->index(row), width);
+        return total;
+    }
+
+private:
+    struct Measured {
+        QString label;
+        int width = -1;
+        int height = 0;
+    };
+
+    bool tappable(const QModelIndex& row) const
+    {
+        if (rows_->isFooter(row))
+            return !options_.loadMore.busy();
+        return (options_.onTap || options_.onTapAt) && !rows_->isHeader(row);
+    }
+
+    void follow()
+    {
+        ListRows::Shown next;
+        const qsizetype count = options_.count();
+        for (qsizetype index = 0; index < count; ++index) {
+            ItemList::Row row = options_.describe(index);
+            next.ids.append(std::move(row.id));
+            next.labels.append(std::move(row.label));
+            next.headers.append(row.header);
+        }
+        const Untracked untracked;
+        next.ids = detail::madeUnique(std::move(next.ids));
+
+        const QStringList before = rows_->shown().ids;
+        const QString focused = currentIndex().data(ItemList::idRole).toString();
+        if (rows_->follow(std::move(next))) {
+            keepFocus(before, focused);
+            remeasure();
+        }
+        viewport()->update();
+    }
+
+    /// The focused row went: the next one that stays takes the focus, or else the one before.
+    void keepFocus(const QStringList& before, const QString& focused)
+    {
+        if (focused.isEmpty() || focused == footerId)
+            return;
+        const QStringList& ids = rows_->shown().ids;
+        if (const qsizetype still = ids.indexOf(focused); still >= 0) {
+            if (currentIndex().row() != still)
+                setCurrentIndex(rows_->index(static_cast<int>(still)));
+            return;
+        }
+        const qsizetype was = before.indexOf(focused);
+        for (qsizetype after = was + 1; after < before.size(); ++after) {
+            if (const qsizetype row = ids.indexOf(before[after]); row >= 0) {
+                setCurrentIndex(rows_->index(static_cast<int>(row)));
+                return;
+            }
+        }
+        for (qsizetype earlier = was - 1; earlier >= 0; --earlier) {
+            if (const qsizetype row = ids.indexOf(before[earlier]); row >= 0) {
+                setCurrentIndex(rows_->index(static_cast<int>(row)));
+                return;
+            }
+        }
+        setCurrentIndex(rows_->rowCount() > 0 ? rows_->index(0) : QModelIndex{});
+    }
+
+    void remeasure()
+    {
+        scheduleDelayedItemsLayout();
+        updateGeometry();
+    }
+
+    void activate(const QModelIndex& row, QPointF at = {-1, -1})
+    {
+        if (!row.isValid() || !tappable(row))
+            return;
+        if (rows_->isFooter(row))
+            invoke(options_.loadMore.onLoad);
+        else if (options_.onTapAt)
+            invoke([&] { options_.onTapAt(row.row(), at, QRectF{visualRect(row)}); });
+        else
+            invoke([&] { options_.onTap(row.row()); });
+    }
+
+    void paintFooter(QPainter& painter, const QRectF& area, const QModelIndex& row)
+    {
+        const Color color = options_.loadMore.busy() ? AppColors::placeholder : AppColors::accent;
+        const TextBlock label{rows_->data(row, Qt::DisplayRole).toString(),
+                              {.size = 14_sp, .weight = 600, .maxLines = 1}};
+        const int iconSize = (18_sp).rounded();
+        const double gap = 6;
+        const double width = std::min(iconSize + gap + label.naturalWidth(), area.width());
+        const QRectF content{area.center().x() - width / 2, area.top(), width, area.height()};
+        const QRectF icon = mirrored({content.left(), area.top(), double(iconSize), area.height()}, content);
+        const QRectF text =
+            mirrored({content.left() + iconSize + gap, area.top(), width - iconSize - gap, area.height()}, content);
+        paintIcon(painter, icon, Icons::expandMore, 18_sp, color);
+        label.paint(painter, text, color.resolve());
+    }
+
+    void paintRow(QPainter& painter, const QModelIndex& row)
+    {
+        const QRectF area = visualRect(row);
+        if (rows_->isFooter(row))
+            paintFooter(painter, area, row);
+        else
+            options_.paint(painter, area, row.row());
+        if (tappable(row) || press_.isFocused(row))
+            press_.paintFeedback(painter, area.adjusted(1, 1, -1, -1), row, options_.radius);
+    }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        // The screen's rows changed, and the list would follow only after this paint.
+        if (const Untracked untracked; options_.count() != rows_->shown().ids.size())
+            follow();
+        tracked([&] {
+            QPainter painter{viewport()};
+            const QRect dirty = event->rect();
+            if (options_.background) {
+                painter.save();
+                painter.setClipRect(dirty);
+                options_.background(painter, dirty);
+                painter.restore();
+            }
+            for (QModelIndex row = indexAt({1, dirty.top()}); row.isValid(); row = row.siblingAtRow(row.row() + 1)) {
+                const QRect area = visualRect(row);
+                if (area.top() > dirty.bottom())
+                    break;
+                if (event->region().intersects(area))
+                    paintRow(painter, row);
+            }
+        });
+    }
+
+    bool viewportEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::Leave)
+            press_.left();
+        else if (QWidget* empty = options_.empty.widget(); empty && event->type() == QEvent::Resize)
+            empty->setGeometry(viewport()->geometry());
+        return QListView::viewportEvent(event);
+    }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (!press_.pressed(*event))
+            QListView::mousePressEvent(event);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
+    void mouseMoveEvent(QMouseEvent* event) override { press_.moved(*event); }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        const QModelIndex row = press_.released(*event);
+        activate(row, row.isValid() ? event->position() : QPointF{-1, -1});
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const QModelIndex current = currentIndex();
+        if (options_.onKey && current.isValid() && !rows_->isFooter(current) && !rows_->isHeader(current)) {
+            bool used = false;
+            invoke([&] { used = options_.onKey(current.row(), *event); });
+            if (used)
+                return;
+        }
+        if (const QModelIndex row = press_.keyed(*event); row.isValid())
+            activate(row);
+        else
+            QListView::keyPressEvent(event);
+    }
+
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
+    {
+        QListView::currentChanged(current, previous);
+        if (!options_.fitsContent || !current.isValid())
+            return;
+        // The page scrolls, not the list.
+        for (QWidget* around = parentWidget(); around; around = around->parentWidget()) {
+            if (auto* area = qobject_cast<QScrollArea*>(around); area && area->widget()->isAncestorOf(this)) {
+                const QRect row = visualRect(current);
+                const QPoint middle = viewport()->mapTo(area->widget(), row.center());
+                area->ensureVisible(middle.x(), middle.y(), 0, row.height() / 2 + 16);
+                break;
+            }
+        }
+    }
+
+    void wheelEvent(QWheelEvent* event) override
+    {
+        if (options_.fitsContent)
+            event->ignore();
+        else
+            QListView::wheelEvent(event);
+    }
+
+    Look& builtUnder_ = Look::current();
+    ItemList::Options options_;
+    ListRows* rows_;
+    ItemPress press_;
+    mutable QHash<QString, Measured> heights_;
+};
+
+RowSizes::RowSizes(ListWidget* list) : QAbstractItemDelegate(list), list_(list) {}
+
+QSize RowSizes::sizeHint(const QStyleOptionViewItem&, const QModelIndex& row) const
+{
+    const int width = list_->rowWidth();
+    return {width, list_->rowHeight(row, width)};
+}
+
+} // namespace
+
+ItemList::ItemList(Options options) : Node(new ListWidget(std::move(options))) {}
+
+} // namespace vantrel

@@ -1,0 +1,195 @@
+#include "core/network/web_socket_client.h"
+#include "core/settings/app_settings_repository.h"
+#include "features/kitchen/presentation/kitchen_bloc.h"
+#include "shared/kit/item_list.h"
+#include "shared/navigation/navigator.h"
+#include "support/journey.h"
+#include "support/sign_in.h"
+
+#include <QListView>
+#include <QRegularExpression>
+
+namespace vantrel::kitchen {
+namespace {
+
+using namespace test;
+
+const QString chefUpdate = "PUT /dashboard/orders/chef/*/update";
+
+class KitchenScreenTest : public Journey {
+protected:
+    void openBoard(const std::string& user = sample::chef, QSize size = desktopWindow)
+    {
+        openWindow(size);
+        signInAs(QString::fromStdString(user));
+        waitUntil([] { return sl.get<WebSocketClient>().isConnected(); }, "the feed");
+        if (user != sample::chef)
+            rootNavigatorKey->pushNamed(Routes::kitchen);
+        waitForPage(Routes::kitchen);
+        waitUntil([] { return !sl.get<KitchenRepository>().isLoading(); }, "the board");
+        settle();
+    }
+
+    QString sell(const Json& sale = sample::cashSale())
+    {
+        const Json order = office.call(sample::cashier, "POST", "/dashboard/cashier/make-order", sale).json()["order"];
+        const QString number = QString::number(order.at("orderId").get<int>());
+        waitFor("ticket_" + number);
+        return number;
+    }
+
+    static QListView& historyList() { return static_cast<QListView&>(waitFor("historyList")); }
+
+    static QStringList historyRows()
+    {
+        const auto* view = qobject_cast<QListView*>(find("historyList"));
+        QStringList ids;
+        for (int row = 0; view && row < view->model()->rowCount(); ++row)
+            ids.append(view->model()->index(row, 0).data(ItemList::idRole).toString());
+        return ids;
+    }
+
+    static int shownOrders() { return static_cast<int>(historyRows().filter(QRegularExpression("^order_")).size()); }
+
+    static bool offersMore() { return historyRows().contains(QStringLiteral("\x01loadMore")); }
+
+    static void loadMore()
+    {
+        QListView& view = historyList();
+        const QModelIndex footer = view.model()->index(view.model()->rowCount() - 1, 0);
+        view.scrollTo(footer);
+        settle();
+        tapAt(*view.viewport(), view.visualRect(footer).center());
+    }
+
+    void handOver(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            const Json sale = office.call(sample::cashier, "POST", "/dashboard/cashier/make-order", sample::cashSale())
+                                  .json()["order"];
+            office.state().order(sale.at("_id"))["progress"] = "received";
+        }
+    }
+};
+
+TEST_F(KitchenScreenTest, AChefLandsOnTheBoardAndMovesAnOrderOnWithEachTap)
+{
+    openBoard();
+    const Json placed = office.placeOnlineOrder({.status = "accepted"});
+    const QString ticket = "ticket_" + QString::number(placed.at("orderId").get<int>());
+    waitFor(ticket);
+    EXPECT_TRUE(machine.speakers.isLooping());
+
+    tap(ticket + "/bump");
+    waitUntil([&] { return office.count(chefUpdate) == 1; }, "the first change");
+    EXPECT_EQ(office.lastRequest(chefUpdate).json, Json({{"type", "order"}, {"progress", "preparing"}}));
+    waitUntil([this] { return !machine.speakers.isLooping(); }, "silence");
+
+    tap("tab_1");
+    tap(ticket + "/bump");
+    waitUntil([&] { return office.count(chefUpdate) == 2; }, "the second change");
+    EXPECT_EQ(office.lastRequest(chefUpdate).json["progress"], "finished");
+    tap("tab_2");
+    tap(ticket + "/bump");
+    waitUntilGone(ticket);
+    EXPECT_EQ(office.count(chefUpdate), 2);
+}
+
+TEST_F(KitchenScreenTest, ARefusedChangeComesBackWithANotice)
+{
+    openBoard();
+    const QString number = sell();
+    office.failOnce(chefUpdate, Fault::error(500));
+    tap("ticket_" + number + "/bump");
+    waitUntil([] { return toastText().contains(vantrel::tr("actionFailed")()); }, "the notice");
+    EXPECT_TRUE(find("ticket_" + number));
+}
+
+TEST_F(KitchenScreenTest, AManagerIsAskedFirstAndAWaiterHasNoButtons)
+{
+    const QString number =
+        QString::number(office.call(sample::cashier, "POST", "/dashboard/cashier/make-order", sample::cashSale())
+                            .json()["order"]["orderId"]
+                            .get<int>());
+    openBoard(sample::owner);
+    waitFor("ticket_" + number);
+    EXPECT_FALSE(machine.speakers.isLooping());
+    tap("ticket_" + number + "/bump");
+    waitForText(vantrel::tr("chefOnlyActionTitle")());
+    tapText(vantrel::tr("cancel")());
+    settle();
+    EXPECT_EQ(office.count("PUT *"), 0);
+}
+
+TEST_F(KitchenScreenTest, AWaiterSeesTheCardsWithoutButtons)
+{
+    office.call(sample::cashier, "POST", "/dashboard/cashier/make-order", sample::cashSale());
+    openBoard(sample::waiter);
+    waitFor("ticket_101");
+    EXPECT_FALSE(find("ticket_101/bump"));
+}
+
+TEST_F(KitchenScreenTest, AFullPageOfHistoryOffersTheNextOne)
+{
+    handOver(20);
+    openBoard();
+    tap("history");
+    waitUntil([] { return offersMore(); }, "a full page");
+    loadMore();
+    waitUntil([] { return !offersMore(); }, "the end of the history");
+    EXPECT_EQ(office.lastRequest("GET /dashboard/orders/chef/history").param("page"), "2");
+}
+
+TEST_F(KitchenScreenTest, AShortPageOfHistoryIsTheLast)
+{
+    handOver(19);
+    openBoard();
+    tap("history");
+    waitUntil([] { return shownOrders() == 19; }, "the page");
+    EXPECT_FALSE(offersMore());
+}
+
+TEST_F(KitchenScreenTest, TheNextAccountSeesNoneOfTheLastOnesHistory)
+{
+    handOver(3);
+    openBoard();
+    tap("history");
+    waitUntil([] { return shownOrders() == 3; }, "the chef's history");
+
+    signOut();
+    waitForPage(Routes::login);
+    signInAs(sample::owner);
+    office.failOnce("GET /dashboard/orders", Fault::hang(), 3);
+    rootNavigatorKey->pushNamed(Routes::kitchen);
+    waitForPage(Routes::kitchen);
+    tap("history");
+    waitFor("historySkeleton");
+    EXPECT_EQ(shownOrders(), 0);
+    office.clearFaults();
+    office.release();
+}
+
+TEST_F(KitchenScreenTest, ARefreshDuringALoadStartsAgainFromTheFirstPage)
+{
+    const QString history = "GET /dashboard/orders/chef/history";
+    handOver(45);
+    openBoard();
+    tap("history");
+    waitUntil([] { return offersMore(); }, "a full page");
+    office.failOnce(history, Fault::hang());
+    loadMore();
+    waitUntil([&] { return office.heldCount() == 1; }, "the held page");
+    tap("refresh");
+    waitUntil([&] { return office.count(history) == 3; }, "the fresh first page");
+    waitUntil([] { return offersMore(); }, "the fresh first page");
+    office.release();
+    settle();
+    EXPECT_EQ(shownOrders(), 20);
+    loadMore();
+    waitUntil([&] { return office.count(history) == 4; }, "the next page");
+    EXPECT_EQ(office.lastRequest(history).param("page"), "2");
+    waitUntil([] { return shownOrders() == 40; }, "the second page");
+}
+
+} // namespace
+} // namespace vantrel::kitchen

@@ -1,0 +1,223 @@
+#include "core/settings/app_settings_repository.h"
+#include "features/driver/domain/driver_repository.h"
+#include "support/journey.h"
+#include "support/shell_driver.h"
+
+namespace vantrel::test {
+namespace {
+
+const QString boardRoute = "GET /dashboard/orders/driver";
+const QString updateRoute = "PUT /dashboard/orders/driver/*/update";
+const QString historyRoute = "GET /dashboard/orders/driver/history";
+
+class DriverShift : public Journey {
+protected:
+    /// A delivery order that the kitchen has finished, given to the sample driver; its card's name.
+    QString ready(back_office::OnlineOrder order = {})
+    {
+        order.status = "accepted";
+        order.assignedDriver = sample::driver;
+        if (order.progress.empty())
+            order.progress = "finished";
+        order.announce = false;
+        const Json placed = office.placeOnlineOrder(order);
+        return "driverOrder_" + QString::number(placed.at("orderId").get<int>());
+    }
+
+    void startAsDriver(QSize size = phoneWindow)
+    {
+        openWindow(size);
+        signInAs(sample::driver);
+        waitForPage(Routes::driver);
+        waitUntil([] { return sl.get<driver::DriverRepository>().hasLoaded(); }, "the board");
+        settle();
+    }
+
+    std::vector<back_office::Request> updates() const { return office.requests(updateRoute); }
+};
+
+TEST_F(DriverShift, ADriverLandsOnTheBoardThatRefreshesEveryTwelveSeconds)
+{
+    const QString card = ready();
+    startAsDriver();
+    waitFor(card);
+    for (const char* tab : {"tab_orders", "tab_map", "tab_records", "tab_profile"})
+        EXPECT_TRUE(find(tab)) << tab;
+    EXPECT_EQ(office.lastRequest(boardRoute).target, "/dashboard/orders/driver?locale=ar");
+
+    const int before = office.count(boardRoute);
+    clock.advance(12s);
+    ASSERT_EVENTUALLY(office.count(boardRoute) == before + 1);
+}
+
+TEST_F(DriverShift, TwoTapsStartOneDeliveryAndTheReportsFollow)
+{
+    const QString card = ready();
+    startAsDriver();
+    office.failOnce(updateRoute, Fault::hang());
+    tap(card + "/primaryAction");
+    ASSERT_EVENTUALLY(office.heldCount() == 1);
+    // The card shows the delivery out at once, so the second tap asks about handing it over.
+    tap(card + "/primaryAction");
+    EXPECT_EQ(textOf("dialogTitle"), said("markDelivered"));
+    tap("dialogCancel");
+    office.release();
+    waitFor("trackingChip");
+    ASSERT_EQ(updates().size(), 1);
+    EXPECT_EQ(updates().at(0).json, Json::parse(R"({"type":"order","progress":"delivering","lat":24.71,"lng":46.67})"));
+    EXPECT_EQ(textOf(card + "/primaryAction"), said("markDelivered"));
+
+    clock.advance(12s);
+    ASSERT_EVENTUALLY(updates().size() == 2);
+}
+
+TEST_F(DriverShift, ARefusedStartOrNoLocationLeavesTheCardReady)
+{
+    const QString card = ready();
+    startAsDriver();
+
+    office.failOnce(updateRoute, Fault::error(422));
+    tap(card + "/primaryAction");
+    ASSERT_EVENTUALLY(toastText() == said("actionFailed"));
+    EXPECT_EQ(textOf(card + "/primaryAction"), said("startDelivering"));
+
+    machine.whereabouts.serviceOn = false;
+    tap(card + "/primaryAction");
+    EXPECT_EQ(textOf("dialogMessage"), said("locationServiceOff"));
+    EXPECT_FALSE(find("dialogCancel"));
+    press(Qt::Key_Escape);
+
+    machine.whereabouts.serviceOn = true;
+    machine.whereabouts.permission = LocationPermission::deniedForever;
+    tap(card + "/primaryAction");
+    EXPECT_EQ(textOf("dialogConfirm"), said("openSettings"));
+    tap("dialogConfirm");
+    EXPECT_EQ(machine.whereabouts.settingsOpened, 1);
+    EXPECT_EQ(updates().size(), 1);
+}
+
+TEST_F(DriverShift, DeliveringCashAsksAboutTheMoneyFirst)
+{
+    const QString card = ready({.paymentMethod = "cash", .progress = "delivering"});
+    startAsDriver();
+    tap(card + "/primaryAction");
+    EXPECT_EQ(textOf("dialogMessage"), said("confirmDeliveredCash"));
+    tap("dialogCancel");
+    EXPECT_TRUE(updates().empty());
+
+    tap(card + "/primaryAction");
+    tap("dialogConfirm");
+    ASSERT_EVENTUALLY(updates().size() == 1);
+    EXPECT_EQ(updates().at(0).json, Json::parse(R"({"type":"order","progress":"delivered"})"));
+    waitFor("driverEmptyBoard");
+}
+
+TEST_F(DriverShift, CallsWithTheLeadingZeroAndFallsBackToTheMapApplication)
+{
+    const QString card = ready();
+    office.state().onlineOrders.back()["customer"]["phone"] = "501234567";
+    machine.launches.refusedSchemes = {"https"};
+    startAsDriver();
+
+    tap(card + "/call");
+    tap(card + "/getDirections");
+    ASSERT_EQ(machine.launches.opened.size(), 2);
+    EXPECT_EQ(machine.launches.opened.at(0), QUrl("tel:0501234567"));
+    EXPECT_EQ(machine.launches.opened.at(1), QUrl("geo:24.7004,46.6852?q=24.7004,46.6852"));
+}
+
+TEST_F(DriverShift, TheInvoiceShowsTheServersFiguresElseTheOrdersOwn)
+{
+    const QString card = ready();
+    startAsDriver();
+    tap(card + "/details");
+    waitFor("invoiceBody");
+    EXPECT_TRUE(find("invoiceId"));
+    EXPECT_TRUE(find("taxNumber"));
+    press(Qt::Key_Escape);
+
+    // Without an "invoice" the order's own total shows, never 0.00.
+    office.failOnce("GET /dashboard/orders/driver/*/invoice", Fault::answer(200, {{"success", true}}));
+    tap(card + "/details");
+    waitFor("ownBody");
+    EXPECT_FALSE(find("invoiceId"));
+    EXPECT_NE(textOf("ownBody/grandTotal"), textOf("ownBody/subtotal"));
+    press(Qt::Key_Escape);
+}
+
+TEST_F(DriverShift, HistoryAsksForTheSamePageAgainAfterAFailure)
+{
+    office.addDriverDay();
+    startAsDriver();
+    tap("tab_records");
+    waitFor("loadMore");
+    EXPECT_EQ(office.lastRequest(historyRoute).target, "/dashboard/orders/driver/history?locale=ar&page=1&length=10");
+
+    office.failOnce(historyRoute, Fault::error(500));
+    tap("loadMore");
+    waitFor("loadMore");
+    EXPECT_EQ(office.lastRequest(historyRoute).param("page"), "2");
+    tap("loadMore");
+    waitFor("loadMore");
+    EXPECT_EQ(office.lastRequest(historyRoute).param("page"), "2");
+    tap("loadMore");
+    ASSERT_EVENTUALLY(office.lastRequest(historyRoute).param("page") == "3");
+    waitUntilGone("loadMore");
+}
+
+TEST_F(DriverShift, AFeedAssignmentShowsAtOnceAndTheSwitchSilencesTheNext)
+{
+    startAsDriver();
+    const QString card = ready();
+    office.assignDriver(office.state().onlineOrders.back().at("_id"), sample::driver);
+    waitFor(card);
+    ASSERT_EVENTUALLY(machine.speakers.count(Sounds::newOrder) == 1);
+    clock.advance(10s);
+    EXPECT_EQ(machine.speakers.count(Sounds::newOrder), 3);
+
+    tap("tab_profile");
+    tap("driverAlertSound");
+    EXPECT_FALSE(sl.get<AppSettingsRepository>().values().driverAlertSoundOn);
+    const QString next = ready();
+    office.assignDriver(office.state().onlineOrders.back().at("_id"), sample::driver);
+    tap("tab_orders");
+    waitFor(next);
+    EXPECT_EQ(machine.speakers.count(Sounds::newOrder), 3);
+}
+
+TEST_F(DriverShift, AfterSignOutNothingMoreIsSent)
+{
+    const QString card = ready();
+    startAsDriver();
+    tap(card + "/primaryAction");
+    waitFor("trackingChip");
+    tap("tab_profile");
+    tap("driverLogout");
+    tap("dialogConfirm");
+    waitForPage(Routes::login);
+
+    const int sent = office.count("*");
+    clock.advance(60s);
+    settle();
+    EXPECT_EQ(office.count("*"), sent);
+    EXPECT_TRUE(sl.get<driver::DriverRepository>().orders().isEmpty());
+}
+
+TEST_F(DriverShift, AManagerWatchesEveryDeliveryFromTheRail)
+{
+    ready();
+    office.openDrawer(sample::owner);
+    navigation::skipOnboarding();
+    openWindow(QSize{1000, 720});
+    signInAs(sample::owner);
+    EXPECT_TRUE(navigation::items().contains("delivery"));
+    navigation::goTo("delivery");
+    waitFor("driverBoard");
+    EXPECT_EQ(office.lastRequest("GET /dashboard/orders").target,
+              "/dashboard/orders?locale=ar&status=current&deliveryType=delivery&length=50");
+    EXPECT_TRUE(find("openHistory"));
+    EXPECT_EQ(machine.speakers.count(Sounds::newOrder), 0);
+}
+
+} // namespace
+} // namespace vantrel::test

@@ -1,0 +1,199 @@
+#include "kit_fixture.h"
+
+#include "shared/kit/item_list.h"
+#include "shared/kit/painting.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTest>
+
+namespace vantrel::test {
+namespace {
+
+struct Entry {
+    QString id;
+    QString text;
+
+    bool operator==(const Entry&) const = default;
+};
+
+QList<Entry> entries(int from, int to)
+{
+    QList<Entry> list;
+    for (int i = from; i < to; ++i)
+        list.append({QString::number(i), "Entry " + QString::number(i)});
+    return list;
+}
+
+/// A list of entries on the kit's list, with what it was asked to do.
+class ItemListTest : public Kit {
+protected:
+    void showList(QList<Entry> initial)
+    {
+        shown.set(std::move(initial));
+        show(ItemList{{.label = "Entries",
+                       .count = [this] { return shown().size(); },
+                       .describe = [this](qsizetype i) { return ItemList::Row{shown()[i].id, shown()[i].text}; },
+                       .heightOf = [](qsizetype, int) { return 40; },
+                       .paint =
+                           [this](QPainter& painter, const QRectF& area, qsizetype i) {
+                               painted.append(shown()[i].id);
+                               paintText(painter, area, shown()[i].text, {});
+                           },
+                       .onTap = [this](qsizetype i) { tapped.append(shown()[i].id); },
+                       .loadMore = {.available = [this] { return more(); }, .onLoad = [this] { ++loads; }},
+                       .empty = Label{"Nothing yet"}}}
+                 .named("entries"));
+    }
+
+    QAbstractItemView& list() { return dynamic_cast<QAbstractItemView&>(waitFor("entries")); }
+    QString idAt(int row) { return list().model()->index(row, 0).data(ItemList::idRole).toString(); }
+    QString current() { return list().currentIndex().data(ItemList::idRole).toString(); }
+    void click(int row)
+    {
+        tapAt(*list().viewport(), list().visualRect(list().model()->index(row, 0)).center());
+        settle();
+    }
+
+    Var<QList<Entry>> shown;
+    Var<bool> more{false};
+    QStringList painted;
+    QStringList tapped;
+    int loads = 0;
+};
+
+TEST_F(ItemListTest, PaintsOnlyTheRowsInSightAndNamesEachForScreenReaders)
+{
+    showList(entries(0, 2'000));
+    painted.clear();
+    list().viewport()->repaint();
+    EXPECT_GT(painted.size(), 5);
+    EXPECT_LT(painted.size(), 40);
+    EXPECT_EQ(painted.first(), "0");
+
+    list().verticalScrollBar()->setValue(40 * 1'000);
+    painted.clear();
+    list().viewport()->repaint();
+    EXPECT_EQ(painted.first(), "1000");
+
+    EXPECT_EQ(list().accessibleName(), "Entries");
+    QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(&list());
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->child(0)->text(QAccessible::Name), "Entry 0");
+}
+
+TEST_F(ItemListTest, RowsThatStayKeepTheirPlaceAndTheFocusMovesOnToTheNextRow)
+{
+    showList(entries(0, 10));
+    list().setFocus();
+    list().setCurrentIndex(list().model()->index(4, 0));
+    const QPersistentModelIndex kept = list().model()->index(7, 0);
+    int resets = 0;
+    QObject::connect(list().model(), &QAbstractItemModel::modelReset, [&] { ++resets; });
+
+    QList<Entry> next = entries(0, 10);
+    next.remove(4);
+    next.remove(0);
+    next.prepend({"new", "Entry new"});
+    next.insert(5, {"between", "Entry between"});
+    shown.set(next);
+    settle();
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(current(), "5");
+    EXPECT_EQ(kept.data(ItemList::idRole), "7");
+    EXPECT_EQ(idAt(0), "new");
+    EXPECT_EQ(idAt(5), "between");
+
+    // Moved rows start the list afresh, and still the focus finds its row.
+    shown.set({{"9", "Entry 9"}, {"5", "Entry 5"}, {"1", "Entry 1"}});
+    settle();
+    EXPECT_EQ(current(), "5");
+    shown.set({{"9", "Entry 9"}, {"1", "Entry 1"}});
+    settle();
+    EXPECT_EQ(current(), "1");
+    shown.set({{"9", "Entry 9"}});
+    settle();
+    EXPECT_EQ(current(), "9");
+}
+
+TEST_F(ItemListTest, ATapFollowsTheRowPressedAndTheFooterLoadsMore)
+{
+    showList(entries(0, 3));
+    click(1);
+    list().setFocus();
+    list().setCurrentIndex(list().model()->index(2, 0));
+    QTest::keyClick(&list(), Qt::Key_Return);
+    EXPECT_EQ(tapped, QStringList({"1", "2"}));
+
+    // The row under the finger changed between press and release: nothing is tapped.
+    const QPoint middle = list().visualRect(list().model()->index(1, 0)).center();
+    QTest::mousePress(list().viewport(), Qt::LeftButton, {}, middle);
+    shown.set({{"0", "Entry 0"}, {"2", "Entry 2"}});
+    settle();
+    QTest::mouseRelease(list().viewport(), Qt::LeftButton, {}, middle);
+    EXPECT_EQ(tapped.size(), 2);
+
+    EXPECT_EQ(list().model()->rowCount(), 2);
+    more.set(true);
+    settle();
+    ASSERT_EQ(list().model()->rowCount(), 3);
+    EXPECT_EQ(list().model()->index(2, 0).data(Qt::AccessibleTextRole), said("loadMore"));
+    click(2);
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(tapped.size(), 2);
+
+    shown.set({});
+    settle();
+    EXPECT_EQ(list().model()->rowCount(), 0);
+    waitForText("Nothing yet");
+}
+
+} // namespace
+} // namespace vantrel::test
+
+namespace vantrel::test {
+namespace {
+
+TEST_F(Kit, AListRowWithButtonsLearnsWhereItWasTappedAndTakesKeys)
+{
+    struct Tap {
+        qsizetype row;
+        QPointF at;
+        QRectF area;
+    };
+    QList<Tap> taps;
+    QList<int> keys;
+    show(ItemList{{.label = "Rows",
+                   .count = [] { return qsizetype{3}; },
+                   .describe = [](qsizetype i) { return ItemList::Row{QString::number(i), "Row"}; },
+                   .heightOf = [](qsizetype, int) { return 50; },
+                   .paint = [](QPainter&, const QRectF&, qsizetype) {},
+                   .onTapAt = [&](qsizetype row, QPointF at, const QRectF& area) { taps.append({row, at, area}); },
+                   .onKey =
+                       [&](qsizetype row, const QKeyEvent& key) {
+                           keys.append(int(row));
+                           return key.key() == Qt::Key_Delete;
+                       }}}
+             .named("rows"));
+    auto& list = dynamic_cast<QAbstractItemView&>(waitFor("rows"));
+    const QRect second = list.visualRect(list.model()->index(1, 0));
+    tapAt(*list.viewport(), second.topLeft() + QPoint{7, 9});
+    ASSERT_THAT(taps, testing::SizeIs(1));
+    EXPECT_EQ(taps[0].row, 1);
+    EXPECT_EQ(taps[0].area, QRectF{second});
+    EXPECT_EQ(taps[0].at, QPointF(second.topLeft() + QPoint{7, 9}));
+
+    list.setFocus();
+    list.setCurrentIndex(list.model()->index(2, 0));
+    press(Qt::Key_Delete);
+    EXPECT_EQ(keys, QList<int>{2});
+    EXPECT_THAT(taps, testing::SizeIs(1));
+    press(Qt::Key_Return);
+    ASSERT_THAT(taps, testing::SizeIs(2)) << "a key the row does not use still activates it";
+    EXPECT_FALSE(taps[1].area.contains(taps[1].at));
+}
+
+} // namespace
+} // namespace vantrel::test

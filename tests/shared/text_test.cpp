@@ -1,0 +1,75 @@
+#include "shared/kit/text_layout.h"
+
+#include <gmock/gmock.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <numeric>
+
+namespace vantrel::test {
+namespace {
+
+/// The dark dots of `picture` between two columns, as rows of column numbers.
+QList<QList<int>> inkBetween(const QImage& picture, int from, int to)
+{
+    QList<QList<int>> rows;
+    for (int y = 0; y < picture.height(); ++y) {
+        QList<int> row;
+        for (int x = from; x < to; ++x) {
+            if (qGray(picture.pixel(x, y)) < 128)
+                row.append(x);
+        }
+        if (!row.isEmpty() || !rows.isEmpty())
+            rows.append(row);
+    }
+    while (!rows.isEmpty() && rows.last().isEmpty())
+        rows.removeLast();
+    return rows;
+}
+
+/// The columns of the mark that ends `text`: the last run of inked columns in the direction the text is read.
+std::pair<int, int> lastMarkOf(const QImage& picture, bool rightToLeft)
+{
+    QList<bool> inked(picture.width());
+    for (int x = 0; x < picture.width(); ++x) {
+        for (int y = 0; y < picture.height() && !inked[x]; ++y)
+            inked[x] = qGray(picture.pixel(x, y)) < 128;
+    }
+    const int step = rightToLeft ? 1 : -1;
+    int edge = rightToLeft ? 0 : picture.width() - 1;
+    while (!inked[edge])
+        edge += step;
+    int other = edge;
+    while (inked[other + step])
+        other += step;
+    return {std::min(edge, other), std::max(edge, other) + 1};
+}
+
+// Set in the main font, "✓" is a near-symmetric V that reads as the Arabic digit seven after a dish's name. A check
+// has its point well left of its middle, under a short left arm.
+TEST(Text, TheCheckAfterAnAddedDishReadsAsACheckInBothLanguages)
+{
+    for (const auto& [text, rightToLeft] : {std::pair{"حمص بالطحينة ✓", true}, {"Hummus ✓", false}}) {
+        const TextBlock block{text, {.size = 40, .weight = 600}};
+        QImage picture{block.naturalWidth() + 20, block.heightAt(10'000) + 20, QImage::Format_RGB32};
+        picture.fill(Qt::white);
+        QPainter painter{&picture};
+        block.paint(painter, picture.rect().adjusted(10, 10, -10, -10), Qt::black);
+        painter.end();
+
+        const auto [from, to] = lastMarkOf(picture, rightToLeft);
+        const QList<QList<int>> ink = inkBetween(picture, from, to);
+        ASSERT_GT(ink.size(), 10) << text;
+        const QList<int>& bottom = ink.last();
+        const double point = (std::accumulate(bottom.begin(), bottom.end(), 0.0) / bottom.size() - from) / (to - from);
+        const auto leftArmTop = std::ranges::find_if(
+            ink, [&](const QList<int>& row) { return !row.isEmpty() && row.first() - from < (to - from) / 4; });
+        // The main font's mark has its point at 0.4 and a left arm that starts a quarter of the way down.
+        EXPECT_LT(point, 1 / 3.0) << text;
+        EXPECT_GT(leftArmTop - ink.begin(), ink.size() * 0.4) << text << ": the left arm is about as tall as the right";
+    }
+}
+
+} // namespace
+} // namespace vantrel::test
