@@ -19,6 +19,7 @@
 #include "features/cash_drawer/di/register_cash_drawer.h"
 #include "features/cash_drawer/domain/cash_drawer_repository.h"
 #include "features/checkout/di/register_checkout.h"
+#include "features/checkout/presentation/checkout_bloc.h"
 #include "features/checkout/presentation/dialog/checkout_dialog.h"
 #include "features/customer_display/di/register_customer_display.h"
 #include "features/driver/di/register_driver.h"
@@ -67,7 +68,9 @@ void registerFeatures()
     branch_shifts::registerBranchShifts(sl);
     reports::registerReports(sl);
     orders::registerOrders(sl);
-    tables::registerTables(sl);
+    tables::registerTables(sl, [](const QString& floorId, const QString& tableId) {
+        checkout::pendingCheckoutTable = checkout::TableChoice{floorId, tableId};
+    });
     order_history::registerOrderHistory(sl);
     online_orders::registerOnlineOrders(sl);
     kitchen::registerKitchen(sl);

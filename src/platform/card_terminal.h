@@ -18,7 +18,7 @@ public:
     virtual ~CardTerminal() = default;
 
     virtual bool isReady() const { return false; }
-    /// An object with "transactionStatus" and "transactionId".
+    /// An object with "transactionStatus", "transactionId" and, when the network gave one, "rrn".
     virtual Task<Json> purchase(qint64 /*halalas*/) { return unavailable<Json>(); }
     virtual Task<QList<Json>> terminals() { return unavailable<QList<Json>>(); }
     /// The UUID of each signed-in user, empty for one without.

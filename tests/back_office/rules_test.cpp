@@ -176,6 +176,38 @@ TEST_F(Rules, AnOrderIsNotMovedToTheStageItHas)
     const Json listed = read("cashier/orders")["orders"];
     ASSERT_EQ(listed.size(), 2U);
     EXPECT_NE(listed[0]["orderSource"], listed[1]["orderSource"]);
+TEST_F(Rules, TheSampleTablesShowEveryKindOfCard)
+    office.addSampleTables();
+    const auto bill = [&](const std::string& floor, const std::string& table) {
+        return send("GET", "floors/" + floor + "/tables/" + table + "/current-orders");
+    };
+    const Json longStay = bill(sample::groundFloor, sample::longStayTable).json()["table"];
+    EXPECT_EQ(longStay["orders"].size(), 3U);
+    EXPECT_NEAR(office.now().toSecsSinceEpoch() - longStay["occupiedAt"].get<std::int64_t>(), (2 * 60 + 5) * 60, 2);
+    EXPECT_EQ(bill(sample::groundFloor, sample::phoneRoundTable).json()["table"]["customer"]["phone"],
+              sample::customerPhone);
+    EXPECT_EQ(bill(sample::upperFloor, sample::upperFloorTable).json()["table"]["orders"].size(), 1U);
+    const Json emptied = bill(sample::groundFloor, sample::cancelledBillTable).json()["table"];
+    ASSERT_EQ(emptied["orders"].size(), 1U);
+    EXPECT_EQ(emptied["orders"][0]["status"], "cancelled");
+    EXPECT_TRUE(emptied["currentGroupId"].is_string());
+    EXPECT_EQ(bill(sample::groundFloor, sample::seatedNoBillTable).status, 400);
+    EXPECT_TRUE(office.state().table(sample::seatedNoBillTable).occupied);
+
+TEST_F(Rules, ACategoryCouponCountsOnlyItsCategoriesAndAnInactiveOneIsRefused)
+    Json sale = sample::cashSale();
+    sale["items"] =
+        Json::parse(R"([{"productId": "hummus", "quantity": 2}, {"productId": "grill-platter", "quantity": 1}])");
+    sale["coupon"] = sample::categoryCoupon;
+    EXPECT_EQ(sell(sale).json()["order"]["couponDiscount"], 5.6) << "20 % of the two hummus alone";
+
+    sale["items"] = Json::parse(R"([{"productId": "grill-platter", "quantity": 1}])");
+    EXPECT_EQ(sell(sale).status, 422);
+    sale["coupon"] = sample::inactiveCoupon;
+    EXPECT_EQ(sell(sale).status, 422);
+    sale["coupon"] = sample::largeCoupon;
+    sale["items"] = Json::parse(R"([{"productId": "water", "quantity": 1}])");
+    EXPECT_EQ(sell(sale).json()["order"]["couponDiscount"], 2.0) << "never more than the order";
 }
 
 } // namespace

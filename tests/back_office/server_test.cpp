@@ -185,6 +185,21 @@ TEST_F(Server, TheFeedCarriesOnlineOrdersAndItsHandshakeCanHang)
     EXPECT_EQ(office.feedClientCount(), 0);
 }
 
+TEST_F(Server, AnotherProcessCanHaveARouteGiveAnAnswerOfItsChoosing)
+{
+    const Json answer{{"success", true}, {"groupPaymentSessionId", "session-7"}};
+    const Json fault{{"route", "POST /dashboard/cashier/grouped-orders/*/pay"},
+                     {"kind", "answer"},
+                     {"status", 202},
+                     {"body", answer}};
+    EXPECT_EQ(Caller(office, "POST /control/fault", {}, fault).reply().status, 200);
+
+    const Reply paid =
+        Caller(office, "POST /dashboard/cashier/grouped-orders/nobill/pay", office.tokenFor(sample::cashier)).reply();
+    EXPECT_EQ(paid.status, 202);
+    EXPECT_EQ(paid.json(), answer);
+}
+
 TEST(ServerEnd, CutsItsFeedClientsAndHeldRequests)
 {
     std::optional<BackOffice> office(std::in_place);

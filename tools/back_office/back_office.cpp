@@ -411,6 +411,12 @@ void BackOffice::addSampleWeeks()
     sample::addWeeks(*this, clock);
 }
 
+void BackOffice::addSampleTables()
+{
+    const auto clock = parts_->options.now;
+    sample::seatTables(*this, clock);
+}
+
 void BackOffice::addSampleDay()
 {
     const auto clock = parts_->options.now;

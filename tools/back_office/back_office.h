@@ -142,6 +142,8 @@ public:
     void addKitchenDay();
     /// Gives `sample::driver` a board of delivery orders and a history of delivered ones.
     void addDriverDay();
+    /// Seats tables of the main branch, one of each kind that a table card shows.
+    void addSampleTables();
     /// Fills in what the reports read: dish costs, raw materials, three weeks of till sales in both branches and
     /// two paid online orders of today that nobody has marked.
     void addSampleWeeks();

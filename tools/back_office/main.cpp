@@ -69,6 +69,7 @@ int main(int argc, char** argv)
             office.addSampleDay();
             office.addKitchenDay();
             office.addDriverDay();
+            office.addSampleTables();
         }
         printWelcome(office);
         if (parser.isSet(envFile))

@@ -28,6 +28,14 @@ inline constexpr char mainBranch[] = "branch-olaya";      ///< No dine-in fee.
 inline constexpr char secondBranch[] = "branch-corniche"; ///< A dine-in fee of 5 before VAT.
 inline constexpr char groundFloor[] = "floor-1";          ///< In the main branch; "table-1-1" to "table-1-10".
 inline constexpr char firstTable[] = "table-1-1";
+inline constexpr char upperFloor[] = "floor-2"; ///< In the main branch; "table-2-1" to "table-2-6".
+
+// Tables that the sample day seats; the others stay free.
+inline constexpr char phoneRoundTable[] = "table-1-6";    ///< One round of a customer with a phone.
+inline constexpr char longStayTable[] = "table-1-8";      ///< Three rounds, the first 2 h 5 min ago.
+inline constexpr char seatedNoBillTable[] = "table-1-9";  ///< Occupied without a bill.
+inline constexpr char cancelledBillTable[] = "table-1-7"; ///< An open bill whose only round was cancelled.
+inline constexpr char upperFloorTable[] = "table-2-2";    ///< One round, on the second floor.
 
 // Products. Prices include VAT.
 inline constexpr char hummus[] = "hummus";                ///< 14, no choices.
@@ -43,6 +51,9 @@ inline constexpr char soldOutAtMain[] = "shrimp-sayadia"; ///< None in the main 
 inline constexpr char percentCoupon[] = "WELCOME10"; ///< 10 %.
 inline constexpr char fixedCoupon[] = "SAVE15";      ///< 15 off an order of 50 or more.
 inline constexpr char expiredCoupon[] = "SUMMER20";
+inline constexpr char categoryCoupon[] = "MEZZE20"; ///< 20 % off the starters and the salads only.
+inline constexpr char inactiveCoupon[] = "WINTER5"; ///< Switched off.
+inline constexpr char largeCoupon[] = "TREAT50";    ///< 50 off, with no minimum: more than a small bill.
 
 inline constexpr char customerPhone[] = "+966501234567";        ///< 200 points, worth 23; confirms with the code.
 inline constexpr char trustedCustomerPhone[] = "+966555550101"; ///< 400 points, worth 46; needs no code.

@@ -9,7 +9,8 @@ constexpr Color destructiveRed{0xFFF44336};
 
 const DialogOptions frame{.name = "appDialog", .width = 340_w};
 
-Node card(Icons icon, Color accent, const Text& title, const Text& message, const Node& buttons)
+Node card(Icons icon, Color accent, const Text& title, const Text& message, const Node& buttons,
+          const Text& note = QString{})
 {
     const Node content = Column{
         IconTile{{.icon = icon,
@@ -23,6 +24,12 @@ Node card(Icons icon, Color accent, const Text& title, const Text& message, cons
         Gap{8},
         Label{message, {.color = AppColors::labelColor, .align = Align::center, .lineHeight = 1.5}}.named(
             "dialogMessage"),
+        When{[note] { return !note().isEmpty(); },
+             [note] {
+                 return Label{note, {.size = 12_sp, .color = AppColors::labelColor, .align = Align::center}}
+                     .padding({.top = 10_h})
+                     .named("dialogNote");
+             }},
     };
     return Column{Scroll{content}.expanded(), Gap{24}, buttons}.padding({24, 28_h, 24, 20_h});
 }
@@ -54,7 +61,7 @@ Task<std::optional<bool>> AppDialog::confirm(QWidget* context, Question question
                                        .onPressed = close.with(false)}};
         const Node confirm = filledButton(question.confirmLabel, question.confirmIcon, accent, close.with(true));
         return card(question.icon, accent, question.title, question.message,
-                    Column{confirm, cancel.named("dialogCancel")}.spacing(10_h));
+                    Column{confirm, cancel.named("dialogCancel")}.spacing(10_h), question.note);
     });
 }
 

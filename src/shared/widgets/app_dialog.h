@@ -10,6 +10,8 @@ struct AppDialog {
     struct Question {
         Text title;
         Text message;
+        /// A smaller line under the message; none when empty.
+        Text note = QString{};
         Icons icon = Icons::helpOutline;
         Text confirmLabel = tr("confirm");
         Text cancelLabel = tr("cancel");

@@ -112,6 +112,20 @@ TEST_F(Devices, AChargeWithoutATransactionIdWarnsAgainstChargingAgain)
     EXPECT_EQ(office.count(cancel), 0);
 }
 
+TEST_F(Devices, AnApprovedChargeCarriesItsReference)
+{
+    auto& repository = sl.get<NearpayRepository>();
+    auto charging = repository.chargeNearpay(10, "T");
+    terminal->answer.complete(
+        Json{{"transactionStatus", "APPROVED"}, {"transactionId", "txn-9"}, {"rrn", "412345678901"}});
+    const NearpayChargeResult result = await(std::move(charging));
+    EXPECT_EQ(std::tuple(result.transactionId, result.rrn), std::tuple("txn-9", "412345678901"));
+
+    charging = repository.chargeNearpay(10, "T");
+    terminal->answer.complete(approved);
+    EXPECT_EQ(await(std::move(charging)).rrn, std::nullopt);
+}
+
 TEST_F(Devices, NothingIsChargedWhenTheServersTotalDiffers)
 {
     add(sample::hummus);

@@ -1,11 +1,17 @@
 #include "core/database/database_helper.h"
 #include "core/network/api_client.h"
+#include "core/network/error_mapper.h"
+#include "core/settings/app_settings_repository.h"
 #include "features/cart/domain/held_orders_repository.h"
 #include "features/menu/domain/branch_repository.h"
+#include "features/menu/domain/menu_repository.h"
+#include "features/tables/domain/table_rounds.h"
 #include "features/tables/domain/table_stores.h"
 #include "features/tables/domain/tables_data_source.h"
+#include "features/tables/presentation/table_round_draft.h"
 #include "features/tables/presentation/tables_bloc.h"
 #include "support/orders_fixture.h"
+#include "support/printing.h"
 
 namespace vantrel::tables {
 namespace {
@@ -57,13 +63,20 @@ protected:
         await(tables().openTableSession(ground, first));
     }
 
-    static Task<std::optional<OrderModel>> sendRound()
+    static Task<std::optional<OrderModel>> sendRound(const QString& key = {})
     {
         return tables().addItemsToCurrentTable({.branchId = sample::mainBranch,
                                                 .floorId = ground,
                                                 .items = sample::tableRound()["items"],
                                                 .notes = "",
-                                                .tableId = first});
+                                                .tableId = first,
+                                                .idempotencyKey = key});
+    }
+
+    qsizetype roundsOnServer()
+    {
+        return std::ranges::count_if(office.state().orders,
+                                     [](const Json& order) { return json::at(order, "groupId").is_string(); });
     }
 
     static std::optional<tables::TablePaymentResult> payCash(double cash = 0)
@@ -159,6 +172,21 @@ TEST_F(Tables, ATableWithABillIsNotFreedOnlineOrOffline)
         EXPECT_FALSE(setOccupied(first, false));
         EXPECT_EQ(state().actionError, "الطاولة بها طلبات غير مدفوعة");
     }
+    EXPECT_TRUE(frees().isEmpty());
+}
+
+TEST_F(Tables, ATableHoldingATabParkedHereIsNotFreedAndNothingIsSent)
+{
+    fetchFloors();
+    sl.get<cart::HeldOrdersRepository>().add({.id = "1", .details = {.dineInTableId = second}}, false);
+    settle();
+    for (const bool online : {true, false}) {
+        setOnline(online);
+        EXPECT_FALSE(setOccupied(second, false));
+        EXPECT_EQ(state().actionError, "الطاولة بها طلبات غير مدفوعة");
+        EXPECT_TRUE(showsOccupied(second));
+    }
+    EXPECT_EQ(office.count(putTable), 0);
     EXPECT_TRUE(frees().isEmpty());
 }
 
@@ -309,6 +337,108 @@ TEST_F(Tables, ARoundWaitsThreeSecondsForItsBillWhichStillLandsLater)
     EXPECT_EQ(tables().payRefusal({.total = 43.254}), std::nullopt);
     EXPECT_EQ(tables().payRefusal({.total = 43.26}), "tableBillChanged");
     EXPECT_EQ(tables().payRefusal({.groupId = "another", .total = kebab}), "tableBillChanged");
+}
+
+TEST_F(Tables, ARoundSentAgainAfterItsAnswerWasLostIsBookedOnce)
+{
+    openBill(0);
+    office.failOnce(makeOrder, Fault::commitThenDrop());
+    EXPECT_EQ(await(sendRound("round-1")), std::nullopt);
+    EXPECT_EQ(state().actionError, ErrorMapper::friendlyWrite(NetworkException{NetworkException::Kind::BrokenAnswer}));
+    EXPECT_EQ(roundsOnServer(), 1);
+
+    ASSERT_TRUE(await(sendRound("round-1")));
+    EXPECT_EQ(office.lastRequest(makeOrder).header("Idempotency-Key"), "round-1");
+    EXPECT_EQ(roundsOnServer(), 1) << "the kitchen would cook it twice and the bill charge it twice";
+    ASSERT_TRUE(await(sendRound("round-2")));
+    EXPECT_EQ(roundsOnServer(), 2);
+}
+
+TEST_F(Tables, TheServersRoundGoesToTheKitchenAndKeepsItsCouponEvenWhenNobodyWaits)
+{
+    const SavedPrinter kitchen{printer::PrinterRole::kitchen};
+    openBill(2);
+    TableRound round{.branchId = sample::mainBranch,
+                     .floorId = ground,
+                     .items = sample::tableRound(sample::hummus, 3)["items"],
+                     .tableId = first};
+    office.failOnce(makeOrder, Fault::commitThenHang());
+    {
+        // The screen that asked is gone by the time the server answers.
+        auto sending = sl.get<SendTableRoundUseCase>().call(round, "ar", " WELCOME10 ");
+        ASSERT_EVENTUALLY(office.heldCount() == 1);
+    }
+    office.release();
+    const PrintJob ticket = kitchen.awaitJob();
+    EXPECT_TRUE(ticket.error.isEmpty());
+    EXPECT_TRUE(printerLogHas("| items: 1")) << "the ticket holds the round, not the bill";
+    EXPECT_EQ(coupons().codeFor(first), "WELCOME10");
+
+    await(sl.get<AppSettingsRepository>().setKitchenPrintSource("kds"));
+    ASSERT_TRUE(await(sl.get<SendTableRoundUseCase>().call(round, "ar", "")));
+    settle();
+    EXPECT_EQ(kitchen.jobs().size(), 1) << "the kitchen display prints its own tickets";
+    EXPECT_EQ(coupons().codeFor(first), "WELCOME10");
+
+    office.failOnce(makeOrder, Fault::error(500));
+    EXPECT_EQ(await(sl.get<SendTableRoundUseCase>().call(round, "ar", "SAVE15")), std::nullopt);
+    EXPECT_EQ(coupons().codeFor(first), "WELCOME10") << "a round the server refused keeps no coupon";
+}
+
+TEST_F(Tables, ARoundWithAPhoneIsSentOnceUnderItsKeyAndThenMakesRoomForTheNext)
+{
+    await(sl.get<menu::MenuRepository>().fetchMenu(sample::mainBranch));
+    const auto& products = sl.get<menu::MenuRepository>().products();
+    const auto kebabDish = std::ranges::find(products, QString{sample::lambKebab}, &menu::ProductEntity::id);
+    ASSERT_NE(kebabDish, products.end());
+    openBill(0);
+
+    auto draft = std::make_unique<TableRoundDraft>(sl.get<cart::PrivateCartFactory>(), sl.get<SendTableRoundUseCase>(),
+                                                   sl.get<menu::BranchRepository>(), ground, first);
+    EXPECT_EQ(await(draft->send("ar")), std::nullopt) << "an empty round sends nothing";
+    draft->cart().addItem({.product = *kebabDish});
+    draft->setPhone(" 0501234567 ");
+
+    office.failOnce(makeOrder, Fault::commitThenDrop());
+    const auto lost = await(draft->send("ar"));
+    ASSERT_TRUE(lost);
+    EXPECT_FALSE(lost->order);
+    EXPECT_EQ(draft->cart().items().size(), 1) << "a round whose answer was lost stays, to be sent again";
+    const QString key = office.lastRequest(makeOrder).header("Idempotency-Key");
+    EXPECT_FALSE(key.isEmpty());
+
+    office.failOnce(makeOrder, Fault::hang());
+    auto sending = draft->send("ar");
+    ASSERT_EVENTUALLY(office.heldCount() == 1);
+    EXPECT_TRUE(draft->isSending());
+    EXPECT_EQ(await(draft->send("ar")), std::nullopt) << "one round at a time";
+    office.release();
+    const auto sent = await(std::move(sending));
+    ASSERT_TRUE(sent && sent->order);
+    EXPECT_FALSE(draft->isSending());
+
+    const auto request = office.lastRequest(makeOrder);
+    EXPECT_EQ(request.header("Idempotency-Key"), key);
+    EXPECT_EQ(request.json["type"], "internal");
+    EXPECT_EQ(request.json["paymentData"], Json({{"type", "pay-later"}}));
+    EXPECT_EQ(request.json["customer"], Json({{"phone", "+966501234567"}}));
+    EXPECT_EQ(roundsOnServer(), 1);
+    EXPECT_TRUE(draft->cart().items().isEmpty());
+    EXPECT_EQ(std::tuple(draft->cart().data().orderType, draft->cart().data().tableId),
+              std::tuple("internal", QString{first}));
+
+    // The screen closes while the next round is on its way: the round still lands on the bill.
+    draft->cart().addItem({.product = *kebabDish});
+    draft->setPhone("");
+    office.failOnce(makeOrder, Fault::hang());
+    auto orphan = draft->send("ar");
+    ASSERT_EVENTUALLY(office.heldCount() == 1);
+    EXPECT_NE(office.lastRequest(makeOrder).header("Idempotency-Key"), key) << "a new round, a new key";
+    draft.reset();
+    office.release();
+    EXPECT_EQ(await(std::move(orphan)), std::nullopt);
+    EXPECT_EQ(roundsOnServer(), 2);
+    EXPECT_FALSE(office.lastRequest(makeOrder).json.contains("customer"));
 }
 
 TEST_F(Tables, ABillWithAnEmptyGroupIdIsNotPaid)

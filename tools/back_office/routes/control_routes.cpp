@@ -44,6 +44,7 @@ Reply addFault(BackOffice& office, const Json& body)
         {"error", Fault::error(integerAt(body, "status", 503))},
         {"commit-then-error", Fault::error(integerAt(body, "status", 504)).afterCommit()},
         {"garbage", Fault::garbage(integerAt(body, "status", 200))},
+        {"answer", Fault::answer(integerAt(body, "status", 200), field(body, "body"))},
     };
     const auto kind = kinds.find(textAt(body, "kind"));
     if (kind == kinds.end())

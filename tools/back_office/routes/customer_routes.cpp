@@ -12,9 +12,9 @@ constexpr std::int64_t resendPause = 30;
 Reply applyCoupon(Call& call)
 {
     const Json& coupon = couponNamed(call.state, textAt(call.body(), "code"));
-    const Halalas total = priceLines(call.state, field(call.body(), "items"), "cash").total;
+    const Json lines = priceLines(call.state, field(call.body(), "items"), "cash").lines;
     Json data = coupon;
-    data["itemsOnlyDiscount"] = riyals(couponDiscount(coupon, total));
+    data["itemsOnlyDiscount"] = riyals(couponDiscount(call.state, coupon, lines));
     return success({{"data", data}});
 }
 

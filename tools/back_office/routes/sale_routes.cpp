@@ -63,7 +63,7 @@ void discount(const Call& call, Sale& sale)
 {
     if (const std::string code = textAt(call.body(), "coupon"); !code.empty()) {
         sale.coupon = &couponNamed(call.state, code);
-        sale.couponDiscount = couponDiscount(*sale.coupon, sale.priced.total);
+        sale.couponDiscount = couponDiscount(call.state, *sale.coupon, sale.priced.lines);
     }
     if (!flagAt(call.body(), "usePoints"))
         return;

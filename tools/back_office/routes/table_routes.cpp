@@ -109,7 +109,12 @@ Reply payBill(Call& call)
         throw Refusal{422, "The bill has no orders.", "ليس في الحساب طلبات."};
 
     const std::string code = textAt(call.body(), "coupon");
-    const Halalas discount = code.empty() ? 0 : couponDiscount(couponNamed(call.state, code), totalOf(rounds));
+    Json lines = Json::array();
+    for (const Json* round : rounds) {
+        for (const Json& line : field(*round, "items"))
+            lines.push_back(line);
+    }
+    const Halalas discount = code.empty() ? 0 : couponDiscount(call.state, couponNamed(call.state, code), lines);
     const Json tender = tenderFor(call.state, field(call.body(), "paymentData"), totalOf(rounds) - discount);
     if (!flagAt(tender, "paid"))
         throw Refusal{422, "Choose how the bill is paid.", "اختر طريقة دفع الحساب."};

@@ -183,14 +183,40 @@ const Json& couponNamed(const State& state, const std::string& code)
     return *coupon;
 }
 
-Halalas couponDiscount(const Json& coupon, Halalas total)
+namespace {
+
+bool inCategories(const State& state, const Json& line, const Json& categories)
 {
+    const auto product = std::ranges::find(state.products, field(line, "productId"),
+                                           [](const Json& candidate) { return field(candidate, "_id"); });
+    if (product == state.products.end())
+        return false;
+    return std::ranges::any_of(field(*product, "categories"), [&](const Json& category) {
+        return std::ranges::find(categories, category) != categories.end();
+    });
+}
+
+} // namespace
+
+Halalas couponDiscount(const State& state, const Json& coupon, const Json& lines)
+{
+    Halalas total = 0;
+    Halalas counted = 0;
+    const Json& categories = field(coupon, "allowedCategories");
+    for (const Json& line : lines) {
+        const Halalas amount = halalasAt(line, "totalPriceWithTaxes");
+        total += amount;
+        if (!categories.is_array() || categories.empty() || inCategories(state, line, categories))
+            counted += amount;
+    }
+    if (counted == 0 && total > 0)
+        throw Refusal{422, "This coupon does not apply to these items.", "لا ينطبق هذا الكوبون على هذه الأصناف."};
     if (total < halalasAt(coupon, "minimumOrderValue"))
         throw Refusal{422, "The order is below this coupon's minimum.", "قيمة الطلب أقل من الحد الأدنى لهذا الكوبون."};
     const bool percentage = textAt(coupon, "type") == "percentage";
-    const Halalas discount = percentage ? std::llround(static_cast<double>(total) * numberAt(coupon, "amount") / 100)
+    const Halalas discount = percentage ? std::llround(static_cast<double>(counted) * numberAt(coupon, "amount") / 100)
                                         : halalasAt(coupon, "amount");
-    return std::min(discount, total);
+    return std::min(discount, counted);
 }
 
 Halalas pointsValue(int points)

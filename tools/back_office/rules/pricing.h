@@ -22,7 +22,8 @@ PricedLines priceLines(State& state, const Json& items, const std::string& payme
 
 /// The usable coupon with this code, in any letter case.
 const Json& couponNamed(const State& state, const std::string& code);
-Halalas couponDiscount(const Json& coupon, Halalas total);
+/// Of `lines` as an order carries them. A coupon with "allowedCategories" counts only the lines of products in them.
+Halalas couponDiscount(const State& state, const Json& coupon, const Json& lines);
 
 /// What the points are worth before VAT. They are spent twenty at a time, for two riyals.
 Halalas pointsValue(int points);

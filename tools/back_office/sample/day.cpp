@@ -171,6 +171,19 @@ void addDriverOrders(BackOffice& office)
     }
 }
 
+Json roundAt(const char* floorId, const char* tableId, Json items)
+{
+    Json round = sample::tableRound();
+    round["dineIn"] = {{"floorId", floorId}, {"tableId", tableId}};
+    round["items"] = std::move(items);
+    return round;
+}
+
+Json line(const char* productId, int quantity)
+{
+    return {{"productId", productId}, {"quantity", quantity}, {"options", Json::array()}, {"addons", Json::array()}};
+}
+
 } // namespace
 
 void sample::addDriverDay(BackOffice& office)
@@ -187,6 +200,37 @@ void sample::addDay(BackOffice& office, const std::function<QDateTime()>& clock)
     addYesterday(office);
     office.setNow(clock);
     addOnlineOrders(office);
+}
+
+void sample::seatTables(BackOffice& office, const std::function<QDateTime()>& clock)
+{
+    const QDateTime end = office.now();
+    QDateTime time = end.addSecs(-(2 * 60 + 5) * 60);
+    office.setNow([&time] { return time; });
+    const auto order = [&](const char* floorId, const char* tableId, Json items) {
+        return office.call(sample::waiter, "POST", "/dashboard/cashier/make-order", roundAt(floorId, tableId, items))
+            .json();
+    };
+    using namespace sample;
+    order(groundFloor, longStayTable, Json::array({line("hummus", 2), line("fattoush", 1), line("laban", 3)}));
+    time = end.addSecs(-80 * 60);
+    order(groundFloor, longStayTable, Json::array({line("grill-platter", 1), line("lamb-kebab", 2)}));
+    time = end.addSecs(-50 * 60);
+    order(upperFloor, upperFloorTable, Json::array({line("chicken-kabsa", 2), line("orange-juice", 2)}));
+    time = end.addSecs(-35 * 60);
+    order(groundFloor, longStayTable, Json::array({line("kunafa", 2), line("saudi-coffee", 4)}));
+    time = end.addSecs(-25 * 60);
+    Json withPhone = roundAt(groundFloor, phoneRoundTable, Json::array({line("mutabbal", 1), line("kibbeh", 2)}));
+    withPhone["customer"] = {{"phone", customerPhone}};
+    office.call(waiter, "POST", "/dashboard/cashier/make-order", withPhone);
+    time = end.addSecs(-15 * 60);
+    const QString left = QString::fromStdString(
+        textAt(field(order(groundFloor, cancelledBillTable, Json::array({line("falafel", 1)})), "order"), "_id"));
+    office.call(waiter, "POST", "/dashboard/cashier/orders/" + left + "/cancel");
+    time = end.addSecs(-10 * 60);
+    office.call(waiter, "PUT", QString{"/dashboard/floors/%1/tables/%2"}.arg(groundFloor, seatedNoBillTable),
+                {{"occupied", true}});
+    office.setNow(clock);
 }
 
 } // namespace vantrel::back_office

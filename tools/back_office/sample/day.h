@@ -11,5 +11,8 @@ void addDay(BackOffice& office, const std::function<QDateTime()>& clock);
 void addKitchenDay(BackOffice& office, const std::function<QDateTime()>& clock);
 /// The delivery orders of `driver`: a board in every state, and a history of 23 delivered ones.
 void addDriverDay(BackOffice& office);
+/// Seats tables of the main branch as of now: a round with a customer's phone, three rounds over two hours, guests
+/// without a bill, a bill whose only round was cancelled, and a round on the second floor. Then puts `clock` back.
+void seatTables(BackOffice& office, const std::function<QDateTime()>& clock);
 
 } // namespace vantrel::back_office::sample

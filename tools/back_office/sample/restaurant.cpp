@@ -110,8 +110,12 @@ State restaurant(const std::string& baseUrl, int menuSize)
     state.apps = apps();
     state.branches = branches();
     state.users = users();
-    state.coupons = {coupon(percentCoupon, "percentage", 10, 0), coupon(fixedCoupon, "fixed", 15, 50),
-                     coupon("FAMILY25", "percentage", 25, 200), coupon(expiredCoupon, "percentage", 20, 0, true)};
+    state.coupons = {coupon(percentCoupon, "percentage", 10, 0),  coupon(fixedCoupon, "fixed", 15, 50),
+                     coupon("FAMILY25", "percentage", 25, 200),   coupon(expiredCoupon, "percentage", 20, 0, true),
+                     coupon(categoryCoupon, "percentage", 20, 0), coupon(inactiveCoupon, "fixed", 5, 0),
+                     coupon(largeCoupon, "fixed", 50, 0)};
+    state.coupons[4]["allowedCategories"] = Json::array({"starters", "salads"});
+    state.coupons[5]["active"] = false;
     state.customers = {{"customer-noura", "نورة القحطاني", customerPhone, 200},
                        {"customer-khalid", "خالد العتيبي", trustedCustomerPhone, 400, false},
                        {"customer-maya", "Maya Haddad", "+966555550102", 60},

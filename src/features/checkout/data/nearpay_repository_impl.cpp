@@ -28,7 +28,8 @@ Task<NearpayChargeResult> NearpayRepositoryImpl::chargeNearpay(double amount, QS
         }
         const std::optional<QString> transactionId = json::textOf(json::at(result, "transactionId"));
         terminalLog(logTag, ": APPROVED ✓ | transactionId=", transactionId);
-        co_return NearpayChargeResult{.kind = Kind::approved, .transactionId = transactionId};
+        co_return NearpayChargeResult{
+            .kind = Kind::approved, .transactionId = transactionId, .rrn = json::textOf(json::at(result, "rrn"))};
     } catch (const std::exception& error) {
         const auto* reported = dynamic_cast<const CardTerminalException*>(&error);
         if (reported && reported->code() == "PURCHASE_CANCELED") {

@@ -12,6 +12,8 @@ struct NearpayChargeResult {
     Kind kind;
     /// Of an approved charge, when the terminal gave one.
     std::optional<QString> transactionId = {};
+    /// The card network's retrieval reference of an approved charge, when the terminal gave one.
+    std::optional<QString> rrn = {};
     /// Empty for an approved charge.
     QString errorMessage = {};
 };

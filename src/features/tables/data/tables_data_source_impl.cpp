@@ -102,7 +102,10 @@ Task<std::optional<TableSessionModel>> TablesDataSourceImpl::fetchTableSession(Q
 
 Task<orders::OrderModel> TablesDataSourceImpl::addOrderToTable(TableRound round)
 {
-    const Json answer = co_await api_.post("/dashboard/cashier/make-order", {.body = bodyOf(round)});
+    PostOptions options{.body = bodyOf(round)};
+    if (!round.idempotencyKey.isEmpty())
+        options.headers.insert("Idempotency-Key", round.idempotencyKey);
+    const Json answer = co_await api_.post("/dashboard/cashier/make-order", options);
     const Json& order = json::at(answer, "order");
     if (order.is_null())
         throw incompleteAnswer(answer, "Failed to add order");

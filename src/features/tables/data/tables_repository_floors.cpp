@@ -139,6 +139,11 @@ Task<bool> TablesRepositoryImpl::setTableOccupied(std::optional<QString> branchI
     const TableRef table{floorId, tableId};
     actionError_.reset();
     const auto acting = beginAction();
+    // The tab parked here keeps the table taken; a free would give it away on the server under the tab.
+    if (!occupied && heldOrders_.tableHasTabOnDevice(tableId)) {
+        actionError_ = hasUnpaidOrders;
+        co_return false;
+    }
     if (!isOnline())
         co_return setOccupiedOffline(table, occupied);
 

@@ -58,6 +58,9 @@ struct TableRound {
     Json items;
     std::optional<QString> notes;
     QString tableId;
+    /// Sent on the header a sale's key travels on, so that a round sent again after its answer was lost is booked
+    /// once. The round keeps it until it is booked or dropped; empty sends none.
+    QString idempotencyKey;
 };
 
 } // namespace vantrel::tables
