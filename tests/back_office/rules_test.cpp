@@ -176,7 +176,10 @@ TEST_F(Rules, AnOrderIsNotMovedToTheStageItHas)
     const Json listed = read("cashier/orders")["orders"];
     ASSERT_EQ(listed.size(), 2U);
     EXPECT_NE(listed[0]["orderSource"], listed[1]["orderSource"]);
+}
+
 TEST_F(Rules, TheSampleTablesShowEveryKindOfCard)
+{
     office.addSampleTables();
     const auto bill = [&](const std::string& floor, const std::string& table) {
         return send("GET", "floors/" + floor + "/tables/" + table + "/current-orders");
@@ -193,8 +196,10 @@ TEST_F(Rules, TheSampleTablesShowEveryKindOfCard)
     EXPECT_TRUE(emptied["currentGroupId"].is_string());
     EXPECT_EQ(bill(sample::groundFloor, sample::seatedNoBillTable).status, 400);
     EXPECT_TRUE(office.state().table(sample::seatedNoBillTable).occupied);
+}
 
 TEST_F(Rules, ACategoryCouponCountsOnlyItsCategoriesAndAnInactiveOneIsRefused)
+{
     Json sale = sample::cashSale();
     sale["items"] =
         Json::parse(R"([{"productId": "hummus", "quantity": 2}, {"productId": "grill-platter", "quantity": 1}])");
