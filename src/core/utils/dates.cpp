@@ -38,4 +38,9 @@ bool isOnBoardWindow(qint64 createdAt, const QDateTime& now)
     return createdAt <= 0 || AppDateUtils::fromUnix(createdAt) >= windowStart;
 }
 
+QString shortDayMonth(QDate date)
+{
+    return QStringLiteral("%1/%2").arg(date.day(), 2, 10, QChar('0')).arg(date.month(), 2, 10, QChar('0'));
+}
+
 } // namespace vantrel

@@ -20,4 +20,7 @@ qint64 orderAgeSeconds(qint64 createdAt, const QDateTime& now);
 /// Whether an order belongs on today's kitchen or driver board: made today, or within the last six hours.
 bool isOnBoardWindow(qint64 createdAt, const QDateTime& now);
 
+/// Day and month as "01/03", for a range of days shown in little room.
+QString shortDayMonth(QDate date);
+
 } // namespace vantrel

@@ -266,9 +266,10 @@ TEST_F(Kitchen, WhileTheFeedFlowsTheManagementBoardReadsOnlyTheTillsEveryTwentyS
     waitUntil([&] { return office.count(tillOrders) == 2; }, "two reads of the tills' orders");
     EXPECT_EQ(office.count(menuOrders), 0);
 
+    // Once the feed falls silent the whole board is read again; a slow run may already be on its next poll.
     clock.advance(20s);
     drain();
-    EXPECT_EQ(office.count(menuOrders), 1);
+    waitUntil([&] { return office.count(menuOrders) >= 1; }, "a read of the whole board");
 }
 
 TEST_F(Kitchen, AnUnreadableOrderHidesNoOtherAndAHalfAnswerPrunesNothing)

@@ -1,5 +1,7 @@
 #include "features/order_history/presentation/filters/history_date_field.h"
 
+#include "core/utils/dates.h"
+
 namespace vantrel::order_history {
 
 QString nameOf(HistoryDatePreset preset)
@@ -44,7 +46,7 @@ HistoryDatePreset HistoryDateField::presetOf(const OrdersHistoryFilters& filters
 
 QString HistoryDateField::shortDate(QDate date)
 {
-    return QStringLiteral("%1/%2").arg(date.day(), 2, 10, QChar('0')).arg(date.month(), 2, 10, QChar('0'));
+    return shortDayMonth(date);
 }
 
 } // namespace vantrel::order_history

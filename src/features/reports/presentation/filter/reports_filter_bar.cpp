@@ -1,7 +1,7 @@
 #include "features/reports/presentation/filter/reports_filter_bar.h"
 
+#include "core/utils/dates.h"
 #include "features/menu/presentation/branch_bloc.h"
-#include "features/order_history/presentation/filters/history_date_field.h"
 #include "runtime/clock.h"
 #include "shared/ui.h"
 #include "shared/widgets/date_picker.h"
@@ -89,8 +89,8 @@ Text customChipLabel(ReportPeriod period, const ReportRange& range)
 {
     if (period != ReportPeriod::custom)
         return tr("periodCustom");
-    return Text{order_history::HistoryDateField::shortDate(range.from.date()) + " — " +
-                order_history::HistoryDateField::shortDate(range.to.date())};
+    return Text{shortDayMonth(range.from.date()) + " — " +
+                shortDayMonth(range.to.date())};
 }
 
 BranchScopePicker::BranchScopePicker(Prop<QStringList> selected, bool compact,
