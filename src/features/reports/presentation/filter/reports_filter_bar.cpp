@@ -89,8 +89,7 @@ Text customChipLabel(ReportPeriod period, const ReportRange& range)
 {
     if (period != ReportPeriod::custom)
         return tr("periodCustom");
-    return Text{shortDayMonth(range.from.date()) + " — " +
-                shortDayMonth(range.to.date())};
+    return Text{shortDayMonth(range.from.date()) + " — " + shortDayMonth(range.to.date())};
 }
 
 BranchScopePicker::BranchScopePicker(Prop<QStringList> selected, bool compact,
