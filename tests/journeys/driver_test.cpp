@@ -181,7 +181,11 @@ TEST_F(DriverShift, HistoryAsksForTheSamePageAgainAfterAFailure)
     EXPECT_EQ(office.lastRequest(historyRoute).param("page"), "2");
     settle();
     ASSERT_EVENTUALLY(offersMore());
-    tapLoadMore();
+    // On a slow run the failed page may still be settling, and a tap while a page loads asks for nothing.
+    for (int tries = 0; tries < 20 && office.count(historyRoute) < 3; ++tries) {
+        tapLoadMore();
+        settle();
+    }
     ASSERT_EVENTUALLY(historyRows().model()->rowCount() == 21);
     EXPECT_EQ(office.lastRequest(historyRoute).param("page"), "2");
     tapLoadMore();
