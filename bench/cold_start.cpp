@@ -84,14 +84,15 @@ QByteArray nextLine(QProcess& process)
     return process.readLine().trimmed();
 }
 
-} // namespace
+struct Start {
+    double milliseconds = 0;
+    double megabytes = 0;
+};
 
-VANTREL_BENCH(coldStart)
+/// The medians of starting a till with a cached menu of `menuSize` products.
+Start coldStart(int menuSize)
 {
-    if (qEnvironmentVariableIsSet(sceneVariable))
-        return startTill(QByteArray::fromBase64(qgetenv(sceneVariable)));
-
-    TillWindow till{{.menuSize = 5'000}};
+    TillWindow till{{.menuSize = menuSize}};
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(sceneVariable, prepare(till).toBase64());
 
@@ -107,8 +108,20 @@ VANTREL_BENCH(coldStart)
         megabytes.push_back(nextLine(process).toDouble());
         process.waitForFinished();
     }
-    bench::report("cold_start_ms", bench::percentile(times, 0.5), "ms", 500);
-    bench::report("rss_mb", bench::percentile(megabytes, 0.5), "MB", 150);
+    return {bench::percentile(times, 0.5), bench::percentile(megabytes, 0.5)};
+}
+
+} // namespace
+
+VANTREL_BENCH(coldStart)
+{
+    if (qEnvironmentVariableIsSet(sceneVariable))
+        return startTill(QByteArray::fromBase64(qgetenv(sceneVariable)));
+
+    const Start usual = coldStart(5'000);
+    bench::report("cold_start_ms", usual.milliseconds, "ms", 100);
+    bench::report("rss_mb", usual.megabytes, "MB", 150);
+    bench::report("cold_start_20k_ms", coldStart(20'000).milliseconds, "ms", 250);
 }
 
 } // namespace vantrel::test

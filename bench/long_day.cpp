@@ -129,7 +129,7 @@ VANTREL_BENCH(longDay)
         if (sale == 100)
             afterAHundred = bench::residentMegabytes();
     }
-    bench::report("pay_to_ink_ms", bench::percentile(times, 0.99), "ms", 100);
+    bench::report("pay_to_ink_ms", bench::percentile(times, 0.99), "ms", 30);
     bench::report("rss_growth_mb", bench::residentMegabytes() - afterAHundred, "MB", 10);
 }
 

@@ -131,7 +131,9 @@ VANTREL_BENCH(menu)
     const Figures usual = measure(5'000);
     bench::report("menu_cache_load_ms", usual.cacheLoad, "ms", 150);
     bench::report("menu_refresh_stall_ms", usual.refreshStall, "ms", 16);
-    bench::report("menu_load_growth", measure(20'000).cacheLoad / usual.cacheLoad, "x", 5);
+    const Figures large = measure(20'000);
+    bench::report("menu_cache_load_20k_ms", large.cacheLoad, "ms", 300);
+    bench::report("menu_load_growth", large.cacheLoad / usual.cacheLoad, "x", 5);
 }
 
 } // namespace vantrel::menu

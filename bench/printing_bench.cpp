@@ -23,5 +23,5 @@ VANTREL_BENCH(printing)
     // Ink in the last row leaves nothing to trim.
     QImage inked = capture().copy(0, 0, receiptWidth, 2000);
     QPainter{&inked}.fillRect(0, 1999, receiptWidth, 1, Qt::black);
-    bench::report("encode_ms", bench::meanMilliseconds([&] { encode(inked); }), "ms", 3);
+    bench::report("encode_ms", bench::meanMilliseconds([&] { encode(inked); }), "ms", 1);
 }

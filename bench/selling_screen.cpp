@@ -109,8 +109,9 @@ std::unique_ptr<TillWindow> sellingTill(int menuSize)
 
 VANTREL_BENCH(selling)
 {
-    const auto reportTail = [](const char* name, const std::vector<double>& times) {
-        bench::report(name, bench::percentile(times, 0.99), "ms", 16);
+    // A counter terminal has about a quarter of one core of the machines these run on.
+    const auto reportTail = [](const char* name, const std::vector<double>& times, double target = 4) {
+        bench::report(name, bench::percentile(times, 0.99), "ms", target);
     };
     auto till = sellingTill(100);
     const double smallMenuTap = bench::percentile(taps(), 0.5);
@@ -125,6 +126,10 @@ VANTREL_BENCH(selling)
     reportTail("search_key_ms", searchKeys());
     reportTail("category_ms", categoryTaps());
     reportTail("scroll_frame_ms", scrollFrames());
+    till.reset();
+
+    till = sellingTill(20'000);
+    reportTail("tap_20k_ms", taps(), 6);
 }
 
 } // namespace vantrel::test
