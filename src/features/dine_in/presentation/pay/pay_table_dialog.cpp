@@ -25,6 +25,8 @@
 #include "shared/ui.h"
 
 #include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace vantrel::dine_in {
 namespace {
@@ -67,9 +69,28 @@ public:
                                            .showSlowHint = [this] { return busy() && !terminalRunning_(); },
                                            .cardCharged = [this] { return held_().has_value(); }})}
             .attachTo(this);
+        onceShown([this] { showBillFirst(); });
     }
 
 private:
+    /// The amount fields scroll themselves into view as they appear; the dialog opens on the bill all the same. Queued
+    /// twice, to come after theirs.
+    void showBillFirst()
+    {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        if (auto* body = findChild<QScrollArea*>())
+                            body->verticalScrollBar()->setValue(0);
+                    },
+                    Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
+    }
+
     bool busy() const { return guard_.isRunning() || paying_(); }
     bool locked() const { return busy() || held_().has_value(); }
 
