@@ -1,6 +1,7 @@
 #include "features/dine_in/pay/pay_fixture.h"
 
 #include "features/checkout/domain/nearpay_logger.h"
+#include "shared/navigation/navigator.h"
 #include "support/printing.h"
 
 namespace vantrel::test {
@@ -238,6 +239,42 @@ TEST_F(PayTableDialog, AHeldChargeForAnotherTotalIsNotBookedAndStaysUntilAsked)
     tap("dialogConfirm");
     EXPECT_FALSE(closedWith());
     EXPECT_TRUE(held().of(billKey)) << "closing keeps the charge for the next dialog";
+}
+
+// The screen under the dialog can go while the payment is on its way, as at a sign-out.
+TEST_F(PayTableDialog, WhatNeedsNoScreenStillHappensWhenTheDialogGoesMidPayment)
+{
+    const SavedPrinter receipts{PrinterRole::cashier};
+    book();
+    holdCharge(kebab);
+    openDialog();
+    office.failOnce(payBill, Fault::hang());
+    tap("payTableButton");
+    ASSERT_EVENTUALLY(office.heldCount() == 1);
+    Navigator::close(&waitFor("payTableDialog"));
+    EXPECT_FALSE(closedWith());
+
+    office.release();
+    ASSERT_EVENTUALLY(!held().of(billKey));
+    EXPECT_EQ(receipts.awaitJob().drawerPulses, 0) << "the card took it all";
+    EXPECT_FALSE(office.state().table(first).occupied);
+}
+
+TEST_F(PayTableDialog, ABookingThatFailsAfterTheDialogWentIsLoggedAndTheChargeKept)
+{
+    book();
+    holdCharge(kebab);
+    openDialog();
+    Fault refusedLater = Fault::error(500);
+    refusedLater.timing = Fault::Timing::HeldRequest;
+    office.failOnce(payBill, refusedLater);
+    tap("payTableButton");
+    ASSERT_EVENTUALLY(office.heldCount() == 1);
+    Navigator::close(&waitFor("payTableDialog"));
+    EXPECT_FALSE(closedWith());
+    office.release();
+    ASSERT_EVENTUALLY(terminalLogHas("held for the retry (dialog gone) | transactionId=tx-1"));
+    EXPECT_TRUE(held().of(billKey));
 }
 
 class PayTableDialogWithoutDrawer : public PayTableDialog {
