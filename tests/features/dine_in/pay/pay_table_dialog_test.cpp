@@ -194,6 +194,8 @@ TEST_F(PayTableDialog, ClosingAnswersFalseAndAFailedBookingShowsWhyAndKeepsTheBi
     waitFor("checkoutError");
     EXPECT_EQ(office.count(payBill), 2);
 
+    tapOutside();
+    EXPECT_TRUE(find("payTableDialog")) << "a tap outside does not close it";
     tap("payTableDialog/close");
     EXPECT_FALSE(closedWith());
 }

@@ -8,14 +8,10 @@
 #include "runtime/service_locator.h"
 
 namespace vantrel::dine_in {
-namespace {
-
-qint64 msSince(Duration start)
+qint64 millisecondsSince(Duration start)
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(monotonicNow() - start).count();
 }
-
-} // namespace
 
 Task<> finalizePaidTable(PaidTable paid)
 {
@@ -23,8 +19,8 @@ Task<> finalizePaidTable(PaidTable paid)
         printer::printerLog("🧾 PAY-TABLE: no printable order found after payment ❌");
     } else {
         const orders::OrderModel& order = *paid.order;
-        printer::printerLog("⏱️ PAY-TABLE: order ready (", order.items.size(), " items) @", msSince(paid.tapped),
-                            "ms → printing");
+        printer::printerLog("⏱️ PAY-TABLE: order ready (", order.items.size(), " items) @",
+                            millisecondsSince(paid.tapped), "ms → printing");
         try {
             const QString vatNumber = order.hasTaxes ? paid.vatNumber : QString{};
             const QString qr = ZatcaQr::forReceipt(AppDateUtils::fromUnix(order.time), paid.sellerName,
@@ -38,9 +34,10 @@ Task<> finalizePaidTable(PaidTable paid)
                                                                     .restaurantNameAR = paid.restaurantNameAR,
                                                                     .restaurantNameEN = paid.restaurantNameEN,
                                                                     .vatNumber = vatNumber});
-            printer::printerLog("⏱️ PAY-TABLE: ✅ print finished @", msSince(paid.tapped), "ms (total from Pay tap)");
+            printer::printerLog("⏱️ PAY-TABLE: ✅ print finished @", millisecondsSince(paid.tapped),
+                                "ms (total from Pay tap)");
         } catch (const std::exception& failure) {
-            printer::printerLog("⚠️ PAY-TABLE: finalize failed @", msSince(paid.tapped), "ms: ", failure);
+            printer::printerLog("⚠️ PAY-TABLE: finalize failed @", millisecondsSince(paid.tapped), "ms: ", failure);
         }
     }
 

@@ -22,6 +22,9 @@ struct PaidTable {
     QString vatNumber;
 };
 
+/// For the stopwatch lines of the printer log.
+qint64 millisecondsSince(Duration start);
+
 /// Prints the receipt, then refreshes the orders history when one is on screen. Nothing waits for it, and nothing
 /// it meets reaches the screen: failures go to the printer log.
 Task<> finalizePaidTable(PaidTable paid);

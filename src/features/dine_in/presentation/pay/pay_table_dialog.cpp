@@ -41,11 +41,6 @@ constexpr Duration refreshLimit = 5s;
 constexpr Duration bookedOtherNotice = 12s;
 constexpr Color warningOrange{0xFFEF6C00};
 
-qint64 msSince(Duration start)
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(monotonicNow() - start).count();
-}
-
 class PayTableDialog : public View {
 public:
     PayTableDialog(TableSessionEntity session, TableCardCharge charge, Closer<bool> close)
@@ -352,7 +347,7 @@ Task<> PayTableDialog::pay()
         }
 
         const std::optional<tables::TablePaymentResult> result = co_await tables.payCurrentTable(expected, payment);
-        printer::printerLog("⏱️ PAY-TABLE: payCurrentTable returned @", msSince(tapped), "ms");
+        printer::printerLog("⏱️ PAY-TABLE: payCurrentTable returned @", millisecondsSince(tapped), "ms");
         if (!result || !result->success) {
             traceUnbooked(held, !self);
             if (self)
@@ -369,7 +364,7 @@ Task<> PayTableDialog::pay()
                 this, notice,
                 {.background = warningOrange, .icon = Icons::warningAmberRounded, .duration = bookedOtherNotice});
         }
-        printer::printerLog("⏱️ PAY-TABLE: sale recorded, dialog popping @", msSince(tapped), "ms");
+        printer::printerLog("⏱️ PAY-TABLE: sale recorded, dialog popping @", millisecondsSince(tapped), "ms");
         spawn(sl.get<cash_drawer::CashDrawerRepository>().loadActiveDrawer());
         if (self)
             close_(true);
