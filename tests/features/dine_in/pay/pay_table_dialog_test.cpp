@@ -311,7 +311,7 @@ TEST_F(PayTableDialog, TheCardsShowTheCustomerAndTheDiscountsAlreadyBooked)
     EXPECT_EQ(textOf("payTableOrderCount"), "3 unpaid orders");
     EXPECT_EQ(textOf("payTableCustomer"), "Sara · +966500000001");
     EXPECT_EQ(textOf("payTableBookedDiscount"), "- 8.00 SAR");
-    EXPECT_EQ(textOf("payTableOrders"), "#101 1 items 115.00 SAR #102 1 items 43.25 SAR #103 1 items 14.00 SAR");
+    EXPECT_EQ(textOf("payTableOrders"), "#101 1 item 115.00 SAR #102 1 item 43.25 SAR #103 1 item 14.00 SAR");
     EXPECT_FALSE(find("payTableGrandTotal")) << "no coupon on the payment, so nothing is struck through";
 }
 

@@ -26,6 +26,14 @@ Prop<Length> scaled(double design)
     return [design] { return unit(design); };
 }
 
+/// "1 item", "3 items": a count of one has words of its own.
+Text countOf(qsizetype count, const char* one, const char* many)
+{
+    if (count == 1)
+        return tr(one);
+    return QString::number(count) + " " + tr(many);
+}
+
 QString trimmed(const std::optional<QString>& text)
 {
     return text.value_or(QString{}).trimmed();
@@ -58,7 +66,7 @@ PayTableTotalCard::PayTableTotalCard(const TableSessionEntity& session, Prop<dou
               const Node tableSide =
                   Column{
                       Label{tr("table") + " " + session.number, onGreen}.named("payTableNumber"),
-                      Label{QString::number(session.orders.size()) + " " + tr("unpaidOrder"),
+                      Label{countOf(session.orders.size(), "oneUnpaidOrder", "unpaidOrder"),
                             {.role = TextRole::caption, .color = AppColors::white.withAlpha(0.85)}}
                           .named("payTableOrderCount"),
                   }
@@ -128,7 +136,7 @@ PayTableOrdersSummary::PayTableOrdersSummary(const TableSessionEntity& session)
               for (const orders::OrderEntity& order : session.orders) {
                   rows.add(Row{Label{vantrel::leftToRight("#" + order.orderId.value_or(QString{})),
                                      {.role = TextRole::label, .weight = 700}},
-                               Label{QString::number(order.items.size()) + " " + tr("item"),
+                               Label{countOf(order.items.size(), "oneItem", "itemsCount"),
                                      {.role = TextRole::caption, .color = billInk, .maxLines = 1}}
                                    .expanded(),
                                Label{money(order.total), {.role = TextRole::label, .weight = 600}}}
