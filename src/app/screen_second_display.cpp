@@ -207,8 +207,11 @@ void ScreenSecondDisplay::closeWindow()
     windowScreen_ = nullptr;
     receiverOwner_.clear();
     receiver_ = nullptr;
-    if (window_)
+    // Out of sight at once: Qt moves what is left on a removed screen to the till's before the deletion comes.
+    if (window_) {
+        window_->hide();
         window_->deleteLater();
+    }
     window_.clear();
 }
 
