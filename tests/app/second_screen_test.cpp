@@ -1,8 +1,4 @@
-#include "app/platform_layers.h"
-#include "app/screen_second_display.h"
-#include "features/customer_display/domain/customer_display_service.h"
-#include "features/customer_display/presentation/customer_display_app.h"
-#include "support/journey.h"
+#include "app/customer_window_journey.h"
 #include "support/pos_driver.h"
 
 #include <QApplication>
@@ -17,7 +13,6 @@ namespace {
 
 using customer_display::CdCart;
 using customer_display::CdIdle;
-using customer_display::CustomerDisplayApp;
 
 /// The offscreen platform's screens, plugged and unplugged the way a cable would be: the platform itself takes the
 /// screen away or adds it, and Qt announces it as it does for real hardware.
@@ -90,7 +85,7 @@ QScreen* screenNamed(const QString& name)
 }
 
 /// The till on the first of two screens; the customer's window belongs on the second.
-class TwoScreens : public Journey {
+class TwoScreens : public CustomerWindowJourney<ScreenSecondDisplay::Mode::screen> {
 protected:
     void SetUp() override
     {
@@ -99,16 +94,6 @@ protected:
         Journey::SetUp();
     }
 
-    void adjustPlatform(PlatformLayers& platform) override
-    {
-        auto display = std::make_unique<ScreenSecondDisplay>(ScreenSecondDisplay::Mode::screen);
-        display->setEntry("customer_display", secondaryDisplayMain);
-        facility = display.get();
-        platform.secondDisplay = std::move(display);
-    }
-
-    CustomerDisplayApp* customerWindow() const { return dynamic_cast<CustomerDisplayApp*>(facility->window()); }
-    bool attached() const { return sl.get<customer_display::CustomerDisplayService>().isAttached(); }
     static QScreen* customerScreen() { return screenNamed("customer"); }
 
     /// Signed in at the selling screen, the search field focused and one shawarma shown to the customer.
@@ -129,7 +114,6 @@ protected:
     }
 
     OffscreenScreens screens;
-    ScreenSecondDisplay* facility = nullptr;
 };
 
 TEST_F(TwoScreens, TheWindowCoversTheSecondScreenAndLeavesTheTillInCharge)
@@ -190,7 +174,7 @@ TEST_F(TwoScreens, UnpluggingTheCustomersScreenClosesTheWindowAndPluggingItInSho
 TEST_F(TwoScreens, AnotherScreenComingAndGoingLeavesTheWindowWhereItIs)
 {
     sellOne();
-    CustomerDisplayApp* const shown = customerWindow();
+    customer_display::CustomerDisplayApp* const shown = customerWindow();
     ASSERT_TRUE(shown);
 
     screens.plug({{"name", "spare"},

@@ -1,8 +1,4 @@
-#include "app/platform_layers.h"
-#include "app/screen_second_display.h"
-#include "features/customer_display/domain/customer_display_service.h"
-#include "features/customer_display/presentation/customer_display_app.h"
-#include "support/journey.h"
+#include "app/customer_window_journey.h"
 #include "support/pos_driver.h"
 
 #include <QApplication>
@@ -14,19 +10,8 @@ using customer_display::CdCart;
 using customer_display::CustomerDisplayApp;
 
 /// A till with one screen, where the customer's window opens as a window of its own beside the till.
-class CustomerWindowMode : public Journey {
+class CustomerWindowMode : public CustomerWindowJourney<ScreenSecondDisplay::Mode::window> {
 protected:
-    void adjustPlatform(PlatformLayers& platform) override
-    {
-        auto display = std::make_unique<ScreenSecondDisplay>(ScreenSecondDisplay::Mode::window);
-        display->setEntry("customer_display", secondaryDisplayMain);
-        facility = display.get();
-        platform.secondDisplay = std::move(display);
-    }
-
-    CustomerDisplayApp* customerWindow() const { return dynamic_cast<CustomerDisplayApp*>(facility->window()); }
-    bool attached() const { return sl.get<customer_display::CustomerDisplayService>().isAttached(); }
-
     static int customerWindowsOpen()
     {
         int open = 0;
@@ -34,8 +19,6 @@ protected:
             open += dynamic_cast<CustomerDisplayApp*>(widget) ? 1 : 0;
         return open;
     }
-
-    ScreenSecondDisplay* facility = nullptr;
 };
 
 TEST_F(CustomerWindowMode, OpensAsDisplayOneOnTheTillsScreenAndLeavesTheTillInCharge)
