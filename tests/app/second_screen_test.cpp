@@ -1,5 +1,4 @@
 #include "app/customer_window_journey.h"
-#include "support/pos_driver.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -96,21 +95,12 @@ protected:
 
     static QScreen* customerScreen() { return screenNamed("customer"); }
 
-    /// Signed in at the selling screen, the search field focused and one shawarma shown to the customer.
-    QWidget& sellOne()
+    QWidget& openAndSellOne()
     {
         office.openDrawer();
         openWindow();
         settle();
-        signInAs(sample::cashier);
-        waitForPage(Routes::pos);
-        QWidget& search = waitFor("search");
-        search.setFocus();
-        settle();
-        pos::addProduct(sample::shawarma);
-        clock.advance(800ms);
-        settle();
-        return search;
+        return sellOne();
     }
 
     OffscreenScreens screens;
@@ -118,7 +108,7 @@ protected:
 
 TEST_F(TwoScreens, TheWindowCoversTheSecondScreenAndLeavesTheTillInCharge)
 {
-    QWidget& search = sellOne();
+    QWidget& search = openAndSellOne();
     ASSERT_TRUE(customerWindow());
     EXPECT_EQ(window().screen(), screenNamed("till"));
     EXPECT_EQ(customerWindow()->screen(), customerScreen());
@@ -135,7 +125,7 @@ TEST_F(TwoScreens, TheWindowCoversTheSecondScreenAndLeavesTheTillInCharge)
 
 TEST_F(TwoScreens, UnpluggingTheCustomersScreenClosesTheWindowAndPluggingItInShowsTheCart)
 {
-    QWidget& search = sellOne();
+    QWidget& search = openAndSellOne();
     const QPointer<QWidget> shown = customerWindow();
     ASSERT_TRUE(shown);
 
@@ -173,7 +163,7 @@ TEST_F(TwoScreens, UnpluggingTheCustomersScreenClosesTheWindowAndPluggingItInSho
 
 TEST_F(TwoScreens, AnotherScreenComingAndGoingLeavesTheWindowWhereItIs)
 {
-    sellOne();
+    openAndSellOne();
     customer_display::CustomerDisplayApp* const shown = customerWindow();
     ASSERT_TRUE(shown);
 
@@ -199,7 +189,7 @@ TEST_F(TwoScreens, AnotherScreenComingAndGoingLeavesTheWindowWhereItIs)
 
 TEST_F(TwoScreens, TheWindowMakesWayWhenTheTillMovesOntoItsScreen)
 {
-    sellOne();
+    openAndSellOne();
     const QPointer<QWidget> shown = customerWindow();
     ASSERT_TRUE(shown && window().windowHandle());
 

@@ -1,5 +1,4 @@
 #include "app/customer_window_journey.h"
-#include "support/pos_driver.h"
 
 #include <QApplication>
 
@@ -34,14 +33,7 @@ TEST_F(CustomerWindowMode, OpensAsDisplayOneOnTheTillsScreenAndLeavesTheTillInCh
     EXPECT_FALSE(customerWindow()->testAttribute(Qt::WA_QuitOnClose));
     EXPECT_EQ(QApplication::activeWindow(), &window());
 
-    signInAs(sample::cashier);
-    waitForPage(Routes::pos);
-    QWidget& search = waitFor("search");
-    search.setFocus();
-    settle();
-    pos::addProduct(sample::shawarma);
-    clock.advance(800ms);
-    settle();
+    QWidget& search = sellOne();
     ASSERT_TRUE(std::holds_alternative<CdCart>(customerWindow()->cubit().state()));
     EXPECT_EQ(std::get<CdCart>(customerWindow()->cubit().state()).lines.size(), 1);
     EXPECT_EQ(QApplication::activeWindow(), &window());
@@ -61,11 +53,7 @@ TEST_F(CustomerWindowMode, ClosingTheWindowIsTheDisplayGoingAway)
 {
     office.openDrawer();
     openWindow();
-    signInAs(sample::cashier);
-    waitForPage(Routes::pos);
-    pos::addProduct(sample::shawarma);
-    clock.advance(800ms);
-    settle();
+    sellOne();
     const QPointer<QWidget> shown = customerWindow();
     ASSERT_TRUE(shown);
     ASSERT_TRUE(attached());
