@@ -151,7 +151,6 @@ bool ScreenSecondDisplay::showSecondaryWindow(int displayId, const QString& rout
     }
     if (main) {
         main->activateWindow();
-        QApplication::setActiveWindow(main);
         if (focused)
             focused->setFocus(Qt::ActiveWindowFocusReason);
     }
