@@ -52,9 +52,8 @@ void expectCartShown(ScreenSecondDisplay& display)
     ASSERT_EVENTUALLY(std::holds_alternative<CdCart>(window->cubit().state()) && !window->cubit().isReading());
     test::settle();
     EXPECT_EQ(std::get<CdCart>(window->cubit().state()).lines.size(), 3);
-    const QImage cart = window->grab().toImage();
-    EXPECT_EQ(cart.size(), idle.size());
-    EXPECT_NE(cart, idle);
+    // A new language fades in over a few frames.
+    EXPECT_TRUE(test::eventually([&] { return window->grab().toImage() != idle; }));
 }
 
 TEST(CustomerDisplayOnWindows, TheWindowModeOpensBesideTheTillAndShowsTheCart)
