@@ -18,11 +18,11 @@ install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-# build PRESET [TARGET...]: installs what is missing, configures once and builds.
+# build PRESET [TARGET...]: installs what is missing, configures once and builds, with JOBS jobs when it is set.
 build() {
     local preset=$1
     shift
     "$root/scripts/setup"
     [ -f "$root/build/$preset/build.ninja" ] || (cd "$root" && cmake --preset "$preset" --log-level=WARNING) >&2
-    ninja -C "$root/build/$preset" "$@" >&2
+    ninja -C "$root/build/$preset" ${JOBS:+-j "$JOBS"} "$@" >&2
 }

@@ -151,7 +151,6 @@ bool ScreenSecondDisplay::showSecondaryWindow(int displayId, const QString& rout
     }
     if (main) {
         main->activateWindow();
-        QApplication::setActiveWindow(main);
         if (focused)
             focused->setFocus(Qt::ActiveWindowFocusReason);
     }
@@ -207,8 +206,11 @@ void ScreenSecondDisplay::closeWindow()
     windowScreen_ = nullptr;
     receiverOwner_.clear();
     receiver_ = nullptr;
-    if (window_)
+    // Out of sight at once: Qt moves what is left on a removed screen to the till's before the deletion comes.
+    if (window_) {
+        window_->hide();
         window_->deleteLater();
+    }
     window_.clear();
 }
 

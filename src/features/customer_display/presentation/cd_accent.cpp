@@ -54,7 +54,7 @@ QString cdMoney(double amount)
     QString figures = QString::number(amount, 'f', 2);
     if (figures == u"-0.00")
         figures = "0.00";
-    return isolateLeftToRight(figures + " " + tr("cdCurrencySar"));
+    return isolateLeftToRight(figures + " " + QString{tr("cdCurrencySar")});
 }
 
 } // namespace vantrel::customer_display
