@@ -1,0 +1,47 @@
+#include "features/dine_in/session/session_driver.h"
+#include "screenshots/walk.h"
+#include "shared/widgets/image_cache.h"
+
+namespace vantrel::test {
+
+TEST_P(Walk, TableSession)
+{
+    const auto shotWithPictures = [this](const QString& screen) {
+        clock.advance(3s);
+        window().grab();
+        waitUntil([] { return !sl.get<ImageCache>().isLoading(); }, "the pictures");
+        shot(screen);
+    };
+    office.addSampleTables();
+    office.openDrawer();
+    open();
+    signInAs();
+    waitFor("productGrid");
+    session::openSession(session::phoneRoundTable());
+    for (const char* dish : {sample::hummus, sample::lambKebab, sample::hummus})
+        session::tapDish(dish);
+    settle();
+    if (onPhone()) {
+        shotWithPictures("table-session-phone-bar");
+        tap("sessionCartFab");
+        waitFor("sessionCartSheetContent");
+        clock.advance(1s);
+        shot("table-session-sheet");
+        press(Qt::Key_Escape);
+        waitUntilGone("sessionCartSheetContent");
+    } else {
+        shotWithPictures("table-session-panel");
+    }
+    tap("sessionOrders");
+    waitFor("sessionOrdersSheetContent");
+    clock.advance(1s);
+    shot("table-session-orders");
+    press(Qt::Key_Escape);
+    waitUntilGone("sessionOrdersSheetContent");
+
+    Navigator::of(&window()).pop();
+    session::openSession(session::freeTable());
+    shotWithPictures("table-session-empty");
+}
+
+} // namespace vantrel::test
