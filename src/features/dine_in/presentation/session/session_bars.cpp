@@ -111,14 +111,13 @@ Node SessionBottomInfoBar::totals()
         return session ? session->grandTotal : 0.0;
     };
     const Prop<bool> idle = [] { return !watchedTables().isActing(); };
-    const Node cancel = AppButton{{.label = QString{},
-                                   .icon = Icons::cancelOutlined,
-                                   .enabled = idle,
-                                   .fullWidth = false,
-                                   .height = 46_pd,
-                                   .backgroundColor = AppColors::danger,
-                                   .isOutlined = true,
-                                   .onPressed = actions_.cancelOrders}};
+    const Node cancel = AppIconButton{{.icon = Icons::cancelOutlined,
+                                       .tooltip = tr("cancelOrders"),
+                                       .enabled = idle,
+                                       .tone = AppIconTone::danger,
+                                       .style = AppIconButtonStyle::outlined,
+                                       .size = 46_pd,
+                                       .onPressed = actions_.cancelOrders}};
     const Node pay = AppButton{{.label = tr("payTotal"),
                                 .icon = Icons::payments,
                                 .enabled = [idle, total] { return idle() && total() > 0; },
@@ -132,7 +131,7 @@ Node SessionBottomInfoBar::totals()
                       Label{[total] { return money(total())(); }, {.role = TextRole::figure, .maxLines = 1}}.named(
                           "sessionBarTotal")}
                    .expanded(),
-               cancel.tooltip(tr("cancelOrders")).named("sessionBarCancel"), pay.named("sessionBarPay")}
+               cancel.named("sessionBarCancel"), pay.named("sessionBarPay")}
         .spacing(10_pd)
         .padding(16_pd, 10_pd)
         .decorated({.fill = AppColors::cardColor,

@@ -43,9 +43,11 @@ bool isIdle()
 
 Node addToOrderButton(Callback onPressed, Length height)
 {
-    const Node face = Row{Stack{Icon{Icons::addShoppingCart, 20_sp, AppColors::white}.visible([] { return isIdle(); }),
-                                Spinner{16, AppColors::white, 2}.visible([] { return !isIdle(); })},
-                          Label{tr("addToOrder"), {.weight = 700, .color = AppColors::white, .maxLines = 1}}}
+    // White on the light theme's teal; the dark theme's lighter teal takes dark text.
+    const Prop<Color> ink = [] { return AppColors::onFill(AppColors::accent); };
+    const Node face = Row{Stack{Icon{Icons::addShoppingCart, 20_sp, ink}.visible([] { return isIdle(); }),
+                                Spinner{16, ink, 2}.visible([] { return !isIdle(); })},
+                          Label{tr("addToOrder"), {.weight = 700, .color = ink, .maxLines = 1}}}
                           .spacing(8)
                           .justify(Align::center);
     return Tappable{

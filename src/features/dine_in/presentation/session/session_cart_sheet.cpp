@@ -82,10 +82,11 @@ private:
 SessionCartFab::SessionCartFab(RoundDraft draft, Callback openSheet)
 {
     const Prop<int> count = [draft] { return watched(draft).cart().itemCount(); };
-    const Node cartIcon = Stack{Icon{Icons::shoppingCart, 24_psp, AppColors::white}.padding(6),
+    const Prop<Color> ink = [] { return AppColors::onFill(AppColors::accent); };
+    const Node cartIcon = Stack{Icon{Icons::shoppingCart, 24_psp, ink}.padding(6),
                                 CountBadge{count, badgeRed}.pinned(Align::end, Align::start)};
     const Node content = Row{cartIcon, Label{[draft] { return money(watched(draft).cart().subtotal())(); },
-                                             {.size = 15_psp, .weight = 700, .color = AppColors::white, .maxLines = 1}}
+                                             {.size = 15_psp, .weight = 700, .color = ink, .maxLines = 1}}
                                            .named("sessionFabSubtotal")}
                              .spacing(6_pd)
                              .padding({.start = 12_pd, .top = 4_pd, .end = 20_pd, .bottom = 4_pd});

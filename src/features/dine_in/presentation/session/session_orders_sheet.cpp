@@ -1,7 +1,6 @@
 #include "features/dine_in/presentation/session/session_orders_sheet.h"
 
 #include "core/auth/access.h"
-#include "core/utils/text.h"
 #include "features/auth/presentation/auth_bloc.h"
 #include "features/dine_in/presentation/session/session_parts.h"
 #include "features/orders/domain/order_texts.h"
@@ -85,7 +84,7 @@ public:
         if (!phone.isEmpty()) {
             TextStyle style = modStyle();
             style.maxLines = 1;
-            phoneLine.emplace(tr("customerPhone")() + ": " + isolateLeftToRight(phone), style);
+            phoneLine.emplace(tr("customerPhone")() + ": " + leftToRight(phone), style);
             headerHeight += phoneLine->heightAt(qRound(titleWidth));
         }
         headerHeight = std::max<double>(headerHeight, removeSide);
@@ -197,10 +196,10 @@ public:
         bind(this, [this] { shown_.set(sheetSession(opened_)); });
         const auto customer = [this] {
             QStringList parts;
-            for (const auto& part : {shown_().customerName, shown_().customerPhone}) {
-                if (const QString text = part.value_or(QString{}).trimmed(); !text.isEmpty())
-                    parts.append(text);
-            }
+            if (const QString name = shown_().customerName.value_or(QString{}).trimmed(); !name.isEmpty())
+                parts.append(name);
+            if (const QString phone = shown_().customerPhone.value_or(QString{}).trimmed(); !phone.isEmpty())
+                parts.append(leftToRight(phone));
             return parts.join("  •  ");
         };
         Column{
