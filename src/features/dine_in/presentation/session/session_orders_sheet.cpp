@@ -39,6 +39,12 @@ TableSessionEntity sheetSession(const TableSessionEntity& opened)
     return opened;
 }
 
+/// A phone number keeps its "+" in front inside a right-to-left line, also in an English view of an Arabic name.
+QString phoneText(const QString& phone)
+{
+    return QChar{0x202A} + phone + QChar{0x202C};
+}
+
 bool mayRemove()
 {
     return Access::canCancelTableOrders(BlocScope::of<auth::AuthBloc>().state().user);
@@ -81,10 +87,14 @@ public:
         double headerHeight = title.heightAt(qRound(titleWidth));
         const QString phone = order_.customerPhone.value_or(QString{}).trimmed();
         std::optional<TextBlock> phoneLine;
+        std::optional<TextBlock> phoneNumber;
         if (!phone.isEmpty()) {
-            TextStyle style = modStyle();
-            style.maxLines = 1;
-            phoneLine.emplace(tr("customerPhone")() + ": " + leftToRight(phone), style);
+            // The caption and the number apart: a painted line would set the number's "+" at its end in Arabic.
+            phoneLine.emplace(tr("customerPhone")() + ": ", modStyle());
+            TextStyle number = modStyle();
+            number.ltr = true;
+            number.maxLines = 1;
+            phoneNumber.emplace(phone, number);
             headerHeight += phoneLine->heightAt(qRound(titleWidth));
         }
         headerHeight = std::max<double>(headerHeight, removeSide);
@@ -94,7 +104,15 @@ public:
             if (phoneLine) {
                 const QRectF phoneArea{left, titleArea.bottom(), titleWidth,
                                        double(phoneLine->heightAt(qRound(titleWidth)))};
-                phoneLine->paint(*painter, mirrored(phoneArea, box_), AppColors::labelColor.resolve());
+                const double captionWidth = std::min<double>(phoneLine->naturalWidth(), titleWidth);
+                phoneLine->paint(*painter,
+                                 mirrored({phoneArea.left(), phoneArea.top(), captionWidth, phoneArea.height()}, box_),
+                                 AppColors::labelColor.resolve());
+                phoneNumber->paint(*painter,
+                                   mirrored({phoneArea.left() + captionWidth + 2, phoneArea.top(),
+                                             std::max(0.0, titleWidth - captionWidth - 2), phoneArea.height()},
+                                            box_),
+                                   AppColors::labelColor.resolve());
             }
             const QRectF totalArea{left + titleWidth + 8, y, totalWidth, double(removeSide)};
             totalText.paint(*painter, mirrored(totalArea, box_), AppColors::accent.resolve());
@@ -199,7 +217,7 @@ public:
             if (const QString name = shown_().customerName.value_or(QString{}).trimmed(); !name.isEmpty())
                 parts.append(name);
             if (const QString phone = shown_().customerPhone.value_or(QString{}).trimmed(); !phone.isEmpty())
-                parts.append(leftToRight(phone));
+                parts.append(phoneText(phone));
             return parts.join("  •  ");
         };
         Column{
