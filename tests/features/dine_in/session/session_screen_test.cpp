@@ -1,4 +1,5 @@
 #include "core/settings/app_settings_repository.h"
+#include "features/auth/presentation/auth_bloc.h"
 #include "features/dine_in/presentation/session/table_session_view.h"
 #include "features/dine_in/session/session_fixture.h"
 #include "features/menu/presentation/menu_bloc.h"
@@ -80,6 +81,44 @@ TEST_F(SessionTest, AFailedRoundStaysToBeSentAgainAndAKitchenDisplayPrintsItsOwn
     settle();
     EXPECT_TRUE(kitchen.jobs().isEmpty());
     EXPECT_FALSE(office.lastRequest(makeOrder).json.contains("customer")) << "no phone, no customer";
+}
+
+TEST_F(SessionTest, ARoundWhoseAnswerWasLostIsBookedOnceWhenSentAgain)
+{
+    openTill();
+    openSession(freeTable());
+    tapDish(sample::lambKebab);
+    const auto roundsOfTable = [this] {
+        return std::ranges::count_if(office.state().orders, [](const Json& order) {
+            return order.contains("dineIn") && order.at("dineIn").value("tableId", std::string{}) == "table-1-4";
+        });
+    };
+
+    office.failOnce(makeOrder, Fault::commitThenDrop());
+    tap("addToOrder");
+    waitUntil([] { return tables().actionError().has_value() && !tables().isActing(); }, "the lost answer");
+    EXPECT_EQ(roundsOfTable(), 1);
+    EXPECT_TRUE(shown("sessionLine_lamb-kebab")) << "the round stays, to be sent again";
+
+    tap("addToOrder");
+    waitUntil([] { return toastText() == said("orderAddedToTable"); }, "the round");
+    EXPECT_EQ(roundsOfTable(), 1) << "the kitchen would cook it twice and the bill charge it twice";
+    EXPECT_EQ(textOf("sessionTableTotal"), "43.25 SAR");
+}
+
+TEST_F(SessionTest, WithoutTheCashierAppTheMenuGivesWayAndTheRoundIsNotSent)
+{
+    openTill();
+    openSession(freeTable());
+    tapDish(sample::hummus);
+    office.call(sample::owner, "POST", "/dashboard/apps/uninstall", {{"appName", "cashier"}});
+    sl.get<auth::AuthBloc>().add(auth::AuthUserRefreshRequested{});
+    waitUntilGone("sessionProducts");
+
+    tap("addToOrder");
+    EXPECT_EQ(toastText(), said("cashierModuleRestrictedLine1"));
+    EXPECT_EQ(office.count(makeOrder), 0);
+    EXPECT_TRUE(shown("sessionLine_hummus")) << "the round waits";
 }
 
 TEST_F(SessionTest, CancellingTheOrdersSaysHowManyAndClosesOnlyWhenAllWent)
