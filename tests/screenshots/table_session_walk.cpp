@@ -42,6 +42,17 @@ TEST_P(Walk, TableSession)
     Navigator::of(&window()).pop();
     session::openSession(session::freeTable());
     shotWithPictures("table-session-empty");
+
+    Navigator::of(&window()).pop();
+    session::openSession({.floorId = sample::groundFloor, .tableId = sample::cancelledBillTable, .tableNumber = "7"});
+    waitFor("emptyBillNotice");
+    shotWithPictures("table-session-empty-bill");
+
+    Navigator::of(&window()).pop();
+    office.failOnce("GET /dashboard/floors/*/tables/*/current-orders", Fault::error(500));
+    session::openSession(session::phoneRoundTable());
+    waitFor("sessionUnknown");
+    shotWithPictures("table-session-unknown");
 }
 
 } // namespace vantrel::test
