@@ -65,6 +65,17 @@ TEST_F(SessionTest, OnAPhoneTheRoundOpensInASheetThatSendsAndClears)
     tapDish(sample::water);
     EXPECT_TRUE(shown("tapCartToAdd"));
     EXPECT_EQ(textOf("sessionFabSubtotal"), "16.00 SAR");
+    auto& grid = dynamic_cast<QAbstractItemView&>(waitFor("sessionProducts"));
+    grid.scrollToBottom();
+    settle();
+    const QAbstractItemModel& cells = *grid.model();
+    int lastRow = cells.rowCount() - 1;
+    while (lastRow > 0 && cells.index(lastRow, 0).flags() == Qt::NoItemFlags)
+        --lastRow;
+    const QRect lastTiles = grid.visualRect(cells.index(lastRow, 0));
+    const QWidget& button = waitFor("sessionCartFab");
+    EXPECT_LT(grid.viewport()->mapToGlobal(lastTiles.bottomLeft()).y(), button.mapToGlobal(QPoint{}).y())
+        << "the last row scrolls clear of the cart button";
 
     tap("sessionCartFab");
     waitFor("sessionCartSheetContent");

@@ -158,6 +158,8 @@ Node SessionMenuArea::productsGrid()
         .paint = [this, branchId](QPainter& painter, const QRectF& area,
                                   qsizetype index) { paintSessionCard(painter, area, products_()[index], branchId()); },
         .onTap = [this](qsizetype index) { onProductTap(products_()[index]); },
+        // The last row scrolls clear of the phone's floating cart button.
+        .trailingRoom = 100,
     });
     // While a round is on its way the menu takes nothing: the round is cleared once it lands.
     bind(grid, [this, grid] { grid->setEnabled(!watched(draft_).isSending()); });
