@@ -27,11 +27,19 @@ TEST_P(Walk, TableSession)
         waitFor("sessionCartSheetContent");
         clock.advance(1s);
         shot("table-session-sheet");
-        press(Qt::Key_Escape);
+        tap("addToOrder");
         waitUntilGone("sessionCartSheetContent");
     } else {
         shotWithPictures("table-session-panel");
+        session::tapDish(sample::shawarma);
+        for (const char* choice : {"option:0:0", "option:1:1", "addon:0"})
+            tap(choice);
+        tap("addToCart");
+        waitFor("sessionLine_chicken-shawarma");
+        tap("addToOrder");
     }
+    waitUntil([] { return sl.get<tables::TablesRepository>().currentSession().value().orders.size() == 2; },
+              "the round on the bill");
     tap("sessionOrders");
     waitFor("sessionOrdersSheetContent");
     clock.advance(1s);

@@ -1,8 +1,10 @@
 #include "core/settings/app_settings_repository.h"
 #include "features/auth/presentation/auth_bloc.h"
+#include "features/cart/domain/cart_repository.h"
 #include "features/dine_in/presentation/session/table_session_view.h"
 #include "features/dine_in/session/session_fixture.h"
 #include "features/menu/presentation/menu_bloc.h"
+#include "features/menu/presentation/products/product_stock.h"
 #include "support/printing.h"
 
 namespace vantrel::dine_in {
@@ -81,6 +83,28 @@ TEST_F(SessionTest, AFailedRoundStaysToBeSentAgainAndAKitchenDisplayPrintsItsOwn
     settle();
     EXPECT_TRUE(kitchen.jobs().isEmpty());
     EXPECT_FALSE(office.lastRequest(makeOrder).json.contains("customer")) << "no phone, no customer";
+}
+
+TEST_F(SessionTest, ADishWithChoicesGoesThroughTheOptionsSheetIntoTheRoundOnly)
+{
+    openTill();
+    openSession(freeTable());
+    tapDish(sample::shawarma);
+    for (const char* choice : {"option:0:0", "option:1:1", "addon:0"})
+        tap(choice);
+    tap("addToCart");
+    waitFor("sessionLine_chicken-shawarma");
+    EXPECT_TRUE(sl.get<cart::CartRepository>().items().isEmpty()) << "the selling cart is not the table's";
+
+    tap("addToOrder");
+    waitUntil([] { return toastText() == said("orderAddedToTable"); }, "the round");
+    const menu::ProductEntity& dish =
+        *menu::productWithId(sl.get<menu::MenuBloc>().state().allProducts, sample::shawarma);
+    tap("sessionOrders");
+    waitFor("sessionOrdersList");
+    const QString row = visibleTexts().filter("Chicken Shawarma").value(0);
+    EXPECT_THAT(row.toStdString(), testing::HasSubstr(dish.optionGroups[0].options[0].getName("en").toStdString()));
+    EXPECT_THAT(row.toStdString(), testing::HasSubstr(dish.addons[0].getName("en").toStdString()));
 }
 
 TEST_F(SessionTest, ARoundWhoseAnswerWasLostIsBookedOnceWhenSentAgain)

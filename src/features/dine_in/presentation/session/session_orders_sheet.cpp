@@ -45,6 +45,13 @@ QString phoneText(const QString& phone)
     return QChar{0x202A} + phone + QChar{0x202C};
 }
 
+/// A modifier line: its mark in a column of its own at the start, so that it stays there in either direction.
+struct Modifier {
+    QString mark;
+    TextBlock text;
+};
+constexpr int markWidth = 12;
+
 bool mayRemove()
 {
     return Access::canCancelTableOrders(BlocScope::of<auth::AuthBloc>().state().user);
@@ -155,15 +162,15 @@ private:
         const double nameLeft = left + badgeSide + 8;
         const double nameWidth = width - badgeSide - 8 - totalWidth - 8;
         const TextBlock name{item.name(language), {.role = TextRole::caption, .weight = 600}};
-        std::vector<TextBlock> mods;
+        std::vector<Modifier> mods;
         for (const Json& option : item.selectedOptions())
-            mods.push_back(TextBlock{"• " + orders::localizedName(option, language), modStyle()});
+            mods.push_back({"•", TextBlock{orders::localizedName(option, language), modStyle()}});
         for (const Json& addon : item.selectedAddons())
-            mods.push_back(TextBlock{"+ " + orders::localizedName(addon, language), modStyle()});
+            mods.push_back({"+", TextBlock{orders::localizedName(addon, language), modStyle()}});
         if (const QString notes = item.notes.value_or(QString{}).trimmed(); !notes.isEmpty()) {
             TextStyle style = modStyle();
             style.italic = true;
-            mods.push_back(TextBlock{"✎ " + notes, style});
+            mods.push_back({"✎", TextBlock{notes, style}});
         }
 
         const int nameWidthPx = qRound(std::max(nameWidth, 20.0));
@@ -184,11 +191,14 @@ private:
                             AppColors::labelColor.resolve());
         }
         textY += nameHeight;
-        for (const TextBlock& mod : mods) {
-            const double height = mod.heightAt(nameWidthPx);
-            if (painter)
-                mod.paint(*painter, mirrored({nameLeft, textY, double(nameWidthPx), height}, box_),
-                          AppColors::labelColor.resolve());
+        const int modWidthPx = std::max(nameWidthPx - markWidth, 10);
+        for (const Modifier& mod : mods) {
+            const double height = mod.text.heightAt(modWidthPx);
+            if (painter) {
+                paintText(*painter, mirrored({nameLeft, textY, double(markWidth), height}, box_), mod.mark, modStyle());
+                mod.text.paint(*painter, mirrored({nameLeft + markWidth, textY, double(modWidthPx), height}, box_),
+                               AppColors::labelColor.resolve());
+            }
             textY += height;
         }
         return std::max(textY, y + badgeSide);
@@ -201,8 +211,18 @@ private:
 QString describeOrder(const OrderEntity& order)
 {
     QStringList parts{tr("orderNumber")() + " " + order.orderId.value_or(QString{}), money(order.total)};
-    for (const OrderItemEntity& item : order.items)
-        parts.append(QString::number(item.quantity) + " × " + item.name(languageCode()));
+    const QString language = languageCode();
+    for (const OrderItemEntity& item : order.items) {
+        QStringList choices;
+        for (const Json& option : item.selectedOptions())
+            choices.append(orders::localizedName(option, language));
+        for (const Json& addon : item.selectedAddons())
+            choices.append(orders::localizedName(addon, language));
+        QString line = QString::number(item.quantity) + " × " + item.name(language);
+        if (!choices.isEmpty())
+            line += " (" + choices.join(", ") + ")";
+        parts.append(line);
+    }
     return dotted(parts);
 }
 
