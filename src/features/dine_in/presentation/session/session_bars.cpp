@@ -60,6 +60,12 @@ Node actionsMenu(const QString& tableId, const Callback& cancelOrders)
     return Node{anchor}.visible([tableId] { return orderCount(sessionOf(tableId)) > 0; });
 }
 
+/// The answer outlives the button, which may leave the screen while the bill is read.
+Task<> refreshInto(std::shared_ptr<bool> current)
+{
+    *current = co_await BlocScope::of<tables::TablesRepository>().refreshCurrentSession();
+}
+
 } // namespace
 
 TableSessionAppBar::TableSessionAppBar(const TableSessionTarget& target, const SessionActions& actions)
@@ -87,11 +93,9 @@ SessionRefreshButton::SessionRefreshButton()
 
 Action SessionRefreshButton::refresh()
 {
-    bool current = true;
-    const bool ran = co_await guard_.run([&current]() -> Task<> {
-        current = co_await BlocScope::of<tables::TablesRepository>().refreshCurrentSession();
-    });
-    if (ran && !current)
+    const auto current = std::make_shared<bool>(true);
+    const bool ran = co_await guard_.run([current] { return refreshInto(current); });
+    if (ran && !*current)
         AppToast::warning(this, tr("tableRefreshFailed"));
 }
 
