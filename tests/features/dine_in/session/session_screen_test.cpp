@@ -225,6 +225,17 @@ TEST_F(SessionTest, AFailedReadShowsTryAgainAndAFailedRefreshSaysSo)
     tap("sessionRefresh");
     ASSERT_EVENTUALLY(toastText() == said("tableRefreshFailed"));
     EXPECT_EQ(textOf("sessionUnpaid"), "1 Unpaid") << "the bill on screen stays";
+
+    // A refresh that ends after its screen has gone touches nothing of it.
+    clock.advance(5s);
+    office.failOnce(readBill, Fault::hang());
+    tap("sessionRefresh");
+    ASSERT_EVENTUALLY(office.heldCount() == 1);
+    Navigator::of(&window()).pop();
+    waitUntil([] { return !onScreen(); }, "the screen to close");
+    office.release();
+    settle();
+    EXPECT_NE(toastText(), said("tableRefreshFailed"));
 }
 
 TEST_F(SessionTest, AnEmptyOpenBillOffersToFreeTheTable)
