@@ -44,9 +44,10 @@ public:
         return {};
     }
 
-    void fold(qsizetype count, int columns)
+    /// `blankRow`: one more row, of blank cells, after the tiles.
+    void fold(qsizetype count, int columns, bool blankRow)
     {
-        const int rows = static_cast<int>((count + columns - 1) / columns);
+        const int rows = static_cast<int>((count + columns - 1) / columns) + (blankRow && count > 0 ? 1 : 0);
         if (columns != columns_) {
             beginResetModel();
             columns_ = columns;
@@ -100,7 +101,16 @@ void TileGrid::arrange()
     const int rowHeight = qRound(tileWidth / options_.widthOverHeight) + 2 * tileMargin;
     if (rowHeight != verticalHeader()->defaultSectionSize())
         verticalHeader()->setDefaultSectionSize(rowHeight);
-    cells_->fold(count, columns);
+    cells_->fold(count, columns, options_.trailingRoom > 0);
+    if (options_.trailingRoom <= 0)
+        return;
+    // The blank row moves down as tiles come; the row it leaves holds tiles again.
+    const int last = cells_->rowCount() - 1;
+    if (trailingRow_ >= 0 && trailingRow_ != last && trailingRow_ < cells_->rowCount())
+        verticalHeader()->resizeSection(trailingRow_, rowHeight);
+    trailingRow_ = last;
+    if (last >= 0)
+        verticalHeader()->resizeSection(last, options_.trailingRoom);
 }
 
 void TileGrid::activate(const QModelIndex& cell)

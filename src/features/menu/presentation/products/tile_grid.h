@@ -25,6 +25,9 @@ public:
         std::function<Tile(qsizetype index)> describe;
         std::function<void(QPainter&, const QRectF&, qsizetype index)> paint;
         std::function<void(qsizetype index)> onTap;
+        /// Blank room under the last row that scrolls with the tiles, so that a button floating over the grid
+        /// leaves the last row in view.
+        int trailingRoom = 0;
     };
 
     /// The id of a cell's tile.
@@ -53,6 +56,8 @@ private:
     Options options_;
     Cells* cells_;
     ItemPress press_;
+    /// The row that holds `trailingRoom`; -1 while there is none.
+    int trailingRow_ = -1;
 };
 
 } // namespace vantrel::menu
