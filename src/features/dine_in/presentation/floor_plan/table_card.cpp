@@ -7,6 +7,7 @@
 #include "features/menu/domain/branch_repository.h"
 #include "features/tables/presentation/table_operations.h"
 #include "features/tables/presentation/tables_bloc.h"
+#include "shared/kit/painting.h"
 
 namespace vantrel::dine_in {
 namespace {
@@ -26,26 +27,19 @@ Text tableName(Prop<QString> number)
     return [number] { return tr("table")() + " " + number(); };
 }
 
-/// A track with a round knob that slides to the end while `atEnd`.
-Node slidingSwitch(Prop<bool> atEnd, Prop<Color> track, Prop<Color> knob, Length width, Length height)
+/// A track with a round knob that slides to the end while `atEnd`, dimmed while disabled.
+Node slidingSwitch(Prop<bool> atEnd, Prop<bool> enabled, Prop<Color> track, Prop<Color> knob, Length width,
+                   Length height)
 {
     const Prop<double> position = Motion::follow([atEnd] { return atEnd() ? 1.0 : 0.0; }, switchMs);
     return Canvas{[=](QPainter& painter, const QRectF& area) {
-               const QRectF bar = area;
-               const double radius = bar.height() / 2;
-               painter.setRenderHint(QPainter::Antialiasing);
-               painter.setPen(Qt::NoPen);
-               painter.setBrush(track().resolve());
-               painter.drawRoundedRect(bar, radius, radius);
+               painter.setOpacity(enabled() ? 1 : 0.45);
+               paintDecoration(painter, area, {.fill = track, .radius = fullyRounded});
                const double inset = 2.5;
-               const double diameter = bar.height() - 2 * inset;
-               // The knob starts at the reading start, so in Arabic it moves right to left.
-               const bool rtl = painter.layoutDirection() == Qt::RightToLeft;
-               double along = position() * (bar.width() - diameter - 2 * inset);
-               if (rtl)
-                   along = bar.width() - diameter - 2 * inset - along;
-               painter.setBrush(knob().resolve());
-               painter.drawEllipse(QRectF{bar.left() + inset + along, bar.top() + inset, diameter, diameter});
+               const double side = area.height() - 2 * inset;
+               const QRectF thumb{area.left() + inset + (area.width() - side - 2 * inset) * position(),
+                                  area.top() + inset, side, side};
+               paintDecoration(painter, mirrored(thumb, area), {.fill = knob, .radius = fullyRounded});
            }}
         .width(width)
         .height(height);
@@ -112,26 +106,27 @@ Node TableCard::desktopCard()
                   .onTap = [this] { toggleOccupancy(); },
                   .role = Tappable::Role::toggleSwitch},
                  slidingSwitch(
-                     free, [free] { return free() ? AppColors::success : AppColors::placeholder; }, AppColors::white,
-                     40, 22)}
+                     free, [this] { return mayAct(); },
+                     [free] { return free() ? AppColors::success : AppColors::placeholder; }, AppColors::white, 36, 20)}
             .named("tableSwitch");
     const Node statusLabel =
         Row{Box{{.fill = [occupied] { return occupied() ? AppColors::warning : AppColors::success; },
                  .radius = fullyRounded}}
                 .size(8),
             Label{[occupied] { return tr(occupied() ? "occupied" : "available")(); },
-                  {.role = TextRole::label,
+                  {.role = TextRole::caption,
+                   .weight = 700,
                    .color = [occupied] { return occupied() ? AppColors::warning : AppColors::success; },
                    .maxLines = 1}}
                 .expanded()}
-            .spacing(6)
+            .spacing(5)
             .named("tableStatus");
     const Node chairs =
         Row{Icon{Icons::eventSeatOutlined, 14_sp, AppColors::secondaryText},
             Label{[this] { return QString::number(table_().chairsCount); },
-                  {.role = TextRole::label, .color = AppColors::secondaryText, .ltr = true}}}
-            .spacing(4)
-            .padding(8, 3)
+                  {.role = TextRole::caption, .weight = 600, .color = AppColors::secondaryText, .ltr = true}}}
+            .spacing(3)
+            .padding(6, 2)
             .decorated({.fill = [occupied] { return occupied() ? AppColors::cardColor : AppColors::subtleBg; },
                         .border = AppColors::borderColor,
                         .radius = fullyRounded})
@@ -176,9 +171,9 @@ Node TableCard::desktopCard()
         Row{Icon{Icons::schedule, 14_sp, AppColors::warning},
             Label{[this] { return elapsed().value_or(QString{}); },
                   {.role = TextRole::caption, .weight = 700, .color = AppColors::warning, .maxLines = 1}}}
-            .spacing(4)
+            .spacing(3)
             .leftToRight()
-            .padding(8, 3)
+            .padding(7, 3)
             .decorated({.border = AppColors::warning, .radius = fullyRounded})
             .visible([this] { return elapsed().has_value(); })
             .named("tableElapsed");
@@ -188,13 +183,13 @@ Node TableCard::desktopCard()
                   .decoration = {.border = AppColors::danger, .radius = 10},
                   .ink = AppColors::danger,
                   .onTap = [this] { cancelOrders(); }},
-                 Row{Icon{Icons::deleteSweepOutlined, 16_sp, AppColors::danger},
+                 Row{Icon{Icons::deleteSweepOutlined, 14_sp, AppColors::danger},
                      Label{tr("cancel"),
                            {.role = TextRole::caption, .weight = 700, .color = AppColors::danger, .maxLines = 1}}}
-                     .spacing(4)
-                     .padding(10, 5)}
+                     .spacing(3)
+                     .padding(7, 4)}
             .named("tableCancel");
-    const Node takenFooter = Row{elapsedPill, Spacer{}, cancelButton}.spacing(8).visible(occupied);
+    const Node takenFooter = Row{elapsedPill, Spacer{}, cancelButton}.spacing(6).visible(occupied);
     const Node freeFooter =
         Row{Label{tr("tapToOpen"),
                   {.role = TextRole::caption, .weight = 600, .color = AppColors::accent, .maxLines = 1}}
@@ -204,7 +199,7 @@ Node TableCard::desktopCard()
             .visible(free);
     const Node footer =
         Stack{takenFooter, freeFooter}
-            .padding({14, 10, 14, 12})
+            .padding({12, 10, 12, 12})
             .decorated(
                 {.border = [occupied] { return occupied() ? AppColors::warning.withAlpha(0.35) : AppColors::divider; },
                  .borderSides = Sides::top});
@@ -219,7 +214,7 @@ Node TableCard::desktopCard()
                                     .radius = 16,
                                     .shadow = AppColors::cardShadow},
                      .onTap = [this] { open(); }},
-                    Column{Row{occupancySwitch, statusLabel.expanded(), chairs}.spacing(8).padding({14, 12, 14, 0}),
+                    Column{Row{occupancySwitch, statusLabel.expanded(), chairs}.spacing(6).padding({12, 12, 12, 0}),
                            centre.padding(12, 4).expanded(), footer}}
         .named("tableOpen");
 }
@@ -307,7 +302,7 @@ PhoneTableTile::PhoneTableTile(Options options)
                   .onTap = options.onToggle,
                   .role = Tappable::Role::toggleSwitch},
                  slidingSwitch(
-                     occupied, [occupied] { return occupied() ? AppColors::warning : AppColors::inputBorder; },
+                     occupied, enabled, [occupied] { return occupied() ? AppColors::warning : AppColors::inputBorder; },
                      AppColors::cardColor, 34_pd, 20_pd)}
             .named("tableSwitch");
     const Node status =
