@@ -17,14 +17,31 @@ TablesBloc& bloc()
     return BlocScope::of<TablesBloc>();
 }
 
-QString floorLabel(const Floor& floor)
+/// What a floor's tab shows: light to copy, unlike the floor with its tables.
+struct FloorTab {
+    QString id;
+    QString number;
+
+    QString key() const { return id; }
+    bool operator==(const FloorTab&) const = default;
+};
+
+QList<FloorTab> floorTabs()
 {
-    return tr("floor")() + " " + (floor.number.isEmpty() ? QStringLiteral("?") : floor.number);
+    QList<FloorTab> tabs;
+    for (const Floor& floor : bloc().state().floors)
+        tabs.append({floor.id, floor.number});
+    return tabs;
 }
 
-bool isSelected(const Floor& floor)
+QString floorLabel(const QString& number)
 {
-    return bloc().state().selectedFloorId.value_or(QString{}) == floor.id;
+    return tr("floor")() + " " + (number.isEmpty() ? QStringLiteral("?") : number);
+}
+
+bool isSelected(const QString& floorId)
+{
+    return bloc().state().selectedFloorId.value_or(QString{}) == floorId;
 }
 
 void select(const QString& floorId)
@@ -142,37 +159,29 @@ int tablesColumns(int windowWidth)
 
 FloorTabs::FloorTabs()
 {
-    const Group pills =
-        Row{}.spacing(8).each([] { return bloc().state().floors; }, &Floor::id,
-                              [](const Prop<Floor>& floor) {
-                                  return AppChoicePill{{.label = [floor] { return floorLabel(floor()); },
-                                                        .selected = [floor] { return isSelected(floor()); },
-                                                        .icon = Icons::layersOutlined,
-                                                        .onTap = [floor] { select(floor().id); }}}
-                                      .named("floor_" + floor().id);
-                              });
+    const Group pills = Row{}.spacing(8).each(floorTabs, &FloorTab::key, [](const Prop<FloorTab>& floor) {
+        return AppChoicePill{{.label = [floor] { return floorLabel(floor().number); },
+                              .selected = [floor] { return isSelected(floor().id); },
+                              .icon = Icons::layersOutlined,
+                              .onTap = [floor] { select(floor().id); }}}
+            .named("floor_" + floor().id);
+    });
     Node::operator=(Scroll::horizontal(Row{pills, Spacer{}}).named("floorTabs"));
 }
 
 PhoneFloorSelector::PhoneFloorSelector()
 {
-    // Rebuilt only when the floors themselves change, not on every new state.
-    const auto floors = [] {
-        QList<std::pair<QString, QString>> shown;
-        for (const Floor& floor : bloc().state().floors)
-            shown.append({floor.id, floor.number});
-        return shown;
-    };
+    // Built again only when the floors themselves change, not on every new state.
     Node::operator=(Keyed{
-        floors, [](const QList<std::pair<QString, QString>>& shown) -> Node {
+        floorTabs, [](const QList<FloorTab>& shown) -> Node {
             if (shown.size() > 3)
                 return FloorTabs{};
             std::vector<PhoneSegment<QString>> segments;
-            for (const auto& [id, number] : shown) {
-                segments.push_back({.value = id,
-                                    .label = tr("floor") + " " + (number.isEmpty() ? QStringLiteral("?") : number),
+            for (const FloorTab& floor : shown) {
+                segments.push_back({.value = floor.id,
+                                    .label = [number = floor.number] { return floorLabel(number); },
                                     .icon = Icons::layersOutlined,
-                                    .name = "floor_" + id});
+                                    .name = "floor_" + floor.id});
             }
             return PhoneSegmented<QString>{[] { return bloc().state().selectedFloorId.value_or(QString{}); }, segments,
                                            [](const QString& id) { select(id); }};

@@ -12,14 +12,7 @@
 namespace vantrel::dine_in {
 namespace {
 
-using tables::Table;
-
 constexpr int switchMs = 180;
-
-QString shownNumber(const Table& table)
-{
-    return table.number.isEmpty() ? QStringLiteral("?") : table.number;
-}
 
 /// What screen readers call a table's switch: "Table 4".
 Text tableName(Prop<QString> number)
@@ -57,29 +50,32 @@ QString formatDuration(qint64 occupiedAt, const QDateTime& now)
     return QString::number(minutes / 60) + "h " + QString::number(minutes % 60) + "m";
 }
 
-TableCard::TableCard(Prop<tables::Table> table, Prop<QDateTime> shownAt)
-    : table_(std::move(table)), shownAt_(std::move(shownAt))
+TableFace TableFace::of(const tables::Table& table, const tables::TablesState& state, const QDateTime& now)
 {
-    bind(this, [this] { setObjectName("table_" + table_().id); });
+    return {.id = table.id,
+            .number = table.number.isEmpty() ? QStringLiteral("?") : table.number,
+            .chairs = table.chairsCount,
+            .occupiedAt = table.occupiedAt,
+            .hasOpenBill = table.hasOpenBill(),
+            .occupied = state.occupiedTableIds.contains(table.id),
+            .elapsed = table.occupiedAt ? std::optional{formatDuration(*table.occupiedAt, now)} : std::nullopt,
+            .mayAct = !state.isActing};
+}
+
+TableCard::TableCard(Prop<TableFace> table) : table_(std::move(table))
+{
+    // Each part follows only the field it shows, so a new table in this place redraws only what differs.
+    bind(this, [this] {
+        const TableFace table = table_();
+        setObjectName("table_" + table.id);
+        number_.set(table.number);
+        chairs_.set(table.chairs);
+        occupied_.set(table.occupied);
+        hasOpenBill_.set(table.hasOpenBill);
+        elapsed_.set(table.elapsed);
+        mayAct_.set(table.mayAct);
+    });
     When{[] { return isMobile(); }, [this] { return phoneTile(); }, [this] { return desktopCard(); }}.attachTo(this);
-}
-
-bool TableCard::isOccupied() const
-{
-    return BlocScope::of<tables::TablesBloc>().state().occupiedTableIds.contains(table_().id);
-}
-
-bool TableCard::hasOpenBill() const
-{
-    return table_().hasOpenBill();
-}
-
-std::optional<QString> TableCard::elapsed() const
-{
-    const Table table = table_();
-    if (!table.occupiedAt)
-        return std::nullopt;
-    return formatDuration(*table.occupiedAt, shownAt_());
 }
 
 QString TableCard::floorId() const
@@ -87,16 +83,12 @@ QString TableCard::floorId() const
     return BlocScope::of<tables::TablesBloc>().state().selectedFloorId.value_or(QString{});
 }
 
-bool TableCard::mayAct() const
-{
-    return !BlocScope::of<tables::TablesBloc>().state().isActing;
-}
-
 Node TableCard::desktopCard()
 {
-    const auto occupied = [this] { return isOccupied(); };
-    const auto free = [this] { return !isOccupied(); };
-    const auto number = [this] { return shownNumber(table_()); };
+    const auto occupied = [this] { return occupied_(); };
+    const auto free = [this] { return !occupied_(); };
+    const auto hasOpenBill = [this] { return hasOpenBill_(); };
+    const auto number = [this] { return number_(); };
 
     const Node occupancySwitch =
         Tappable{{.label = tableName(number),
@@ -123,7 +115,7 @@ Node TableCard::desktopCard()
             .named("tableStatus");
     const Node chairs =
         Row{Icon{Icons::eventSeatOutlined, 14_sp, AppColors::secondaryText},
-            Label{[this] { return QString::number(table_().chairsCount); },
+            Label{[this] { return QString::number(chairs_()); },
                   {.role = TextRole::caption, .weight = 600, .color = AppColors::secondaryText, .ltr = true}}}
             .spacing(3)
             .padding(6, 2)
@@ -132,7 +124,7 @@ Node TableCard::desktopCard()
                         .radius = fullyRounded})
             .named("tableChairs");
 
-    const auto billPill = [this] {
+    const auto billPill = [hasOpenBill] {
         if (hasOpenBill()) {
             return Row{Icon{Icons::receiptLongOutlined, 14_sp, AppColors::info},
                        Label{tr("tableOpenBill"),
@@ -160,7 +152,7 @@ Node TableCard::desktopCard()
                 .named("tableNumber"),
             Label{tr("table"), {.role = TextRole::caption, .color = AppColors::mutedText, .align = Align::center}},
             Gap{6},
-            Keyed{[this, occupied] { return std::pair{occupied(), hasOpenBill()}; },
+            Keyed{[occupied, hasOpenBill] { return std::pair{occupied(), hasOpenBill()}; },
                   [billPill](std::pair<bool, bool> shown) { return shown.first ? billPill() : Node{}; }}
                 .alignSelf(Align::center)
                 .named("tablePill"),
@@ -169,13 +161,13 @@ Node TableCard::desktopCard()
 
     const Node elapsedPill =
         Row{Icon{Icons::schedule, 14_sp, AppColors::warning},
-            Label{[this] { return elapsed().value_or(QString{}); },
+            Label{[this] { return elapsed_().value_or(QString{}); },
                   {.role = TextRole::caption, .weight = 700, .color = AppColors::warning, .maxLines = 1}}}
             .spacing(3)
             .leftToRight()
             .padding(7, 3)
             .decorated({.border = AppColors::warning, .radius = fullyRounded})
-            .visible([this] { return elapsed().has_value(); })
+            .visible([this] { return elapsed_().has_value(); })
             .named("tableElapsed");
     const Node cancelButton =
         Tappable{{.label = tr("cancel"),
@@ -207,25 +199,26 @@ Node TableCard::desktopCard()
     const Text label = [occupied, number] {
         return tr("table")() + " " + number() + ", " + tr(occupied() ? "occupied" : "available")();
     };
-    return Tappable{{.label = label,
-                     .decoration = {.fill = [occupied] { return tableFill(occupied()); },
-                                    .border = [this, occupied] { return tableOutline(occupied(), hasOpenBill()); },
-                                    .borderWidth = [occupied] { return Length(occupied() ? 1.5 : 1); },
-                                    .radius = 16,
-                                    .shadow = AppColors::cardShadow},
-                     .onTap = [this] { open(); }},
-                    Column{Row{occupancySwitch, statusLabel.expanded(), chairs}.spacing(6).padding({12, 12, 12, 0}),
-                           centre.padding(12, 4).expanded(), footer}}
+    return Tappable{
+        {.label = label,
+         .decoration = {.fill = [occupied] { return tableFill(occupied()); },
+                        .border = [occupied, hasOpenBill] { return tableOutline(occupied(), hasOpenBill()); },
+                        .borderWidth = [occupied] { return Length(occupied() ? 1.5 : 1); },
+                        .radius = 16,
+                        .shadow = AppColors::cardShadow},
+         .onTap = [this] { open(); }},
+        Column{Row{occupancySwitch, statusLabel.expanded(), chairs}.spacing(6).padding({12, 12, 12, 0}),
+               centre.padding(12, 4).expanded(), footer}}
         .named("tableOpen");
 }
 
 Node TableCard::phoneTile()
 {
-    return PhoneTableTile{{.number = [this] { return shownNumber(table_()); },
-                           .chairs = [this] { return table_().chairsCount; },
-                           .occupied = [this] { return isOccupied(); },
-                           .hasOpenBill = [this] { return hasOpenBill(); },
-                           .elapsed = [this] { return elapsed(); },
+    return PhoneTableTile{{.number = [this] { return number_(); },
+                           .chairs = [this] { return chairs_(); },
+                           .occupied = [this] { return occupied_(); },
+                           .hasOpenBill = [this] { return hasOpenBill_(); },
+                           .elapsed = [this] { return elapsed_(); },
                            .actionsEnabled = [this] { return mayAct(); },
                            .onOpen = [this] { open(); },
                            .onToggle = [this] { toggleOccupancy(); },
@@ -234,8 +227,8 @@ Node TableCard::phoneTile()
 
 void TableCard::open()
 {
-    const Table table = table_();
-    const QString number = shownNumber(table);
+    const TableFace table = table_();
+    const QString number = table.number;
     auto& operations = BlocScope::of<tables::TableOperations>();
     if (!operations.openTable(this, floorId(), table.id, number))
         return;
@@ -259,9 +252,9 @@ void TableCard::toggleOccupancy()
 {
     if (!mayAct())
         return;
-    const Table table = table_();
-    spawn(BlocScope::of<tables::TableOperations>().toggleTableOccupancy(this, floorId(), table.id, shownNumber(table),
-                                                                        isOccupied()));
+    const TableFace table = table_();
+    spawn(BlocScope::of<tables::TableOperations>().toggleTableOccupancy(this, floorId(), table.id, table.number,
+                                                                        table.occupied));
 }
 
 void TableCard::cancelOrders()
@@ -272,9 +265,8 @@ void TableCard::cancelOrders()
         showNoPermissionToChangeStatus(this);
         return;
     }
-    const Table table = table_();
-    spawn(BlocScope::of<tables::TableOperations>().confirmCancelTableOrders(this, floorId(), table.id,
-                                                                            shownNumber(table)));
+    const TableFace table = table_();
+    spawn(BlocScope::of<tables::TableOperations>().confirmCancelTableOrders(this, floorId(), table.id, table.number));
 }
 
 PhoneTableTile::PhoneTableTile(Options options)

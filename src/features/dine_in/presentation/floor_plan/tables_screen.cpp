@@ -14,7 +14,8 @@ constexpr int gridSpacing = 16;
 /// instead of building new ones.
 struct Slot {
     int index = 0;
-    Table table;
+    TableFace table;
+    bool shown = true;
 
     QString key() const { return QString::number(index); }
     bool operator==(const Slot&) const = default;
@@ -114,36 +115,50 @@ Node TablesScreen::gridBody()
         .named("tablesGridBody");
 }
 
-QList<Table> TablesScreen::listedTables() const
+QList<TableFace> TablesScreen::listedTables() const
 {
     const tables::TablesState& state = bloc_.state();
     const TablesFilter filter = filter_();
-    QList<Table> listed;
-    for (const Table& table : state.tablesForSelectedFloor()) {
+    QList<TableFace> listed;
+    const tables::Floor* floor = state.selectedFloor();
+    if (!floor)
+        return listed;
+    // Elapsed times move when the plan is drawn again: a new state, a filter, a resize, the language.
+    (void)screenWidth();
+    const QDateTime shownAt = now();
+    for (const Table& table : floor->tables) {
+        // The filters count a table taken by its own flag; the cards also by a free queued here.
         const bool occupied = state.isTableOccupied(table);
         if (filter == TablesFilter::all || (filter == TablesFilter::occupied) == occupied)
-            listed.append(table);
+            listed.append(TableFace::of(table, state, shownAt));
     }
     return listed;
 }
 
+bool TablesScreen::anyListedOccupied() const
+{
+    const tables::TablesState& state = bloc_.state();
+    const TablesFilter filter = filter_();
+    const tables::Floor* floor = state.selectedFloor();
+    if (!floor || filter == TablesFilter::available)
+        return false;
+    return std::ranges::any_of(floor->tables, [&state](const Table& table) { return state.isTableOccupied(table); });
+}
+
 Node TablesScreen::cards(const Group& grid, Prop<Length> height)
 {
-    // Elapsed times are counted to the moment the plan was last drawn; nothing ticks on its own.
-    const Prop<QDateTime> shownAt = [this] {
-        (void)bloc_.state();
-        (void)filter_();
-        (void)screenWidth();
-        return now();
-    };
-    const auto slots = [this] {
+    // A card once built stays, hidden while its place is empty, so that switching back builds nothing.
+    const auto slots = [this, built = qsizetype{0}]() mutable {
+        const QList<TableFace> faces = listedTables();
+        built = std::max(built, faces.size());
         QList<Slot> listed;
-        for (const Table& table : listedTables())
-            listed.append({static_cast<int>(listed.size()), table});
+        for (qsizetype index = 0; index < built; ++index)
+            listed.append({static_cast<int>(index), faces.value(index), index < faces.size()});
         return listed;
     };
-    return grid.each(slots, &Slot::key, [shownAt, height](const Prop<Slot>& slot) {
-        return Node{new TableCard{[slot] { return slot().table; }, shownAt}}.height(height);
+    return grid.each(slots, &Slot::key, [height](const Prop<Slot>& slot) {
+        return Node{new TableCard{[slot] { return slot().table; }}}.height(height).visible(
+            [slot] { return slot().shown; });
     });
 }
 
@@ -188,11 +203,7 @@ Node TablesScreen::tablesGrid()
 Node TablesScreen::phoneGrid()
 {
     const auto none = [this] { return listedTables().isEmpty(); };
-    const auto anyOccupied = [this] {
-        const tables::TablesState& state = bloc_.state();
-        return std::ranges::any_of(listedTables(),
-                                   [&state](const Table& table) { return state.isTableOccupied(table); });
-    };
+    const auto anyOccupied = [this] { return anyListedOccupied(); };
     const Group grid = Grid{[](int) {
                            return PhoneTableTile::columnsFor(screenWidth() - 2 * (16_pd).px(), (10_pd).px());
                        }}.spacing(10_pd);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/dine_in/presentation/floor_plan/floor_plan_parts.h"
+#include "features/dine_in/presentation/floor_plan/table_card.h"
 #include "features/tables/presentation/tables_bloc.h"
 #include "shared/ui.h"
 
@@ -31,7 +32,9 @@ private:
     Node errorState();
 
     /// The selected floor's tables that pass the filter, in the server's order.
-    QList<tables::Table> listedTables() const;
+    QList<TableFace> listedTables() const;
+    /// Whether a listed table is taken, by the filters' rule.
+    bool anyListedOccupied() const;
     Node cards(const Group& grid, Prop<Length> height);
     Task<> refreshFloors();
     void setFilter(TablesFilter filter) { filter_.set(filter); }
