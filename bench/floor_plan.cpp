@@ -7,6 +7,7 @@
 #include "support/till_window.h"
 #include "support/ui.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 
 namespace vantrel::test {
@@ -16,11 +17,11 @@ constexpr int floorsShown = 3;
 constexpr int tablesPerFloor = 40;
 constexpr int switches = 60;
 
+/// The state holder's turn, then the posted layouts and the update requests, which paint what the switch changed.
 void drainPostedEvents()
 {
     for (int pass = 0; pass < 6; ++pass)
         QCoreApplication::sendPostedEvents();
-    window().repaint();
 }
 
 /// Three floors of forty tables, about a third of them taken.
@@ -61,14 +62,13 @@ VANTREL_BENCH(floorPlan)
     for (int round = 0; round < switches; ++round) {
         // Floor switches, and every fourth round a filter's tap and back.
         if (round % 4 == 3) {
-            times.push_back(bench::millisecondsOf([] {
-                tap("statOccupied");
-                drainPostedEvents();
-            }));
-            times.push_back(bench::millisecondsOf([] {
-                tap("statOccupied");
-                drainPostedEvents();
-            }));
+            auto& pill = static_cast<QAbstractButton&>(waitFor("statOccupied"));
+            for (int tapped = 0; tapped < 2; ++tapped) {
+                times.push_back(bench::millisecondsOf([&] {
+                    pill.click();
+                    drainPostedEvents();
+                }));
+            }
             continue;
         }
         const QString floorId = tables.floors().at((round + 1) % floorsShown).id;

@@ -67,6 +67,13 @@ protected:
         return static_cast<int>(across.size());
     }
 
+    /// What a screen reader hears of a table's card.
+    static QString described(const QString& tableId)
+    {
+        const QWidget* card = find("table_" + tableId + "/tableOpen");
+        return card ? card->accessibleName() : QString{};
+    }
+
     void parkTab(const QString& tableId)
     {
         sl.get<cart::HeldOrdersRepository>().add(
@@ -92,12 +99,12 @@ TEST(FloorPlanTexts, ElapsedTimeIsWholeMinutesAndHours)
 TEST_F(FloorPlan, TheSamplePlanShowsEveryKindOfCard)
 {
     openPlan();
-    EXPECT_EQ(textOf("table_table-1-1/tableStatus"), "Available");
-    EXPECT_TRUE(shows("Tap to open"));
-    EXPECT_EQ(textOf("table_table-1-6/tableStatus"), "Occupied");
-    EXPECT_EQ(textOf("table_table-1-6/tablePill"), "Open bill");
-    EXPECT_EQ(textOf("table_table-1-9/tablePill"), "No bill");
-    EXPECT_EQ(textOf("table_table-1-8/tableElapsed"), "2h 5m");
+    EXPECT_EQ(described("table-1-1"), "Table 1, Available, 2 chairs");
+    EXPECT_EQ(described("table-1-6"), "Table 6, Occupied, Open bill, 25m, 4 chairs");
+    EXPECT_EQ(described("table-1-9"), "Table 9, Occupied, No bill, 10m, 8 chairs");
+    EXPECT_TRUE(described("table-1-8").contains(", 2h 5m,"));
+    EXPECT_FALSE(find("table_table-1-1/tableCancel"));
+    EXPECT_TRUE(find("table_table-1-9/tableCancel")) << "also without a bill";
     const int taken = tables().occupiedCount();
     EXPECT_EQ(textOf("statOccupied"), QString::number(taken) + " Occupied");
     EXPECT_EQ(textOf("statTables"), QString::number(tables().totalTablesCount()) + " Tables");
@@ -233,14 +240,13 @@ TEST_F(FloorPlan, ATableHoldingATabParkedHereIsNotFreed)
 {
     openPlan();
     parkTab("table-1-3");
-    EXPECT_EQ(textOf("table_table-1-3/tableStatus"), "Occupied");
-    EXPECT_EQ(textOf("table_table-1-3/tablePill"), "No bill");
+    EXPECT_TRUE(described("table-1-3").startsWith("Table 3, Occupied, No bill"));
     tap("table_table-1-3/tableSwitch");
     tap("dialogConfirm");
     waitUntil([] { return !toastText().isEmpty(); }, "the refusal");
     EXPECT_EQ(toastText(), "الطاولة بها طلبات غير مدفوعة");
     EXPECT_EQ(office.count(putTable), 0);
-    EXPECT_EQ(textOf("table_table-1-3/tableStatus"), "Occupied");
+    EXPECT_TRUE(described("table-1-3").startsWith("Table 3, Occupied"));
 }
 
 TEST_F(FloorPlan, AFreeWithoutAConnectionWaitsForTheServer)
@@ -251,7 +257,7 @@ TEST_F(FloorPlan, AFreeWithoutAConnectionWaitsForTheServer)
     tap("dialogConfirm");
     waitUntil([] { return !toastText().isEmpty(); }, "the notice");
     EXPECT_EQ(toastText(), "Table 9 freed — sent once the connection is back");
-    EXPECT_EQ(textOf("table_table-1-9/tableStatus"), "Available");
+    EXPECT_TRUE(described("table-1-9").startsWith("Table 9, Available"));
     EXPECT_EQ(office.count(putTable), 0);
 
     setOnline(true);

@@ -38,6 +38,158 @@ Node slidingSwitch(Prop<bool> atEnd, Prop<bool> enabled, Prop<Color> track, Prop
         .height(height);
 }
 
+// The desktop card's layout, in logical pixels.
+constexpr double desktopInset = 12;
+constexpr double desktopHeaderHeight = 20;
+constexpr double desktopSwitchWidth = 36;
+constexpr double desktopFooterHeight = 44;
+constexpr double desktopFooterPill = 24;
+
+/// The card's texts as last laid out: a repaint shapes only the texts that changed.
+class TextCache {
+public:
+    enum Slot { number, caption, status, chairs, footer, pill, elapsed, count };
+
+    const TextBlock& at(Slot slot, const QString& text, const TextStyle& style)
+    {
+        TextBlock fresh{text, style};
+        TextBlock& kept = blocks_.at(slot);
+        if (!kept.looksLike(fresh))
+            kept = std::move(fresh);
+        return kept;
+    }
+
+private:
+    std::array<TextBlock, count> blocks_;
+};
+
+/// What the desktop card paints.
+struct DesktopFace {
+    QString number;
+    int chairs = 0;
+    bool occupied = false;
+    bool hasOpenBill = false;
+    std::optional<QString> elapsed;
+};
+
+/// A pill of an icon and a text, `height` high, from `at` (given for left to right) or centred across the card.
+void paintPill(QPainter& painter, const QRectF& card, QPointF at, double height, Icons icon, const TextBlock& words,
+               Color color, const Decoration& look, bool centred = false, bool leftToRight = false)
+{
+    const double iconSide = (14_sp).px();
+    const double padding = 8;
+    const double gap = 4;
+    const double width = std::min(padding * 2 + iconSide + gap + words.naturalWidth(), card.width() - 2 * desktopInset);
+    const double left = centred ? card.center().x() - width / 2 : at.x();
+    const QRectF pill{left, at.y(), width, height};
+    const QRectF shown = mirrored(pill, card);
+    paintDecoration(painter, shown, look);
+    // The icon leads in the reading direction.
+    const QRectF iconArea{pill.left() + padding, pill.top(), iconSide, height};
+    const QRectF textArea{iconArea.right() + gap, pill.top(), pill.right() - padding - iconArea.right() - gap, height};
+    // A time reads left to right in Arabic too, its clock first.
+    const auto inside = [&](const QRectF& part) {
+        if (!leftToRight)
+            return mirrored(part, card);
+        return part.translated(shown.left() - pill.left(), 0);
+    };
+    paintIcon(painter, inside(iconArea), icon, 14_sp, color);
+    words.paint(painter, inside(textArea), color.resolve());
+}
+
+TextStyle pillStyle(Color color)
+{
+    return {.role = TextRole::caption, .weight = 700, .color = color, .maxLines = 1, .ltr = true};
+}
+
+void paintDesktopCard(QPainter& painter, const QRectF& card, const DesktopFace& face, TextCache& texts)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    const Color status = face.occupied ? AppColors::warning : AppColors::success;
+
+    // Header: the switch (a widget) at the start, then the status, and the chairs at the end.
+    const double headerTop = card.top() + desktopInset;
+    const QString chairs = QString::number(face.chairs);
+    const TextStyle chairsStyle{
+        .role = TextRole::caption, .weight = 600, .color = AppColors::secondaryText, .maxLines = 1, .ltr = true};
+    const TextBlock& chairsText = texts.at(TextCache::chairs, chairs, chairsStyle);
+    const double chairsWidth = 6 * 2 + (14_sp).px() + 3 + chairsText.naturalWidth();
+    const QRectF chairsPill{card.right() - desktopInset - chairsWidth, headerTop, chairsWidth, desktopHeaderHeight};
+    paintDecoration(painter, mirrored(chairsPill, card),
+                    {.fill = face.occupied ? AppColors::cardColor : AppColors::subtleBg,
+                     .border = AppColors::borderColor,
+                     .radius = fullyRounded});
+    const QRectF seat{chairsPill.left() + 6, headerTop, (14_sp).px(), desktopHeaderHeight};
+    paintIcon(painter, mirrored(seat, card), Icons::eventSeatOutlined, 14_sp, AppColors::secondaryText);
+    chairsText.paint(
+        painter,
+        mirrored(QRectF{seat.right() + 3, headerTop, chairsText.naturalWidth() + 1.0, desktopHeaderHeight}, card),
+        AppColors::secondaryText.resolve());
+
+    const double dotLeft = card.left() + desktopInset + desktopSwitchWidth + 6;
+    const QRectF dot{dotLeft, headerTop + desktopHeaderHeight / 2 - 4, 8, 8};
+    paintDecoration(painter, mirrored(dot, card), {.fill = status, .radius = fullyRounded});
+    const QRectF statusArea{dot.right() + 5, headerTop, chairsPill.left() - 6 - dot.right() - 5, desktopHeaderHeight};
+    texts
+        .at(TextCache::status, tr(face.occupied ? "occupied" : "available")(),
+            {.role = TextRole::caption, .weight = 700, .color = status, .maxLines = 1})
+        .paint(painter, mirrored(statusArea, card), status.resolve());
+
+    // Footer, under its border.
+    const double footerTop = card.bottom() - desktopFooterHeight;
+    painter.fillRect(QRectF{card.left(), footerTop, card.width(), 1},
+                     (face.occupied ? AppColors::warning.withAlpha(0.35) : AppColors::divider).resolve());
+    const double footerPillTop = footerTop + (desktopFooterHeight - desktopFooterPill) / 2;
+    if (face.occupied) {
+        if (face.elapsed) {
+            paintPill(painter, card, {card.left() + desktopInset, footerPillTop}, desktopFooterPill, Icons::schedule,
+                      texts.at(TextCache::elapsed, *face.elapsed, pillStyle(AppColors::warning)), AppColors::warning,
+                      {.border = AppColors::warning, .radius = fullyRounded}, false, true);
+        }
+    } else {
+        const double arrow = (16_sp).px();
+        const QRectF words{card.left() + desktopInset, footerTop, card.width() - 2 * desktopInset - arrow - 6,
+                           desktopFooterHeight};
+        texts
+            .at(TextCache::footer, tr("tapToOpen")(),
+                {.role = TextRole::caption, .weight = 600, .color = AppColors::accent, .maxLines = 1})
+            .paint(painter, mirrored(words, card), AppColors::accent.resolve());
+        paintIcon(painter,
+                  mirrored(QRectF{card.right() - desktopInset - arrow, footerTop, arrow, desktopFooterHeight}, card),
+                  Icons::arrowForward, 16_sp, AppColors::accent);
+    }
+
+    // The centre: the number, the word "table" and, on a taken table, whether it has a bill.
+    const TextStyle numberStyle{
+        .role = TextRole::display, .size = 40_sp, .weight = 800, .align = Align::center, .maxLines = 1, .ltr = true};
+    const TextStyle captionStyle{
+        .role = TextRole::caption, .color = AppColors::mutedText, .align = Align::center, .maxLines = 1};
+    const double inner = card.width() - 2 * desktopInset;
+    const TextBlock& numberText = texts.at(TextCache::number, face.number, numberStyle);
+    const TextBlock& caption = texts.at(TextCache::caption, tr("table")(), captionStyle);
+    const double numberHeight = numberText.heightAt(static_cast<int>(inner));
+    const double captionHeight = caption.heightAt(static_cast<int>(inner));
+    const double pillHeight = face.occupied ? desktopFooterPill + 6 : 0;
+    const double top = headerTop + desktopHeaderHeight;
+    const double room = footerTop - top;
+    double y = top + std::max(0.0, (room - numberHeight - captionHeight - pillHeight) / 2);
+    numberText.paint(painter, {card.left() + desktopInset, y, inner, numberHeight}, AppColors::titleColor.resolve());
+    y += numberHeight;
+    caption.paint(painter, {card.left() + desktopInset, y, inner, captionHeight}, AppColors::mutedText.resolve());
+    y += captionHeight + 6;
+    if (!face.occupied)
+        return;
+    if (face.hasOpenBill) {
+        paintPill(painter, card, {0, y}, desktopFooterPill, Icons::receiptLongOutlined,
+                  texts.at(TextCache::pill, tr("tableOpenBill")(), pillStyle(AppColors::info)), AppColors::info,
+                  {.fill = laidOver(AppColors::infoBg, AppColors::cardColor), .radius = fullyRounded}, true);
+    } else {
+        paintPill(painter, card, {0, y}, desktopFooterPill, Icons::panToolOutlined,
+                  texts.at(TextCache::pill, tr("tableNoBill")(), pillStyle(AppColors::warning)), AppColors::warning,
+                  {.fill = AppColors::cardColor, .border = AppColors::warning, .radius = fullyRounded}, true);
+    }
+}
+
 } // namespace
 
 QString formatDuration(qint64 occupiedAt, const QDateTime& now)
@@ -90,85 +242,18 @@ Node TableCard::desktopCard()
     const auto hasOpenBill = [this] { return hasOpenBill_(); };
     const auto number = [this] { return number_(); };
 
-    const Node occupancySwitch =
-        Tappable{{.label = tableName(number),
-                  .enabled = [this] { return mayAct(); },
-                  .selected = free,
-                  .decoration = {.radius = fullyRounded},
-                  .onTap = [this] { toggleOccupancy(); },
-                  .role = Tappable::Role::toggleSwitch},
-                 slidingSwitch(
-                     free, [this] { return mayAct(); },
-                     [free] { return free() ? AppColors::success : AppColors::placeholder; }, AppColors::white, 36, 20)}
-            .named("tableSwitch");
-    const Node statusLabel =
-        Row{Box{{.fill = [occupied] { return occupied() ? AppColors::warning : AppColors::success; },
-                 .radius = fullyRounded}}
-                .size(8),
-            Label{[occupied] { return tr(occupied() ? "occupied" : "available")(); },
-                  {.role = TextRole::caption,
-                   .weight = 700,
-                   .color = [occupied] { return occupied() ? AppColors::warning : AppColors::success; },
-                   .maxLines = 1}}
-                .expanded()}
-            .spacing(5)
-            .named("tableStatus");
-    const Node chairs =
-        Row{Icon{Icons::eventSeatOutlined, 14_sp, AppColors::secondaryText},
-            Label{[this] { return QString::number(chairs_()); },
-                  {.role = TextRole::caption, .weight = 600, .color = AppColors::secondaryText, .ltr = true}}}
-            .spacing(3)
-            .padding(6, 2)
-            .decorated({.fill = [occupied] { return occupied() ? AppColors::cardColor : AppColors::subtleBg; },
-                        .border = AppColors::borderColor,
-                        .radius = fullyRounded})
-            .named("tableChairs");
-
-    const auto billPill = [hasOpenBill] {
-        if (hasOpenBill()) {
-            return Row{Icon{Icons::receiptLongOutlined, 14_sp, AppColors::info},
-                       Label{tr("tableOpenBill"),
-                             {.role = TextRole::caption, .weight = 600, .color = AppColors::info, .maxLines = 1}}}
-                .spacing(4)
-                .padding(10, 4)
-                .decorated({.fill = laidOver(AppColors::infoBg, AppColors::cardColor), .radius = fullyRounded});
-        }
-        return Row{Icon{Icons::panToolOutlined, 14_sp, AppColors::warning},
-                   Label{tr("tableNoBill"),
-                         {.role = TextRole::caption, .weight = 600, .color = AppColors::warning, .maxLines = 1}}}
-            .spacing(4)
-            .padding(10, 4)
-            .decorated({.fill = AppColors::cardColor, .border = AppColors::warning, .radius = fullyRounded});
-    };
-    const Node centre =
-        Column{
-            Label{number,
-                  {.role = TextRole::display,
-                   .size = 40_sp,
-                   .weight = 800,
-                   .align = Align::center,
-                   .ltr = true,
-                   .shrinkToFit = true}}
-                .named("tableNumber"),
-            Label{tr("table"), {.role = TextRole::caption, .color = AppColors::mutedText, .align = Align::center}},
-            Gap{6},
-            Keyed{[occupied, hasOpenBill] { return std::pair{occupied(), hasOpenBill()}; },
-                  [billPill](std::pair<bool, bool> shown) { return shown.first ? billPill() : Node{}; }}
-                .alignSelf(Align::center)
-                .named("tablePill"),
-        }
-            .justify(Align::center);
-
-    const Node elapsedPill =
-        Row{Icon{Icons::schedule, 14_sp, AppColors::warning},
-            Label{[this] { return elapsed_().value_or(QString{}); },
-                  {.role = TextRole::caption, .weight = 700, .color = AppColors::warning, .maxLines = 1}}}
-            .spacing(3)
-            .leftToRight()
-            .padding(7, 3)
-            .decorated({.border = AppColors::warning, .radius = fullyRounded})
-            .visible([this] { return elapsed_().has_value(); })
-            .named("tableElapsed");
+    // The card is painted; only its two controls are widgets, so a new table in this place costs a repaint.
+    const Node occupancySwitch = Tappable{{.label = tableName(number),
+                                           .enabled = [this] { return mayAct(); },
+                                           .selected = free,
+                                           .decoration = {.radius = fullyRounded},
+                                           .onTap = [this] { toggleOccupancy(); },
+                                           .role = Tappable::Role::toggleSwitch},
+                                          slidingSwitch(
+                                              free, [this] { return mayAct(); },
+                                              [free] { return free() ? AppColors::success : AppColors::placeholder; },
+                                              AppColors::white, desktopSwitchWidth, desktopHeaderHeight)}
+                                     .named("tableSwitch");
     const Node cancelButton =
         Tappable{{.label = tr("cancel"),
                   .enabled = [this] { return mayAct(); },
@@ -179,36 +264,41 @@ Node TableCard::desktopCard()
                      Label{tr("cancel"),
                            {.role = TextRole::caption, .weight = 700, .color = AppColors::danger, .maxLines = 1}}}
                      .spacing(3)
-                     .padding(7, 4)}
+                     .padding(7, 0)}
+            .height(desktopFooterPill)
             .named("tableCancel");
-    const Node takenFooter = Row{elapsedPill, Spacer{}, cancelButton}.spacing(6).visible(occupied);
-    const Node freeFooter =
-        Row{Label{tr("tapToOpen"),
-                  {.role = TextRole::caption, .weight = 600, .color = AppColors::accent, .maxLines = 1}}
-                .expanded(),
-            Icon{Icons::arrowForward, 16_sp, AppColors::accent}}
-            .spacing(6)
-            .visible(free);
-    const Node footer =
-        Stack{takenFooter, freeFooter}
-            .padding({12, 10, 12, 12})
-            .decorated(
-                {.border = [occupied] { return occupied() ? AppColors::warning.withAlpha(0.35) : AppColors::divider; },
-                 .borderSides = Sides::top});
+    const Node face = Canvas{[this, texts = std::make_shared<TextCache>()](QPainter& painter, const QRectF& area) {
+        paintDesktopCard(painter, area,
+                         {.number = number_(),
+                          .chairs = chairs_(),
+                          .occupied = occupied_(),
+                          .hasOpenBill = hasOpenBill_(),
+                          .elapsed = elapsed_()},
+                         *texts);
+    }};
+    const Node controls =
+        Column{Row{occupancySwitch, Spacer{}}.padding({desktopInset, desktopInset, desktopInset, 0}), Spacer{},
+               Row{Spacer{}, cancelButton}
+                   .padding({desktopInset, 0, desktopInset, (desktopFooterHeight - desktopFooterPill) / 2})
+                   .visible(occupied)};
 
-    const Text label = [occupied, number] {
-        return tr("table")() + " " + number() + ", " + tr(occupied() ? "occupied" : "available")();
+    const Text label = [occupied, hasOpenBill, number, this] {
+        QStringList parts{tr("table")() + " " + number(), tr(occupied() ? "occupied" : "available")()};
+        if (occupied())
+            parts.append(tr(hasOpenBill() ? "tableOpenBill" : "tableNoBill")());
+        if (occupied() && elapsed_())
+            parts.append(*elapsed_());
+        parts.append(tr("tableChairsCount").with("count", chairs_())());
+        return parts.join(", ");
     };
     return Tappable{
         {.label = label,
          .decoration = {.fill = [occupied] { return tableFill(occupied()); },
                         .border = [occupied, hasOpenBill] { return tableOutline(occupied(), hasOpenBill()); },
                         .borderWidth = [occupied] { return Length(occupied() ? 1.5 : 1); },
-                        .radius = 16,
-                        .shadow = AppColors::cardShadow},
+                        .radius = 16},
          .onTap = [this] { open(); }},
-        Column{Row{occupancySwitch, statusLabel.expanded(), chairs}.spacing(6).padding({12, 12, 12, 0}),
-               centre.padding(12, 4).expanded(), footer}}
+        Stack{face, controls}}
         .named("tableOpen");
 }
 

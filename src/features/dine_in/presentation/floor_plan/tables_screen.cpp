@@ -21,6 +21,17 @@ struct Slot {
     bool operator==(const Slot&) const = default;
 };
 
+/// The grids count their columns by the window's width, not their own: lay them out again when it changes.
+void followWindowWidth(const Group& grid)
+{
+    QWidget* widget = grid.widget();
+    bind(widget, [widget] {
+        (void)screenWidth();
+        if (widget->layout())
+            widget->layout()->invalidate();
+    });
+}
+
 /// A thin bar that runs while the floors are read.
 Node loadingBar()
 {
@@ -194,6 +205,7 @@ Node TablesScreen::tablesGrid()
 {
     const auto none = [this] { return listedTables().isEmpty(); };
     const Group grid = Grid{[](int) { return tablesColumns(screenWidth()); }}.spacing(gridSpacing);
+    followWindowWidth(grid);
     return Column{
         Column{cards(grid, 236_h)}.padding({24, 0, 24, 24}).visible([none] { return !none(); }).named("tablesGrid"),
         When{none, [this] { return emptyFilter(); }}.expanded(),
@@ -207,6 +219,7 @@ Node TablesScreen::phoneGrid()
     const Group grid = Grid{[](int) {
                            return PhoneTableTile::columnsFor(screenWidth() - 2 * (16_pd).px(), (10_pd).px());
                        }}.spacing(10_pd);
+    followWindowWidth(grid);
     const Node hint =
         Row{Icon{Icons::infoOutlined, 16_psp, AppColors::placeholder},
             Label{tr("tablesTapHint"), {.size = 12_psp, .color = AppColors::mutedText, .lineHeight = 1.5}}.expanded()}
