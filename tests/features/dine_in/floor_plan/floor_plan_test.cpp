@@ -5,6 +5,8 @@
 #include "shared/navigation/navigator.h"
 #include "support/journey.h"
 
+#include <QAbstractButton>
+
 #include <set>
 
 namespace vantrel::dine_in {
@@ -74,6 +76,11 @@ protected:
         return card ? card->accessibleName() : QString{};
     }
 
+    static bool switchIsOn(const QString& tableId)
+    {
+        return static_cast<QAbstractButton&>(waitFor("table_" + tableId + "/tableSwitch")).isChecked();
+    }
+
     void parkTab(const QString& tableId)
     {
         sl.get<cart::HeldOrdersRepository>().add(
@@ -103,6 +110,8 @@ TEST_F(FloorPlan, TheSamplePlanShowsEveryKindOfCard)
     EXPECT_EQ(described("table-1-6"), "Table 6, Occupied, Open bill, 25m, 4 chairs");
     EXPECT_EQ(described("table-1-9"), "Table 9, Occupied, No bill, 10m, 8 chairs");
     EXPECT_TRUE(described("table-1-8").contains(", 2h 5m,"));
+    EXPECT_FALSE(switchIsOn("table-1-6")) << "on while the table is free";
+    EXPECT_TRUE(switchIsOn("table-1-1"));
     EXPECT_FALSE(find("table_table-1-1/tableCancel"));
     EXPECT_TRUE(find("table_table-1-9/tableCancel")) << "also without a bill";
     const int taken = tables().occupiedCount();
@@ -195,6 +204,8 @@ TEST_F(FloorPlan, OnAPhoneTheTilesGrowOnceATableIsTaken)
     EXPECT_EQ(textOf("floorTableCount"), "10 tables");
     EXPECT_EQ(textOf("floorHeading"), "Floor 1 tables");
     ASSERT_TRUE(find("floorSelector/segment_0") || find(QString{"floorSelector/floor_"} + sample::groundFloor));
+    EXPECT_TRUE(switchIsOn("table-1-6")) << "the phone's switch is on while the table is taken";
+    EXPECT_FALSE(switchIsOn("table-1-1"));
     const int tall = cards().first()->height();
     EXPECT_EQ(tall, qRound((176_pd).px()));
 
@@ -265,6 +276,32 @@ TEST_F(FloorPlan, AFreeWithoutAConnectionWaitsForTheServer)
     ASSERT_EVENTUALLY(office.count(putTable) == 1);
     EXPECT_EQ(office.lastRequest(putTable).json, Json::parse(R"({"occupied":false})"));
     EXPECT_FALSE(office.state().table(sample::seatedNoBillTable).occupied);
+}
+
+TEST_F(FloorPlan, CancellingAllFromTheCardSaysWhatFailedAndKeepsTheTableTaken)
+{
+    for (int round = 0; round < 4; ++round)
+        office.call(sample::cashier, "POST", "/dashboard/cashier/make-order",
+                    sample::tableRound(sample::hummus, 1, "table-1-3"));
+    openPlan();
+    office.failOnce("POST /dashboard/cashier/orders/*/cancel", Fault::error(500));
+    tap("table_table-1-3/tableCancel");
+    tap("dialogConfirm");
+    waitUntil([] { return toastText().contains("cancelled"); }, "the outcome");
+    EXPECT_EQ(toastText(), "3 cancelled, 1 failed. Try again.");
+    waitUntil([] { return !tables().isLoading(); }, "the floors");
+    settle();
+    EXPECT_TRUE(described("table-1-3").startsWith("Table 3, Occupied, Open bill"));
+}
+
+TEST_F(FloorPlan, AParkedTabIsRecalledFromItsCard)
+{
+    openPlan();
+    parkTab("table-1-3");
+    tap("table_table-1-3/tableOpen");
+    EXPECT_EQ(toastText(), "The order of table 3 is in the cart");
+    EXPECT_EQ(sl.get<cart::HeldOrdersRepository>().recalledId(), "tab-table-1-3");
+    waitUntil([] { return !pageNames().contains(Routes::tables); }, "the way home");
 }
 
 TEST_F(FloorPlan, AWaiterWithoutTheRightIsToldSoAndNothingIsSent)
