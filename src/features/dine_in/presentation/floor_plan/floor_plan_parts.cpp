@@ -139,13 +139,16 @@ Node legendDot(Color color, const Text& label)
         .spacing(4_pd);
 }
 
-Node placeholderCard()
+/// An icon, a line and two lines to come, in the card's shape.
+Node placeholderCard(bool phone)
 {
-    return Column{Shimmer{8}.size(32), Shimmer{6}.height(12).width(80), Shimmer{6}.height(10),
-                  Shimmer{6}.height(10).width(120)}
-        .spacing(10)
-        .padding(16)
-        .decorated({.fill = AppColors::cardColor, .border = AppColors::borderColor, .radius = 16});
+    const double scale = phone ? 0.7 : 1;
+    return Column{Shimmer{8}.size(32 * scale), Shimmer{6}.height(12 * scale).width(80 * scale),
+                  Shimmer{6}.height(10 * scale), Shimmer{6}.height(10 * scale).width(120 * scale)}
+        .spacing(10 * scale)
+        .align(Align::center)
+        .padding(16 * scale)
+        .decorated({.fill = AppColors::cardColor, .border = AppColors::borderColor, .radius = phone ? 14_pd : 16});
 }
 
 } // namespace
@@ -269,7 +272,7 @@ Node tablesSkeleton()
                      const bool phone = isMobile();
                      const Group grid = Grid{across}.spacing(phone ? Length((10_pd).px()) : Length(16));
                      for (int cell = 0; cell < across * 3; ++cell)
-                         grid.add(placeholderCard().height(phone ? 134_pd : 236_h));
+                         grid.add(placeholderCard(phone).height(phone ? 134_pd : 236_h));
                      const Length inset = phone ? 16 : 24;
                      return Column{grid, Spacer{}}.padding({inset, 16, inset, 24});
                  }}
