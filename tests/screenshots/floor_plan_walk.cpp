@@ -49,10 +49,11 @@ TEST_P(Walk, TablesWithoutFloors)
     office.failAlways(listFloors, Fault::error(500));
     open();
     signInAs();
-    office.failOnce(listFloors, Fault::hang());
+    office.failAlways(listFloors, Fault::hang());
     rootNavigatorKey->pushNamed(Routes::tables);
     waitFor("tablesSkeleton");
     shot("tables-loading");
+    office.failAlways(listFloors, Fault::error(500));
     office.dropHeld();
     waitFor("tablesFailed");
     shot("tables-failed");

@@ -151,15 +151,16 @@ TEST_F(FloorPlan, AFailedRefreshKeepsTheCardsUnderTheStrip)
 
 TEST_F(FloorPlan, WithoutFloorsTheBodySaysWhy)
 {
-    // Nothing is cached either: every read fails until the plan's first one hangs.
+    // Nothing is cached either: every read fails, and then hangs while the plan opens.
     office.addSampleTables();
     office.failAlways(getFloors, Fault::error(500));
     openWindow();
     signInAs(sample::cashier);
-    office.failOnce(getFloors, Fault::hang());
+    office.failAlways(getFloors, Fault::hang());
     rootNavigatorKey->pushNamed(Routes::tables);
     waitFor("tablesSkeleton");
     EXPECT_FALSE(find("refresh")->isEnabled()) << "a read runs";
+    office.failAlways(getFloors, Fault::error(500));
     office.dropHeld();
     waitFor("tablesFailed");
     EXPECT_FALSE(textOf("tablesError").isEmpty());
