@@ -10,6 +10,7 @@
 #include "features/cash_drawer/presentation/history/drawers_history_screen.h"
 #include "features/cash_drawer/presentation/home/cash_drawer_screen.h"
 #include "features/checkout/presentation/nearpay_settings_screen.h"
+#include "features/dine_in/presentation/floor_plan/tables_screen.h"
 #include "features/driver/presentation/driver_orders_screen.h"
 #include "features/kitchen/presentation/screens/kitchen_screen.h"
 #include "features/online_orders/presentation/menu_orders_screen.h"
@@ -56,6 +57,7 @@ const QHash<QString, PageBuilder>& pages()
         {Routes::kitchen, page<kitchen::KitchenScreen>},
         {Routes::driver, page<driver::DriverOrdersScreen>},
         {Routes::orders, page<order_history::OrdersScreen>},
+        {Routes::tables, page<dine_in::TablesScreen>},
         {Routes::appSettings, page<settings::AppSettingsScreen>},
         {Routes::printerSettings, page<settings::PrinterSettingsScreen>},
         {Routes::apps, page<auth::AppsScreen>},

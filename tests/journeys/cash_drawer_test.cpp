@@ -119,6 +119,9 @@ TEST_F(CashDrawer, EachBlockerHasItsRowAndItsWayOut)
     waitForPage(Routes::closeCashDrawer);
     waitUntilGone("blocker_unassigned");
     EXPECT_TRUE(find("blocker_tables"));
+    tap("blocker_tables/wayOut");
+    waitForPage(Routes::tables);
+    waitFor("table_" + QString{sample::firstTable});
 }
 
 TEST_F(CashDrawer, ClosingSendsTheCountWarnsOfUncheckedOrdersAndPrintsTheSettlement)

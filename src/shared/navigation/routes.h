@@ -13,6 +13,7 @@ inline constexpr auto login = "/login";
 inline constexpr auto otp = "/otp";
 inline constexpr auto pos = "/pos";
 inline constexpr auto orders = "/orders";
+inline constexpr auto tables = "/tables";
 inline constexpr auto reports = "/reports";
 inline constexpr auto apps = "/apps";
 inline constexpr auto printerSettings = "/printer-settings";

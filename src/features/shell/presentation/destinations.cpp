@@ -19,7 +19,7 @@ Entry entryOf(Destination destination)
 {
     switch (destination) {
     case Destination::pos: break;
-    case Destination::tables: return {"tables", "/tables", tr("tables")};
+    case Destination::tables: return {"tables", Routes::tables, tr("tables")};
     case Destination::orders: return {"orders", Routes::orders, tr("orders")};
     case Destination::menuOrders: return {"menuOrders", Routes::menuOrders, tr("menuOrders")};
     case Destination::reports: return {"reports", Routes::reports, tr("reportsTitle")};

@@ -76,6 +76,7 @@ Node CloseCashDrawerScreen::checkStep()
         if (!blockers.isBlocked())
             return {};
         const bool hasOrdersScreen = Navigator::of(this).hasRoute(Routes::orders);
+        const bool hasTablesScreen = Navigator::of(this).hasRoute(Routes::tables);
         const DrawerCloseBlockCard card{
             {.blockers = blockers,
              .checking = checking_,
@@ -84,6 +85,7 @@ Node CloseCashDrawerScreen::checkStep()
              .attachOrders = [this] { visit(Routes::attachOrders); },
              .syncNow = [this] { syncNow(); },
              .openPendingOrders = hasOrdersScreen ? Callback{[this] { visit(Routes::orders); }} : nullptr,
+             .openTables = hasTablesScreen ? Callback{[this] { visit(Routes::tables); }} : nullptr,
              .recheck = [this] { recheckBlockers(); }}};
         return Step{1, tr("closeStepCheck"), AppColors::warning, {}, card};
     };

@@ -1,0 +1,470 @@
+#include "features/dine_in/presentation/floor_plan/table_card.h"
+
+#include "core/auth/access.h"
+#include "features/auth/presentation/auth_bloc.h"
+#include "features/dine_in/presentation/floor_plan/floor_plan_look.h"
+#include "features/dine_in/presentation/session/table_session_screen.h"
+#include "features/menu/domain/branch_repository.h"
+#include "features/tables/presentation/table_operations.h"
+#include "features/tables/presentation/tables_bloc.h"
+#include "shared/kit/painting.h"
+
+namespace vantrel::dine_in {
+namespace {
+
+constexpr int switchMs = 180;
+
+/// What screen readers call a table's switch: "Table 4".
+Text tableName(Prop<QString> number)
+{
+    return [number] { return tr("table")() + " " + number(); };
+}
+
+/// A track with a round knob that slides to the end while `atEnd`, dimmed while disabled.
+Node slidingSwitch(Prop<bool> atEnd, Prop<bool> enabled, Prop<Color> track, Prop<Color> knob, Length width,
+                   Length height)
+{
+    const Prop<double> position = Motion::follow([atEnd] { return atEnd() ? 1.0 : 0.0; }, switchMs);
+    return Canvas{[=](QPainter& painter, const QRectF& area) {
+               painter.setOpacity(enabled() ? 1 : 0.45);
+               paintDecoration(painter, area, {.fill = track, .radius = fullyRounded});
+               const double inset = 2.5;
+               const double side = area.height() - 2 * inset;
+               const QRectF thumb{area.left() + inset + (area.width() - side - 2 * inset) * position(),
+                                  area.top() + inset, side, side};
+               paintDecoration(painter, mirrored(thumb, area), {.fill = knob, .radius = fullyRounded});
+           }}
+        .width(width)
+        .height(height);
+}
+
+// The desktop card's layout, in logical pixels.
+constexpr double desktopInset = 12;
+constexpr double desktopHeaderHeight = 20;
+constexpr double desktopSwitchWidth = 36;
+constexpr double desktopFooterHeight = 44;
+constexpr double desktopFooterPill = 24;
+
+/// The card's texts as last laid out: a repaint shapes only the texts that changed.
+class TextCache {
+public:
+    enum Slot { number, caption, status, chairs, footer, pill, elapsed, count };
+
+    const TextBlock& at(Slot slot, const QString& text, const TextStyle& style)
+    {
+        TextBlock fresh{text, style};
+        TextBlock& kept = blocks_.at(slot);
+        if (!kept.looksLike(fresh))
+            kept = std::move(fresh);
+        return kept;
+    }
+
+private:
+    std::array<TextBlock, count> blocks_;
+};
+
+/// What the desktop card paints.
+struct DesktopFace {
+    QString number;
+    int chairs = 0;
+    bool occupied = false;
+    bool hasOpenBill = false;
+    std::optional<QString> elapsed;
+};
+
+/// A pill of an icon and a text, `height` high, from `at` (given for left to right) or centred across the card.
+void paintPill(QPainter& painter, const QRectF& card, QPointF at, double height, Icons icon, const TextBlock& words,
+               Color color, const Decoration& look, bool centred = false, bool leftToRight = false)
+{
+    const double iconSide = (14_sp).px();
+    const double padding = 8;
+    const double gap = 4;
+    const double width = std::min(padding * 2 + iconSide + gap + words.naturalWidth(), card.width() - 2 * desktopInset);
+    const double left = centred ? card.center().x() - width / 2 : at.x();
+    const QRectF pill{left, at.y(), width, height};
+    const QRectF shown = mirrored(pill, card);
+    paintDecoration(painter, shown, look);
+    // The icon leads in the reading direction.
+    const QRectF iconArea{pill.left() + padding, pill.top(), iconSide, height};
+    const QRectF textArea{iconArea.right() + gap, pill.top(), pill.right() - padding - iconArea.right() - gap, height};
+    // A time reads left to right in Arabic too, its clock first.
+    const auto inside = [&](const QRectF& part) {
+        if (!leftToRight)
+            return mirrored(part, card);
+        return part.translated(shown.left() - pill.left(), 0);
+    };
+    paintIcon(painter, inside(iconArea), icon, 14_sp, color);
+    words.paint(painter, inside(textArea), color.resolve());
+}
+
+TextStyle pillStyle(Color color)
+{
+    return {.role = TextRole::caption, .weight = 700, .color = color, .maxLines = 1, .ltr = true};
+}
+
+void paintDesktopCard(QPainter& painter, const QRectF& card, const DesktopFace& face, TextCache& texts)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    const Color status = face.occupied ? AppColors::warning : AppColors::success;
+
+    // Header: the switch (a widget) at the start, then the status, and the chairs at the end.
+    const double headerTop = card.top() + desktopInset;
+    const QString chairs = QString::number(face.chairs);
+    const TextStyle chairsStyle{
+        .role = TextRole::caption, .weight = 600, .color = AppColors::secondaryText, .maxLines = 1, .ltr = true};
+    const TextBlock& chairsText = texts.at(TextCache::chairs, chairs, chairsStyle);
+    const double chairsWidth = 6 * 2 + (14_sp).px() + 3 + chairsText.naturalWidth();
+    const QRectF chairsPill{card.right() - desktopInset - chairsWidth, headerTop, chairsWidth, desktopHeaderHeight};
+    paintDecoration(painter, mirrored(chairsPill, card),
+                    {.fill = face.occupied ? AppColors::cardColor : AppColors::subtleBg,
+                     .border = AppColors::borderColor,
+                     .radius = fullyRounded});
+    const QRectF seat{chairsPill.left() + 6, headerTop, (14_sp).px(), desktopHeaderHeight};
+    paintIcon(painter, mirrored(seat, card), Icons::eventSeatOutlined, 14_sp, AppColors::secondaryText);
+    chairsText.paint(
+        painter,
+        mirrored(QRectF{seat.right() + 3, headerTop, chairsText.naturalWidth() + 1.0, desktopHeaderHeight}, card),
+        AppColors::secondaryText.resolve());
+
+    const double dotLeft = card.left() + desktopInset + desktopSwitchWidth + 6;
+    const QRectF dot{dotLeft, headerTop + desktopHeaderHeight / 2 - 4, 8, 8};
+    paintDecoration(painter, mirrored(dot, card), {.fill = status, .radius = fullyRounded});
+    const QRectF statusArea{dot.right() + 5, headerTop, chairsPill.left() - 6 - dot.right() - 5, desktopHeaderHeight};
+    texts
+        .at(TextCache::status, tr(face.occupied ? "occupied" : "available")(),
+            {.role = TextRole::caption, .weight = 700, .color = status, .maxLines = 1})
+        .paint(painter, mirrored(statusArea, card), status.resolve());
+
+    // Footer, under its border.
+    const double footerTop = card.bottom() - desktopFooterHeight;
+    painter.fillRect(QRectF{card.left(), footerTop, card.width(), 1},
+                     (face.occupied ? AppColors::warning.withAlpha(0.35) : AppColors::divider).resolve());
+    const double footerPillTop = footerTop + (desktopFooterHeight - desktopFooterPill) / 2;
+    if (face.occupied) {
+        if (face.elapsed) {
+            paintPill(painter, card, {card.left() + desktopInset, footerPillTop}, desktopFooterPill, Icons::schedule,
+                      texts.at(TextCache::elapsed, *face.elapsed, pillStyle(AppColors::warning)), AppColors::warning,
+                      {.border = AppColors::warning, .radius = fullyRounded}, false, true);
+        }
+    } else {
+        const double arrow = (16_sp).px();
+        const QRectF words{card.left() + desktopInset, footerTop, card.width() - 2 * desktopInset - arrow - 6,
+                           desktopFooterHeight};
+        texts
+            .at(TextCache::footer, tr("tapToOpen")(),
+                {.role = TextRole::caption, .weight = 600, .color = AppColors::accent, .maxLines = 1})
+            .paint(painter, mirrored(words, card), AppColors::accent.resolve());
+        paintIcon(painter,
+                  mirrored(QRectF{card.right() - desktopInset - arrow, footerTop, arrow, desktopFooterHeight}, card),
+                  Icons::arrowForward, 16_sp, AppColors::accent);
+    }
+
+    // The centre: the number, the word "table" and, on a taken table, whether it has a bill.
+    const TextStyle numberStyle{
+        .role = TextRole::display, .size = 40_sp, .weight = 800, .align = Align::center, .maxLines = 1, .ltr = true};
+    const TextStyle captionStyle{
+        .role = TextRole::caption, .color = AppColors::mutedText, .align = Align::center, .maxLines = 1};
+    const double inner = card.width() - 2 * desktopInset;
+    const TextBlock& numberText = texts.at(TextCache::number, face.number, numberStyle);
+    const TextBlock& caption = texts.at(TextCache::caption, tr("table")(), captionStyle);
+    const double numberHeight = numberText.heightAt(static_cast<int>(inner));
+    const double captionHeight = caption.heightAt(static_cast<int>(inner));
+    const double pillHeight = face.occupied ? desktopFooterPill + 6 : 0;
+    const double top = headerTop + desktopHeaderHeight;
+    const double room = footerTop - top;
+    double y = top + std::max(0.0, (room - numberHeight - captionHeight - pillHeight) / 2);
+    numberText.paint(painter, {card.left() + desktopInset, y, inner, numberHeight}, AppColors::titleColor.resolve());
+    y += numberHeight;
+    caption.paint(painter, {card.left() + desktopInset, y, inner, captionHeight}, AppColors::mutedText.resolve());
+    y += captionHeight + 6;
+    if (!face.occupied)
+        return;
+    if (face.hasOpenBill) {
+        paintPill(painter, card, {0, y}, desktopFooterPill, Icons::receiptLongOutlined,
+                  texts.at(TextCache::pill, tr("tableOpenBill")(), pillStyle(AppColors::info)), AppColors::info,
+                  {.fill = laidOver(AppColors::infoBg, AppColors::cardColor), .radius = fullyRounded}, true);
+    } else {
+        paintPill(painter, card, {0, y}, desktopFooterPill, Icons::panToolOutlined,
+                  texts.at(TextCache::pill, tr("tableNoBill")(), pillStyle(AppColors::warning)), AppColors::warning,
+                  {.fill = AppColors::cardColor, .border = AppColors::warning, .radius = fullyRounded}, true);
+    }
+}
+
+} // namespace
+
+QString formatDuration(qint64 occupiedAt, const QDateTime& now)
+{
+    const qint64 minutes = (now.toSecsSinceEpoch() - occupiedAt) / 60;
+    if (minutes < 1)
+        return QStringLiteral("<1m");
+    if (minutes < 60)
+        return QString::number(minutes) + "m";
+    return QString::number(minutes / 60) + "h " + QString::number(minutes % 60) + "m";
+}
+
+TableFace TableFace::of(const tables::Table& table, const tables::TablesState& state, const QDateTime& now)
+{
+    return {.id = table.id,
+            .number = table.number.isEmpty() ? QStringLiteral("?") : table.number,
+            .chairs = table.chairsCount,
+            .occupiedAt = table.occupiedAt,
+            .hasOpenBill = table.hasOpenBill(),
+            .occupied = state.occupiedTableIds.contains(table.id),
+            .elapsed = table.occupiedAt ? std::optional{formatDuration(*table.occupiedAt, now)} : std::nullopt,
+            .mayAct = !state.isActing};
+}
+
+TableCard::TableCard(Prop<TableFace> table) : table_(std::move(table))
+{
+    // Each part follows only the field it shows, so a new table in this place redraws only what differs.
+    bind(this, [this] {
+        const TableFace table = table_();
+        setObjectName("table_" + table.id);
+        number_.set(table.number);
+        chairs_.set(table.chairs);
+        occupied_.set(table.occupied);
+        hasOpenBill_.set(table.hasOpenBill);
+        elapsed_.set(table.elapsed);
+        mayAct_.set(table.mayAct);
+    });
+    When{[] { return isMobile(); }, [this] { return phoneTile(); }, [this] { return desktopCard(); }}.attachTo(this);
+}
+
+QString TableCard::floorId() const
+{
+    return BlocScope::of<tables::TablesBloc>().state().selectedFloorId.value_or(QString{});
+}
+
+Node TableCard::desktopCard()
+{
+    const auto occupied = [this] { return occupied_(); };
+    const auto free = [this] { return !occupied_(); };
+    const auto hasOpenBill = [this] { return hasOpenBill_(); };
+    const auto number = [this] { return number_(); };
+
+    // The card is painted; only its two controls are widgets, so a new table in this place costs a repaint.
+    const Node occupancySwitch = Tappable{{.label = tableName(number),
+                                           .enabled = [this] { return mayAct(); },
+                                           .selected = free,
+                                           .decoration = {.radius = fullyRounded},
+                                           .onTap = [this] { toggleOccupancy(); },
+                                           .role = Tappable::Role::toggleSwitch},
+                                          slidingSwitch(
+                                              free, [this] { return mayAct(); },
+                                              [free] { return free() ? AppColors::success : AppColors::placeholder; },
+                                              AppColors::white, desktopSwitchWidth, desktopHeaderHeight)}
+                                     .named("tableSwitch");
+    const Node cancelButton =
+        Tappable{{.label = tr("cancel"),
+                  .enabled = [this] { return mayAct(); },
+                  .decoration = {.border = AppColors::danger, .radius = 10},
+                  .ink = AppColors::danger,
+                  .onTap = [this] { cancelOrders(); }},
+                 Row{Icon{Icons::deleteSweepOutlined, 14_sp, AppColors::danger},
+                     Label{tr("cancel"),
+                           {.role = TextRole::caption, .weight = 700, .color = AppColors::danger, .maxLines = 1}}}
+                     .spacing(3)
+                     .padding(7, 0)}
+            .height(desktopFooterPill)
+            .named("tableCancel");
+    const Node face = Canvas{[this, texts = std::make_shared<TextCache>()](QPainter& painter, const QRectF& area) {
+        paintDesktopCard(painter, area,
+                         {.number = number_(),
+                          .chairs = chairs_(),
+                          .occupied = occupied_(),
+                          .hasOpenBill = hasOpenBill_(),
+                          .elapsed = elapsed_()},
+                         *texts);
+    }};
+    const Node controls =
+        Column{Row{occupancySwitch, Spacer{}}.padding({desktopInset, desktopInset, desktopInset, 0}), Spacer{},
+               Row{Spacer{}, cancelButton}
+                   .padding({desktopInset, 0, desktopInset, (desktopFooterHeight - desktopFooterPill) / 2})
+                   .visible(occupied)};
+
+    const Text label = [occupied, hasOpenBill, number, this] {
+        QStringList parts{tr("table")() + " " + number(), tr(occupied() ? "occupied" : "available")()};
+        if (occupied())
+            parts.append(tr(hasOpenBill() ? "tableOpenBill" : "tableNoBill")());
+        if (occupied() && elapsed_())
+            parts.append(*elapsed_());
+        parts.append(tr("tableChairsCount").with("count", chairs_())());
+        return parts.join(", ");
+    };
+    return Tappable{
+        {.label = label,
+         .decoration = {.fill = [occupied] { return tableFill(occupied()); },
+                        .border = [occupied, hasOpenBill] { return tableOutline(occupied(), hasOpenBill()); },
+                        .borderWidth = [occupied] { return Length(occupied() ? 1.5 : 1); },
+                        .radius = 16},
+         .onTap = [this] { open(); }},
+        Stack{face, controls}}
+        .named("tableOpen");
+}
+
+Node TableCard::phoneTile()
+{
+    return PhoneTableTile{{.number = [this] { return number_(); },
+                           .chairs = [this] { return chairs_(); },
+                           .occupied = [this] { return occupied_(); },
+                           .hasOpenBill = [this] { return hasOpenBill_(); },
+                           .elapsed = [this] { return elapsed_(); },
+                           .actionsEnabled = [this] { return mayAct(); },
+                           .onOpen = [this] { open(); },
+                           .onToggle = [this] { toggleOccupancy(); },
+                           .onCancel = [this] { cancelOrders(); }}};
+}
+
+void TableCard::open()
+{
+    const TableFace table = table_();
+    const QString number = table.number;
+    auto& operations = BlocScope::of<tables::TableOperations>();
+    if (!operations.openTable(this, floorId(), table.id, number))
+        return;
+    const tables::Floor* floor = BlocScope::of<tables::TablesBloc>().state().selectedFloor();
+    std::optional<QString> floorNumber;
+    if (floor && !floor->number.isEmpty())
+        floorNumber = floor->number;
+    openSession(floorId(), table.id, number, floorNumber);
+}
+
+Action TableCard::openSession(QString floorId, QString tableId, QString number, std::optional<QString> floorNumber)
+{
+    co_await openTableSession(
+        this, {.floorId = floorId, .tableId = tableId, .tableNumber = number, .floorNumber = floorNumber});
+    // The plan shows what was done at the table.
+    spawn(BlocScope::of<tables::TablesRepository>().fetchFloors(
+        BlocScope::of<menu::BranchRepository>().selectedBranchId()));
+}
+
+void TableCard::toggleOccupancy()
+{
+    if (!mayAct())
+        return;
+    const TableFace table = table_();
+    spawn(BlocScope::of<tables::TableOperations>().toggleTableOccupancy(this, floorId(), table.id, table.number,
+                                                                        table.occupied));
+}
+
+void TableCard::cancelOrders()
+{
+    if (!mayAct())
+        return;
+    if (!Access::canCancelTableOrders(BlocScope::of<auth::AuthBloc>().state().user)) {
+        showNoPermissionToChangeStatus(this);
+        return;
+    }
+    const TableFace table = table_();
+    spawn(BlocScope::of<tables::TableOperations>().confirmCancelTableOrders(this, floorId(), table.id, table.number));
+}
+
+PhoneTableTile::PhoneTableTile(Options options)
+{
+    const Prop<bool> occupied = options.occupied;
+    const Prop<bool> enabled = options.actionsEnabled;
+    const Prop<std::optional<QString>> elapsed = options.elapsed;
+    const Prop<bool> hasBill = options.hasOpenBill;
+    const Text number = options.number;
+
+    const Node chairs =
+        Row{Icon{Icons::peopleOutline, 14_psp, AppColors::secondaryText},
+            Label{[chairs = options.chairs] { return QString::number(chairs()); },
+                  {.role = TextRole::caption, .weight = 700, .color = AppColors::secondaryText, .ltr = true}}}
+            .spacing(3)
+            .padding(7_pd, 2_pd)
+            .decorated({.fill = [occupied] { return occupied() ? AppColors::cardColor : AppColors::scaffoldBg; },
+                        .radius = fullyRounded})
+            .named("tableChairs");
+    const Node smallSwitch =
+        Tappable{{.label = tableName([number] { return number(); }),
+                  .enabled = enabled,
+                  .selected = occupied,
+                  .decoration = {.radius = fullyRounded},
+                  .onTap = options.onToggle,
+                  .role = Tappable::Role::toggleSwitch},
+                 slidingSwitch(
+                     occupied, enabled, [occupied] { return occupied() ? AppColors::warning : AppColors::inputBorder; },
+                     AppColors::cardColor, 34_pd, 20_pd)}
+            .named("tableSwitch");
+    const Node status =
+        Row{Box{{.fill = [occupied] { return occupied() ? AppColors::warning : AppColors::success; },
+                 .radius = fullyRounded}}
+                .size(6_pd),
+            Label{[occupied] { return tr(occupied() ? "occupied" : "available")(); },
+                  {.role = TextRole::caption,
+                   .weight = 700,
+                   .color = [occupied] { return occupied() ? AppColors::warning : AppColors::success; },
+                   .maxLines = 1}}}
+            .spacing(4)
+            .padding(8_pd, 2_pd)
+            .decorated({.fill = [occupied] { return occupied() ? AppColors::cardColor : AppColors::successBg; },
+                        .radius = fullyRounded})
+            .alignSelf(Align::center)
+            .named("tableStatus");
+    const Node billMark = Icon{
+        [hasBill] { return hasBill() ? Icons::receiptLongOutlined : Icons::panToolOutlined; }, 16_psp,
+        [hasBill] {
+            return hasBill() ? AppColors::info : AppColors::warning;
+        }}.tooltip([hasBill] {
+              return tr(hasBill() ? "tableOpenBill" : "tableNoBill")();
+          }).named("tableBillMark");
+    const Node cancel = Tappable{{.label = tr("cancel"),
+                                  .enabled = enabled,
+                                  .decoration = {.border = AppColors::danger, .radius = 8_pd},
+                                  .ink = AppColors::danger,
+                                  .onTap = options.onCancel},
+                                 Center{Icon{Icons::deleteSweepOutlined, 16_psp, AppColors::danger}}.size(28_pd)}
+                            .tooltip(tr("cancel"))
+                            .named("tableCancel");
+    const Node takenLine = Row{billMark,
+                               Label{[elapsed] { return elapsed().value_or(QString{}); },
+                                     {.role = TextRole::caption,
+                                      .weight = 700,
+                                      .color = AppColors::warning,
+                                      .ltr = true,
+                                      .shrinkToFit = true}}
+                                   .expanded()
+                                   .named("tableElapsed"),
+                               cancel}
+                               .spacing(4)
+                               .visible(occupied);
+
+    Node::operator=(
+        Tappable{{.label =
+                      [number, occupied] {
+                          return tr("table")() + " " + number() + ", " + tr(occupied() ? "occupied" : "available")();
+                      },
+                  .decoration = {.fill = [occupied] { return tableFill(occupied()); },
+                                 .border = [occupied, hasBill] { return tableOutline(occupied(), hasBill()); },
+                                 .borderWidth = [occupied] { return Length(occupied() ? 1.5 : 1); },
+                                 .radius = 14_pd},
+                  .onTap = options.onOpen},
+                 Column{Row{chairs, Spacer{}, smallSwitch}.spacing(4),
+                        Label{number,
+                              {.role = TextRole::display,
+                               .size = 30_psp,
+                               .weight = 800,
+                               .align = Align::center,
+                               .ltr = true,
+                               .shrinkToFit = true}}
+                            .named("tableNumber")
+                            .expanded(),
+                        status, takenLine}
+                     .spacing(6_pd)
+                     .padding(9_pd)}
+            .named("tableOpen"));
+}
+
+int PhoneTableTile::columnsFor(double available, double spacing)
+{
+    const double cell = (available - 2 * spacing) / 3;
+    return cell >= (100_pd).px() ? 3 : 2;
+}
+
+Length PhoneTableTile::extent(bool anyOccupied)
+{
+    return Length((anyOccupied ? 176_pd : 134_pd).px());
+}
+
+} // namespace vantrel::dine_in

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "features/tables/presentation/tables_bloc.h"
+#include "shared/ui.h"
+
+#include <QDateTime>
+
+namespace vantrel::dine_in {
+
+/// How long a table has been taken: "<1m", "45m", "2h 5m". Minutes are whole and never padded.
+QString formatDuration(qint64 occupiedAt, const QDateTime& now);
+
+/// What a card shows of a table. It is light to copy, as every binding of a card reads it.
+struct TableFace {
+    QString id;
+    /// "?" when the server sent none.
+    QString number;
+    int chairs = 0;
+    std::optional<qint64> occupiedAt;
+    bool hasOpenBill = false;
+    /// Taken on the server and not freed here, or holding a tab parked here.
+    bool occupied = false;
+    /// Since it was taken, counted to the moment the plan was drawn: nothing ticks on its own.
+    std::optional<QString> elapsed;
+    /// The switch and the cancel control wait while a table action runs.
+    bool mayAct = true;
+
+    static TableFace of(const tables::Table& table, const tables::TablesState& state, const QDateTime& now);
+    bool operator==(const TableFace&) const = default;
+};
+
+/// One table of the floor plan: the desktop card, or a `PhoneTableTile` below the phone width. A tap opens the table;
+/// its switch frees or takes it, and on a taken table its cancel control drops every unpaid order.
+class TableCard : public View {
+public:
+    explicit TableCard(Prop<TableFace> table);
+
+private:
+    Node desktopCard();
+    Node phoneTile();
+
+    /// The floor on screen: the table carries no floor id of its own.
+    QString floorId() const;
+    bool mayAct() const { return mayAct_(); }
+
+    void open();
+    void toggleOccupancy();
+    void cancelOrders();
+    Action openSession(QString floorId, QString tableId, QString number, std::optional<QString> floorNumber);
+
+    Prop<TableFace> table_;
+    Var<QString> number_;
+    Var<int> chairs_;
+    Var<bool> occupied_;
+    Var<bool> hasOpenBill_;
+    Var<std::optional<QString>> elapsed_;
+    Var<bool> mayAct_{true};
+};
+
+/// The phone form of a table card.
+struct PhoneTableTile : Node {
+    struct Options {
+        Text number;
+        Prop<int> chairs;
+        Prop<bool> occupied;
+        Prop<bool> hasOpenBill;
+        Prop<std::optional<QString>> elapsed;
+        /// The switch and the cancel control.
+        Prop<bool> actionsEnabled = true;
+        Callback onOpen;
+        Callback onToggle;
+        Callback onCancel;
+    };
+    explicit PhoneTableTile(Options options);
+
+    /// Three columns while a cell is at least 100/0.85 wide, else two.
+    static int columnsFor(double available, double spacing);
+    /// Taller once any listed table is taken, for the taken tiles' extra line.
+    static Length extent(bool anyOccupied);
+};
+
+} // namespace vantrel::dine_in
