@@ -29,7 +29,12 @@ Node buildBar(const AppScreenBar::Options& options)
             .visible([bar] { return Navigator::canPop(bar); })
             .named("back");
     const Node title =
-        Label{options.title, {.role = TextRole::title, .color = ink, .maxLines = 1}}.named("screenTitle");
+        options.centerTitle
+            ? Label{options.title,
+                    {.role = TextRole::title, .size = 16_sp, .color = ink, .align = Align::center, .maxLines = 1}}
+                  .expanded()
+                  .named("screenTitle")
+            : Label{options.title, {.role = TextRole::title, .color = ink, .maxLines = 1}}.named("screenTitle");
     Column{
         Row{back, Row{title, options.titleTrailing}.spacing(8).expanded(), actions.visible(!options.actions.empty())}
             .spacing(12)

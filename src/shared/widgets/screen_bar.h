@@ -19,6 +19,8 @@ struct AppScreenBar : Node {
         /// A coloured bar in place of the card's colour; the title and the back button take what reads on it, and
         /// the actions should be `barAction`s.
         std::optional<Prop<Color>> fill;
+        /// One centred line at 16 points, for a bar that names what the page is about rather than the page.
+        bool centerTitle = false;
     };
     explicit AppScreenBar(Options options);
 };

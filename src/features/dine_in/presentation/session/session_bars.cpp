@@ -75,6 +75,7 @@ TableSessionAppBar::TableSessionAppBar(const TableSessionTarget& target, const S
                        target.tableNumber,
               .actions = {ordersButton(target.tableId, actions.showOrders), new SessionRefreshButton,
                           actionsMenu(target.tableId, actions.cancelOrders)},
+              .centerTitle = true,
           }}.named("sessionTopBar"))
 {}
 
