@@ -1,5 +1,6 @@
 #include "core/settings/app_settings_repository.h"
 #include "features/driver/domain/driver_repository.h"
+#include "support/driver_cards.h"
 #include "support/journey.h"
 #include "support/shell_driver.h"
 
@@ -8,13 +9,15 @@
 namespace vantrel::test {
 namespace {
 
+using driver::CardButton;
+
 const QString boardRoute = "GET /dashboard/orders/driver";
 const QString updateRoute = "PUT /dashboard/orders/driver/*/update";
 const QString historyRoute = "GET /dashboard/orders/driver/history";
 
 class DriverShift : public Journey {
 protected:
-    /// A delivery order that the kitchen has finished, given to the sample driver; its card's name.
+    /// A delivery order that the kitchen has finished, given to the sample driver; its id.
     QString ready(back_office::OnlineOrder order = {})
     {
         order.status = "accepted";
@@ -23,7 +26,7 @@ protected:
             order.progress = "finished";
         order.announce = false;
         const Json placed = office.placeOnlineOrder(order);
-        return "driverOrder_" + QString::number(placed.at("orderId").get<int>());
+        return QString::fromStdString(placed.at("_id").get<std::string>());
     }
 
     void startAsDriver(QSize size = phoneWindow)
@@ -36,6 +39,14 @@ protected:
     }
 
     std::vector<back_office::Request> updates() const { return office.requests(updateRoute); }
+
+    static void waitForCard(const QString& id)
+    {
+        waitUntil([&] { return driverCards::shows(id); }, "the card of " + id);
+    }
+
+    /// The card's next step, as its label ends.
+    static bool offers(const QString& id, const QString& step) { return driverCards::labelOf(id).endsWith(step); }
 
     static QAbstractItemView& historyRows() { return dynamic_cast<QAbstractItemView&>(waitFor("driverHistoryRows")); }
 
@@ -61,7 +72,7 @@ TEST_F(DriverShift, ADriverLandsOnTheBoardThatRefreshesEveryTwelveSeconds)
 {
     const QString card = ready();
     startAsDriver();
-    waitFor(card);
+    waitForCard(card);
     for (const char* tab : {"tab_orders", "tab_map", "tab_records", "tab_profile"})
         EXPECT_TRUE(find(tab)) << tab;
     EXPECT_EQ(office.lastRequest(boardRoute).target, "/dashboard/orders/driver?locale=ar");
@@ -76,17 +87,17 @@ TEST_F(DriverShift, TwoTapsStartOneDeliveryAndTheReportsFollow)
     const QString card = ready();
     startAsDriver();
     office.failOnce(updateRoute, Fault::hang());
-    tap(card + "/primaryAction");
+    driverCards::tap(card, CardButton::primary);
     ASSERT_EVENTUALLY(office.heldCount() == 1);
     // The card shows the delivery out at once, so the second tap asks about handing it over.
-    tap(card + "/primaryAction");
+    driverCards::tap(card, CardButton::primary);
     EXPECT_EQ(textOf("dialogTitle"), said("markDelivered"));
     tap("dialogCancel");
     office.release();
     waitFor("trackingChip");
     ASSERT_EQ(updates().size(), 1);
     EXPECT_EQ(updates().at(0).json, Json::parse(R"({"type":"order","progress":"delivering","lat":24.71,"lng":46.67})"));
-    EXPECT_EQ(textOf(card + "/primaryAction"), said("markDelivered"));
+    EXPECT_TRUE(offers(card, said("markDelivered")));
 
     clock.advance(12s);
     ASSERT_EVENTUALLY(updates().size() == 2);
@@ -98,19 +109,19 @@ TEST_F(DriverShift, ARefusedStartOrNoLocationLeavesTheCardReady)
     startAsDriver();
 
     office.failOnce(updateRoute, Fault::error(422));
-    tap(card + "/primaryAction");
+    driverCards::tap(card, CardButton::primary);
     ASSERT_EVENTUALLY(toastText() == said("actionFailed"));
-    EXPECT_EQ(textOf(card + "/primaryAction"), said("startDelivering"));
+    EXPECT_TRUE(offers(card, said("startDelivering")));
 
     machine.whereabouts.serviceOn = false;
-    tap(card + "/primaryAction");
+    driverCards::tap(card, CardButton::primary);
     EXPECT_EQ(textOf("dialogMessage"), said("locationServiceOff"));
     EXPECT_FALSE(find("dialogCancel"));
     press(Qt::Key_Escape);
 
     machine.whereabouts.serviceOn = true;
     machine.whereabouts.permission = LocationPermission::deniedForever;
-    tap(card + "/primaryAction");
+    driverCards::tap(card, CardButton::primary);
     EXPECT_EQ(textOf("dialogConfirm"), said("openSettings"));
     tap("dialogConfirm");
     EXPECT_EQ(machine.whereabouts.settingsOpened, 1);
@@ -121,12 +132,12 @@ TEST_F(DriverShift, DeliveringCashAsksAboutTheMoneyFirst)
 {
     const QString card = ready({.paymentMethod = "cash", .progress = "delivering"});
     startAsDriver();
-    tap(card + "/primaryAction");
+    driverCards::tap(card, CardButton::primary);
     EXPECT_EQ(textOf("dialogMessage"), said("confirmDeliveredCash"));
     tap("dialogCancel");
     EXPECT_TRUE(updates().empty());
 
-    tap(card + "/primaryAction");
+    driverCards::tap(card, CardButton::primary);
     tap("dialogConfirm");
     ASSERT_EVENTUALLY(updates().size() == 1);
     EXPECT_EQ(updates().at(0).json, Json::parse(R"({"type":"order","progress":"delivered"})"));
@@ -140,8 +151,8 @@ TEST_F(DriverShift, CallsWithTheLeadingZeroAndFallsBackToTheMapApplication)
     machine.launches.refusedSchemes = {"https"};
     startAsDriver();
 
-    tap(card + "/call");
-    tap(card + "/getDirections");
+    driverCards::tap(card, CardButton::call);
+    driverCards::tap(card, CardButton::getDirections);
     ASSERT_EQ(machine.launches.opened.size(), 2);
     EXPECT_EQ(machine.launches.opened.at(0), QUrl("tel:0501234567"));
     EXPECT_EQ(machine.launches.opened.at(1), QUrl("geo:24.7004,46.6852?q=24.7004,46.6852"));
@@ -151,7 +162,7 @@ TEST_F(DriverShift, TheInvoiceShowsTheServersFiguresElseTheOrdersOwn)
 {
     const QString card = ready();
     startAsDriver();
-    tap(card + "/details");
+    driverCards::tap(card, CardButton::details);
     waitFor("invoiceBody");
     EXPECT_TRUE(find("invoiceId"));
     EXPECT_TRUE(find("taxNumber"));
@@ -159,7 +170,7 @@ TEST_F(DriverShift, TheInvoiceShowsTheServersFiguresElseTheOrdersOwn)
 
     // Without an "invoice" the order's own total shows, never 0.00.
     office.failOnce("GET /dashboard/orders/driver/*/invoice", Fault::answer(200, {{"success", true}}));
-    tap(card + "/details");
+    driverCards::tap(card, CardButton::details);
     waitFor("ownBody");
     EXPECT_FALSE(find("invoiceId"));
     EXPECT_NE(textOf("ownBody/grandTotal"), textOf("ownBody/subtotal"));
@@ -199,7 +210,7 @@ TEST_F(DriverShift, AFeedAssignmentShowsAtOnceAndTheSwitchSilencesTheNext)
     startAsDriver();
     const QString card = ready();
     office.assignDriver(office.state().onlineOrders.back().at("_id"), sample::driver);
-    waitFor(card);
+    waitForCard(card);
     ASSERT_EVENTUALLY(machine.speakers.count(Sounds::newOrder) == 1);
     clock.advance(10s);
     EXPECT_EQ(machine.speakers.count(Sounds::newOrder), 3);
@@ -210,7 +221,7 @@ TEST_F(DriverShift, AFeedAssignmentShowsAtOnceAndTheSwitchSilencesTheNext)
     const QString next = ready();
     office.assignDriver(office.state().onlineOrders.back().at("_id"), sample::driver);
     tap("tab_orders");
-    waitFor(next);
+    waitForCard(next);
     EXPECT_EQ(machine.speakers.count(Sounds::newOrder), 3);
 }
 
@@ -218,7 +229,7 @@ TEST_F(DriverShift, AfterSignOutNothingMoreIsSent)
 {
     const QString card = ready();
     startAsDriver();
-    tap(card + "/primaryAction");
+    driverCards::tap(card, CardButton::primary);
     waitFor("trackingChip");
     tap("tab_profile");
     tap("driverLogout");

@@ -3,6 +3,7 @@
 #include "features/driver/presentation/driver_invoice_sheet.h"
 #include "features/driver/presentation/driver_map_screen.h"
 #include "features/driver/presentation/driver_order_card.h"
+#include "features/driver/presentation/driver_orders_board.h"
 #include "features/driver/presentation/driver_orders_screen.h"
 #include "features/driver/presentation/driver_profile_screen.h"
 #include "support/sign_in.h"
@@ -23,9 +24,9 @@ DriverOrder read(const char* text)
 
 TEST(DriverViews, ManagersGetOneColumnPer280Pixels)
 {
-    EXPECT_EQ(DriverOrdersScreen::columnsAt(1000), 3);
-    EXPECT_EQ(DriverOrdersScreen::columnsAt(300), 1);
-    EXPECT_EQ(DriverOrdersScreen::columnsAt(1500), 4);
+    EXPECT_EQ(DriverOrdersBoard::columnsAt(1000), 3);
+    EXPECT_EQ(DriverOrdersBoard::columnsAt(300), 1);
+    EXPECT_EQ(DriverOrdersBoard::columnsAt(1500), 4);
     EXPECT_EQ(DriverOrdersScreen::skeletonOrders(4).size(), 4);
 }
 
