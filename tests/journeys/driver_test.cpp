@@ -225,6 +225,32 @@ TEST_F(DriverShift, AFeedAssignmentShowsAtOnceAndTheSwitchSilencesTheNext)
     EXPECT_EQ(machine.speakers.count(Sounds::newOrder), 3);
 }
 
+TEST_F(DriverShift, TheKeysReachEveryButtonOfTheFocusedCard)
+{
+    const QString card = ready();
+    startAsDriver();
+    auto& column = dynamic_cast<QAbstractItemView&>(waitFor("driverBoard/driverColumn0"));
+    column.setFocus();
+    column.setCurrentIndex(column.model()->index(0, 0));
+    settle();
+
+    // The first press picks the next step, the second the bill after it; in Arabic the next lies to the left.
+    const Qt::Key next = window().isRightToLeft() ? Qt::Key_Left : Qt::Key_Right;
+    const Qt::Key back = next == Qt::Key_Left ? Qt::Key_Right : Qt::Key_Left;
+    press(next);
+    press(next);
+    press(Qt::Key_Return);
+    waitFor("invoiceBody");
+    EXPECT_TRUE(updates().empty());
+    press(Qt::Key_Escape);
+
+    column.setFocus();
+    press(back);
+    press(Qt::Key_Space);
+    ASSERT_EVENTUALLY(updates().size() == 1);
+    EXPECT_EQ(updates().at(0).json.at("progress"), "delivering");
+}
+
 TEST_F(DriverShift, AfterSignOutNothingMoreIsSent)
 {
     const QString card = ready();

@@ -52,7 +52,11 @@ TEST_P(Walk, Driver)
     waitFor("trackingChip");
     shot("driver-board-tracking");
 
+    office.failOnce("GET /dashboard/orders/driver/*/invoice", Fault::hang());
     driverCards::tap(driverCards::ids().at(0), CardButton::details);
+    waitFor("ownBody");
+    shot("driver-invoice-loading");
+    office.release();
     waitFor("invoiceBody");
     shot("driver-invoice-server");
     press(Qt::Key_Escape);
@@ -81,8 +85,12 @@ TEST_P(Walk, Driver)
 
 TEST_P(Walk, DriverEmptyAndFailed)
 {
+    office.failOnce("GET /dashboard/orders/driver", Fault::hang());
     open();
     signInAs(sample::driver);
+    waitFor("driverSkeleton");
+    shot("driver-loading");
+    office.release();
     waitFor("driverEmptyBoard");
     shot("driver-empty");
     office.failAlways("GET /dashboard/orders/driver", Fault::error(500));
