@@ -389,6 +389,34 @@ CardButton DriverOrderCard::buttonAt(const QRectF& area, QPointF at) const
 
 void DriverOrderCard::paint(QPainter& painter, const QRectF& area, qint64 ageSeconds, CardButton selected) const
 {
+    paintStill(painter, area);
+    paintLive(painter, area, ageSeconds, selected);
+}
+
+void DriverOrderCard::paintLive(QPainter& painter, const QRectF& area, qint64 ageSeconds, CardButton selected) const
+{
+    const Parts& p = *parts_;
+    if (p.placedAt) {
+        const Color color = ageColor(ageSeconds);
+        const QRectF badge = badgeIn(area);
+        paintDecoration(painter, badge, {.fill = color.withAlpha(0.12, 0.18), .radius = fullyRounded});
+        paintText(painter, badge, ageText(ageSeconds),
+                  {.role = TextRole::caption, .weight = 700, .color = color, .align = Align::center, .maxLines = 1});
+    }
+    if (selected != CardButton::none) {
+        if (const QRectF at = buttonIn(area, selected); !at.isEmpty()) {
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(QPen{AppColors::accent.resolve(), 2});
+            painter.drawPath(roundedPath(at.adjusted(-3, -3, 3, 3), 14));
+            painter.restore();
+        }
+    }
+}
+
+void DriverOrderCard::paintStill(QPainter& painter, const QRectF& area) const
+{
     const Parts& p = *parts_;
     const auto place = [&](const QRectF& own) { return mirrored(own.translated(area.topLeft()), area); };
     const auto text = [&](const Piece& piece) { piece.block.paint(painter, place(piece.at), piece.color.resolve()); };
@@ -403,25 +431,31 @@ void DriverOrderCard::paint(QPainter& painter, const QRectF& area, qint64 ageSec
         text(shape.label);
     };
 
-    Decoration surface = AppDecor::card();
-    if (p.delivering) {
-        surface.border = AppColors::teal;
-        surface.borderWidth = 2;
-        surface.shadow = {.color = AppColors::teal.withAlpha(0.18, 0.3), .blur = 10, .offsetY = 3};
-    }
+    // The shadow is a stroke under the card rather than the kit's rings: those cost a path per ring at this size,
+    // and the board repaints every card in sight when one changes.
+    constexpr Length radius = 16;
     const QRectF card{area.left(), area.top(), p.width, p.height};
-    paintShadow(painter, card, surface);
-    paintDecoration(painter, card, surface);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    if (p.delivering) {
+        painter.setPen(QPen{AppColors::teal.withAlpha(0.16, 0.3).resolve(), 8});
+        painter.drawPath(roundedPath(card.translated(0, 1), radius.px()));
+    } else {
+        painter.setPen(QPen{AppColors::cardShadow.color.resolve(), 2});
+        painter.drawPath(roundedPath(card.translated(0, 1), radius.px()));
+    }
+    painter.restore();
+    paintDecoration(painter, card,
+                    {.fill = AppColors::cardColor,
+                     .border = p.delivering ? AppColors::teal : AppColors::borderColor,
+                     .borderWidth = p.delivering ? 2 : 1,
+                     .radius = radius});
 
     text(p.title);
     if (p.placedAt) {
         paintIcon(painter, place(p.clock), Icons::schedule, 14_sp, AppColors::labelColor);
         text(*p.placedAt);
-        const Color color = ageColor(ageSeconds);
-        const QRectF badge = place(p.badge);
-        paintDecoration(painter, badge, {.fill = color.withAlpha(0.12, 0.18), .radius = fullyRounded});
-        paintText(painter, badge, ageText(ageSeconds),
-                  {.role = TextRole::caption, .weight = 700, .color = color, .align = Align::center, .maxLines = 1});
     }
     pill(p.stage);
 
@@ -482,16 +516,6 @@ void DriverOrderCard::paint(QPainter& painter, const QRectF& area, qint64 ageSec
     text(p.totalLabel);
     text(p.total);
     pill(p.tag);
-
-    if (selected != CardButton::none) {
-        if (const QRectF at = buttonIn(area, selected); !at.isEmpty()) {
-            painter.save();
-            painter.setBrush(Qt::NoBrush);
-            painter.setPen(QPen{AppColors::accent.resolve(), 2});
-            painter.drawPath(roundedPath(at.adjusted(-3, -3, 3, 3), 14));
-            painter.restore();
-        }
-    }
 }
 
 QString describeCard(const DriverOrder& order, bool isDriverView)

@@ -28,10 +28,16 @@ public:
     DriverOrderCard(const DriverOrderCard&) = delete;
     DriverOrderCard& operator=(const DriverOrderCard&) = delete;
 
+    /// How far its shadow reaches beyond the card's edges.
+    static constexpr int shadowReach = 6;
+
     int height() const;
     /// Paints the card into `area`, as wide as it was laid out for. Only the age badge reads `ageSeconds`;
     /// `selected` is outlined as the keyboard's choice.
     void paint(QPainter& painter, const QRectF& area, qint64 ageSeconds, CardButton selected = CardButton::none) const;
+    /// All but the age badge and the keyboard's choice, which change without the order: a picture can keep it.
+    void paintStill(QPainter& painter, const QRectF& area) const;
+    void paintLive(QPainter& painter, const QRectF& area, qint64 ageSeconds, CardButton selected) const;
     /// Where the age badge lies when the card is painted into `area`; empty without an age line.
     QRectF badgeIn(const QRectF& area) const;
     QRectF buttonIn(const QRectF& area, CardButton button) const;

@@ -13,6 +13,21 @@ namespace {
 constexpr int cardGap = 14;
 constexpr int maxColumns = 4;
 constexpr Length cardRadius = 16;
+/// Each row leaves room for its card's shadow at the sides, and the board's padding and gaps make up for it.
+constexpr int reach = DriverOrderCard::shadowReach;
+constexpr int minimumRowWidth = 120;
+/// Pictures of the cards painted last, in bytes: enough for a screenful of cards on a large window.
+constexpr qsizetype pictureBudget = qsizetype{32} << 20;
+
+QRectF cardIn(const QRectF& row)
+{
+    return row.adjusted(reach, 0, -reach, 0);
+}
+
+int cardWidthIn(int rowWidth)
+{
+    return std::max(rowWidth - 2 * reach, 1);
+}
 
 /// What the layout of a card hangs on besides the order and the width.
 struct LookKey {
@@ -28,10 +43,12 @@ struct DriverOrdersBoard::Cached {
     DriverOrder order;
     LookKey look;
     QString label;
-    int width = -1;
-    std::unique_ptr<DriverOrderCard> card;
-    /// A placeholder, painted once.
+    /// Laid out at the last few widths asked for: a layout pass may measure at more than one.
+    std::vector<std::pair<int, std::unique_ptr<DriverOrderCard>>> cards;
+    /// The still parts, painted once for the width, pixel ratio and theme.
     QPixmap picture;
+    int pictureWidth = -1;
+    double pictureRatio = 0;
     bool pictureDark = false;
 };
 
@@ -63,13 +80,16 @@ DriverOrdersBoard::DriverOrdersBoard(Options options) : options_(std::move(optio
     }
 
     if (options_.isDriverView) {
-        column(0).padding({cardGap, cardGap, cardGap, 0}).upTo(560_w).attachTo(this);
+        column(0).padding({cardGap - reach, cardGap, cardGap - reach, 0}).upTo(560_w).attachTo(this);
         return;
     }
     Row columns;
     for (int index = 0; index < maxColumns; ++index)
         columns.add(column(index).expanded().visible([this, index] { return index < columns_(); }));
-    columns.spacing(cardGap).align(Align::start).padding({cardGap, cardGap, cardGap, 0}).attachTo(this);
+    columns.spacing(cardGap - 2 * reach)
+        .align(Align::start)
+        .padding({cardGap - reach, cardGap, cardGap - reach, 0})
+        .attachTo(this);
 }
 
 DriverOrdersBoard::~DriverOrdersBoard() = default;
@@ -109,19 +129,19 @@ Node DriverOrdersBoard::column(int index)
                 }
                 return ItemList::Row{order.id, cards_[order.id]->label};
             },
-        .heightOf = [this, orderAt](qsizetype row,
-                                    int width) { return cardFor(orderAt(row), width).height() + cardGap; },
+        .heightOf =
+            [this, orderAt](qsizetype row, int width) {
+                // A list not laid out yet is measured at no width: words one to a line would cost a layout each.
+                if (width < minimumRowWidth)
+                    return cardGap;
+                return cardFor(orderAt(row), cardWidthIn(width)).height() + cardGap;
+            },
         .paint =
             [this, orderAt, index](QPainter& painter, const QRectF& area, qsizetype row) {
                 const DriverOrder& order = orderAt(row);
-                if (options_.placeholders) {
-                    paintCard(painter, area, order);
-                    return;
-                }
                 const QAbstractItemView* view = lists_.at(index);
                 const bool chosen = view->hasFocus() && view->currentIndex().row() == row && selectedId_ == order.id;
-                cardFor(order, qRound(area.width()))
-                    .paint(painter, area, ageOf(order), chosen ? selected_ : CardButton::none);
+                paintCard(painter, area, order, chosen ? selected_ : CardButton::none);
             },
         .fitsContent = true,
         .radius = cardRadius,
@@ -132,7 +152,7 @@ Node DriverOrdersBoard::column(int index)
             const DriverOrder order = orderAt(row);
             CardButton button = CardButton::primary;
             if (area.contains(at))
-                button = cardFor(order, qRound(area.width())).buttonAt(area, at);
+                button = cardFor(order, cardWidthIn(qRound(area.width()))).buttonAt(cardIn(area), at);
             else if (selectedId_ == order.id && selected_ != CardButton::none)
                 button = selected_;
             tapped(order, button);
@@ -149,40 +169,78 @@ Node DriverOrdersBoard::column(int index)
 
 const DriverOrderCard& DriverOrdersBoard::cardFor(const DriverOrder& order, int width) const
 {
+    constexpr std::size_t widthsKept = 3;
     auto& cached = cards_[order.id];
     const LookKey look;
     if (!cached || cached->order != order || cached->look != look)
         cached = std::make_shared<Cached>(Cached{.order = order, .look = look});
-    if (!cached->card || cached->width != width) {
-        cached->card = std::make_unique<DriverOrderCard>(order, options_.isDriverView, width);
-        cached->width = width;
-        cached->picture = {};
-    }
     if (cached->label.isEmpty())
         cached->label = describeCard(order, options_.isDriverView);
-    return *cached->card;
+    auto& cards = cached->cards;
+    const auto found = std::ranges::find(cards, width, &std::pair<int, std::unique_ptr<DriverOrderCard>>::first);
+    if (found != cards.end())
+        return *found->second;
+    if (cards.size() == widthsKept)
+        cards.erase(cards.begin());
+    cards.emplace_back(width, std::make_unique<DriverOrderCard>(order, options_.isDriverView, width));
+    return *cards.back().second;
 }
 
-void DriverOrdersBoard::paintCard(QPainter& painter, const QRectF& area, const DriverOrder& order) const
+void DriverOrdersBoard::paintCard(QPainter& painter, const QRectF& row, const DriverOrder& order,
+                                  CardButton selected) const
 {
-    const DriverOrderCard& card = cardFor(order, qRound(area.width()));
+    const QRectF area = cardIn(row);
+    const int width = qRound(area.width());
+    const DriverOrderCard& card = cardFor(order, width);
     Cached& cached = *cards_[order.id];
     const double ratio = painter.device()->devicePixelRatioF();
     const bool dark = AppColors::isDark();
-    if (cached.picture.isNull() || cached.picture.devicePixelRatioF() != ratio || cached.pictureDark != dark) {
-        QPixmap picture{QSize{qCeil(area.width() * ratio), qCeil(card.height() * ratio)}};
+    if (cached.picture.isNull() || cached.pictureWidth != width || cached.pictureRatio != ratio ||
+        cached.pictureDark != dark) {
+        QPixmap picture{QSize{qCeil((width + 2 * reach) * ratio), qCeil((card.height() + 2 * reach) * ratio)}};
         picture.setDevicePixelRatio(ratio);
         picture.fill(Qt::transparent);
         QPainter onto{&picture};
         onto.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        card.paint(onto, QRectF{0, 0, area.width(), double(card.height())}, 0);
+        card.paintStill(onto, QRectF{double(reach), double(reach), double(width), double(card.height())});
+        onto.end();
         cached.picture = std::move(picture);
+        cached.pictureWidth = width;
+        cached.pictureRatio = ratio;
         cached.pictureDark = dark;
+        keepPicture(order.id);
     }
-    painter.save();
-    painter.setOpacity(0.5);
-    painter.drawPixmap(area.topLeft(), cached.picture);
-    painter.restore();
+    const QPointF corner{area.left() - reach, area.top() - reach};
+    if (options_.placeholders) {
+        painter.save();
+        painter.setOpacity(0.5);
+        painter.drawPixmap(corner, cached.picture);
+        painter.restore();
+        return;
+    }
+    painter.drawPixmap(corner, cached.picture);
+    card.paintLive(painter, area, ageOf(order), selected);
+}
+
+void DriverOrdersBoard::keepPicture(const QString& id) const
+{
+    pictured_.removeAll(id);
+    pictured_.append(id);
+    qsizetype bytes = 0;
+    // The latest first: once the budget is spent, the older pictures go.
+    for (qsizetype at = pictured_.size() - 1; at >= 0; --at) {
+        const auto found = cards_.constFind(pictured_[at]);
+        if (found == cards_.cend() || !*found || (*found)->picture.isNull()) {
+            pictured_.removeAt(at);
+            continue;
+        }
+        QPixmap& picture = (*found)->picture;
+        bytes += qsizetype{picture.width()} * picture.height() * 4;
+        if (bytes > pictureBudget && pictured_[at] != id) {
+            picture = QPixmap{};
+            pictured_.removeAt(at);
+        }
+    }
 }
 
 qint64 DriverOrdersBoard::ageOf(const DriverOrder& order) const
@@ -216,7 +274,7 @@ bool DriverOrdersBoard::keyed(const DriverOrder& order, const QKeyEvent& key, QA
 {
     if (key.modifiers() != Qt::NoModifier || (key.key() != Qt::Key_Left && key.key() != Qt::Key_Right))
         return false;
-    const QList<CardButton>& buttons = cardFor(order, list->viewport()->width()).buttons();
+    const QList<CardButton>& buttons = cardFor(order, cardWidthIn(list->viewport()->width())).buttons();
     if (buttons.isEmpty())
         return false;
     // Along the reading direction: in Arabic the next button lies to the left.
@@ -247,7 +305,7 @@ void DriverOrdersBoard::repaintBadges() const
             const qsizetype at = orderIndex(static_cast<int>(index), row.row());
             if (at >= orders_.get().size())
                 break;
-            const QRectF badge = cardFor(orders_.get()[at], area.width()).badgeIn(QRectF{area});
+            const QRectF badge = cardFor(orders_.get()[at], cardWidthIn(area.width())).badgeIn(cardIn(QRectF{area}));
             if (!badge.isEmpty())
                 list->viewport()->update(badge.toAlignedRect().adjusted(-1, -1, 1, 1));
         }
@@ -265,7 +323,7 @@ std::optional<std::pair<QAbstractItemView*, QRect>> DriverOrdersBoard::buttonOf(
     const int columns = options_.isDriverView ? 1 : columns_.get();
     QAbstractItemView* list = lists_.at(at % columns);
     const QRect area = list->visualRect(list->model()->index(static_cast<int>(at / columns), 0));
-    const QRectF shown = cardFor(*found, area.width()).buttonIn(QRectF{area}, button);
+    const QRectF shown = cardFor(*found, cardWidthIn(area.width())).buttonIn(cardIn(QRectF{area}), button);
     if (shown.isEmpty())
         return std::nullopt;
     return std::pair{list, shown.toAlignedRect()};

@@ -51,7 +51,9 @@ private:
     Node column(int index);
     qsizetype orderIndex(int column, qsizetype row) const;
     const DriverOrderCard& cardFor(const DriverOrder& order, int width) const;
-    void paintCard(QPainter& painter, const QRectF& area, const DriverOrder& order) const;
+    void paintCard(QPainter& painter, const QRectF& row, const DriverOrder& order, CardButton selected) const;
+    /// Keeps the card's picture among the latest, and lets the oldest go past the budget.
+    void keepPicture(const QString& id) const;
     void tapped(const DriverOrder& order, CardButton button);
     bool keyed(const DriverOrder& order, const QKeyEvent& key, QAbstractItemView* list);
     void repaintBadges() const;
@@ -62,6 +64,8 @@ private:
     Var<int> columns_{1};
     std::vector<QAbstractItemView*> lists_;
     mutable QHash<QString, std::shared_ptr<Cached>> cards_;
+    /// The cards with a picture, the latest last.
+    mutable QStringList pictured_;
     /// The keyboard's choice among the buttons of one card.
     QString selectedId_;
     CardButton selected_ = CardButton::none;
