@@ -66,6 +66,13 @@ TEST_P(Walk, Driver)
     shot("driver-invoice-own");
     press(Qt::Key_Escape);
 
+    // The keys choose among the focused card's buttons.
+    auto& column = dynamic_cast<QAbstractItemView&>(waitFor("driverBoard/driverColumn0"));
+    column.setFocus();
+    column.setCurrentIndex(column.model()->index(0, 0));
+    press(column.isRightToLeft() ? Qt::Key_Left : Qt::Key_Right);
+    shot("driver-board-keys");
+
     tap("tab_map");
     shot("driver-map");
     tap("tab_records");

@@ -6,8 +6,12 @@
 #include "features/driver/presentation/driver_orders_board.h"
 #include "features/driver/presentation/driver_orders_screen.h"
 #include "features/driver/presentation/driver_profile_screen.h"
+#include "features/driver/presentation/loading_shine.h"
+#include "shared/kit/motion.h"
 #include "support/sign_in.h"
 #include "support/till_fixture.h"
+
+#include <QVariantAnimation>
 
 #include <gmock/gmock.h>
 
@@ -62,6 +66,26 @@ TEST(DriverViews, ACardOffersOnlyTheButtonsItsOrderAllows)
     // Only an order with a time has an age to show.
     EXPECT_TRUE(DriverOrderCard(read(R"({"time": 0})"), true, 360).badgeIn({0, 0, 360, 600}).isEmpty());
     EXPECT_FALSE(DriverOrderCard(read(R"({"time": 1700000000})"), true, 360).badgeIn({0, 0, 360, 600}).isEmpty());
+}
+
+TEST(DriverViews, TheShineSweepsOnlyWhileInSight)
+{
+    const bool moving = Motion::isEnabled();
+    Motion::setEnabled(true);
+    QWidget window;
+    window.resize(320, 200);
+    const Node shine = underShine(Label{QString{"#0000"}});
+    shine.widget()->setParent(&window);
+    shine.widget()->setGeometry(window.rect());
+    auto* sweep = shine.widget()->findChild<QVariantAnimation*>();
+    ASSERT_TRUE(sweep);
+    EXPECT_NE(sweep->state(), QAbstractAnimation::Running);
+
+    window.show();
+    EXPECT_EQ(sweep->state(), QAbstractAnimation::Running);
+    window.hide();
+    EXPECT_NE(sweep->state(), QAbstractAnimation::Running);
+    Motion::setEnabled(moving);
 }
 
 TEST(DriverViews, LinksWriteCoordinatesInTheirShortestForm)

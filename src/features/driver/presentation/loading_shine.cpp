@@ -67,7 +67,7 @@ private:
 
     void hideEvent(QHideEvent*) override { sweep_.stop(); }
 
-    QVariantAnimation sweep_;
+    QVariantAnimation sweep_{this};
     double phase_ = 0.35;
 };
 
