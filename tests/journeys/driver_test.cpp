@@ -283,6 +283,11 @@ TEST_F(DriverShift, AManagerWatchesEveryDeliveryFromTheRail)
               "/dashboard/orders?locale=ar&status=current&deliveryType=delivery&length=50");
     EXPECT_TRUE(find("openHistory"));
     EXPECT_EQ(machine.speakers.count(Sounds::newOrder), 0);
+    // Three columns at 1,000 pixels.
+    int columns = 0;
+    for (const QAbstractItemView* list : waitFor("driverBoard/driverCards").findChildren<QAbstractItemView*>())
+        columns += list->isVisible() ? 1 : 0;
+    EXPECT_EQ(columns, 3);
 }
 
 } // namespace
