@@ -37,6 +37,21 @@ struct LookKey {
     bool operator==(const LookKey&) const = default;
 };
 
+/// What a screen reader says of a button chosen by the keys.
+QString nameOf(CardButton button, bool starts)
+{
+    switch (button) {
+    case CardButton::none: return {};
+    case CardButton::call: return tr("callCustomer")();
+    case CardButton::navigate:
+    case CardButton::getDirections: return tr("getDirections")();
+    case CardButton::viewOnMap: return tr("viewOnMap")();
+    case CardButton::details: return tr("details")();
+    case CardButton::primary: break;
+    }
+    return tr(starts ? "startDelivering" : "markDelivered")();
+}
+
 } // namespace
 
 struct DriverOrdersBoard::Cached {
@@ -286,6 +301,7 @@ bool DriverOrdersBoard::keyed(const DriverOrder& order, const QKeyEvent& key, QA
     selectedId_ = order.id;
     selected_ = buttons.at(at);
     list->viewport()->update();
+    announce(list, nameOf(selected_, options_.isDriverView && !order.isDelivering()));
     return true;
 }
 
