@@ -1,10 +1,13 @@
 #include "core/settings/app_settings_repository.h"
 #include "features/driver/domain/driver_repository.h"
+#include "features/driver/presentation/driver_orders_board.h"
 #include "support/driver_cards.h"
 #include "support/journey.h"
 #include "support/shell_driver.h"
 
 #include <QAbstractItemView>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace vantrel::test {
 namespace {
@@ -80,6 +83,29 @@ TEST_F(DriverShift, ADriverLandsOnTheBoardThatRefreshesEveryTwelveSeconds)
     const int before = office.count(boardRoute);
     clock.advance(12s);
     ASSERT_EVENTUALLY(office.count(boardRoute) == before + 1);
+}
+
+TEST_F(DriverShift, TheCardsAgeWithTheMinute)
+{
+    const QString card = ready({.minutesAgo = 5});
+    startAsDriver();
+    const auto badge = dynamic_cast<driver::DriverOrdersBoard&>(waitFor("driverBoard/driverCards")).badgeOf(card);
+    ASSERT_TRUE(badge);
+    const QRect area{badge->first->viewport()->mapTo(&window(), badge->second.topLeft()), badge->second.size()};
+    // The badge as the window shows it: a grab of a widget would paint it afresh.
+    const auto shown = [&] {
+        return QGuiApplication::primaryScreen()->grabWindow(window().winId()).toImage().copy(area);
+    };
+    // Only the screen's clock is left to tick: a poll on its way while the clock jumps would look slow.
+    sl.get<driver::DriverRepository>().stopPolling();
+    settle();
+    const QImage before = shown();
+    clock.advance(30s);
+    settle();
+    EXPECT_EQ(shown(), before);
+    clock.advance(30s);
+    settle();
+    EXPECT_NE(shown(), before);
 }
 
 TEST_F(DriverShift, TwoTapsStartOneDeliveryAndTheReportsFollow)

@@ -328,8 +328,7 @@ void DriverOrdersBoard::repaintBadges() const
     }
 }
 
-std::optional<std::pair<QAbstractItemView*, QRect>> DriverOrdersBoard::buttonOf(const QString& orderId,
-                                                                                CardButton button) const
+std::optional<std::pair<QAbstractItemView*, QRect>> DriverOrdersBoard::rowOf(const QString& orderId) const
 {
     const QList<DriverOrder>& orders = orders_.get();
     const auto found = std::ranges::find(orders, orderId, &DriverOrder::id);
@@ -338,11 +337,32 @@ std::optional<std::pair<QAbstractItemView*, QRect>> DriverOrdersBoard::buttonOf(
     const qsizetype at = found - orders.begin();
     const int columns = options_.isDriverView ? 1 : columns_.get();
     QAbstractItemView* list = lists_.at(at % columns);
-    const QRect area = list->visualRect(list->model()->index(static_cast<int>(at / columns), 0));
-    const QRectF shown = cardFor(*found, cardWidthIn(area.width())).buttonIn(cardIn(QRectF{area}), button);
+    return std::pair{list, list->visualRect(list->model()->index(static_cast<int>(at / columns), 0))};
+}
+
+std::optional<std::pair<QAbstractItemView*, QRect>> DriverOrdersBoard::buttonOf(const QString& orderId,
+                                                                                CardButton button) const
+{
+    const auto row = rowOf(orderId);
+    if (!row)
+        return std::nullopt;
+    const DriverOrder& order = *std::ranges::find(orders_.get(), orderId, &DriverOrder::id);
+    const QRectF shown = cardFor(order, cardWidthIn(row->second.width())).buttonIn(cardIn(QRectF{row->second}), button);
     if (shown.isEmpty())
         return std::nullopt;
-    return std::pair{list, shown.toAlignedRect()};
+    return std::pair{row->first, shown.toAlignedRect()};
+}
+
+std::optional<std::pair<QAbstractItemView*, QRect>> DriverOrdersBoard::badgeOf(const QString& orderId) const
+{
+    const auto row = rowOf(orderId);
+    if (!row)
+        return std::nullopt;
+    const DriverOrder& order = *std::ranges::find(orders_.get(), orderId, &DriverOrder::id);
+    const QRectF shown = cardFor(order, cardWidthIn(row->second.width())).badgeIn(cardIn(QRectF{row->second}));
+    if (shown.isEmpty())
+        return std::nullopt;
+    return std::pair{row->first, shown.toAlignedRect()};
 }
 
 } // namespace vantrel::driver

@@ -41,6 +41,8 @@ public:
 
     /// Where the button of the order's card lies, in the viewport of the list that shows it; for tests.
     std::optional<std::pair<QAbstractItemView*, QRect>> buttonOf(const QString& orderId, CardButton button) const;
+    /// Where the age badge of the order's card lies, the same way.
+    std::optional<std::pair<QAbstractItemView*, QRect>> badgeOf(const QString& orderId) const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -58,6 +60,8 @@ private:
     bool keyed(const DriverOrder& order, const QKeyEvent& key, QAbstractItemView* list);
     void repaintBadges() const;
     qint64 ageOf(const DriverOrder& order) const;
+    /// The list that shows the order's card, and the card's row in it.
+    std::optional<std::pair<QAbstractItemView*, QRect>> rowOf(const QString& orderId) const;
 
     Options options_;
     Var<QList<DriverOrder>> orders_;
