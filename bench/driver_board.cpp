@@ -49,8 +49,11 @@ VANTREL_BENCH(driver)
     DriverTill driver;
     auto& repository = sl.get<driver::DriverRepository>();
 
+    // Each answer changes one card, so that every poll has something to show.
     std::vector<double> polls;
     for (int round = 0; round < rounds; ++round) {
+        Json& changed = driver.till.office.state().onlineOrders.at(round % cards);
+        changed["customer"]["name"] = "Customer " + std::to_string(round);
         settle();
         polls.push_back(bench::millisecondsOf([&] {
             await(repository.refresh());

@@ -13,11 +13,7 @@ protected:
     /// Returns once the till has read everything pushed so far.
     void drain()
     {
-        bool heard = false;
-        const Subscription marker =
-            feed().menuOrdersMessages().listen([&](const Json& message) { heard |= message.contains("marker"); });
-        office.pushFeed({{"marker", true}});
-        waitUntil([&] { return heard; }, "the feed's messages");
+        awaitFeed();
         settle();
     }
 

@@ -1,12 +1,18 @@
 #include "core/settings/app_settings_repository.h"
 #include "features/driver/domain/driver_repository.h"
+#include "features/driver/presentation/driver_orders_board.h"
+#include "support/driver_cards.h"
 #include "support/journey.h"
 #include "support/shell_driver.h"
 
 #include <QAbstractItemView>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace vantrel::test {
 namespace {
+
+using driver::CardButton;
 
 const QString boardRoute = "GET /dashboard/orders/driver";
 const QString updateRoute = "PUT /dashboard/orders/driver/*/update";
@@ -14,7 +20,7 @@ const QString historyRoute = "GET /dashboard/orders/driver/history";
 
 class DriverShift : public Journey {
 protected:
-    /// A delivery order that the kitchen has finished, given to the sample driver; its card's name.
+    /// A delivery order that the kitchen has finished, given to the sample driver; its id.
     QString ready(back_office::OnlineOrder order = {})
     {
         order.status = "accepted";
@@ -23,7 +29,7 @@ protected:
             order.progress = "finished";
         order.announce = false;
         const Json placed = office.placeOnlineOrder(order);
-        return "driverOrder_" + QString::number(placed.at("orderId").get<int>());
+        return QString::fromStdString(placed.at("_id").get<std::string>());
     }
 
     void startAsDriver(QSize size = phoneWindow)
@@ -36,6 +42,14 @@ protected:
     }
 
     std::vector<back_office::Request> updates() const { return office.requests(updateRoute); }
+
+    static void waitForCard(const QString& id)
+    {
+        waitUntil([&] { return driverCards::shows(id); }, "the card of " + id);
+    }
+
+    /// The card's next step, as its label ends.
+    static bool offers(const QString& id, const QString& step) { return driverCards::labelOf(id).endsWith(step); }
 
     static QAbstractItemView& historyRows() { return dynamic_cast<QAbstractItemView&>(waitFor("driverHistoryRows")); }
 
@@ -61,7 +75,7 @@ TEST_F(DriverShift, ADriverLandsOnTheBoardThatRefreshesEveryTwelveSeconds)
 {
     const QString card = ready();
     startAsDriver();
-    waitFor(card);
+    waitForCard(card);
     for (const char* tab : {"tab_orders", "tab_map", "tab_records", "tab_profile"})
         EXPECT_TRUE(find(tab)) << tab;
     EXPECT_EQ(office.lastRequest(boardRoute).target, "/dashboard/orders/driver?locale=ar");
@@ -71,22 +85,45 @@ TEST_F(DriverShift, ADriverLandsOnTheBoardThatRefreshesEveryTwelveSeconds)
     ASSERT_EVENTUALLY(office.count(boardRoute) == before + 1);
 }
 
+TEST_F(DriverShift, TheCardsAgeWithTheMinute)
+{
+    const QString card = ready({.minutesAgo = 5});
+    startAsDriver();
+    const auto badge = dynamic_cast<driver::DriverOrdersBoard&>(waitFor("driverBoard/driverCards")).badgeOf(card);
+    ASSERT_TRUE(badge);
+    const QRect area{badge->first->viewport()->mapTo(&window(), badge->second.topLeft()), badge->second.size()};
+    // The badge as the window shows it: a grab of a widget would paint it afresh.
+    const auto shown = [&] {
+        return QGuiApplication::primaryScreen()->grabWindow(window().winId()).toImage().copy(area);
+    };
+    // Only the screen's clock is left to tick: a poll on its way while the clock jumps would look slow.
+    sl.get<driver::DriverRepository>().stopPolling();
+    settle();
+    const QImage before = shown();
+    clock.advance(30s);
+    settle();
+    EXPECT_EQ(shown(), before);
+    clock.advance(30s);
+    settle();
+    EXPECT_NE(shown(), before);
+}
+
 TEST_F(DriverShift, TwoTapsStartOneDeliveryAndTheReportsFollow)
 {
     const QString card = ready();
     startAsDriver();
     office.failOnce(updateRoute, Fault::hang());
-    tap(card + "/primaryAction");
+    driverCards::tap(card, CardButton::primary);
     ASSERT_EVENTUALLY(office.heldCount() == 1);
     // The card shows the delivery out at once, so the second tap asks about handing it over.
-    tap(card + "/primaryAction");
+    driverCards::tap(card, CardButton::primary);
     EXPECT_EQ(textOf("dialogTitle"), said("markDelivered"));
     tap("dialogCancel");
     office.release();
     waitFor("trackingChip");
     ASSERT_EQ(updates().size(), 1);
     EXPECT_EQ(updates().at(0).json, Json::parse(R"({"type":"order","progress":"delivering","lat":24.71,"lng":46.67})"));
-    EXPECT_EQ(textOf(card + "/primaryAction"), said("markDelivered"));
+    EXPECT_TRUE(offers(card, said("markDelivered")));
 
     clock.advance(12s);
     ASSERT_EVENTUALLY(updates().size() == 2);
@@ -98,19 +135,19 @@ TEST_F(DriverShift, ARefusedStartOrNoLocationLeavesTheCardReady)
     startAsDriver();
 
     office.failOnce(updateRoute, Fault::error(422));
-    tap(card + "/primaryAction");
+    driverCards::tap(card, CardButton::primary);
     ASSERT_EVENTUALLY(toastText() == said("actionFailed"));
-    EXPECT_EQ(textOf(card + "/primaryAction"), said("startDelivering"));
+    EXPECT_TRUE(offers(card, said("startDelivering")));
 
     machine.whereabouts.serviceOn = false;
-    tap(card + "/primaryAction");
+    driverCards::tap(card, CardButton::primary);
     EXPECT_EQ(textOf("dialogMessage"), said("locationServiceOff"));
     EXPECT_FALSE(find("dialogCancel"));
     press(Qt::Key_Escape);
 
     machine.whereabouts.serviceOn = true;
     machine.whereabouts.permission = LocationPermission::deniedForever;
-    tap(card + "/primaryAction");
+    driverCards::tap(card, CardButton::primary);
     EXPECT_EQ(textOf("dialogConfirm"), said("openSettings"));
     tap("dialogConfirm");
     EXPECT_EQ(machine.whereabouts.settingsOpened, 1);
@@ -121,12 +158,12 @@ TEST_F(DriverShift, DeliveringCashAsksAboutTheMoneyFirst)
 {
     const QString card = ready({.paymentMethod = "cash", .progress = "delivering"});
     startAsDriver();
-    tap(card + "/primaryAction");
+    driverCards::tap(card, CardButton::primary);
     EXPECT_EQ(textOf("dialogMessage"), said("confirmDeliveredCash"));
     tap("dialogCancel");
     EXPECT_TRUE(updates().empty());
 
-    tap(card + "/primaryAction");
+    driverCards::tap(card, CardButton::primary);
     tap("dialogConfirm");
     ASSERT_EVENTUALLY(updates().size() == 1);
     EXPECT_EQ(updates().at(0).json, Json::parse(R"({"type":"order","progress":"delivered"})"));
@@ -140,8 +177,8 @@ TEST_F(DriverShift, CallsWithTheLeadingZeroAndFallsBackToTheMapApplication)
     machine.launches.refusedSchemes = {"https"};
     startAsDriver();
 
-    tap(card + "/call");
-    tap(card + "/getDirections");
+    driverCards::tap(card, CardButton::call);
+    driverCards::tap(card, CardButton::getDirections);
     ASSERT_EQ(machine.launches.opened.size(), 2);
     EXPECT_EQ(machine.launches.opened.at(0), QUrl("tel:0501234567"));
     EXPECT_EQ(machine.launches.opened.at(1), QUrl("geo:24.7004,46.6852?q=24.7004,46.6852"));
@@ -151,7 +188,7 @@ TEST_F(DriverShift, TheInvoiceShowsTheServersFiguresElseTheOrdersOwn)
 {
     const QString card = ready();
     startAsDriver();
-    tap(card + "/details");
+    driverCards::tap(card, CardButton::details);
     waitFor("invoiceBody");
     EXPECT_TRUE(find("invoiceId"));
     EXPECT_TRUE(find("taxNumber"));
@@ -159,7 +196,7 @@ TEST_F(DriverShift, TheInvoiceShowsTheServersFiguresElseTheOrdersOwn)
 
     // Without an "invoice" the order's own total shows, never 0.00.
     office.failOnce("GET /dashboard/orders/driver/*/invoice", Fault::answer(200, {{"success", true}}));
-    tap(card + "/details");
+    driverCards::tap(card, CardButton::details);
     waitFor("ownBody");
     EXPECT_FALSE(find("invoiceId"));
     EXPECT_NE(textOf("ownBody/grandTotal"), textOf("ownBody/subtotal"));
@@ -199,7 +236,7 @@ TEST_F(DriverShift, AFeedAssignmentShowsAtOnceAndTheSwitchSilencesTheNext)
     startAsDriver();
     const QString card = ready();
     office.assignDriver(office.state().onlineOrders.back().at("_id"), sample::driver);
-    waitFor(card);
+    waitForCard(card);
     ASSERT_EVENTUALLY(machine.speakers.count(Sounds::newOrder) == 1);
     clock.advance(10s);
     EXPECT_EQ(machine.speakers.count(Sounds::newOrder), 3);
@@ -210,15 +247,41 @@ TEST_F(DriverShift, AFeedAssignmentShowsAtOnceAndTheSwitchSilencesTheNext)
     const QString next = ready();
     office.assignDriver(office.state().onlineOrders.back().at("_id"), sample::driver);
     tap("tab_orders");
-    waitFor(next);
+    waitForCard(next);
     EXPECT_EQ(machine.speakers.count(Sounds::newOrder), 3);
+}
+
+TEST_F(DriverShift, TheKeysReachEveryButtonOfTheFocusedCard)
+{
+    const QString card = ready();
+    startAsDriver();
+    auto& column = dynamic_cast<QAbstractItemView&>(waitFor("driverBoard/driverColumn0"));
+    column.setFocus();
+    column.setCurrentIndex(column.model()->index(0, 0));
+    settle();
+
+    // The first press picks the next step, the second the bill after it; in Arabic the next lies to the left.
+    const Qt::Key next = window().isRightToLeft() ? Qt::Key_Left : Qt::Key_Right;
+    const Qt::Key back = next == Qt::Key_Left ? Qt::Key_Right : Qt::Key_Left;
+    press(next);
+    press(next);
+    press(Qt::Key_Return);
+    waitFor("invoiceBody");
+    EXPECT_TRUE(updates().empty());
+    press(Qt::Key_Escape);
+
+    column.setFocus();
+    press(back);
+    press(Qt::Key_Space);
+    ASSERT_EVENTUALLY(updates().size() == 1);
+    EXPECT_EQ(updates().at(0).json.at("progress"), "delivering");
 }
 
 TEST_F(DriverShift, AfterSignOutNothingMoreIsSent)
 {
     const QString card = ready();
     startAsDriver();
-    tap(card + "/primaryAction");
+    driverCards::tap(card, CardButton::primary);
     waitFor("trackingChip");
     tap("tab_profile");
     tap("driverLogout");
@@ -246,6 +309,11 @@ TEST_F(DriverShift, AManagerWatchesEveryDeliveryFromTheRail)
               "/dashboard/orders?locale=ar&status=current&deliveryType=delivery&length=50");
     EXPECT_TRUE(find("openHistory"));
     EXPECT_EQ(machine.speakers.count(Sounds::newOrder), 0);
+    // Three columns at 1,000 pixels.
+    int columns = 0;
+    for (const QAbstractItemView* list : waitFor("driverBoard/driverCards").findChildren<QAbstractItemView*>())
+        columns += list->isVisible() ? 1 : 0;
+    EXPECT_EQ(columns, 3);
 }
 
 } // namespace

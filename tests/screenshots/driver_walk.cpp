@@ -1,12 +1,28 @@
 #include "screenshots/walk.h"
 
 #include "features/driver/domain/driver_repository.h"
+#include "support/driver_cards.h"
 #include "support/shell_driver.h"
 #include "support/ui.h"
 
 #include <QAbstractItemView>
 
 namespace vantrel::test {
+namespace {
+
+using driver::CardButton;
+
+/// The id of the card whose order has that number.
+QString cardNumbered(const QString& number)
+{
+    for (const driver::DriverOrder& order : sl.get<driver::DriverRepository>().orders()) {
+        if (order.number() == number)
+            return order.id;
+    }
+    return {};
+}
+
+} // namespace
 
 TEST_P(Walk, Driver)
 {
@@ -17,34 +33,45 @@ TEST_P(Walk, Driver)
     shot("driver-board");
 
     // The first card is out for delivery: it offers "delivered".
-    tap("driverBoard/primaryAction");
+    driverCards::tap(driverCards::ids().at(0), CardButton::primary);
     shot("driver-confirm-delivered");
     press(Qt::Key_Escape);
 
     machine.whereabouts.serviceOn = false;
-    tap("driverOrder_101/primaryAction");
+    driverCards::tap(cardNumbered("101"), CardButton::primary);
     shot("driver-location-off");
     press(Qt::Key_Escape);
     machine.whereabouts.serviceOn = true;
     machine.whereabouts.permission = LocationPermission::deniedForever;
-    tap("driverOrder_101/primaryAction");
+    driverCards::tap(cardNumbered("101"), CardButton::primary);
     shot("driver-location-denied");
     press(Qt::Key_Escape);
     machine.whereabouts.permission = LocationPermission::whileInUse;
 
-    tap("driverOrder_101/primaryAction");
+    driverCards::tap(cardNumbered("101"), CardButton::primary);
     waitFor("trackingChip");
     shot("driver-board-tracking");
 
-    tap("driverBoard/details");
+    office.failOnce("GET /dashboard/orders/driver/*/invoice", Fault::hang());
+    driverCards::tap(driverCards::ids().at(0), CardButton::details);
+    waitFor("ownBody");
+    shot("driver-invoice-loading");
+    office.release();
     waitFor("invoiceBody");
     shot("driver-invoice-server");
     press(Qt::Key_Escape);
     office.failOnce("GET /dashboard/orders/driver/*/invoice", Fault::error(500));
-    tap("driverBoard/details");
+    driverCards::tap(driverCards::ids().at(0), CardButton::details);
     waitFor("ownBody");
     shot("driver-invoice-own");
     press(Qt::Key_Escape);
+
+    // The keys choose among the focused card's buttons.
+    auto& column = dynamic_cast<QAbstractItemView&>(waitFor("driverBoard/driverColumn0"));
+    column.setFocus();
+    column.setCurrentIndex(column.model()->index(0, 0));
+    press(column.isRightToLeft() ? Qt::Key_Left : Qt::Key_Right);
+    shot("driver-board-keys");
 
     tap("tab_map");
     shot("driver-map");
@@ -65,8 +92,12 @@ TEST_P(Walk, Driver)
 
 TEST_P(Walk, DriverEmptyAndFailed)
 {
+    office.failOnce("GET /dashboard/orders/driver", Fault::hang());
     open();
     signInAs(sample::driver);
+    waitFor("driverSkeleton");
+    shot("driver-loading");
+    office.release();
     waitFor("driverEmptyBoard");
     shot("driver-empty");
     office.failAlways("GET /dashboard/orders/driver", Fault::error(500));

@@ -1,6 +1,7 @@
 #include "support/till.h"
 
 #include "app/start_up.h"
+#include "core/network/web_socket_client.h"
 #include "runtime/clock.h"
 
 namespace vantrel::test {
@@ -53,6 +54,15 @@ void Till::restart()
 {
     stop();
     start();
+}
+
+void Till::awaitFeed()
+{
+    bool heard = false;
+    const Subscription marker = sl.get<WebSocketClient>().menuOrdersMessages().listen(
+        [&](const Json& message) { heard |= message.contains("marker"); });
+    office.pushFeed({{"marker", true}});
+    waitUntil([&] { return heard; }, "the feed's messages");
 }
 
 void Till::setOnline(bool online)

@@ -38,6 +38,10 @@ public:
 
     AppFolders folders() const;
 
+    /// Pushes a marker down the live feed and waits until the program has heard it: what the back office pushed
+    /// before it has then arrived.
+    void awaitFeed();
+
     BackOffice office;
     Machine machine;
 

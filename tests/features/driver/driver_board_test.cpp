@@ -39,11 +39,7 @@ protected:
     /// Lets the feed's messages and the requests on their way arrive.
     void drain()
     {
-        bool heard = false;
-        const Subscription marker = sl.get<WebSocketClient>().menuOrdersMessages().listen(
-            [&](const Json& m) { heard |= m.contains("marker"); });
-        office.pushFeed({{"marker", true}});
-        waitUntil([&] { return heard; }, "the feed's messages");
+        awaitFeed();
         settle();
     }
 

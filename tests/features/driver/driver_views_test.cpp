@@ -3,10 +3,15 @@
 #include "features/driver/presentation/driver_invoice_sheet.h"
 #include "features/driver/presentation/driver_map_screen.h"
 #include "features/driver/presentation/driver_order_card.h"
+#include "features/driver/presentation/driver_orders_board.h"
 #include "features/driver/presentation/driver_orders_screen.h"
 #include "features/driver/presentation/driver_profile_screen.h"
+#include "features/driver/presentation/loading_shine.h"
+#include "shared/kit/motion.h"
 #include "support/sign_in.h"
 #include "support/till_fixture.h"
+
+#include <QVariantAnimation>
 
 #include <gmock/gmock.h>
 
@@ -23,10 +28,64 @@ DriverOrder read(const char* text)
 
 TEST(DriverViews, ManagersGetOneColumnPer280Pixels)
 {
-    EXPECT_EQ(DriverOrdersScreen::columnsAt(1000), 3);
-    EXPECT_EQ(DriverOrdersScreen::columnsAt(300), 1);
-    EXPECT_EQ(DriverOrdersScreen::columnsAt(1500), 4);
+    EXPECT_EQ(DriverOrdersBoard::columnsAt(1000), 3);
+    EXPECT_EQ(DriverOrdersBoard::columnsAt(300), 1);
+    EXPECT_EQ(DriverOrdersBoard::columnsAt(1500), 4);
     EXPECT_EQ(DriverOrdersScreen::skeletonOrders(4).size(), 4);
+}
+
+TEST(DriverViews, ACardOffersOnlyTheButtonsItsOrderAllows)
+{
+    using enum CardButton;
+    const char* full = R"({"_id": "a", "progress": "finished", "customer": {"name": "Maya", "phone": "501234567"},
+        "address": {"description": "Gate 2", "lat": 24.7, "lng": 46.6}})";
+    const struct {
+        const char* order;
+        bool isDriverView;
+        QList<CardButton> buttons;
+        bool starts;
+    } cases[] = {
+        {full, true, {call, navigate, viewOnMap, getDirections, primary, details}, true},
+        {full, false, {call, navigate, viewOnMap, getDirections, primary, details}, false},
+        {R"({"progress": "delivering", "customer": {"name": "Maya"}})", true, {primary, details}, false},
+        {R"({"progress": "finished", "address": {"floorNumber": "3", "lat": 1}})", true, {primary, details}, true},
+        {R"({"progress": "finished", "address": {"lat": 1, "lng": 2}})",
+         true,
+         {viewOnMap, getDirections, primary, details},
+         true},
+    };
+    for (const auto& c : cases) {
+        const DriverOrderCard card{read(c.order), c.isDriverView, 360};
+        EXPECT_EQ(card.buttons(), c.buttons) << c.order;
+        EXPECT_EQ(card.startsDelivery(), c.starts) << c.order;
+        const QRectF area{0, 100, 360, double(card.height())};
+        for (const CardButton button : c.buttons)
+            EXPECT_EQ(card.buttonAt(area, card.buttonIn(area, button).center()), button) << c.order;
+        EXPECT_EQ(card.buttonAt(area, area.topLeft() + QPointF{2, 2}), none);
+    }
+    // Only an order with a time has an age to show.
+    EXPECT_TRUE(DriverOrderCard(read(R"({"time": 0})"), true, 360).badgeIn({0, 0, 360, 600}).isEmpty());
+    EXPECT_FALSE(DriverOrderCard(read(R"({"time": 1700000000})"), true, 360).badgeIn({0, 0, 360, 600}).isEmpty());
+}
+
+TEST(DriverViews, TheShineSweepsOnlyWhileInSight)
+{
+    const bool moving = Motion::isEnabled();
+    Motion::setEnabled(true);
+    QWidget window;
+    window.resize(320, 200);
+    const Node shine = underShine(Label{QString{"#0000"}});
+    shine.widget()->setParent(&window);
+    shine.widget()->setGeometry(window.rect());
+    auto* sweep = shine.widget()->findChild<QVariantAnimation*>();
+    ASSERT_TRUE(sweep);
+    EXPECT_NE(sweep->state(), QAbstractAnimation::Running);
+
+    window.show();
+    EXPECT_EQ(sweep->state(), QAbstractAnimation::Running);
+    window.hide();
+    EXPECT_NE(sweep->state(), QAbstractAnimation::Running);
+    Motion::setEnabled(moving);
 }
 
 TEST(DriverViews, LinksWriteCoordinatesInTheirShortestForm)

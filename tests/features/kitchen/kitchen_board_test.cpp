@@ -67,11 +67,7 @@ protected:
             settle();
             return;
         }
-        bool heard = false;
-        const Subscription marker = sl.get<WebSocketClient>().menuOrdersMessages().listen(
-            [&](const Json& m) { heard |= m.contains("marker"); });
-        office.pushFeed({{"marker", true}});
-        waitUntil([&] { return heard; }, "the feed's messages");
+        awaitFeed();
         waitUntil([] { return !repository().isLoading(); }, "the board");
         // A round trip, so that the reads on their way are answered first.
         await(sl.get<ApiClient>().get("/dashboard/branches/list"));

@@ -60,11 +60,7 @@ protected:
     /// Lets the feed's messages and the requests that are on their way arrive.
     void drain()
     {
-        bool heard = false;
-        const Subscription marker = sl.get<WebSocketClient>().menuOrdersMessages().listen(
-            [&](const Json& m) { heard |= m.contains("marker"); });
-        office.pushFeed({{"marker", true}});
-        waitUntil([&] { return heard; }, "the feed's messages");
+        awaitFeed();
         for (int round = 0; round < 3; ++round)
             await(repository().fetchOrderDetails("none"));
     }

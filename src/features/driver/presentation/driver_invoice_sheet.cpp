@@ -3,6 +3,7 @@
 #include "core/utils/currency.h"
 #include "core/utils/text.h"
 #include "features/driver/domain/driver_repository.h"
+#include "features/driver/presentation/loading_shine.h"
 #include "shared/ui.h"
 
 namespace vantrel::driver {
@@ -94,7 +95,7 @@ private:
         if (phase_() == Phase::loaded && figures_)
             return body(*figures_).named("invoiceBody");
         const Node own = body(ownFigures(order_, languageCode())).named("ownBody");
-        return phase_() == Phase::loading ? Node{own.opacity(0.45)} : own;
+        return phase_() == Phase::loading ? underShine(own.opacity(0.45)) : own;
     }
 
     Action load()

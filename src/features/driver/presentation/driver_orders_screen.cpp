@@ -9,15 +9,15 @@
 #include "features/driver/presentation/driver_history_screen.h"
 #include "features/driver/presentation/driver_invoice_sheet.h"
 #include "features/driver/presentation/driver_map_screen.h"
-#include "features/driver/presentation/driver_order_card.h"
+#include "features/driver/presentation/driver_orders_board.h"
 #include "features/driver/presentation/driver_profile_screen.h"
+#include "features/driver/presentation/loading_shine.h"
 #include "shared/widgets/banners.h"
 
 namespace vantrel::driver {
 namespace {
 
 constexpr Duration clockStep = 60s;
-constexpr int cardGap = 14;
 
 bool signedInAsDriver()
 {
@@ -63,11 +63,6 @@ Node menuRow(const QString& name, const Text& label, Icons icon, Color tint, Cal
 }
 
 } // namespace
-
-int DriverOrdersScreen::columnsAt(int width)
-{
-    return std::clamp((width - 2 * cardGap) / 280, 1, 4);
-}
 
 QList<DriverOrder> DriverOrdersScreen::skeletonOrders(int count)
 {
@@ -236,7 +231,9 @@ Node DriverOrdersScreen::boardBody(Phase phase)
     case Phase::empty: return emptyBoard();
     case Phase::skeleton: {
         const int count = isDriverView_ ? 4 : 8;
-        return Scroll{cards([count] { return skeletonOrders(count); }, true)}.opacity(0.5).named("driverSkeleton");
+        const Node cards = new DriverOrdersBoard{
+            {.orders = [count] { return skeletonOrders(count); }, .isDriverView = isDriverView_, .placeholders = true}};
+        return underShine(Scroll{cards}).named("driverSkeleton");
     }
     case Phase::listed: break;
     }
@@ -245,57 +242,31 @@ Node DriverOrdersScreen::boardBody(Phase phase)
         bloc_.add(DriverRefreshRequested{});
         co_return;
     };
-    return Scroll{{.onRefresh = pull}, cards([this] { return bloc_.state().orders; }, false)}.named("driverBoard");
-}
-
-Node DriverOrdersScreen::cards(std::function<QList<DriverOrder>()> read, bool placeholders)
-{
-    const auto build = [this, placeholders](const Prop<DriverOrder>& order) { return card(order, placeholders); };
-    if (isDriverView_) {
-        return Column{}.each(read, &DriverOrder::id, build).spacing(cardGap).padding(cardGap).upTo(560_w);
-    }
-    return Grid{[](int width) { return columnsAt(width + 2 * cardGap); }}
-        .spacing(cardGap)
-        .each(read, &DriverOrder::id, build)
-        .padding(cardGap);
-}
-
-Node DriverOrdersScreen::card(const Prop<DriverOrder>& order, bool placeholder)
-{
-    if (placeholder) {
-        const OrderHandler nothing = [](const DriverOrder&) {};
-        return DriverOrderCard{{.order = order,
-                                .isDriverView = isDriverView_,
-                                .now = now_,
-                                .onStartDelivering = nothing,
-                                .onMarkDelivered = nothing,
-                                .onDetails = nothing,
-                                .onCall = nothing,
-                                .onNavigate = nothing,
-                                .onViewOnMap = nothing}};
-    }
-    return DriverOrderCard{{
-        .order = order,
+    auto* board = new DriverOrdersBoard{{
+        .orders = [this] { return bloc_.state().orders; },
         .isDriverView = isDriverView_,
-        .now = now_,
-        .onStartDelivering = [this](const DriverOrder& tapped) { startDelivering(tapped); },
-        .onMarkDelivered = [this](const DriverOrder& tapped) { markDelivered(tapped); },
-        .onDetails = [this](const DriverOrder& tapped) { spawn(DriverInvoiceSheet::show(this, tapped)); },
-        .onCall =
-            [](const DriverOrder& tapped) {
-                dialPhone(normalizeDriverPhone(tapped.customer ? tapped.customer->phone : std::nullopt));
-            },
-        .onNavigate = [](const DriverOrder& tapped) { openDirections(tapped); },
-        .onViewOnMap =
-            [this](const DriverOrder& tapped) {
-                if (isDriverView_) {
-                    focus_.set(tapped);
-                    tab_.set(1);
-                } else {
-                    openMap(tapped);
-                }
-            },
+        .now = &now_,
+        .actions = {
+            .onStartDelivering = [this](const DriverOrder& tapped) { startDelivering(tapped); },
+            .onMarkDelivered = [this](const DriverOrder& tapped) { markDelivered(tapped); },
+            .onDetails = [this](const DriverOrder& tapped) { spawn(DriverInvoiceSheet::show(this, tapped)); },
+            .onCall =
+                [](const DriverOrder& tapped) {
+                    dialPhone(normalizeDriverPhone(tapped.customer ? tapped.customer->phone : std::nullopt));
+                },
+            .onNavigate = [](const DriverOrder& tapped) { openDirections(tapped); },
+            .onViewOnMap =
+                [this](const DriverOrder& tapped) {
+                    if (isDriverView_) {
+                        focus_.set(tapped);
+                        tab_.set(1);
+                    } else {
+                        openMap(tapped);
+                    }
+                },
+        },
     }};
+    return Scroll{{.onRefresh = pull}, Node{board}}.named("driverBoard");
 }
 
 void DriverOrdersScreen::openMap(std::optional<DriverOrder> focus)

@@ -14,8 +14,6 @@ public:
     DriverOrdersScreen();
     ~DriverOrdersScreen() override;
 
-    /// Managers' columns at that width: one per 280, from one to four.
-    static int columnsAt(int width);
     /// Placeholders for the board before its first fetch.
     static QList<DriverOrder> skeletonOrders(int count);
     /// The first board order out for delivery that has coordinates.
@@ -30,8 +28,6 @@ private:
     Node appBar();
     Node statusChips();
     Node boardBody(Phase phase);
-    Node cards(std::function<QList<DriverOrder>()> read, bool placeholders);
-    Node card(const Prop<DriverOrder>& order, bool placeholder);
     Phase phase() const;
 
     void selectTab(int tab);

@@ -1,0 +1,368 @@
+#include "features/driver/presentation/driver_orders_board.h"
+
+#include "core/utils/dates.h"
+#include "shared/kit/item_list.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QPixmap>
+
+namespace vantrel::driver {
+namespace {
+
+constexpr int cardGap = 14;
+constexpr int maxColumns = 4;
+constexpr Length cardRadius = 16;
+/// Each row leaves room for its card's shadow at the sides, and the board's padding and gaps make up for it.
+constexpr int reach = DriverOrderCard::shadowReach;
+constexpr int minimumRowWidth = 120;
+/// Pictures of the cards painted last, in bytes: enough for a screenful of cards on a large window.
+constexpr qsizetype pictureBudget = qsizetype{32} << 20;
+
+QRectF cardIn(const QRectF& row)
+{
+    return row.adjusted(reach, 0, -reach, 0);
+}
+
+int cardWidthIn(int rowWidth)
+{
+    return std::max(rowWidth - 2 * reach, 1);
+}
+
+/// What the layout of a card hangs on besides the order and the width.
+struct LookKey {
+    QString language = languageCode();
+    double scale = (16_sp).px();
+
+    bool operator==(const LookKey&) const = default;
+};
+
+/// What a screen reader says of a button chosen by the keys.
+QString nameOf(CardButton button, bool starts)
+{
+    switch (button) {
+    case CardButton::none: return {};
+    case CardButton::call: return tr("callCustomer")();
+    case CardButton::navigate:
+    case CardButton::getDirections: return tr("getDirections")();
+    case CardButton::viewOnMap: return tr("viewOnMap")();
+    case CardButton::details: return tr("details")();
+    case CardButton::primary: break;
+    }
+    return tr(starts ? "startDelivering" : "markDelivered")();
+}
+
+} // namespace
+
+struct DriverOrdersBoard::Cached {
+    DriverOrder order;
+    LookKey look;
+    QString label;
+    /// Laid out at the last few widths asked for: a layout pass may measure at more than one.
+    std::vector<std::pair<int, std::unique_ptr<DriverOrderCard>>> cards;
+    /// The still parts, painted once for the width, pixel ratio and theme.
+    QPixmap picture;
+    int pictureWidth = -1;
+    double pictureRatio = 0;
+    bool pictureDark = false;
+};
+
+int DriverOrdersBoard::columnsAt(int width)
+{
+    return std::clamp((width - 2 * cardGap) / 280, 1, maxColumns);
+}
+
+DriverOrdersBoard::DriverOrdersBoard(Options options) : options_(std::move(options))
+{
+    setObjectName(options_.placeholders ? "driverSkeletonCards" : "driverCards");
+    // The lists follow the orders only when they change: a poll that brings the same board repaints nothing.
+    bind(this, [this] {
+        QList<DriverOrder> next = options_.orders();
+        const Untracked untracked;
+        if (!orders_.set(std::move(next)))
+            return;
+        QSet<QString> kept;
+        for (const DriverOrder& order : orders_.get())
+            kept.insert(order.id);
+        cards_.removeIf([&kept](const auto& entry) { return !kept.contains(entry.key()); });
+    });
+    if (options_.now) {
+        bind(this, [this] {
+            options_.now->get();
+            const Untracked untracked;
+            repaintBadges();
+        });
+    }
+
+    if (options_.isDriverView) {
+        column(0).padding({cardGap - reach, cardGap, cardGap - reach, 0}).upTo(560_w).attachTo(this);
+        return;
+    }
+    Row columns;
+    for (int index = 0; index < maxColumns; ++index)
+        columns.add(column(index).expanded().visible([this, index] { return index < columns_(); }));
+    columns.spacing(cardGap - 2 * reach)
+        .align(Align::start)
+        .padding({cardGap - reach, cardGap, cardGap - reach, 0})
+        .attachTo(this);
+}
+
+DriverOrdersBoard::~DriverOrdersBoard() = default;
+
+void DriverOrdersBoard::resizeEvent(QResizeEvent* event)
+{
+    View::resizeEvent(event);
+    if (!options_.isDriverView)
+        columns_.set(columnsAt(width()));
+}
+
+qsizetype DriverOrdersBoard::orderIndex(int column, qsizetype row) const
+{
+    return column + row * (options_.isDriverView ? 1 : columns_.get());
+}
+
+Node DriverOrdersBoard::column(int index)
+{
+    const auto orderAt = [this, index](qsizetype row) -> const DriverOrder& {
+        return orders_.get()[orderIndex(index, row)];
+    };
+    ItemList::Options list{
+        .label = tr("driverTitle"),
+        .count =
+            [this, index] {
+                const qsizetype count = orders_().size();
+                const int columns = options_.isDriverView ? 1 : columns_();
+                return index < columns ? (count - index + columns - 1) / columns : qsizetype{0};
+            },
+        .describe =
+            [this, orderAt](qsizetype row) {
+                const DriverOrder& order = orderAt(row);
+                const auto& cached = cards_[order.id];
+                if (!cached || cached->order != order || cached->look != LookKey{}) {
+                    cards_[order.id] = std::make_shared<Cached>(Cached{.order = order});
+                    cards_[order.id]->label = describeCard(order, options_.isDriverView);
+                }
+                return ItemList::Row{order.id, cards_[order.id]->label};
+            },
+        .heightOf =
+            [this, orderAt](qsizetype row, int width) {
+                // A list not laid out yet is measured at no width: words one to a line would cost a layout each.
+                if (width < minimumRowWidth)
+                    return cardGap;
+                return cardFor(orderAt(row), cardWidthIn(width)).height() + cardGap;
+            },
+        .paint =
+            [this, orderAt, index](QPainter& painter, const QRectF& area, qsizetype row) {
+                const DriverOrder& order = orderAt(row);
+                const QAbstractItemView* view = lists_.at(index);
+                const bool chosen = view->hasFocus() && view->currentIndex().row() == row && selectedId_ == order.id;
+                paintCard(painter, area, order, chosen ? selected_ : CardButton::none);
+            },
+        .fitsContent = true,
+        .radius = cardRadius,
+    };
+    if (!options_.placeholders) {
+        // A copy of the order for each handler: the board may change while a dialog asks.
+        list.onTapAt = [this, orderAt](qsizetype row, QPointF at, const QRectF& area) {
+            const DriverOrder order = orderAt(row);
+            CardButton button = CardButton::primary;
+            if (area.contains(at))
+                button = cardFor(order, cardWidthIn(qRound(area.width()))).buttonAt(cardIn(area), at);
+            else if (selectedId_ == order.id && selected_ != CardButton::none)
+                button = selected_;
+            tapped(order, button);
+        };
+        list.onKey = [this, orderAt, index](qsizetype row, const QKeyEvent& key) {
+            return keyed(orderAt(row), key, lists_.at(index));
+        };
+    }
+    const Node node = ItemList{std::move(list)}.named(
+        (options_.placeholders ? "driverSkeletonColumn" : "driverColumn") + QString::number(index));
+    lists_.push_back(static_cast<QAbstractItemView*>(node.widget()));
+    return node;
+}
+
+const DriverOrderCard& DriverOrdersBoard::cardFor(const DriverOrder& order, int width) const
+{
+    constexpr std::size_t widthsKept = 3;
+    auto& cached = cards_[order.id];
+    const LookKey look;
+    if (!cached || cached->order != order || cached->look != look)
+        cached = std::make_shared<Cached>(Cached{.order = order, .look = look});
+    if (cached->label.isEmpty())
+        cached->label = describeCard(order, options_.isDriverView);
+    auto& cards = cached->cards;
+    const auto found = std::ranges::find(cards, width, &std::pair<int, std::unique_ptr<DriverOrderCard>>::first);
+    if (found != cards.end())
+        return *found->second;
+    if (cards.size() == widthsKept)
+        cards.erase(cards.begin());
+    cards.emplace_back(width, std::make_unique<DriverOrderCard>(order, options_.isDriverView, width));
+    return *cards.back().second;
+}
+
+void DriverOrdersBoard::paintCard(QPainter& painter, const QRectF& row, const DriverOrder& order,
+                                  CardButton selected) const
+{
+    const QRectF area = cardIn(row);
+    const int width = qRound(area.width());
+    const DriverOrderCard& card = cardFor(order, width);
+    Cached& cached = *cards_[order.id];
+    const double ratio = painter.device()->devicePixelRatioF();
+    const bool dark = AppColors::isDark();
+    if (cached.picture.isNull() || cached.pictureWidth != width || cached.pictureRatio != ratio ||
+        cached.pictureDark != dark) {
+        QPixmap picture{QSize{qCeil((width + 2 * reach) * ratio), qCeil((card.height() + 2 * reach) * ratio)}};
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter onto{&picture};
+        onto.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        card.paintStill(onto, QRectF{double(reach), double(reach), double(width), double(card.height())});
+        onto.end();
+        cached.picture = std::move(picture);
+        cached.pictureWidth = width;
+        cached.pictureRatio = ratio;
+        cached.pictureDark = dark;
+        keepPicture(order.id);
+    }
+    const QPointF corner{area.left() - reach, area.top() - reach};
+    if (options_.placeholders) {
+        painter.save();
+        painter.setOpacity(0.5);
+        painter.drawPixmap(corner, cached.picture);
+        painter.restore();
+        return;
+    }
+    painter.drawPixmap(corner, cached.picture);
+    card.paintLive(painter, area, ageOf(order), selected);
+}
+
+void DriverOrdersBoard::keepPicture(const QString& id) const
+{
+    pictured_.removeAll(id);
+    pictured_.append(id);
+    qsizetype bytes = 0;
+    // The latest first: once the budget is spent, the older pictures go.
+    for (qsizetype at = pictured_.size() - 1; at >= 0; --at) {
+        const auto found = cards_.constFind(pictured_[at]);
+        if (found == cards_.cend() || !*found || (*found)->picture.isNull()) {
+            pictured_.removeAt(at);
+            continue;
+        }
+        QPixmap& picture = (*found)->picture;
+        bytes += qsizetype{picture.width()} * picture.height() * 4;
+        if (bytes > pictureBudget && pictured_[at] != id) {
+            picture = QPixmap{};
+            pictured_.removeAt(at);
+        }
+    }
+}
+
+qint64 DriverOrdersBoard::ageOf(const DriverOrder& order) const
+{
+    if (!options_.now)
+        return 0;
+    const Untracked untracked;
+    return orderAgeSeconds(order.time, options_.now->get());
+}
+
+void DriverOrdersBoard::tapped(const DriverOrder& order, CardButton button)
+{
+    const CardActions& on = options_.actions;
+    const auto call = [&order](const OrderHandler& handler) {
+        if (handler)
+            handler(order);
+    };
+    switch (button) {
+    case CardButton::none: return;
+    case CardButton::call: return call(on.onCall);
+    case CardButton::navigate:
+    case CardButton::getDirections: return call(on.onNavigate);
+    case CardButton::viewOnMap: return call(on.onViewOnMap);
+    case CardButton::details: return call(on.onDetails);
+    case CardButton::primary: break;
+    }
+    call(options_.isDriverView && !order.isDelivering() ? on.onStartDelivering : on.onMarkDelivered);
+}
+
+bool DriverOrdersBoard::keyed(const DriverOrder& order, const QKeyEvent& key, QAbstractItemView* list)
+{
+    if (key.modifiers() != Qt::NoModifier || (key.key() != Qt::Key_Left && key.key() != Qt::Key_Right))
+        return false;
+    const QList<CardButton>& buttons = cardFor(order, cardWidthIn(list->viewport()->width())).buttons();
+    if (buttons.isEmpty())
+        return false;
+    // Along the reading direction: in Arabic the next button lies to the left.
+    const bool forward = (key.key() == Qt::Key_Right) != Look::current().isArabic();
+    const CardButton current = selectedId_ == order.id ? selected_ : CardButton::none;
+    qsizetype at = buttons.indexOf(current == CardButton::none ? CardButton::primary : current);
+    if (current != CardButton::none)
+        at = std::clamp<qsizetype>(at + (forward ? 1 : -1), 0, buttons.size() - 1);
+    selectedId_ = order.id;
+    selected_ = buttons.at(at);
+    list->viewport()->update();
+    announce(list, nameOf(selected_, options_.isDriverView && !order.isDelivering()));
+    return true;
+}
+
+void DriverOrdersBoard::repaintBadges() const
+{
+    for (std::size_t index = 0; index < lists_.size(); ++index) {
+        QAbstractItemView* list = lists_[index];
+        if (!list->isVisible())
+            continue;
+        const QRect seen = list->viewport()->visibleRegion().boundingRect();
+        if (seen.isEmpty())
+            continue;
+        for (QModelIndex row = list->indexAt(seen.topLeft()); row.isValid(); row = row.siblingAtRow(row.row() + 1)) {
+            const QRect area = list->visualRect(row);
+            if (area.top() > seen.bottom())
+                break;
+            const qsizetype at = orderIndex(static_cast<int>(index), row.row());
+            if (at >= orders_.get().size())
+                break;
+            const QRectF badge = cardFor(orders_.get()[at], cardWidthIn(area.width())).badgeIn(cardIn(QRectF{area}));
+            if (!badge.isEmpty())
+                list->viewport()->update(badge.toAlignedRect().adjusted(-1, -1, 1, 1));
+        }
+    }
+}
+
+std::optional<std::pair<QAbstractItemView*, QRect>> DriverOrdersBoard::rowOf(const QString& orderId) const
+{
+    const QList<DriverOrder>& orders = orders_.get();
+    const auto found = std::ranges::find(orders, orderId, &DriverOrder::id);
+    if (found == orders.end())
+        return std::nullopt;
+    const qsizetype at = found - orders.begin();
+    const int columns = options_.isDriverView ? 1 : columns_.get();
+    QAbstractItemView* list = lists_.at(at % columns);
+    return std::pair{list, list->visualRect(list->model()->index(static_cast<int>(at / columns), 0))};
+}
+
+std::optional<std::pair<QAbstractItemView*, QRect>> DriverOrdersBoard::buttonOf(const QString& orderId,
+                                                                                CardButton button) const
+{
+    const auto row = rowOf(orderId);
+    if (!row)
+        return std::nullopt;
+    const DriverOrder& order = *std::ranges::find(orders_.get(), orderId, &DriverOrder::id);
+    const QRectF shown = cardFor(order, cardWidthIn(row->second.width())).buttonIn(cardIn(QRectF{row->second}), button);
+    if (shown.isEmpty())
+        return std::nullopt;
+    return std::pair{row->first, shown.toAlignedRect()};
+}
+
+std::optional<std::pair<QAbstractItemView*, QRect>> DriverOrdersBoard::badgeOf(const QString& orderId) const
+{
+    const auto row = rowOf(orderId);
+    if (!row)
+        return std::nullopt;
+    const DriverOrder& order = *std::ranges::find(orders_.get(), orderId, &DriverOrder::id);
+    const QRectF shown = cardFor(order, cardWidthIn(row->second.width())).badgeIn(cardIn(QRectF{row->second}));
+    if (shown.isEmpty())
+        return std::nullopt;
+    return std::pair{row->first, shown.toAlignedRect()};
+}
+
+} // namespace vantrel::driver

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "features/driver/presentation/driver_order_card.h"
+#include "shared/ui.h"
+
+#include <QDateTime>
+
+class QAbstractItemView;
+
+namespace vantrel::driver {
+
+/// What the board's host does with a card's actions; each is given the card's order.
+struct CardActions {
+    OrderHandler onStartDelivering;
+    OrderHandler onMarkDelivered;
+    OrderHandler onDetails;
+    OrderHandler onCall;
+    OrderHandler onNavigate;
+    OrderHandler onViewOnMap;
+};
+
+/// The cards of a board on the kit's list: one column for a driver, up to four for managers, one per 280 pixels.
+/// Only the cards in sight are painted, and the minute's tick repaints only their age badges. The arrow keys choose
+/// among the focused card's buttons, and Enter or Space presses the chosen one, the next step unless another.
+class DriverOrdersBoard : public View {
+public:
+    struct Options {
+        std::function<QList<DriverOrder>()> orders;
+        bool isDriverView = true;
+        /// Only the age badges follow it.
+        const Var<QDateTime>* now = nullptr;
+        CardActions actions;
+        /// Stand-ins while the first fetch runs: painted faded under a moving shine, never tapped.
+        bool placeholders = false;
+    };
+    explicit DriverOrdersBoard(Options options);
+    ~DriverOrdersBoard() override;
+
+    /// Managers' columns at the board's width: one per 280 after the padding, from one to four.
+    static int columnsAt(int width);
+
+    /// Where the button of the order's card lies, in the viewport of the list that shows it; for tests.
+    std::optional<std::pair<QAbstractItemView*, QRect>> buttonOf(const QString& orderId, CardButton button) const;
+    /// Where the age badge of the order's card lies, the same way.
+    std::optional<std::pair<QAbstractItemView*, QRect>> badgeOf(const QString& orderId) const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Cached;
+
+    Node column(int index);
+    qsizetype orderIndex(int column, qsizetype row) const;
+    const DriverOrderCard& cardFor(const DriverOrder& order, int width) const;
+    void paintCard(QPainter& painter, const QRectF& row, const DriverOrder& order, CardButton selected) const;
+    /// Keeps the card's picture among the latest, and lets the oldest go past the budget.
+    void keepPicture(const QString& id) const;
+    void tapped(const DriverOrder& order, CardButton button);
+    bool keyed(const DriverOrder& order, const QKeyEvent& key, QAbstractItemView* list);
+    void repaintBadges() const;
+    qint64 ageOf(const DriverOrder& order) const;
+    /// The list that shows the order's card, and the card's row in it.
+    std::optional<std::pair<QAbstractItemView*, QRect>> rowOf(const QString& orderId) const;
+
+    Options options_;
+    Var<QList<DriverOrder>> orders_;
+    Var<int> columns_{1};
+    std::vector<QAbstractItemView*> lists_;
+    mutable QHash<QString, std::shared_ptr<Cached>> cards_;
+    /// The cards with a picture, the latest last.
+    mutable QStringList pictured_;
+    /// The keyboard's choice among the buttons of one card.
+    QString selectedId_;
+    CardButton selected_ = CardButton::none;
+};
+
+} // namespace vantrel::driver
