@@ -16,6 +16,42 @@ using namespace test;
 
 const QString chefUpdate = "PUT /dashboard/orders/chef/*/update";
 
+/// The card of order `number` in the lanes on screen: its list and its row.
+std::optional<std::pair<QListView*, QModelIndex>> cardOf(const QString& number)
+{
+    for (auto* view : window().findChildren<QListView*>()) {
+        if (!view->objectName().startsWith("cards_") || !view->isVisible())
+            continue;
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            const QModelIndex card = view->model()->index(row, 0);
+            if (card.data(Qt::DisplayRole).toString().startsWith("#" + number + ","))
+                return std::pair{view, card};
+        }
+    }
+    return std::nullopt;
+}
+
+void waitForCard(const QString& number)
+{
+    waitUntil([&] { return cardOf(number).has_value(); }, "the card of #" + number);
+}
+
+/// Taps the card's button, which runs along its foot.
+void bump(const QString& number)
+{
+    waitForCard(number);
+    const auto [view, card] = *cardOf(number);
+    const QRect row = view->visualRect(card);
+    tapAt(*view->viewport(), {row.center().x(), row.bottom() - 40});
+}
+
+bool hasButton(const QString& number)
+{
+    const QString spoken = cardOf(number)->second.data(Qt::DisplayRole).toString();
+    return spoken.endsWith(vantrel::tr("startPreparing")()) || spoken.endsWith(vantrel::tr("markReady")()) ||
+           spoken.endsWith(vantrel::tr("clearBoard")());
+}
+
 class KitchenScreenTest : public Journey {
 protected:
     void openBoard(const std::string& user = sample::chef, QSize size = desktopWindow)
@@ -34,7 +70,7 @@ protected:
     {
         const Json order = office.call(sample::cashier, "POST", "/dashboard/cashier/make-order", sale).json()["order"];
         const QString number = QString::number(order.at("orderId").get<int>());
-        waitFor("ticket_" + number);
+        waitForCard(number);
         return number;
     }
 
@@ -76,22 +112,22 @@ TEST_F(KitchenScreenTest, AChefLandsOnTheBoardAndMovesAnOrderOnWithEachTap)
 {
     openBoard();
     const Json placed = office.placeOnlineOrder({.status = "accepted"});
-    const QString ticket = "ticket_" + QString::number(placed.at("orderId").get<int>());
-    waitFor(ticket);
+    const QString number = QString::number(placed.at("orderId").get<int>());
+    waitForCard(number);
     EXPECT_TRUE(machine.speakers.isLooping());
 
-    tap(ticket + "/bump");
+    bump(number);
     waitUntil([&] { return office.count(chefUpdate) == 1; }, "the first change");
     EXPECT_EQ(office.lastRequest(chefUpdate).json, Json({{"type", "order"}, {"progress", "preparing"}}));
     waitUntil([this] { return !machine.speakers.isLooping(); }, "silence");
 
     tap("tab_1");
-    tap(ticket + "/bump");
+    bump(number);
     waitUntil([&] { return office.count(chefUpdate) == 2; }, "the second change");
     EXPECT_EQ(office.lastRequest(chefUpdate).json["progress"], "finished");
     tap("tab_2");
-    tap(ticket + "/bump");
-    waitUntilGone(ticket);
+    bump(number);
+    waitUntil([&] { return !cardOf(number); }, "the order off the board");
     EXPECT_EQ(office.count(chefUpdate), 2);
 }
 
@@ -100,9 +136,9 @@ TEST_F(KitchenScreenTest, ARefusedChangeComesBackWithANotice)
     openBoard();
     const QString number = sell();
     office.failOnce(chefUpdate, Fault::error(500));
-    tap("ticket_" + number + "/bump");
+    bump(number);
     waitUntil([] { return toastText().contains(vantrel::tr("actionFailed")()); }, "the notice");
-    EXPECT_TRUE(find("ticket_" + number));
+    EXPECT_TRUE(cardOf(number));
 }
 
 TEST_F(KitchenScreenTest, AManagerIsAskedFirstAndAWaiterHasNoButtons)
@@ -112,9 +148,9 @@ TEST_F(KitchenScreenTest, AManagerIsAskedFirstAndAWaiterHasNoButtons)
                             .json()["order"]["orderId"]
                             .get<int>());
     openBoard(sample::owner);
-    waitFor("ticket_" + number);
+    waitForCard(number);
     EXPECT_FALSE(machine.speakers.isLooping());
-    tap("ticket_" + number + "/bump");
+    bump(number);
     waitForText(vantrel::tr("chefOnlyActionTitle")());
     tapText(vantrel::tr("cancel")());
     settle();
@@ -125,8 +161,8 @@ TEST_F(KitchenScreenTest, AWaiterSeesTheCardsWithoutButtons)
 {
     office.call(sample::cashier, "POST", "/dashboard/cashier/make-order", sample::cashSale());
     openBoard(sample::waiter);
-    waitFor("ticket_101");
-    EXPECT_FALSE(find("ticket_101/bump"));
+    waitForCard("101");
+    EXPECT_FALSE(hasButton("101"));
 }
 
 TEST_F(KitchenScreenTest, AFullPageOfHistoryOffersTheNextOne)
