@@ -9,10 +9,8 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QImage>
 #include <QRandomGenerator>
-#include <QTimer>
 
 #include <ctime>
 

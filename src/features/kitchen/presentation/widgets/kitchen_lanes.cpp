@@ -2,7 +2,11 @@
 
 #include "features/kitchen/presentation/widgets/kitchen_ticket_card.h"
 #include "shared/kit/item_list.h"
+#include "shared/kit/painting.h"
 #include "shared/ui.h"
+
+#include <QAbstractItemView>
+#include <QPaintEngine>
 
 namespace vantrel::kitchen {
 namespace {
@@ -25,9 +29,17 @@ struct LaneCards {
     QHash<QString, Known> spoken;
     QHash<QString, std::shared_ptr<const KitchenTicketCard>> cards;
     QHash<QString, double> scrolled;
+    /// Of each card as last painted: a second that changes it repaints the whole card, any other only its timer.
+    QHash<QString, Urgency> urgencies;
     /// Repaints the lane when a card was paged.
     Var<int> pages{0};
 };
+
+qint64 elapsedOf(const orders::OrderModel& order, qint64 now)
+{
+    // As `orderAgeSeconds` counts, without a local time to work out for every card every second.
+    return order.time < 1 ? 0 : std::max<qint64>(0, now - order.time);
+}
 
 int columnsFor(int width)
 {
@@ -91,13 +103,18 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
             },
         .paint =
             [kept, orders, cardAt, cardWidth, place, inputs](QPainter& painter, const QRectF& area, qsizetype index) {
+                const orders::OrderModel& order = orders()[index];
                 const auto card = cardAt(index, cardWidth(qRound(area.width())));
-                const QRectF at = place(area);
-                const qint64 time = orders()[index].time;
-                const qint64 elapsed = time < 1 ? 0 : std::max<qint64>(0, inputs.clock() - time);
                 kept->pages.get();
-                card->paint(painter, at, elapsed, urgencyOf(elapsed, inputs.amberSeconds(), inputs.redSeconds()),
-                            kept->scrolled.value(orders()[index].id));
+                // The clock repaints what it changes itself, below: read here, it would repaint the whole lane.
+                const qint64 elapsed = [&] {
+                    const Untracked untracked;
+                    return elapsedOf(order, inputs.clock());
+                }();
+                const Urgency urgency = urgencyOf(elapsed, inputs.amberSeconds(), inputs.redSeconds());
+                kept->urgencies.insert(order.id, urgency);
+                card->paint(painter, place(area), elapsed, urgency, kept->scrolled.value(order.id),
+                            painter.paintEngine()->systemClip().boundingRect());
             },
         .onTapAt =
             [kept, orders, cardAt, cardWidth, place, inputs](qsizetype index, QPointF at, const QRectF& area) {
@@ -126,7 +143,36 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
         options.columns = columnsFor;
     if (!mayBump && mode != CardMode::grid)
         options.onTapAt = nullptr;
-    return ItemList{std::move(options)}.named("cards_" + QString::number(lane));
+    const Node list = ItemList{std::move(options)}.named("cards_" + QString::number(lane));
+    auto* view = static_cast<QAbstractItemView*>(list.widget());
+    bind(view, [view, kept, orders, cardWidth, place, inputs] {
+        const qint64 now = inputs.clock();
+        const int amber = inputs.amberSeconds();
+        const int red = inputs.redSeconds();
+        const Untracked untracked;
+        const QRect seen = view->viewport()->visibleRegion().boundingRect();
+        const QList<orders::OrderModel>& shown = orders();
+        for (int row = 0; row < view->model()->rowCount() && row < shown.size(); ++row) {
+            const QModelIndex index = view->model()->index(row, 0);
+            const QRect area = view->visualRect(index);
+            const orders::OrderModel& order = shown[row];
+            if (!area.intersects(seen) || index.data(ItemList::idRole).toString() != order.id)
+                continue;
+            const Urgency urgency = urgencyOf(elapsedOf(order, now), amber, red);
+            if (kept->urgencies.value(order.id, urgency) != urgency) {
+                view->viewport()->update(area);
+                continue;
+            }
+            // A card not painted at this width yet is painted whole soon anyway.
+            const auto card = kept->cards.value(order.id);
+            if (!card || card->width() != cardWidth(area.width())) {
+                view->viewport()->update(area);
+                continue;
+            }
+            view->viewport()->update(card->timerArea(place(area), kept->scrolled.value(order.id)).toAlignedRect());
+        }
+    });
+    return list;
 }
 
 Node laneHeader(int lane, const Prop<int>& count)

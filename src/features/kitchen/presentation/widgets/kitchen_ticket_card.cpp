@@ -447,10 +447,17 @@ double KitchenTicketCard::overflow() const
     return std::max(0.0, contentBottom_ - contentArea().bottom());
 }
 
-void KitchenTicketCard::paint(QPainter& painter, const QRectF& area, qint64 elapsedSeconds, Urgency urgency,
-                              double scrolled) const
+QRectF KitchenTicketCard::timerArea(const QRectF& place, double scrolled) const
 {
-    const QRectF card{area.topLeft(), QSizeF(width_, height_)};
+    const QRectF card{place.topLeft(), QSizeF(width_, height_)};
+    const double shift = std::clamp(scrolled, 0.0, overflow());
+    return mirrored(timer_.translated(card.left(), card.top() - shift), card).intersected(card);
+}
+
+void KitchenTicketCard::paint(QPainter& painter, const QRectF& place, qint64 elapsedSeconds, Urgency urgency,
+                              double scrolled, const QRectF& dirty) const
+{
+    const QRectF card{place.topLeft(), QSizeF(width_, height_)};
     Decoration surface = AppDecor::card();
     surface.border = urgency == Urgency::late ? AppColors::danger.withAlpha(0.35) : AppColors::borderColor;
     paintShadow(painter, card, surface);
@@ -462,7 +469,7 @@ void KitchenTicketCard::paint(QPainter& painter, const QRectF& area, qint64 elap
     if (!inputs_.fitContent)
         painter.setClipRect(contentArea().translated(card.topLeft()), Qt::IntersectClip);
     for (const Piece& piece : pieces_)
-        paintPiece(painter, piece, card, offset);
+        paintPiece(painter, piece, card, offset, dirty);
     paintTimer(painter, card, offset, elapsedSeconds, urgency);
     painter.restore();
 
@@ -480,17 +487,20 @@ void KitchenTicketCard::paint(QPainter& painter, const QRectF& area, qint64 elap
         paintIcon(painter, QRectF{fade.center().x() - 12, fade.bottom() - 22, 24, 22},
                   atEnd ? Icons::expandLess : Icons::expandMore, 22_sp, AppColors::secondaryText);
     }
-    if (inputs_.hasAction)
+    if (inputs_.hasAction && (dirty.isEmpty() || dirty.intersects(button_.translated(card.topLeft()))))
         paintButton(painter, card);
 }
 
-void KitchenTicketCard::paintPiece(QPainter& painter, const Piece& piece, const QRectF& card, QPointF offset) const
+void KitchenTicketCard::paintPiece(QPainter& painter, const Piece& piece, const QRectF& card, QPointF offset,
+                                   const QRectF& dirty) const
 {
     QRectF place = mirrored(piece.area.translated(offset), card);
     if (piece.leftToRightIn) {
         const QRectF within = piece.leftToRightIn->translated(offset);
         place.moveLeft(mirrored(within, card).left() + piece.area.left() - piece.leftToRightIn->left());
     }
+    if (!dirty.isEmpty() && !dirty.intersects(place))
+        return;
     if (piece.box)
         paintDecoration(painter, place, *piece.box);
     if (piece.text)

@@ -61,9 +61,14 @@ public:
     /// Of the content above the button, in the card's own coordinates.
     QRectF contentArea() const;
 
-    /// Into `area`, the card's place; its content moved up by `scrolled` in a fixed cell.
-    void paint(QPainter& painter, const QRectF& area, qint64 elapsedSeconds, Urgency urgency,
-               double scrolled = 0) const;
+    /// Where the timer stands when the card is at `place`, its content moved up by `scrolled`: all that a second
+    /// that passes repaints, unless the urgency changes.
+    QRectF timerArea(const QRectF& place, double scrolled = 0) const;
+
+    /// Into `place`; its content moved up by `scrolled` in a fixed cell. Only what meets `dirty` is painted, when
+    /// it is given.
+    void paint(QPainter& painter, const QRectF& place, qint64 elapsedSeconds, Urgency urgency, double scrolled = 0,
+               const QRectF& dirty = {}) const;
 
     /// What a screen reader says of the card: all that it shows but the clock.
     static QString spoken(const Inputs& inputs, const QString& language);
@@ -89,7 +94,8 @@ private:
     double layNote(double top, double start, double room, Icons icon, const QString& text, const TextStyle& style,
                    bool bordered);
     void add(Piece piece);
-    void paintPiece(QPainter& painter, const Piece& piece, const QRectF& card, QPointF offset) const;
+    void paintPiece(QPainter& painter, const Piece& piece, const QRectF& card, QPointF offset,
+                    const QRectF& dirty) const;
     void paintTimer(QPainter& painter, const QRectF& card, QPointF offset, qint64 elapsedSeconds,
                     Urgency urgency) const;
     void paintButton(QPainter& painter, const QRectF& card) const;
