@@ -1,5 +1,6 @@
 #include "core/network/web_socket_client.h"
 #include "core/settings/app_settings_repository.h"
+#include "features/kitchen/domain/kitchen_repository.h"
 #include "features/kitchen/presentation/kitchen_bloc.h"
 #include "shared/kit/item_list.h"
 #include "shared/navigation/navigator.h"
@@ -8,6 +9,7 @@
 
 #include <QListView>
 #include <QRegularExpression>
+#include <QScrollBar>
 
 namespace vantrel::kitchen {
 namespace {
@@ -129,6 +131,58 @@ TEST_F(KitchenScreenTest, AChefLandsOnTheBoardAndMovesAnOrderOnWithEachTap)
     bump(number);
     waitUntil([&] { return !cardOf(number); }, "the order off the board");
     EXPECT_EQ(office.count(chefUpdate), 2);
+}
+
+TEST_F(KitchenScreenTest, APollWithNothingNewKeepsEveryCardAndTheScroll)
+{
+    openBoard();
+    QStringList numbers;
+    for (int i = 0; i < 8; ++i)
+        numbers.append(sell());
+    settle();
+    auto& list = static_cast<QListView&>(waitFor("cards_0"));
+    // The newest on top; the oldest on the whole board is number 1.
+    ASSERT_EQ(list.model()->rowCount(), 8);
+    EXPECT_TRUE(list.model()->index(0, 0).data().toString().startsWith("#" + numbers.last() + ", #8,"));
+    EXPECT_TRUE(list.model()->index(7, 0).data().toString().startsWith("#" + numbers.first() + ", #1,"));
+
+    QScrollBar& scroll = *static_cast<QAbstractScrollArea&>(waitFor("laneBody_0")).verticalScrollBar();
+    scroll.setValue(scroll.maximum() / 2);
+    const int scrolled = scroll.value();
+    int changes = 0;
+    const auto count = [&] { ++changes; };
+    QObject::connect(list.model(), &QAbstractItemModel::rowsInserted, &list, count);
+    QObject::connect(list.model(), &QAbstractItemModel::rowsRemoved, &list, count);
+    QObject::connect(list.model(), &QAbstractItemModel::modelReset, &list, count);
+    QObject::connect(list.model(), &QAbstractItemModel::dataChanged, &list, count);
+
+    const int polls = office.count("GET /dashboard/orders/chef");
+    tap("refresh");
+    waitUntil([&] { return office.count("GET /dashboard/orders/chef") > polls; }, "the poll");
+    waitUntil([] { return !sl.get<KitchenRepository>().isLoading(); }, "the board");
+    settle();
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(scroll.value(), scrolled);
+    EXPECT_GT(scrolled, 0);
+}
+
+TEST_F(KitchenScreenTest, TheKeyboardMovesTheFocusedCardOn)
+{
+    openBoard();
+    const Json first =
+        office.call(sample::cashier, "POST", "/dashboard/cashier/make-order", sample::cashSale()).json()["order"];
+    const QString second = sell();
+    auto& list = static_cast<QListView&>(waitFor("cards_0"));
+    list.setFocus();
+    list.setCurrentIndex(list.model()->index(1, 0));
+    press(Qt::Key_Return);
+    waitUntil([&] { return office.count(chefUpdate) == 1; }, "the change");
+    EXPECT_TRUE(
+        office.lastRequest(chefUpdate).path.contains(QString::fromStdString(first.at("_id").get<std::string>())));
+    waitUntil([&] { return list.model()->rowCount() == 1; }, "the card off the new lane");
+    // The focus stays in the lane, on the card that is left.
+    EXPECT_TRUE(list.currentIndex().data().toString().startsWith("#" + second + ","));
+    EXPECT_TRUE(list.hasFocus());
 }
 
 TEST_F(KitchenScreenTest, ARefusedChangeComesBackWithANotice)
