@@ -35,6 +35,15 @@ struct LaneCards {
     Var<int> pages{0};
 };
 
+/// What this paint repaints, in the painter's coordinates: the system's clip is the window's.
+QRectF dirtyArea(const QPainter& painter)
+{
+    const QRegion clip = painter.paintEngine()->systemClip();
+    if (clip.isEmpty())
+        return {};
+    return painter.deviceTransform().inverted().mapRect(QRectF{clip.boundingRect()});
+}
+
 qint64 elapsedOf(const orders::OrderModel& order, qint64 now)
 {
     // As `orderAgeSeconds` counts, without a local time to work out for every card every second.
@@ -113,8 +122,7 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
                 }();
                 const Urgency urgency = urgencyOf(elapsed, inputs.amberSeconds(), inputs.redSeconds());
                 kept->urgencies.insert(order.id, urgency);
-                card->paint(painter, place(area), elapsed, urgency, kept->scrolled.value(order.id),
-                            painter.paintEngine()->systemClip().boundingRect());
+                card->paint(painter, place(area), elapsed, urgency, kept->scrolled.value(order.id), dirtyArea(painter));
             },
         .onTapAt =
             [kept, orders, cardAt, cardWidth, place, inputs](qsizetype index, QPointF at, const QRectF& area) {
@@ -225,7 +233,7 @@ Node kitchenGrid(const BoardInputs& inputs, int lane, bool listMode)
         return Insets::symmetric(std::max(0.0, around.start.px() - laneGap / 2.0), around.top);
     };
     return Scroll{{.onRefresh = inputs.onRefresh},
-                  Column{laneList(inputs, lane, listMode ? CardMode::list : CardMode::grid)}.paddingBy(
+                  Column{Node{laneList(inputs, lane, listMode ? CardMode::list : CardMode::grid)}.expanded()}.paddingBy(
                       listMode ? Prop<Insets>{padding} : Prop<Insets>{gridPadding})}
         .named("laneBody_" + QString::number(lane));
 }

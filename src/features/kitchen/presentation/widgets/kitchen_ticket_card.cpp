@@ -484,8 +484,9 @@ void KitchenTicketCard::paint(QPainter& painter, const QRectF& place, qint64 ela
         surfaceColor.setAlpha(0);
         gradient.setColorAt(0, surfaceColor);
         painter.fillRect(fade, gradient);
-        paintIcon(painter, QRectF{fade.center().x() - 12, fade.bottom() - 22, 24, 22},
-                  atEnd ? Icons::expandLess : Icons::expandMore, 22_sp, AppColors::secondaryText);
+        const QRectF mark{content.right() - 24, fade.bottom() - 22, 24, 22};
+        paintIcon(painter, mirrored(mark, card), atEnd ? Icons::expandLess : Icons::expandMore, 22_sp,
+                  AppColors::secondaryText);
     }
     if (inputs_.hasAction && (dirty.isEmpty() || dirty.intersects(button_.translated(card.topLeft()))))
         paintButton(painter, card);
