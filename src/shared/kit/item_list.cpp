@@ -250,7 +250,7 @@ public:
         if (!options_.fitsContent)
             return footerHeight.rounded() * 3;
         const int cell = cellWidth(width);
-        const int perLine = options_.columns ? std::max(1, width / cell) : 1;
+        const int perLine = options_.columns ? std::max(1, options_.columns(width)) : 1;
         int total = 0;
         for (int first = 0; first < rows_->rowCount(); first += perLine) {
             int line = 0;
