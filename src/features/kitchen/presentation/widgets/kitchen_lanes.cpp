@@ -153,6 +153,17 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
         options.onTapAt = nullptr;
     const Node list = ItemList{std::move(options)}.named("cards_" + QString::number(lane));
     auto* view = static_cast<QAbstractItemView*>(list.widget());
+    // What is kept of an order ends when the order leaves the lane, so that a long shift keeps only the board's.
+    bind(view, [kept, orders] {
+        QSet<QString> shown;
+        for (const orders::OrderModel& order : orders())
+            shown.insert(order.id);
+        const auto gone = [&](auto entry) { return !shown.contains(entry.key()); };
+        kept->spoken.removeIf(gone);
+        kept->cards.removeIf(gone);
+        kept->scrolled.removeIf(gone);
+        kept->urgencies.removeIf(gone);
+    });
     bind(view, [view, kept, orders, cardWidth, place, inputs] {
         const qint64 now = inputs.clock();
         const int amber = inputs.amberSeconds();
