@@ -166,6 +166,27 @@ TEST_F(KitchenScreenTest, APollWithNothingNewKeepsEveryCardAndTheScroll)
     EXPECT_GT(scrolled, 0);
 }
 
+TEST_F(KitchenScreenTest, ACardIsPaintedWholeInTheWindow)
+{
+    openBoard();
+    const QString number = sell();
+    settle();
+    const auto [view, card] = *cardOf(number);
+    const QRect row = view->visualRect(card);
+    const QImage shot = window().grab().toImage();
+    const QPoint corner = view->viewport()->mapTo(&window(), row.topLeft());
+    // The board number and the order number stand at the start of the card's first line.
+    const QColor surface = shot.pixelColor(corner + QPoint{row.width() / 2, row.height() / 2});
+    int inked = 0;
+    for (int x = 24; x < 200; ++x) {
+        for (int y = 16; y < 70; ++y) {
+            const QColor seen = shot.pixelColor(corner + QPoint{x, y});
+            inked += std::abs(seen.lightness() - surface.lightness()) > 60 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inked, 300);
+}
+
 TEST_F(KitchenScreenTest, TheKeyboardMovesTheFocusedCardOn)
 {
     openBoard();
