@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <chrono>
+
 #include <functional>
 #include <vector>
 
@@ -18,6 +20,9 @@ double meanMilliseconds(const std::function<void()>& work);
 
 /// `fraction` 0.5 gives the median.
 double percentile(std::vector<double> samples, double fraction);
+
+/// Runs the event loop for `time` of the wall clock, touching nothing: what the program does when no one is at it.
+void leaveAlone(std::chrono::milliseconds time);
 
 /// The memory this process holds.
 double residentMegabytes();

@@ -9,10 +9,8 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QImage>
 #include <QRandomGenerator>
-#include <QTimer>
 
 #include <ctime>
 
@@ -70,13 +68,6 @@ Json cartOf(int lines, const QString& title)
     return message;
 }
 
-void leaveAlone(Duration time)
-{
-    QEventLoop loop;
-    QTimer::singleShot(time, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 void drainPostedEvents()
 {
     for (int pass = 0; pass < 6; ++pass)
@@ -130,10 +121,10 @@ VANTREL_BENCH(customerDisplay)
     detail::waitForWorkers();
     settle();
     app.show();
-    leaveAlone(1s);
+    bench::leaveAlone(1s);
     const std::clock_t before = std::clock();
     constexpr int seconds = 10;
-    leaveAlone(std::chrono::seconds{seconds});
+    bench::leaveAlone(std::chrono::seconds{seconds});
     const double cpu = 100.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / seconds;
     bench::report("display_idle_cpu_percent", cpu, "%", 2);
     app.hide();

@@ -5,19 +5,18 @@
 #include "core/config/configuration.h"
 #include "core/network/api_client.h"
 #include "features/kitchen/domain/kitchen_repository.h"
-#include "features/kitchen/presentation/widgets/kitchen_ticket_card.h"
 #include "runtime/service_locator.h"
 #include "shared/navigation/routes.h"
 #include "support/fake_clock.h"
 #include "support/till_window.h"
 #include "support/ui.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <ctime>
 
@@ -58,23 +57,35 @@ private:
     QProcess server_;
 };
 
-QList<QObject*> cards()
-{
-    QList<QObject*> found;
-    // Without a meta-object of its own, a card is told from other widgets by its type alone.
-    for (QWidget* widget : window().findChildren<QWidget*>()) {
-        if (dynamic_cast<kitchen::KitchenTicketCard*>(widget))
-            found.append(widget);
+/// Counts every change of the rows of the board's lists: a poll that brings nothing new makes none.
+class RowChanges {
+public:
+    RowChanges()
+    {
+        for (auto* list : window().findChildren<QAbstractItemView*>()) {
+            if (!list->objectName().startsWith("cards_"))
+                continue;
+            QAbstractItemModel* rows = list->model();
+            const auto count = [this] { ++changes; };
+            for (const auto& signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+                connections_.push_back(QObject::connect(rows, signal, count));
+            connections_.push_back(QObject::connect(rows, &QAbstractItemModel::modelReset, count));
+            connections_.push_back(QObject::connect(rows, &QAbstractItemModel::dataChanged, count));
+            ++lists;
+        }
     }
-    return found;
-}
+    ~RowChanges()
+    {
+        for (const QMetaObject::Connection& connection : connections_)
+            QObject::disconnect(connection);
+    }
 
-void leaveAlone(Duration time)
-{
-    QEventLoop loop;
-    QTimer::singleShot(time, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+    int lists = 0;
+    int changes = 0;
+
+private:
+    std::vector<QMetaObject::Connection> connections_;
+};
 
 } // namespace
 
@@ -96,7 +107,7 @@ VANTREL_BENCH(kitchen)
     {
         FakeClock clock;
         const KitchenTill till{100};
-        const QList<QObject*> before = cards();
+        const RowChanges changes;
         std::vector<double> polls;
         for (int poll = 0; poll < 30; ++poll) {
             polls.push_back(bench::millisecondsOf([] {
@@ -111,17 +122,16 @@ VANTREL_BENCH(kitchen)
                 QCoreApplication::sendPostedEvents();
             }));
         }
-        const QList<QObject*> after = cards();
-        if (QSet<QObject*>(after.begin(), after.end()) != QSet<QObject*>(before.begin(), before.end()))
-            std::fprintf(stderr, "A poll of an unchanged board built cards again: %lld, then %lld.\n",
-                         static_cast<long long>(before.size()), static_cast<long long>(after.size()));
+        if (changes.lists == 0 || changes.changes > 0)
+            std::fprintf(stderr, "A poll of an unchanged board changed the cards: %d changes in %d lists.\n",
+                         changes.changes, changes.lists);
         bench::report("kitchen_poll_ms", bench::percentile(polls, 0.5), "ms", 8);
     }
     {
         const KitchenTill till{20};
-        leaveAlone(2s);
+        bench::leaveAlone(2s);
         const std::clock_t before = std::clock();
-        leaveAlone(30s);
+        bench::leaveAlone(30s);
         bench::report("kitchen_idle_cpu_percent",
                       100.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / 30, "%", 1);
     }

@@ -14,12 +14,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTimer>
 
 #include <ctime>
 
@@ -107,13 +105,6 @@ double sell(const PaperlessPrinter& receipts, const PaperlessPrinter& kitchen)
     return static_cast<double>(sincePay.nsecsElapsed() - receipts.sinceLastByte.nsecsElapsed()) / 1e6;
 }
 
-void leaveAlone(Duration time)
-{
-    QEventLoop loop;
-    QTimer::singleShot(time, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 } // namespace
 
 VANTREL_BENCH(longDay)
@@ -136,9 +127,9 @@ VANTREL_BENCH(longDay)
 VANTREL_BENCH(idle)
 {
     const SellingTill till;
-    leaveAlone(5s); // For the pictures.
+    bench::leaveAlone(5s); // For the pictures.
     const std::clock_t before = std::clock();
-    leaveAlone(60s);
+    bench::leaveAlone(60s);
     bench::report("idle_cpu_percent", 100.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / 60, "%", 1);
 }
 

@@ -6,9 +6,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -67,6 +69,13 @@ double percentile(std::vector<double> samples, double fraction)
     std::ranges::sort(samples);
     const auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(samples.size())));
     return samples.at(std::max<std::size_t>(rank, 1) - 1);
+}
+
+void leaveAlone(std::chrono::milliseconds time)
+{
+    QEventLoop loop;
+    QTimer::singleShot(time, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 double residentMegabytes()

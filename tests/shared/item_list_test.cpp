@@ -195,5 +195,38 @@ TEST_F(Kit, AListRowWithButtonsLearnsWhereItWasTappedAndTakesKeys)
     EXPECT_FALSE(taps[1].area.contains(taps[1].at));
 }
 
+TEST_F(Kit, AGridFlowsItsRowsIntoEqualCellsAndPaintsEveryCellInSightAlsoInArabic)
+{
+    setLanguage("ar");
+    QList<int> widths;
+    QStringList painted;
+    show(Scroll{ItemList{{.label = "Cards",
+                          .count = [] { return qsizetype{10}; },
+                          .describe = [](qsizetype i) { return ItemList::Row{QString::number(i), "Card"}; },
+                          .heightOf =
+                              [&](qsizetype, int width) {
+                                  widths.append(width);
+                                  return 100;
+                              },
+                          .paint = [&](QPainter&, const QRectF&, qsizetype i) { painted.append(QString::number(i)); },
+                          .fitsContent = true,
+                          .columns = [](int) { return 3; }}}
+                    .named("cards")});
+    auto& list = dynamic_cast<QAbstractItemView&>(waitFor("cards"));
+    const auto cell = [&](int row) { return list.visualRect(list.model()->index(row, 0)); };
+
+    // Three to a line, the first at the right in Arabic.
+    EXPECT_EQ(cell(1).top(), cell(0).top());
+    EXPECT_EQ(cell(3).top(), cell(0).bottom() + 1);
+    EXPECT_GT(cell(0).left(), cell(1).left());
+    EXPECT_EQ(cell(0).width(), (list.width() - 1) / 3);
+    EXPECT_THAT(widths, testing::Contains(cell(0).width()));
+    EXPECT_EQ(cell(9).top(), 3 * 100);
+
+    painted.clear();
+    list.viewport()->repaint(cell(4).united(cell(5)));
+    EXPECT_THAT(painted, testing::IsSupersetOf({"4", "5"}));
+}
+
 } // namespace
 } // namespace vantrel::test

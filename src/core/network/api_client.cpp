@@ -119,7 +119,12 @@ Task<Json> ApiClient::sendWithRetry(Call call)
 
     try {
         const HttpHeaders headers = answer.headers;
-        Json object = co_await handleResponse(std::move(answer));
+        const QByteArray body = answer.body;
+        // An answer that has not changed reads as it did, without reading its bytes again on a worker.
+        std::optional<Json> known = call.conditional ? keptAnswers_->decodedFor(call.url, answer) : std::nullopt;
+        Json object = known ? std::move(*known) : co_await handleResponse(std::move(answer));
+        if (call.conditional && !known && generation == cacheGeneration_)
+            keptAnswers_->keepDecoded(call.url, body, object);
         if (call.onHeaders)
             call.onHeaders(headers);
         co_return std::move(object);

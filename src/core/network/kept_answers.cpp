@@ -48,6 +48,23 @@ void KeptAnswers::keep(KeptAnswer answer)
         answers_.removeFirst();
 }
 
+std::optional<Json> KeptAnswers::decodedFor(const QString& url, const HttpAnswer& answer) const
+{
+    const auto found = std::ranges::find(answers_, url, &KeptAnswer::url);
+    // The same bytes, not only equal ones: the answer was rebuilt from this kept one.
+    if (found == answers_.end() || !found->decoded || found->body.constData() != answer.body.constData() ||
+        found->body.size() != answer.body.size())
+        return std::nullopt;
+    return *found->decoded;
+}
+
+void KeptAnswers::keepDecoded(const QString& url, const QByteArray& body, const Json& decoded)
+{
+    const auto found = std::ranges::find(answers_, url, &KeptAnswer::url);
+    if (found != answers_.end() && found->body.constData() == body.constData() && found->body.size() == body.size())
+        found->decoded = std::make_shared<const Json>(decoded);
+}
+
 void KeptAnswers::forget(const QString& url)
 {
     answers_.removeIf([&](const KeptAnswer& answer) { return answer.url == url; });

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/network/http_message.h"
+#include "runtime/json.h"
 
 #include <QList>
 
+#include <memory>
 #include <optional>
 
 namespace vantrel {
@@ -13,6 +15,8 @@ struct KeptAnswer {
     QString etag;
     QByteArray body;
     HttpHeaders headers;
+    /// The body as read, once it has been: an unchanged answer is not read again.
+    std::shared_ptr<const Json> decoded;
 
     /// Nothing for an answer without an ETag.
     static std::optional<KeptAnswer> from(const QString& url, const HttpAnswer& answer);
@@ -27,6 +31,10 @@ public:
     /// As the newest.
     void keep(KeptAnswer answer);
     void forget(const QString& url);
+    /// What `answer` read as before, when it is the kept answer of `url` standing in for a 304.
+    std::optional<Json> decodedFor(const QString& url, const HttpAnswer& answer) const;
+    /// Remembers what the kept answer of `url` read as, when `body` is still that answer's.
+    void keepDecoded(const QString& url, const QByteArray& body, const Json& decoded);
     void clear() { answers_.clear(); }
 
 private:

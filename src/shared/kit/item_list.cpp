@@ -172,6 +172,10 @@ public:
         setItemDelegate(new RowSizes(this));
         setUniformItemSizes(false);
         setResizeMode(Adjust);
+        if (options_.columns) {
+            setFlow(LeftToRight);
+            setWrapping(true);
+        }
         setMouseTracking(true);
         setTabKeyNavigation(false);
         verticalScrollBar()->setSingleStep(wheelStep);
@@ -225,7 +229,16 @@ public:
         return known.height;
     }
 
-    int rowWidth() const { return options_.fitsContent ? width() : viewport()->width(); }
+    int rowWidth() const { return cellWidth(options_.fitsContent ? width() : viewport()->width()); }
+
+    /// A row's width when the list is `width` wide.
+    int cellWidth(int width) const
+    {
+        if (!options_.columns)
+            return width;
+        // A pixel to spare, so that rounding never pushes the last column to the next line.
+        return std::max(1, (width - 1) / std::max(1, options_.columns(width)));
+    }
 
     int naturalWidth() const override { return 0; }
     int narrowestWidth() const override { return 0; }
@@ -236,9 +249,15 @@ public:
             return heightOf(empty, width);
         if (!options_.fitsContent)
             return footerHeight.rounded() * 3;
+        const int cell = cellWidth(width);
+        const int perLine = options_.columns ? std::max(1, options_.columns(width)) : 1;
         int total = 0;
-        for (int row = 0; row < rows_->rowCount(); ++row)
-            total += rowHeight(rows_->index(row), width);
+        for (int first = 0; first < rows_->rowCount(); first += perLine) {
+            int line = 0;
+            for (int row = first; row < std::min(first + perLine, rows_->rowCount()); ++row)
+                line = std::max(line, rowHeight(rows_->index(row), cell));
+            total += line;
+        }
         return total;
     }
 
@@ -350,6 +369,18 @@ private:
             press_.paintFeedback(painter, area.adjusted(1, 1, -1, -1), row, options_.radius);
     }
 
+    /// The first row of the line of rows at `top`: in a grid, the line starts at the right in Arabic.
+    QModelIndex firstRowAt(int top) const
+    {
+        const QModelIndex left = indexAt({1, top});
+        if (!options_.columns)
+            return left;
+        const QModelIndex right = indexAt({viewport()->width() - 2, top});
+        if (!left.isValid() || !right.isValid())
+            return left.isValid() ? left : right;
+        return left.row() < right.row() ? left : right;
+    }
+
     void paintEvent(QPaintEvent* event) override
     {
         // The screen's rows changed, and the list would follow only after this paint.
@@ -364,7 +395,7 @@ private:
                 options_.background(painter, dirty);
                 painter.restore();
             }
-            for (QModelIndex row = indexAt({1, dirty.top()}); row.isValid(); row = row.siblingAtRow(row.row() + 1)) {
+            for (QModelIndex row = firstRowAt(dirty.top()); row.isValid(); row = row.siblingAtRow(row.row() + 1)) {
                 const QRect area = visualRect(row);
                 if (area.top() > dirty.bottom())
                     break;

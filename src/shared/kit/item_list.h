@@ -56,6 +56,9 @@ struct ItemList : Node {
         Node empty;
         /// As high as its rows, for a page that scrolls as a whole; otherwise it scrolls by itself.
         bool fitsContent = false;
+        /// With it, rows stand side by side in this many equal columns of the list's width, and wrap: a grid of
+        /// cards. `heightOf` and `paint` then get a cell's width.
+        std::function<int(int width)> columns;
         /// Of the press, hover and focus feedback.
         Length radius = 0;
         /// Paints all of `area` (in the list's coordinates) as it lies under the rows, which makes the list opaque: a

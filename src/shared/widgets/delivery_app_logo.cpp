@@ -27,11 +27,7 @@ Node buildLogo(const QString& appKey, Length size)
                          .fill = AppColors::accentBg,
                          .radius = size * 0.22}};
     }
-    return Canvas{[=](QPainter& painter, const QRectF& area) {
-               paintDecoration(painter, area, {.fill = tileOf(appKey), .radius = size * 0.22});
-               paintText(painter, area, *monogram,
-                         {.size = size * 0.58, .weight = 700, .color = AppColors::white, .align = Align::center});
-           }}
+    return Canvas{[=](QPainter& painter, const QRectF& area) { paintDeliveryAppLogo(painter, area, appKey, size); }}
         .size(size);
 }
 
@@ -48,6 +44,19 @@ Node buildBadge(const QString& appKey, Length fontSize)
 }
 
 } // namespace
+
+void paintDeliveryAppLogo(QPainter& painter, const QRectF& area, const QString& appKey, Length size)
+{
+    const std::optional<QString> monogram = DeliveryApps::monogram(appKey);
+    if (!monogram) {
+        paintDecoration(painter, area, {.fill = AppColors::accentBg, .radius = size * 0.22});
+        paintIcon(painter, area, Icons::deliveryDining, size * 0.68, AppColors::iconColor);
+        return;
+    }
+    paintDecoration(painter, area, {.fill = tileOf(appKey), .radius = size * 0.22});
+    paintText(painter, area, *monogram,
+              {.size = size * 0.58, .weight = 700, .color = AppColors::white, .align = Align::center});
+}
 
 DeliveryAppLogo::DeliveryAppLogo(const QString& appKey, Length size) : Node(buildLogo(appKey, size)) {}
 

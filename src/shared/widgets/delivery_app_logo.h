@@ -2,12 +2,17 @@
 
 #include "shared/kit/node.h"
 
+class QPainter;
+
 namespace vantrel {
 
 /// A built-in platform's monogram, or a rider for any other key.
 struct DeliveryAppLogo : Node {
     DeliveryAppLogo(const QString& appKey, Length size);
 };
+
+/// The logo in `area`, for a view that paints it.
+void paintDeliveryAppLogo(QPainter& painter, const QRectF& area, const QString& appKey, Length size);
 
 /// The logo and the name of a platform; empty for a key that is none.
 struct DeliveryAppBadge : Node {

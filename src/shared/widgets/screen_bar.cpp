@@ -36,7 +36,8 @@ Node buildBar(const AppScreenBar::Options& options)
                   .named("screenTitle")
             : Label{options.title, {.role = TextRole::title, .color = ink, .maxLines = 1}}.named("screenTitle");
     Column{
-        Row{back, Row{title, options.titleTrailing}.spacing(8).expanded(), actions.visible(!options.actions.empty())}
+        Row{back, Row{options.titleLeading, title, options.titleTrailing}.spacing(8).expanded(),
+            actions.visible(!options.actions.empty())}
             .spacing(12)
             .paddingBy([] { return Insets::symmetric(isPhone() ? 16 : 24, 0); })
             .height(AppScreenBar::barHeight),
@@ -65,7 +66,7 @@ Node buildTabs(const AppScreenTabs::Options& options)
                             .selected = selected,
                             .decoration = underline,
                             .onTap = [index, choose = options.onSelected] { choose(index); }},
-                           Row{iconAndLabel(tab.icon, 18_sp, 6, tab.label, style), tab.trailing}
+                           Row{tab.leading, iconAndLabel(tab.icon, 18_sp, 6, tab.label, style), tab.trailing}
                                .spacing(6)
                                .justify(Align::center)
                                .padding(16, 0)}

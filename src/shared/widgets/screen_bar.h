@@ -12,6 +12,8 @@ struct AppScreenBar : Node {
 
     struct Options {
         Text title;
+        /// Before the title, such as a screen's icon on its tile.
+        Node titleLeading;
         Node titleTrailing;
         std::vector<Node> actions;
         /// Such as `AppScreenTabs`.
@@ -41,6 +43,8 @@ struct AppScreenTabs : Node {
     struct Tab {
         Text label;
         Icons icon = Icons::none;
+        /// Before the icon and the label, such as a coloured mark.
+        Node leading;
         Node trailing;
     };
     struct Options {

@@ -210,6 +210,20 @@ TEST_F(ApiClientTest, A304GivesTheKeptBodyAndTheNextChange)
     EXPECT_EQ(seen.value("x-next-change-in"), "9000");
 }
 
+TEST_F(ApiClientTest, AnUnchangedAnswerReadsAsItDidUntilTheServerSendsAnother)
+{
+    const Fault unchanged = Fault::raw(304, {});
+    getKept("/board", tagged(R"({"orders": [1]})"));
+    getKept("/other", tagged(R"({"orders": [9]})"));
+    EXPECT_EQ(getKept("/board", unchanged), Json({{"orders", {1}}}));
+    EXPECT_EQ(getKept("/board", unchanged), Json({{"orders", {1}}}));
+
+    getKept("/board", Fault::raw(200, R"({"orders": [1, 2]})", {{"ETag", "\"v2\""}}));
+    EXPECT_EQ(getKept("/board", unchanged), Json({{"orders", {1, 2}}}));
+    EXPECT_EQ(office.lastRequest().header("If-None-Match"), "\"v2\"");
+    EXPECT_EQ(getKept("/other", unchanged), Json({{"orders", {9}}}));
+}
+
 TEST_F(ApiClientTest, KeepsSixteenAnswersAndEightMebibytes)
 {
     for (int index = 0; index < 16; ++index)

@@ -1,5 +1,6 @@
 #include "core/network/web_socket_client.h"
 #include "core/settings/app_settings_repository.h"
+#include "features/kitchen/domain/kitchen_repository.h"
 #include "features/kitchen/presentation/kitchen_bloc.h"
 #include "shared/kit/item_list.h"
 #include "shared/navigation/navigator.h"
@@ -8,6 +9,7 @@
 
 #include <QListView>
 #include <QRegularExpression>
+#include <QScrollBar>
 
 namespace vantrel::kitchen {
 namespace {
@@ -15,6 +17,42 @@ namespace {
 using namespace test;
 
 const QString chefUpdate = "PUT /dashboard/orders/chef/*/update";
+
+/// The card of order `number` in the lanes on screen: its list and its row.
+std::optional<std::pair<QListView*, QModelIndex>> cardOf(const QString& number)
+{
+    for (auto* view : window().findChildren<QListView*>()) {
+        if (!view->objectName().startsWith("cards_") || !view->isVisible())
+            continue;
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            const QModelIndex card = view->model()->index(row, 0);
+            if (card.data(Qt::DisplayRole).toString().startsWith("#" + number + ","))
+                return std::pair{view, card};
+        }
+    }
+    return std::nullopt;
+}
+
+void waitForCard(const QString& number)
+{
+    waitUntil([&] { return cardOf(number).has_value(); }, "the card of #" + number);
+}
+
+/// Taps the card's button, which runs along its foot.
+void bump(const QString& number)
+{
+    waitForCard(number);
+    const auto [view, card] = *cardOf(number);
+    const QRect row = view->visualRect(card);
+    tapAt(*view->viewport(), {row.center().x(), row.bottom() - 40});
+}
+
+bool hasButton(const QString& number)
+{
+    const QString spoken = cardOf(number)->second.data(Qt::DisplayRole).toString();
+    return spoken.endsWith(vantrel::tr("startPreparing")()) || spoken.endsWith(vantrel::tr("markReady")()) ||
+           spoken.endsWith(vantrel::tr("clearBoard")());
+}
 
 class KitchenScreenTest : public Journey {
 protected:
@@ -34,7 +72,7 @@ protected:
     {
         const Json order = office.call(sample::cashier, "POST", "/dashboard/cashier/make-order", sale).json()["order"];
         const QString number = QString::number(order.at("orderId").get<int>());
-        waitFor("ticket_" + number);
+        waitForCard(number);
         return number;
     }
 
@@ -76,23 +114,96 @@ TEST_F(KitchenScreenTest, AChefLandsOnTheBoardAndMovesAnOrderOnWithEachTap)
 {
     openBoard();
     const Json placed = office.placeOnlineOrder({.status = "accepted"});
-    const QString ticket = "ticket_" + QString::number(placed.at("orderId").get<int>());
-    waitFor(ticket);
+    const QString number = QString::number(placed.at("orderId").get<int>());
+    waitForCard(number);
     EXPECT_TRUE(machine.speakers.isLooping());
 
-    tap(ticket + "/bump");
+    bump(number);
     waitUntil([&] { return office.count(chefUpdate) == 1; }, "the first change");
     EXPECT_EQ(office.lastRequest(chefUpdate).json, Json({{"type", "order"}, {"progress", "preparing"}}));
     waitUntil([this] { return !machine.speakers.isLooping(); }, "silence");
 
     tap("tab_1");
-    tap(ticket + "/bump");
+    bump(number);
     waitUntil([&] { return office.count(chefUpdate) == 2; }, "the second change");
     EXPECT_EQ(office.lastRequest(chefUpdate).json["progress"], "finished");
     tap("tab_2");
-    tap(ticket + "/bump");
-    waitUntilGone(ticket);
+    bump(number);
+    waitUntil([&] { return !cardOf(number); }, "the order off the board");
     EXPECT_EQ(office.count(chefUpdate), 2);
+}
+
+TEST_F(KitchenScreenTest, APollWithNothingNewKeepsEveryCardAndTheScroll)
+{
+    openBoard();
+    QStringList numbers;
+    for (int i = 0; i < 8; ++i)
+        numbers.append(sell());
+    settle();
+    auto& list = static_cast<QListView&>(waitFor("cards_0"));
+    // The newest on top; the oldest on the whole board is number 1.
+    ASSERT_EQ(list.model()->rowCount(), 8);
+    EXPECT_TRUE(list.model()->index(0, 0).data().toString().startsWith("#" + numbers.last() + ", #8,"));
+    EXPECT_TRUE(list.model()->index(7, 0).data().toString().startsWith("#" + numbers.first() + ", #1,"));
+
+    QScrollBar& scroll = *static_cast<QAbstractScrollArea&>(waitFor("laneBody_0")).verticalScrollBar();
+    scroll.setValue(scroll.maximum() / 2);
+    const int scrolled = scroll.value();
+    int changes = 0;
+    const auto count = [&] { ++changes; };
+    QObject::connect(list.model(), &QAbstractItemModel::rowsInserted, &list, count);
+    QObject::connect(list.model(), &QAbstractItemModel::rowsRemoved, &list, count);
+    QObject::connect(list.model(), &QAbstractItemModel::modelReset, &list, count);
+    QObject::connect(list.model(), &QAbstractItemModel::dataChanged, &list, count);
+
+    const int polls = office.count("GET /dashboard/orders/chef");
+    tap("refresh");
+    waitUntil([&] { return office.count("GET /dashboard/orders/chef") > polls; }, "the poll");
+    waitUntil([] { return !sl.get<KitchenRepository>().isLoading(); }, "the board");
+    settle();
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(scroll.value(), scrolled);
+    EXPECT_GT(scrolled, 0);
+}
+
+TEST_F(KitchenScreenTest, ACardIsPaintedWholeInTheWindow)
+{
+    openBoard();
+    const QString number = sell();
+    settle();
+    const auto [view, card] = *cardOf(number);
+    const QRect row = view->visualRect(card);
+    const QImage shot = window().grab().toImage();
+    const QPoint corner = view->viewport()->mapTo(&window(), row.topLeft());
+    // The board number and the order number stand at the start of the card's first line.
+    const QColor surface = shot.pixelColor(corner + QPoint{row.width() / 2, row.height() / 2});
+    int inked = 0;
+    for (int x = 24; x < 200; ++x) {
+        for (int y = 16; y < 70; ++y) {
+            const QColor seen = shot.pixelColor(corner + QPoint{x, y});
+            inked += std::abs(seen.lightness() - surface.lightness()) > 60 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inked, 300);
+}
+
+TEST_F(KitchenScreenTest, TheKeyboardMovesTheFocusedCardOn)
+{
+    openBoard();
+    const Json first =
+        office.call(sample::cashier, "POST", "/dashboard/cashier/make-order", sample::cashSale()).json()["order"];
+    const QString second = sell();
+    auto& list = static_cast<QListView&>(waitFor("cards_0"));
+    list.setFocus();
+    list.setCurrentIndex(list.model()->index(1, 0));
+    press(Qt::Key_Return);
+    waitUntil([&] { return office.count(chefUpdate) == 1; }, "the change");
+    EXPECT_TRUE(
+        office.lastRequest(chefUpdate).path.contains(QString::fromStdString(first.at("_id").get<std::string>())));
+    waitUntil([&] { return list.model()->rowCount() == 1; }, "the card off the new lane");
+    // The focus stays in the lane, on the card that is left.
+    EXPECT_TRUE(list.currentIndex().data().toString().startsWith("#" + second + ","));
+    EXPECT_TRUE(list.hasFocus());
 }
 
 TEST_F(KitchenScreenTest, ARefusedChangeComesBackWithANotice)
@@ -100,9 +211,9 @@ TEST_F(KitchenScreenTest, ARefusedChangeComesBackWithANotice)
     openBoard();
     const QString number = sell();
     office.failOnce(chefUpdate, Fault::error(500));
-    tap("ticket_" + number + "/bump");
+    bump(number);
     waitUntil([] { return toastText().contains(vantrel::tr("actionFailed")()); }, "the notice");
-    EXPECT_TRUE(find("ticket_" + number));
+    EXPECT_TRUE(cardOf(number));
 }
 
 TEST_F(KitchenScreenTest, AManagerIsAskedFirstAndAWaiterHasNoButtons)
@@ -112,9 +223,9 @@ TEST_F(KitchenScreenTest, AManagerIsAskedFirstAndAWaiterHasNoButtons)
                             .json()["order"]["orderId"]
                             .get<int>());
     openBoard(sample::owner);
-    waitFor("ticket_" + number);
+    waitForCard(number);
     EXPECT_FALSE(machine.speakers.isLooping());
-    tap("ticket_" + number + "/bump");
+    bump(number);
     waitForText(vantrel::tr("chefOnlyActionTitle")());
     tapText(vantrel::tr("cancel")());
     settle();
@@ -125,8 +236,8 @@ TEST_F(KitchenScreenTest, AWaiterSeesTheCardsWithoutButtons)
 {
     office.call(sample::cashier, "POST", "/dashboard/cashier/make-order", sample::cashSale());
     openBoard(sample::waiter);
-    waitFor("ticket_101");
-    EXPECT_FALSE(find("ticket_101/bump"));
+    waitForCard("101");
+    EXPECT_FALSE(hasButton("101"));
 }
 
 TEST_F(KitchenScreenTest, AFullPageOfHistoryOffersTheNextOne)

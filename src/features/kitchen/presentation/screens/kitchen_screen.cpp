@@ -74,6 +74,8 @@ KitchenScreen::KitchenScreen()
         feed.connectMenuOrders(*session.accessToken, settings_.values().locale);
     follow(bloc_.state());
     bloc_.stream().listen(this, [this](const KitchenState& state) { follow(state); });
+    // The lanes follow the board and the filter, and nothing else: the clock reaches only the cards' timers.
+    bind(this, [this] { lanes_.set(lanesOf(board_(), settings_.values().kitchenTypeFilter)); });
     bloc_.add(KitchenStarted{});
     printer_.start();
 
@@ -113,16 +115,15 @@ bool KitchenScreen::isColumns() const
     return settings_.values().kitchenLayout == "columns";
 }
 
-QList<orders::OrderModel> KitchenScreen::laneOrders(int lane) const
+std::array<QList<orders::OrderModel>, 3> KitchenScreen::lanesOf(const QList<orders::OrderModel>& board,
+                                                                const QString& filter)
 {
-    QList<orders::OrderModel> orders;
-    for (const orders::OrderModel& order : board_()) {
-        if (static_cast<int>(kitchenStageOf(order)) == lane)
-            orders.append(order);
-    }
-    orders = applyTypeFilter(orders, settings_.values().kitchenTypeFilter);
-    std::ranges::reverse(orders);
-    return orders;
+    std::array<QList<orders::OrderModel>, 3> lanes;
+    for (const orders::OrderModel& order : applyTypeFilter(board, filter))
+        lanes.at(static_cast<std::size_t>(kitchenStageOf(order))).append(order);
+    for (QList<orders::OrderModel>& lane : lanes)
+        std::ranges::reverse(lane);
+    return lanes;
 }
 
 BoardInputs KitchenScreen::inputs()
@@ -132,7 +133,9 @@ BoardInputs KitchenScreen::inputs()
     if (mayBump)
         onBump = [this](const orders::OrderModel& order) { bump(order); };
     return {
-        .laneOrders = [this](int lane) { return laneOrders(lane); },
+        .laneOrders = [this](int lane) -> const QList<orders::OrderModel>& {
+            return lanes_().at(static_cast<std::size_t>(lane));
+        },
         .boardNumber = [this](const QString& id) { return boardNumbers_().value(id); },
         .clock = clock_,
         .amberSeconds = [this] { return settings_.values().kitchenAmberMins * 60; },
@@ -184,6 +187,11 @@ Node KitchenScreen::appBar()
     };
     return AppScreenBar{{
         .title = tr("kitchen"),
+        .titleLeading = IconTile{{.icon = Icons::kitchen,
+                                  .size = 36_r,
+                                  .iconSize = 20_sp,
+                                  .fill = [] { return AppColors::iconColor.withAlpha(0.12); }}}
+                            .named("titleIcon"),
         .actions = actions,
         .bottom = When{[this] { return !isColumns(); }, tabs()},
     }};
@@ -199,7 +207,9 @@ Node KitchenScreen::phoneTabs()
     std::vector<PhoneSegment<int>> segments;
     for (int lane = 0; lane < 3; ++lane) {
         const LaneLook& look = laneLooks().at(static_cast<std::size_t>(lane));
-        const auto count = [this, lane] { return static_cast<int>(laneOrders(lane).size()); };
+        const auto count = [this, lane] {
+            return static_cast<int>(lanes_().at(static_cast<std::size_t>(lane)).size());
+        };
         segments.push_back(
             {.value = lane, .label = tr(look.titleKey), .count = count, .name = "tab_" + QString::number(lane)});
     }
@@ -211,8 +221,12 @@ Node KitchenScreen::desktopTabs()
     std::vector<AppScreenTabs::Tab> tabs;
     for (int lane = 0; lane < 3; ++lane) {
         const LaneLook& look = laneLooks().at(static_cast<std::size_t>(lane));
-        const auto count = [this, lane] { return static_cast<int>(laneOrders(lane).size()); };
-        tabs.push_back({.label = tr(look.titleKey), .trailing = laneCount(count, look.color)});
+        const auto count = [this, lane] {
+            return static_cast<int>(lanes_().at(static_cast<std::size_t>(lane)).size());
+        };
+        tabs.push_back({.label = tr(look.titleKey),
+                        .leading = Box{{.fill = look.color, .radius = fullyRounded}}.size(8),
+                        .trailing = laneCount(count, look.color)});
     }
     return AppScreenTabs{
         {.tabs = tabs, .selected = tab_, .isScrollable = false, .onSelected = [this](int index) { tab_.set(index); }}};

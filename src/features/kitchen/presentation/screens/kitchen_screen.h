@@ -31,7 +31,9 @@ private:
     Node menuButton();
     Node body();
     BoardInputs inputs();
-    QList<orders::OrderModel> laneOrders(int lane) const;
+    /// Each lane of the board through the filter, newest first.
+    static std::array<QList<orders::OrderModel>, 3> lanesOf(const QList<orders::OrderModel>& board,
+                                                            const QString& filter);
     bool isColumns() const;
 
     void follow(const KitchenState& state);
@@ -51,6 +53,7 @@ private:
     Var<bool> loading_{false};
     Var<BoardFeedStatus> feedStatus_{BoardFeedStatus::Live};
     Var<QHash<QString, int>> boardNumbers_;
+    Var<std::array<QList<orders::OrderModel>, 3>> lanes_;
     Var<int> tab_{0};
     Var<qint64> clock_{nowSeconds()};
     Timer clockTimer_;

@@ -1,7 +1,12 @@
 #include "features/kitchen/presentation/widgets/kitchen_lanes.h"
 
 #include "features/kitchen/presentation/widgets/kitchen_ticket_card.h"
+#include "shared/kit/item_list.h"
+#include "shared/kit/painting.h"
 #include "shared/ui.h"
+
+#include <QAbstractItemView>
+#include <QPaintEngine>
 
 namespace vantrel::kitchen {
 namespace {
@@ -11,26 +16,182 @@ constexpr int gridCellHeight = 300;
 constexpr int laneGap = 16;
 constexpr int narrowestColumn = 240;
 
-Node card(const BoardInputs& inputs, const Prop<orders::OrderModel>& order, bool fitContent)
+enum class CardMode { grid, list, column };
+
+/// What a lane's list keeps between paints: each order's card, laid out for the width it was last shown at, and how
+/// far a long order in a grid cell was paged.
+struct LaneCards {
+    struct Known {
+        KitchenTicketCard::Inputs inputs;
+        QString language;
+        QString spoken;
+    };
+    QHash<QString, Known> spoken;
+    QHash<QString, std::shared_ptr<const KitchenTicketCard>> cards;
+    QHash<QString, double> scrolled;
+    /// Of each card as last painted: a second that changes it repaints the whole card, any other only its timer.
+    QHash<QString, Urgency> urgencies;
+    /// Repaints the lane when a card was paged.
+    Var<int> pages{0};
+};
+
+/// What this paint repaints, in the painter's coordinates: the system's clip is the window's.
+QRectF dirtyArea(const QPainter& painter)
 {
-    const auto number = [boardNumber = inputs.boardNumber, order] { return boardNumber(order().id); };
-    return new KitchenTicketCard({.order = order,
-                                  .clock = inputs.clock,
-                                  .amberSeconds = inputs.amberSeconds,
-                                  .redSeconds = inputs.redSeconds,
-                                  .fitContent = fitContent,
-                                  .boardNumber = number,
-                                  .showBranch = inputs.showBranch,
-                                  .onAction = inputs.onBump});
+    const QRegion clip = painter.paintEngine()->systemClip();
+    if (clip.isEmpty())
+        return {};
+    return painter.deviceTransform().inverted().mapRect(QRectF{clip.boundingRect()});
 }
 
-Node cards(const BoardInputs& inputs, int lane, const Group& group, bool fitContent)
+qint64 elapsedOf(const orders::OrderModel& order, qint64 now)
 {
-    const auto orders = [laneOrders = inputs.laneOrders, lane] { return laneOrders(lane); };
-    return group.each(orders, &orders::OrderModel::id, [inputs, fitContent](const Prop<orders::OrderModel>& order) {
-        const Node one = card(inputs, order, fitContent);
-        return fitContent ? one : one.height(gridCellHeight);
+    // As `orderAgeSeconds` counts, without a local time to work out for every card every second.
+    return order.time < 1 ? 0 : std::max<qint64>(0, now - order.time);
+}
+
+int columnsFor(int width)
+{
+    const int cell = gridCellWidth + laneGap;
+    return std::max(1, (width + laneGap + cell - 1) / cell);
+}
+
+Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
+{
+    auto kept = std::make_shared<LaneCards>();
+    const bool fit = mode != CardMode::grid;
+    const bool mayBump = bool(inputs.onBump);
+    const auto orders = [laneOrders = inputs.laneOrders, lane]() -> const QList<orders::OrderModel>& {
+        return laneOrders(lane);
+    };
+    const auto inputsOf = [inputs, fit, mayBump](const orders::OrderModel& order) {
+        return KitchenTicketCard::Inputs{.order = order,
+                                         .boardNumber = inputs.boardNumber(order.id),
+                                         .showBranch = inputs.showBranch(),
+                                         .hasAction = mayBump,
+                                         .fitContent = fit,
+                                         .cellHeight = gridCellHeight};
+    };
+    // Where the card stands in its row: a grid cell keeps half the gap on each side, a list keeps its gap below and
+    // no card of a list is wider than 720.
+    const auto place = [mode](const QRectF& row) {
+        if (mode == CardMode::grid)
+            return row.adjusted(laneGap / 2.0, 0, -laneGap / 2.0, -laneGap);
+        // A lane's own scroll bar runs over its margin, not over the cards.
+        const double width = mode == CardMode::list ? std::min(row.width(), Length(720).px()) : row.width() - 12;
+        return QRectF{row.left() + (row.width() - width) / 2, row.top(), width, row.height() - 12};
+    };
+    const auto cardAt = [kept, orders, inputsOf](qsizetype index, int width) {
+        const orders::OrderModel& order = orders()[index];
+        KitchenTicketCard::Inputs wanted = inputsOf(order);
+        std::shared_ptr<const KitchenTicketCard>& card = kept->cards[order.id];
+        // Laid out again only when what it shows, its width or the language changed: a poll that brings nothing new
+        // and a second that passes lay out nothing.
+        if (!card || card->width() != width || card->inputs() != wanted || card->language() != languageCode())
+            card = std::make_shared<const KitchenTicketCard>(std::move(wanted), width);
+        return card;
+    };
+    const auto cardWidth = [place](int rowWidth) { return qFloor(place(QRectF{0, 0, double(rowWidth), 100}).width()); };
+
+    ItemList::Options options{
+        .label = tr(laneLooks().at(static_cast<std::size_t>(lane)).titleKey),
+        .count = [orders] { return orders().size(); },
+        .describe =
+            [kept, orders, inputsOf](qsizetype index) {
+                const orders::OrderModel& order = orders()[index];
+                KitchenTicketCard::Inputs wanted = inputsOf(order);
+                const QString language = languageCode();
+                LaneCards::Known& known = kept->spoken[order.id];
+                if (known.spoken.isEmpty() || known.inputs != wanted || known.language != language)
+                    known = {wanted, language, KitchenTicketCard::spoken(wanted, language)};
+                return ItemList::Row{order.id, known.spoken};
+            },
+        .heightOf =
+            [cardAt, cardWidth, mode](qsizetype index, int width) {
+                return cardAt(index, cardWidth(width))->height() + (mode == CardMode::grid ? laneGap : 12);
+            },
+        .paint =
+            [kept, orders, cardAt, cardWidth, place, inputs](QPainter& painter, const QRectF& area, qsizetype index) {
+                const orders::OrderModel& order = orders()[index];
+                const auto card = cardAt(index, cardWidth(qRound(area.width())));
+                kept->pages.get();
+                // The clock repaints what it changes itself, below: read here, it would repaint the whole lane.
+                const qint64 elapsed = [&] {
+                    const Untracked untracked;
+                    return elapsedOf(order, inputs.clock());
+                }();
+                const Urgency urgency = urgencyOf(elapsed, inputs.amberSeconds(), inputs.redSeconds());
+                kept->urgencies.insert(order.id, urgency);
+                card->paint(painter, place(area), elapsed, urgency, kept->scrolled.value(order.id), dirtyArea(painter));
+            },
+        .onTapAt =
+            [kept, orders, cardAt, cardWidth, place, inputs](qsizetype index, QPointF at, const QRectF& area) {
+                const orders::OrderModel& order = orders()[index];
+                const auto card = cardAt(index, cardWidth(qRound(area.width())));
+                const QRectF shown = place(area);
+                const bool keyed = !area.contains(at);
+                const QRectF button = card->button().translated(shown.topLeft());
+                if (inputs.onBump && (keyed || button.contains(at))) {
+                    inputs.onBump(order);
+                    return;
+                }
+                // A tap on a long order in a grid cell shows its next part, and after the last its start again.
+                if (const double overflow = card->overflow(); overflow > 0) {
+                    double& scrolled = kept->scrolled[order.id];
+                    scrolled =
+                        scrolled >= overflow ? 0 : std::min(overflow, scrolled + card->contentArea().height() * 0.8);
+                    kept->pages.set(kept->pages.get() + 1);
+                }
+            },
+        .empty = kitchenEmptyLane(inputs.isLoading),
+        .fitsContent = mode != CardMode::column,
+        .radius = 16,
+    };
+    if (mode == CardMode::grid)
+        options.columns = columnsFor;
+    if (!mayBump && mode != CardMode::grid)
+        options.onTapAt = nullptr;
+    const Node list = ItemList{std::move(options)}.named("cards_" + QString::number(lane));
+    auto* view = static_cast<QAbstractItemView*>(list.widget());
+    // What is kept of an order ends when the order leaves the lane, so that a long shift keeps only the board's.
+    bind(view, [kept, orders] {
+        QSet<QString> shown;
+        for (const orders::OrderModel& order : orders())
+            shown.insert(order.id);
+        const auto gone = [&](auto entry) { return !shown.contains(entry.key()); };
+        kept->spoken.removeIf(gone);
+        kept->cards.removeIf(gone);
+        kept->scrolled.removeIf(gone);
+        kept->urgencies.removeIf(gone);
     });
+    bind(view, [view, kept, orders, cardWidth, place, inputs] {
+        const qint64 now = inputs.clock();
+        const int amber = inputs.amberSeconds();
+        const int red = inputs.redSeconds();
+        const Untracked untracked;
+        const QRect seen = view->viewport()->visibleRegion().boundingRect();
+        const QList<orders::OrderModel>& shown = orders();
+        for (int row = 0; row < view->model()->rowCount() && row < shown.size(); ++row) {
+            const QModelIndex index = view->model()->index(row, 0);
+            const QRect area = view->visualRect(index);
+            const orders::OrderModel& order = shown[row];
+            if (!area.intersects(seen) || index.data(ItemList::idRole).toString() != order.id)
+                continue;
+            const Urgency urgency = urgencyOf(elapsedOf(order, now), amber, red);
+            if (kept->urgencies.value(order.id, urgency) != urgency) {
+                view->viewport()->update(area);
+                continue;
+            }
+            // A card not painted at this width yet is painted whole soon anyway.
+            const auto card = kept->cards.value(order.id);
+            if (!card || card->width() != cardWidth(area.width())) {
+                view->viewport()->update(area);
+                continue;
+            }
+            view->viewport()->update(card->timerArea(place(area), kept->scrolled.value(order.id)).toAlignedRect());
+        }
+    });
+    return list;
 }
 
 Node laneHeader(int lane, const Prop<int>& count)
@@ -46,11 +207,8 @@ Node laneHeader(int lane, const Prop<int>& count)
 Node column(const BoardInputs& inputs, int lane)
 {
     const auto count = [laneOrders = inputs.laneOrders, lane] { return static_cast<int>(laneOrders(lane).size()); };
-    const Node list = Scroll{Column{cards(inputs, lane, Column{}.spacing(12), true)}.padding(12, 4)};
-    return Column{
-        laneHeader(lane, count), Divider{AppColors::divider},
-        When{[count] { return count() == 0; }, [inputs] { return kitchenEmptyLane(inputs.isLoading); }}.expanded(),
-        list.visible([count] { return count() > 0; }).expanded()}
+    return Column{laneHeader(lane, count), Divider{AppColors::divider},
+                  Node{laneList(inputs, lane, CardMode::column)}.padding(6, 12).expanded()}
         .decorated({.fill = AppColors::subtleBg, .border = AppColors::borderColor, .radius = 18})
         .named("lane_" + QString::number(lane));
 }
@@ -79,20 +237,15 @@ Node laneCount(Prop<int> count, Prop<Color> color)
 
 Node kitchenGrid(const BoardInputs& inputs, int lane, bool listMode)
 {
-    const auto count = [laneOrders = inputs.laneOrders, lane] { return laneOrders(lane).size(); };
-    const Node content = listMode
-                             ? Node{cards(inputs, lane, Column{}.spacing(12), true)}.upTo(720)
-                             : Node{cards(inputs, lane, Grid{[](int width) {
-                                                            const int cell = gridCellWidth + laneGap;
-                                                            return std::max(1, (width + laneGap + cell - 1) / cell);
-                                                        }}.spacing(laneGap),
-                                          false)};
     const auto padding = [] { return isPhone() ? Insets::symmetric(12, 12) : Insets::symmetric(24, 16); };
-    return Stack{
-        Scroll{{.onRefresh = inputs.onRefresh}, Column{content}.paddingBy(padding)}.visible(
-            [count] { return count() > 0; }),
-        When{[count] { return count() == 0; }, [inputs] { return kitchenEmptyLane(inputs.isLoading); }},
-    }
+    // Half a gap less at the sides: a grid cell keeps that half around its card.
+    const auto gridPadding = [padding] {
+        const Insets around = padding();
+        return Insets::symmetric(std::max(0.0, around.start.px() - laneGap / 2.0), around.top);
+    };
+    return Scroll{{.onRefresh = inputs.onRefresh},
+                  Column{Node{laneList(inputs, lane, listMode ? CardMode::list : CardMode::grid)}.expanded()}.paddingBy(
+                      listMode ? Prop<Insets>{padding} : Prop<Insets>{gridPadding})}
         .named("laneBody_" + QString::number(lane));
 }
 

@@ -15,8 +15,8 @@ const std::array<LaneLook, 3>& laneLooks();
 
 /// What every part of the board reads.
 struct BoardInputs {
-    /// A lane's orders as shown: filtered, newest first.
-    std::function<QList<orders::OrderModel>(int lane)> laneOrders;
+    /// A lane's orders as shown: filtered, newest first. Read often, so it is kept, not worked out.
+    std::function<const QList<orders::OrderModel>&(int lane)> laneOrders;
     std::function<int(const QString& id)> boardNumber;
     /// Unix seconds, replaced every second.
     Prop<qint64> clock;

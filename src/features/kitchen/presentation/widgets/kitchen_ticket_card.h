@@ -1,8 +1,16 @@
 #pragma once
 
+#include "core/theme/app_decor.h"
 #include "features/orders/domain/order_model.h"
-#include "shared/kit/node.h"
-#include "shared/kit/view.h"
+#include "shared/kit/icons.h"
+#include "shared/kit/text_layout.h"
+
+#include <QRectF>
+
+#include <optional>
+#include <vector>
+
+class QPainter;
 
 namespace vantrel::kitchen {
 
@@ -15,50 +23,96 @@ Urgency urgencyOf(qint64 elapsedSeconds, int amberSeconds, int redSeconds);
 QString waitingTimeText(qint64 elapsedSeconds);
 
 /// One order on the kitchen board, meant to be read across a kitchen: its number, its wait, its lines and one large
-/// button that moves it on. Only its outline and its timer follow the clock.
-class KitchenTicketCard : public View {
+/// button that moves it on. It is laid out once for a width and painted by the lane's list, so a second that passes
+/// repaints only what the clock changes and builds nothing.
+class KitchenTicketCard {
 public:
-    struct Options {
-        Prop<orders::OrderModel> order;
-        /// The board's clock, in Unix seconds, replaced every second.
-        Prop<qint64> clock;
-        Prop<int> amberSeconds;
-        Prop<int> redSeconds;
-        /// As tall as its content; otherwise it fills its cell and its content scrolls.
-        bool fitContent = true;
+    struct Inputs {
+        orders::OrderModel order;
         /// Its position on the whole board, oldest first; 0 for none.
-        Prop<int> boardNumber = 0;
-        Prop<bool> showBranch = false;
+        int boardNumber = 0;
+        bool showBranch = false;
         /// Without it the card has no button.
-        std::function<void(const orders::OrderModel&)> onAction;
+        bool hasAction = false;
+        /// As tall as its content; otherwise `cellHeight` high, with its content scrolling above the button.
+        bool fitContent = true;
+        int cellHeight = 0;
+
+        bool operator==(const Inputs&) const = default;
     };
 
     /// Narrower than this, every size takes its compact step.
     static constexpr Length compactBelow = 260_w;
 
-    explicit KitchenTicketCard(Options options);
+    /// Laid out at `width`, for the current look and language.
+    KitchenTicketCard(Inputs inputs, int width);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
+    const Inputs& inputs() const { return inputs_; }
+    int width() const { return width_; }
+    /// The language it was laid out in.
+    const QString& language() const { return language_; }
+    int height() const { return height_; }
+    bool isCompact() const { return compact_; }
+
+    /// The button's place, in the card's own coordinates and the window's direction; empty without one.
+    QRectF button() const;
+    /// How far the content of a card in a fixed cell can scroll; 0 when it fits.
+    double overflow() const;
+    /// Of the content above the button, in the card's own coordinates.
+    QRectF contentArea() const;
+
+    /// Where the timer stands when the card is at `place`, its content moved up by `scrolled`: all that a second
+    /// that passes repaints, unless the urgency changes.
+    QRectF timerArea(const QRectF& place, double scrolled = 0) const;
+
+    /// Into `place`; its content moved up by `scrolled` in a fixed cell. Only what meets `dirty` is painted, when
+    /// it is given.
+    void paint(QPainter& painter, const QRectF& place, qint64 elapsedSeconds, Urgency urgency, double scrolled = 0,
+               const QRectF& dirty = {}) const;
+
+    /// What a screen reader says of the card: all that it shows but the clock.
+    static QString spoken(const Inputs& inputs, const QString& language);
 
 private:
-    Node headline();
-    Node timerPill();
-    Node chips();
-    Node lines();
-    Node line(const orders::OrderItemModel& item);
-    Node actionButton();
+    /// A box, a text or an icon, placed left to right in the card; painted mirrored in Arabic.
+    struct Piece {
+        QRectF area;
+        std::optional<Decoration> box;
+        std::optional<TextBlock> text;
+        Color ink;
+        Icons icon = Icons::none;
+        Length iconSize;
+        /// A delivery platform's logo.
+        QString logoOf;
+        /// Of a piece that keeps its place left to right inside this area, which is mirrored as a whole.
+        std::optional<QRectF> leftToRightIn;
+    };
 
-    /// How long the order has waited: the clock's bindings read only these, never the whole order.
-    qint64 elapsed() const;
-    Urgency urgency() const;
+    double layHeadline(double top);
+    double layChips(double top);
+    double layLine(double top, const orders::OrderItemModel& item);
+    double layNote(double top, double start, double room, Icons icon, const QString& text, const TextStyle& style,
+                   bool bordered);
+    void add(Piece piece);
+    void paintPiece(QPainter& painter, const Piece& piece, const QRectF& card, QPointF offset,
+                    const QRectF& dirty) const;
+    void paintTimer(QPainter& painter, const QRectF& card, QPointF offset, qint64 elapsedSeconds,
+                    Urgency urgency) const;
+    void paintButton(QPainter& painter, const QRectF& card) const;
 
-    Options options_;
-    Var<bool> compact_{false};
-    Var<qint64> orderTime_{0};
-    /// Changes a few times in an order's life, so the outline and the pill repaint only then; the seconds repaint
-    /// only the timer's text.
-    Var<Urgency> urgency_{Urgency::onTime};
+    Inputs inputs_;
+    QString language_;
+    int width_;
+    bool compact_;
+    double padding_;
+    double gap_;
+    int height_ = 0;
+    /// Where the content ends, before the button.
+    double contentBottom_ = 0;
+    std::vector<Piece> pieces_;
+    /// The timer's slot: the pill stands at its end and grows toward its start.
+    QRectF timer_;
+    QRectF button_;
 };
 
 } // namespace vantrel::kitchen
