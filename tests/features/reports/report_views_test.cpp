@@ -94,6 +94,19 @@ TEST_F(ReportViews, TheFinancialReportShowsWhatItsAnswerHolds)
     EXPECT_TRUE(shows(said("reportNoSalesTitle")));
 }
 
+TEST_F(ReportViews, PhoneFiguresKeepOneWidthWhateverTheirDigits)
+{
+    resize(phoneWindow);
+    show(Column{ReportPhoneKv{QString{"Cash"}, QString{"111.11 SAR"}}.named("ones"),
+                ReportPhoneKv{QString{"Card"}, QString{"888.88 SAR"}}.named("eights")});
+    const auto widthOf = [](const QString& row) {
+        const QList<QWidget*> parts = find(row)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        return parts.last()->sizeHint().width();
+    };
+    EXPECT_EQ(widthOf("ones"), widthOf("eights"));
+    EXPECT_GT(widthOf("ones"), 0);
+}
+
 TEST(ReportBlocks, TheDonutFillsTheRingWithItsOneShare)
 {
     QImage picture{120, 120, QImage::Format_ARGB32};

@@ -262,20 +262,25 @@ ReportPhoneIcon::ReportPhoneIcon(Icons icon, Prop<Color> color, Prop<Color> fill
 ReportPhoneHero::ReportPhoneHero(Options options)
 {
     const Group card =
-        Column{
-            Row{ReportPhoneIcon{options.icon},
-                Label{options.label, {.size = 14_psp, .color = AppColors::secondaryText, .maxLines = 2}}.expanded()}
-                .spacing(10_pd),
-            Label{options.value, {.size = 26_psp, .weight = 700, .color = AppColors::iconColor, .shrinkToFit = true}},
-            When{[hint = options.hint] { return !hint().isEmpty(); },
-                 Label{options.hint, {.size = 12_psp, .color = AppColors::mutedText}}}}
+        Column{Row{ReportPhoneIcon{options.icon},
+                   Label{options.label, {.size = 14_psp, .color = AppColors::secondaryText, .maxLines = 2}}.expanded()}
+                   .spacing(10_pd),
+               Label{options.value,
+                     {.size = 26_psp,
+                      .weight = 700,
+                      .color = AppColors::iconColor,
+                      .shrinkToFit = true,
+                      .tabularFigures = true}},
+               When{[hint = options.hint] { return !hint().isEmpty(); },
+                    Label{options.hint, {.size = 12_psp, .color = AppColors::mutedText}}}}
             .spacing(8_pd);
     if (options.secondValue) {
         card.add(Divider{});
         card.add(Row{
             ReportPhoneIcon{options.secondIcon, AppColors::success, AppColors::successBg},
             Label{options.secondLabel, {.size = 13_psp, .color = AppColors::secondaryText, .maxLines = 2}}.expanded(),
-            Label{*options.secondValue, {.size = 15_psp, .weight = 700, .color = AppColors::success}}}
+            Label{*options.secondValue,
+                  {.size = 15_psp, .weight = 700, .color = AppColors::success, .tabularFigures = true}}}
                      .spacing(10_pd));
     }
     static_cast<Node&>(*this) = card.padding(16_pd).decorated(phoneCard());
@@ -284,7 +289,7 @@ ReportPhoneHero::ReportPhoneHero(Options options)
 ReportPhoneMetric::ReportPhoneMetric(Icons icon, Text label, Text value)
     : Node(Column{ReportPhoneIcon{icon}.alignSelf(Align::start),
                   Label{label, {.size = 13_psp, .color = AppColors::secondaryText, .maxLines = 2}},
-                  Label{value, {.size = 17_psp, .weight = 700, .shrinkToFit = true}}}
+                  Label{value, {.size = 17_psp, .weight = 700, .shrinkToFit = true, .tabularFigures = true}}}
                .spacing(8_pd)
                .padding(14_pd)
                .decorated(phoneCard()))
@@ -312,7 +317,7 @@ ReportPhoneSection::ReportPhoneSection(Icons icon, Text title, const Node& conte
 
 ReportPhoneKv::ReportPhoneKv(Text label, Text value, Prop<Color> valueColor)
     : Node(Row{Label{label, {.size = 13_psp, .color = AppColors::secondaryText}}.expanded(),
-               Label{value, {.size = 14_psp, .weight = 700, .color = valueColor}}}
+               Label{value, {.size = 14_psp, .weight = 700, .color = valueColor, .tabularFigures = true}}}
                .spacing(8_pd))
 {}
 
