@@ -115,14 +115,31 @@ private:
             return;
         measuredFont_ = font;
         const QFontMetrics metrics{font};
+        const QString fontKey = font.key();
         line_ = metrics.lineSpacing();
         advances_.clear();
         for (const QStringList& row : std::as_const(rows_)) {
             std::vector<int> cells;
             for (const QString& cell : row)
-                cells.push_back(metrics.horizontalAdvance(cell));
+                cells.push_back(advanceOf(metrics, fontKey, cell));
             advances_.push_back(std::move(cells));
         }
+    }
+
+    /// Shaping the texts is most of the cost of a table: a report shown again, or in the other language and back,
+    /// takes its widths from those measured before.
+    static int advanceOf(const QFontMetrics& metrics, const QString& fontKey, const QString& text)
+    {
+        static QHash<QString, int> measured;
+        constexpr qsizetype mostKept = 20'000;
+        const QString key = fontKey + QChar{0} + text;
+        if (const auto known = measured.constFind(key); known != measured.cend())
+            return *known;
+        if (measured.size() >= mostKept)
+            measured.clear();
+        const int advance = metrics.horizontalAdvance(text);
+        measured.insert(key, advance);
+        return advance;
     }
 
     QList<QStringList> rows_;
