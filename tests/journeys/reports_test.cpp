@@ -200,6 +200,16 @@ TEST_F(ReportsJourney, BringsThePickedTabToTheMiddleOfThePhoneStrip)
         settle();
         EXPECT_EQ(sideways.value(), sideways.minimum()) << language.toStdString();
     }
+
+    // A strip built anew when the window narrows shows the report picked on the wider one.
+    setLanguage("en");
+    resize(desktopWindow);
+    tap("reportTile_storage_quantities");
+    waitForReport("storage_quantities");
+    resize(phoneWindow);
+    waitFor("reportTabs");
+    settle();
+    EXPECT_LE(std::abs(offCentre(4)), 1);
 }
 
 TEST_F(ReportsJourney, KeepsTheChoiceAcrossLayouts)
