@@ -148,6 +148,74 @@ private:
     std::vector<std::vector<int>> advances_;
 };
 
+/// The bars of a card on the kit's list: a row of the label and the value, and under it the track with its share.
+class BarRows {
+public:
+    BarRows(QList<ReportBar> bars, double scale) : bars_(std::move(bars)), scale_(scale) {}
+
+    qsizetype count() const { return bars_.size(); }
+
+    ItemList::Row describe(qsizetype index) const
+    {
+        return {QString::number(index), bars_[index].label + ", " + bars_[index].valueText};
+    }
+
+    int heightOf(qsizetype index) const
+    {
+        const int gap = index + 1 < bars_.size() ? barGap : 0;
+        return QFontMetrics{valueStyle().font()}.lineSpacing() + textToTrack + trackHeight + gap;
+    }
+
+    void paint(QPainter& painter, const QRectF& area, qsizetype index) const
+    {
+        const ReportBar& bar = bars_[index];
+        const QFont valueFont = valueStyle().font();
+        const QFont labelFont = labelStyle().font();
+        const int line = QFontMetrics{valueFont}.lineSpacing();
+        const bool rtl = Look::current().direction() == Qt::RightToLeft;
+        const Qt::Alignment start = rtl ? Qt::AlignRight : Qt::AlignLeft;
+        const Qt::Alignment end = rtl ? Qt::AlignLeft : Qt::AlignRight;
+        const QRect text{qRound(area.left()), qRound(area.top()), qRound(area.width()), line};
+
+        painter.setFont(valueFont);
+        painter.setPen(AppColors::titleColor.resolve());
+        const int valueWidth = QFontMetrics{valueFont}.horizontalAdvance(bar.valueText);
+        painter.drawText(text, end | Qt::AlignVCenter, bar.valueText);
+        const int labelWidth = std::max(0, text.width() - valueWidth - labelToValue);
+        painter.setFont(labelFont);
+        painter.drawText(text, start | Qt::AlignVCenter,
+                         QFontMetrics{labelFont}.elidedText(bar.label, Qt::ElideRight, labelWidth));
+
+        const QRectF track{area.left(), area.top() + line + textToTrack, area.width(), double(trackHeight)};
+        const double radius = track.height() / 2;
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(AppColors::subtleBg.resolve());
+        painter.drawRoundedRect(track, radius, radius);
+        const double fraction = barFraction(bar.value, scale_);
+        if (fraction <= 0)
+            return;
+        QRectF filled = track;
+        filled.setWidth(track.width() * fraction);
+        if (rtl)
+            filled.moveRight(track.right());
+        painter.setBrush(AppColors::iconColor.resolve());
+        painter.drawRoundedRect(filled, radius, radius);
+    }
+
+private:
+    static constexpr int barGap = 12;
+    static constexpr int textToTrack = 6;
+    static constexpr int trackHeight = 8;
+    static constexpr int labelToValue = 8;
+
+    static TextStyle labelStyle() { return {.size = 13_sp}; }
+    static TextStyle valueStyle() { return {.size = 13_sp, .weight = 700}; }
+
+    QList<ReportBar> bars_;
+    double scale_;
+};
+
 Node tableRows(QList<QStringList> rows)
 {
     const auto table = std::make_shared<TableRows>(std::move(rows));
@@ -243,31 +311,16 @@ ReportBarListCard::ReportBarListCard(Options options)
     for (qsizetype i = 0; i < shown; ++i)
         scale = std::max(scale, std::abs(options.bars[i].value));
 
-    const Group body = Column{}.spacing(12);
-    for (qsizetype i = 0; i < shown; ++i) {
-        const ReportBar& bar = options.bars[i];
-        const double fraction = barFraction(bar.value, scale);
-        const Node track = Canvas{[fraction](QPainter& painter, const QRectF& area) {
-                               const double radius = area.height() / 2;
-                               painter.setPen(Qt::NoPen);
-                               painter.setBrush(AppColors::subtleBg.resolve());
-                               painter.drawRoundedRect(area, radius, radius);
-                               if (fraction <= 0)
-                                   return;
-                               QRectF filled = area;
-                               filled.setWidth(area.width() * fraction);
-                               if (Look::current().direction() == Qt::RightToLeft)
-                                   filled.moveRight(area.right());
-                               painter.setBrush(AppColors::iconColor.resolve());
-                               painter.drawRoundedRect(filled, radius, radius);
-                           }}.height(8);
-        body.add(Column{Row{Label{bar.label, {.size = 13_sp, .maxLines = 1}}.expanded(),
-                            Label{bar.valueText, {.size = 13_sp, .weight = 700, .ltr = true}}}
-                            .spacing(8),
-                        track}
-                     .spacing(6)
-                     .named("reportBar_" + QString::number(i)));
-    }
+    const auto bars = std::make_shared<BarRows>(options.bars.mid(0, shown), scale);
+    const Group body = Column{ItemList{{.label = options.title,
+                                        .count = [bars] { return bars->count(); },
+                                        .describe = [bars](qsizetype i) { return bars->describe(i); },
+                                        .heightOf = [bars](qsizetype i, int) { return bars->heightOf(i); },
+                                        .paint = [bars](QPainter& painter, const QRectF& area,
+                                                        qsizetype i) { bars->paint(painter, area, i); },
+                                        .fitsContent = true}}
+                                  .named("reportBars")}
+                           .spacing(12);
     body.add(showingFirst(shown, options.bars.size()));
     static_cast<Node&>(*this) = SectionCard{{.title = options.title, .icon = options.icon}, body};
 }
