@@ -7,6 +7,8 @@
 #include "support/shell_driver.h"
 
 #include <QFile>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace vantrel::test {
 namespace {
@@ -36,6 +38,17 @@ protected:
     }
 
     static void waitForReport(const QString& id) { waitFor("report_" + id); }
+
+    /// How far the middle of the phone strip's tab lies from the middle of what the strip shows.
+    static int offCentre(int tab)
+    {
+        auto* strip = qobject_cast<QScrollArea*>(find("reportTabs"));
+        QWidget* shown = find("reportTabs/tab_" + QString::number(tab));
+        if (!strip || !shown)
+            return std::numeric_limits<int>::max();
+        const int middle = shown->mapTo(strip->viewport(), QPoint{shown->width() / 2, 0}).x();
+        return middle - strip->viewport()->width() / 2;
+    }
 };
 
 TEST_F(ReportsJourney, AManagerReadsTheMonthScopesItAndRefreshes)
@@ -159,6 +172,44 @@ TEST_F(ReportsJourney, CountsTheSalesStillQueuedOnThisDevice)
     await(sl.get<sync::SyncRepository>().syncPendingOrders());
     waitUntilGone("reportsUnsyncedBanner");
     EXPECT_EQ(office.count(totalsRoute), loads);
+}
+
+TEST_F(ReportsJourney, BringsThePickedTabToTheMiddleOfThePhoneStrip)
+{
+    openReports(phoneWindow);
+    auto* strip = qobject_cast<QScrollArea*>(&waitFor("reportTabs"));
+    ASSERT_TRUE(strip);
+    const QScrollBar& sideways = *strip->horizontalScrollBar();
+    ASSERT_GT(sideways.maximum(), 0) << "six tabs overflow a phone";
+    // The first tab cannot come to the middle: the strip stays at its start.
+    EXPECT_EQ(sideways.value(), sideways.minimum());
+
+    for (const QString language : {"en", "ar"}) {
+        setLanguage(language);
+        tap("reportTabs/tab_3");
+        waitForReport("products_sales");
+        settle();
+        EXPECT_LE(std::abs(offCentre(3)), 1) << language.toStdString();
+        tap("reportTabs/tab_5");
+        waitForReport("branches_sales");
+        settle();
+        // The last tab goes as far as the strip reaches, and is then wholly in sight.
+        EXPECT_EQ(sideways.value(), sideways.maximum()) << language.toStdString();
+        tap("reportTabs/tab_0");
+        waitForReport("financial");
+        settle();
+        EXPECT_EQ(sideways.value(), sideways.minimum()) << language.toStdString();
+    }
+
+    // A strip built anew when the window narrows shows the report picked on the wider one.
+    setLanguage("en");
+    resize(desktopWindow);
+    tap("reportTile_storage_quantities");
+    waitForReport("storage_quantities");
+    resize(phoneWindow);
+    waitFor("reportTabs");
+    settle();
+    EXPECT_LE(std::abs(offCentre(4)), 1);
 }
 
 TEST_F(ReportsJourney, KeepsTheChoiceAcrossLayouts)

@@ -37,6 +37,23 @@ TEST_F(Kit, WrappedTextGetsItsHeightThroughAnyNesting)
     EXPECT_EQ(waitFor("below").y(), waitFor("text").height() + 16);
 }
 
+TEST_F(Kit, ADistinctValueMovesItsReadersOnlyWhenItChanges)
+{
+    QObject owner;
+    Var<std::pair<std::optional<int>, int>> state;
+    const Prop<std::optional<int>> count = distinct<std::optional<int>>(&owner, [&state] { return state().first; });
+    QList<std::optional<int>> seen;
+    bind(&owner, [&] { seen.append(count()); });
+
+    state.set({2, 0});
+    settle();
+    state.set({2, 7});
+    settle();
+    state.set({std::nullopt, 7});
+    settle();
+    EXPECT_EQ(seen, (QList<std::optional<int>>{std::nullopt, 2, std::nullopt}));
+}
+
 TEST_F(Kit, AListKeepsTheChildrenThatStayAndNeverShowsThemAStateWithoutThem)
 {
     using Line = std::pair<QString, int>;

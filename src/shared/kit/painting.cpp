@@ -5,6 +5,7 @@
 #include <QPixmapCache>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace vantrel {
@@ -134,9 +135,39 @@ void paintShadow(QPainter& painter, const QRectF& area, const Decoration& decora
     const ShadowRings rings{color, radius, reach, std::abs(decoration.shadow.offsetY.rounded())};
 
     const QRect whole = grown(cast, reach).toRect();
-    if (whole.width() * whole.height() > largestKeptShadow)
+    const double pixelRatio = painter.device()->devicePixelRatio();
+    if (whole.width() * whole.height() <= largestKeptShadow)
+        return painter.drawPixmap(whole.topLeft(), keptShadow(whole.size(), pixelRatio, rings));
+
+    // A large box: the rings along a straight side are the same all the way, so the shadow of a small box gives the
+    // corners, and its middle row and column are stretched along the sides. Painting the rings of a card as long as
+    // a report's table took longer than building the card.
+    const int corner = reach + rings.inwards + static_cast<int>(std::ceil(radius)) + 1;
+    if (whole.width() <= 2 * corner || whole.height() <= 2 * corner)
         return paintRings(painter, cast, rings);
-    painter.drawPixmap(whole.topLeft(), keptShadow(whole.size(), painter.device()->devicePixelRatio(), rings));
+    const QPixmap patch = keptShadow({2 * corner + 1, 2 * corner + 1}, pixelRatio, rings);
+    const double ratio = patch.devicePixelRatio();
+    struct Slice {
+        int from;
+        int length;
+    };
+    const std::array<Slice, 3> patchSlices{{{0, corner}, {corner, 1}, {corner + 1, corner}}};
+    const std::array<Slice, 3> across{
+        {{0, corner}, {corner, whole.width() - 2 * corner}, {whole.width() - corner, corner}}};
+    const std::array<Slice, 3> down{
+        {{0, corner}, {corner, whole.height() - 2 * corner}, {whole.height() - corner, corner}}};
+    for (std::size_t column = 0; column < 3; ++column) {
+        for (std::size_t row = 0; row < 3; ++row) {
+            // The middle lies under the box.
+            if (column == 1 && row == 1)
+                continue;
+            const QRectF target{double(whole.left() + across[column].from), double(whole.top() + down[row].from),
+                                double(across[column].length), double(down[row].length)};
+            const QRectF source{patchSlices[column].from * ratio, patchSlices[row].from * ratio,
+                                patchSlices[column].length * ratio, patchSlices[row].length * ratio};
+            painter.drawPixmap(target, patch, source);
+        }
+    }
 }
 
 void paintIcon(QPainter& painter, const QRectF& area, Icons icon, Length size, Color color)

@@ -2,6 +2,7 @@
 
 #include "runtime/action.h"
 #include "shared/kit/canvas.h"
+#include "shared/kit/motion.h"
 #include "shared/kit/touch_scrolling.h"
 
 #include <QAbstractItemView>
@@ -9,7 +10,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QVariantAnimation>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace vantrel {
 namespace {
@@ -135,6 +139,41 @@ void scrollIntoView(QWidget* widget)
         if (auto* area = qobject_cast<QScrollArea*>(around); area && area->widget()->isAncestorOf(widget))
             reveal(*area, widget);
     }
+}
+
+void scrollToCentre(QWidget* widget, int durationMs)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QScrollArea* area = nullptr;
+    for (QWidget* around = widget->parentWidget(); around && !area; around = around->parentWidget()) {
+        if (auto* found = qobject_cast<QScrollArea*>(around); found && found->widget()->isAncestorOf(widget))
+            area = found;
+    }
+    if (!area)
+        return;
+    QScrollBar* sideways = area->horizontalScrollBar();
+    const int middle = widget->mapTo(area->widget(), QPoint{widget->width() / 2, 0}).x();
+    const int left = middle - area->viewport()->width() / 2;
+    // Qt reckons from the left, while a right-to-left bar counts from the right.
+    const int wanted = area->isRightToLeft() ? area->widget()->width() - area->viewport()->width() - left : left;
+    const int target = std::clamp(wanted, sideways->minimum(), sideways->maximum());
+
+    // One glide at a time: a new target takes over from where the last one got to.
+    constexpr const char* glideName = "vantrelCentring";
+    delete area->findChild<QVariantAnimation*>(glideName, Qt::FindDirectChildrenOnly);
+    if (!Motion::isEnabled() || durationMs <= 0 || sideways->value() == target) {
+        sideways->setValue(target);
+        return;
+    }
+    auto* glide = new QVariantAnimation(area);
+    glide->setObjectName(glideName);
+    glide->setDuration(durationMs);
+    glide->setEasingCurve(QEasingCurve::OutCubic);
+    glide->setStartValue(sideways->value());
+    glide->setEndValue(target);
+    QObject::connect(glide, &QVariantAnimation::valueChanged, sideways,
+                     [sideways](const QVariant& value) { sideways->setValue(value.toInt()); });
+    glide->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void styleItemView(QAbstractItemView* view)

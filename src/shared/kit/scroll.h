@@ -26,6 +26,9 @@ struct Scroll : Node {
 /// Scrolls the areas around `widget` until it shows.
 void scrollIntoView(QWidget* widget);
 
+/// Glides the sideways area around `widget` until it stands in the middle, or as near as the ends allow.
+void scrollToCentre(QWidget* widget, int durationMs);
+
 /// Gives an item view the kit's manner: no frame or background, smooth scrolling, no selection or editing.
 void styleItemView(QAbstractItemView* view);
 

@@ -75,6 +75,11 @@ QFont TextStyle::font() const
     // Spacing would tear joined Arabic letters apart.
     if (letterSpacing != Length{} && (ltr || !Look::current().isArabic()))
         font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing.px());
+    // Plex draws its Western digits at one width already; the feature also asks it of a fallback that has it.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+    if (tabularFigures)
+        font.setFeature("tnum", 1);
+#endif
     return font;
 }
 

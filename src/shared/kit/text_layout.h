@@ -52,6 +52,8 @@ struct TextStyle {
     bool italic = false;
     Prop<bool> strikeOut = false;
     Length letterSpacing;
+    /// Every digit as wide as the others, so that figures keep their width as they change.
+    bool tabularFigures = false;
 
     QFont font() const;
     Length pointSize() const;

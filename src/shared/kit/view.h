@@ -13,6 +13,26 @@ namespace vantrel {
 /// Runs `apply` now and again whenever something it read changes, for as long as `owner` lives.
 void bind(QObject* owner, Callback apply);
 
+namespace detail {
+template <typename T>
+class Distinct : public QObject {
+public:
+    using QObject::QObject;
+    Var<T> value;
+};
+} // namespace detail
+
+/// `read`, whose readers hear of it only when the value it gives changes: a part that shows one field of a large
+/// state is then neither laid out nor painted again for a change of the rest. Followed for as long as `owner` lives.
+template <typename T>
+Prop<T> distinct(QObject* owner, Prop<T> read)
+{
+    auto* held = new detail::Distinct<T>(owner);
+    // Named in full: a value of a standard type would have `std::bind` found by its namespace.
+    vantrel::bind(held, [held, read = std::move(read)] { held->value.set(read()); });
+    return [held]() -> T { return held->value.get(); };
+}
+
 /// Like `setVisible`, but never opens a window for a widget that has no parent yet.
 void showInLayout(QWidget* widget, bool shown);
 

@@ -5,6 +5,7 @@
 #include "shared/ui.h"
 #include "support/journey.h"
 
+#include <QAbstractItemView>
 #include <QImage>
 
 namespace vantrel::reports {
@@ -69,6 +70,31 @@ TEST_F(ReportViews, ATableShowsFiftyRowsAndSaysHowManyItLeftOut)
     EXPECT_TRUE(shows("Table"));
 }
 
+TEST_F(ReportViews, ABarListShowsItsLimitScaledToTheBarsItShows)
+{
+    QList<ReportBar> bars;
+    for (int i = 0; i < 70; ++i)
+        bars.append({"Day " + QString::number(i), i == 65 ? 1000.0 : i, QString::number(i)});
+    show(ReportBarListCard{{.title = QString{"Sales"}, .icon = Icons::showChart, .bars = bars, .limit = 62}}.named(
+        "bars"));
+    EXPECT_EQ(textOf("bars/reportShowingFirst"), said("reportShowingFirst") + " 62 / 70");
+    auto* list = qobject_cast<QAbstractItemView*>(find("bars/reportBars"));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->model()->rowCount(), 62);
+
+    // The 1,000 beyond the limit sets no scale: the last bar shown, 61, fills its track, and 30 about half of it.
+    const QImage picture = list->viewport()->grab().toImage();
+    const QColor filled = AppColors::iconColor.resolve();
+    const QRect last = list->visualRect(list->model()->index(61, 0));
+    const QRect middle = list->visualRect(list->model()->index(30, 0));
+    // Half way down the track, which ends each row but the last 12 above its end.
+    const int lastTrack = last.bottom() - 3;
+    const int middleTrack = middle.top() + last.height() - 4;
+    EXPECT_EQ(picture.pixelColor(last.right() - 6, lastTrack), filled);
+    EXPECT_EQ(picture.pixelColor(middle.left() + middle.width() / 4, middleTrack), filled);
+    EXPECT_NE(picture.pixelColor(middle.right() - 6, middleTrack), filled);
+}
+
 TEST_F(ReportViews, TheFinancialReportShowsWhatItsAnswerHolds)
 {
     ReportTotalsModel totals{.returnedTotal = 0.01, .onlineTotal = 0, .cashTotal = 100, .gross = 100, .netProfit = -5};
@@ -92,6 +118,19 @@ TEST_F(ReportViews, TheFinancialReportShowsWhatItsAnswerHolds)
 
     show(FinancialReportView{FinancialSummary::from({.taxesAmount = 3, .netProfit = 2})});
     EXPECT_TRUE(shows(said("reportNoSalesTitle")));
+}
+
+TEST_F(ReportViews, PhoneFiguresKeepOneWidthWhateverTheirDigits)
+{
+    resize(phoneWindow);
+    show(Column{ReportPhoneKv{QString{"Cash"}, QString{"111.11 SAR"}}.named("ones"),
+                ReportPhoneKv{QString{"Card"}, QString{"888.88 SAR"}}.named("eights")});
+    const auto widthOf = [](const QString& row) {
+        const QList<QWidget*> parts = find(row)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        return parts.last()->sizeHint().width();
+    };
+    EXPECT_EQ(widthOf("ones"), widthOf("eights"));
+    EXPECT_GT(widthOf("ones"), 0);
 }
 
 TEST(ReportBlocks, TheDonutFillsTheRingWithItsOneShare)

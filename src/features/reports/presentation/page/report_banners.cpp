@@ -14,7 +14,9 @@ Text unsyncedText(int count)
 
 ReportExportButton::ReportExportButton(ReportsBloc& bloc, bool compact)
 {
-    const auto running = [&bloc] { return bloc.state().exportStatus == ReportExportStatus::running; };
+    const Prop<bool> running =
+        distinct<bool>(this, [&bloc] { return bloc.state().exportStatus == ReportExportStatus::running; });
+    const Prop<bool> shown = distinct<bool>(this, [&bloc] { return bloc.state().hasSelectedReport(); });
     const auto request = [&bloc, running] {
         if (!running())
             bloc.add(ReportExportRequested{});
@@ -53,7 +55,7 @@ ReportExportButton::ReportExportButton(ReportsBloc& bloc, bool compact)
                 .named("reportExportPill");
     }
     setObjectName("reportExport");
-    content.visible([&bloc] { return bloc.state().hasSelectedReport(); }).attachTo(this);
+    content.visible(shown).attachTo(this);
 }
 
 ReportExportListener::ReportExportListener(ReportsBloc& bloc, QWidget* page)
@@ -98,7 +100,8 @@ ReportsUnsyncedBanner::ReportsUnsyncedBanner()
 
 ReportsAutoCountedBanner::ReportsAutoCountedBanner(ReportsBloc& bloc)
 {
-    const auto unmarked = [&bloc] { return bloc.state().unmarked; };
+    const Prop<QList<UnmarkedOrder>> unmarked =
+        distinct<QList<UnmarkedOrder>>(this, [&bloc] { return bloc.state().unmarked; });
     const Node header =
         Tappable{
             {.label = tr("reportAutoCountedTitle"),

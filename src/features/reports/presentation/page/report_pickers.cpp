@@ -4,6 +4,8 @@
 #include "runtime/event_queue.h"
 #include "shared/ui.h"
 
+#include <QTimer>
+
 namespace vantrel::reports {
 
 Icons reportIcon(const QString& id)
@@ -75,10 +77,23 @@ ReportsPhoneTabs::ReportsPhoneTabs(Prop<QString> selectedId, ReportPick onSelect
         }
         return 0;
     };
-    Node::operator=(AppScreenTabs{
+    const Node strip = AppScreenTabs{
         {.tabs = tabs, .selected = indexOf, .isScrollable = true, .onSelected = [onSelect](int index) {
              onSelect(ReportCatalog::all()[index].id);
-         }}}.named("reportTabs"));
+         }}}.named("reportTabs");
+    // Once built, and after every change of report, the chosen tab glides to the middle once the frame has settled.
+    QWidget* const bar = strip.widget();
+    bind(bar, [bar, indexOf, revealed = -1]() mutable {
+        const int index = indexOf();
+        if (index == std::exchange(revealed, index))
+            return;
+        QTimer::singleShot(0, bar, [bar, index] {
+            auto* tab = bar->findChild<QWidget*>("tab_" + QString::number(index));
+            if (bar->isVisible() && tab && tab->width() > 0)
+                scrollToCentre(tab, 200);
+        });
+    });
+    Node::operator=(strip);
 }
 
 } // namespace vantrel::reports

@@ -13,6 +13,11 @@ ReportsScreen::ReportsScreen() : bloc_(sl.make<ReportsBloc>())
     bloc_->add(ReportsOpened{});
     new ReportExportListener(*bloc_, this);
     ReportsBloc& bloc = *bloc_;
+    selectedId_ = distinct<QString>(this, [&bloc] { return bloc.state().selectedId; });
+    range_ = distinct<ReportRange>(this, [&bloc] { return bloc.state().range; });
+    period_ = distinct<ReportPeriod>(this, [&bloc] { return bloc.state().period; });
+    shiftCount_ = distinct<std::optional<int>>(this, [&bloc] { return bloc.state().shiftCount; });
+    loading_ = distinct<bool>(this, [&bloc] { return bloc.state().status == ReportsStatus::loading; });
     const auto phone = [] { return isMobile(); };
     // Built once, so that it keeps its back button; its actions take the phone form below 600.
     const Node bar = AppScreenBar{
@@ -44,19 +49,19 @@ ReportsScreen::~ReportsScreen()
 Node ReportsScreen::filterBar()
 {
     ReportsBloc& bloc = *bloc_;
-    return new ReportsFilterBar{
-        {.range = [&bloc] { return bloc.state().range; },
-         .period = [&bloc] { return bloc.state().period; },
-         .shiftCount = [&bloc] { return bloc.state().shiftCount; },
-         .loading = [&bloc] { return bloc.state().status == ReportsStatus::loading; },
-         .onChanged = [&bloc](ReportRange range,
-                              ReportPeriod period) { bloc.add(ReportsFilterChanged{std::move(range), period}); }}};
+    return new ReportsFilterBar{{.range = range_,
+                                 .period = period_,
+                                 .shiftCount = shiftCount_,
+                                 .loading = loading_,
+                                 .onChanged = [&bloc](ReportRange range, ReportPeriod period) {
+                                     bloc.add(ReportsFilterChanged{std::move(range), period});
+                                 }}};
 }
 
 Node ReportsScreen::build(Layout layout)
 {
     ReportsBloc& bloc = *bloc_;
-    const auto selected = [&bloc] { return bloc.state().selectedId; };
+    const Prop<QString> selected = selectedId_;
     const auto pick = [&bloc](const QString& id) { bloc.add(ReportSelected{id}); };
     const Node content = ReportContent{bloc};
     const Group page = Column{ReportsUnsyncedBanner{}, filterBar()};

@@ -20,6 +20,12 @@ private:
     Node filterBar();
 
     std::unique_ptr<ReportsBloc> bloc_;
+    // What the bar, the filters and the pickers show of the state, so that a load or an export leaves them be.
+    Prop<QString> selectedId_;
+    Prop<ReportRange> range_;
+    Prop<ReportPeriod> period_;
+    Prop<std::optional<int>> shiftCount_;
+    Prop<bool> loading_;
 };
 
 } // namespace vantrel::reports

@@ -40,7 +40,7 @@ Node appLine(const AppLine& line, bool showVat, bool phone)
     const Group facts = Wrap{}.spacing(12, 4);
     const auto fact = [&](const Text& label, const Text& value) {
         facts.add(Row{Label{label + ":", {.size = font * 0.9, .color = AppColors::mutedText}},
-                      Label{value, {.size = font * 0.9, .weight = 600}}}
+                      Label{value, {.size = font * 0.9, .weight = 600, .tabularFigures = phone}}}
                       .spacing(4));
     };
     fact(tr("orders"), QString::number(line.orders));
@@ -52,7 +52,7 @@ Node appLine(const AppLine& line, bool showVat, bool phone)
     if (line.app)
         head.add(DeliveryAppLogo{*line.app, 28});
     head.add(Label{line.name, {.size = font, .weight = 600, .maxLines = 1}}.expanded());
-    head.add(Label{money(line.total), {.size = font, .weight = 700}});
+    head.add(Label{money(line.total), {.size = font, .weight = 700, .tabularFigures = phone}});
     return Column{head, facts}.spacing(6);
 }
 
@@ -259,7 +259,7 @@ PaymentSplitDonut::PaymentSplitDonut(const PaymentShares& shares)
     for (const auto& [label, color, percent] : segments) {
         painted.append({color, percent});
         legend.add(Row{Box{{.fill = color, .radius = 5}}.size(10), Label{label, {.size = 13_sp}}.expanded(),
-                       Label{percentText(percent), {.size = 13_sp, .weight = 700}}}
+                       Label{percentText(percent), {.size = 13_sp, .weight = 700, .tabularFigures = true}}}
                        .spacing(8));
     }
     const Node donut = Canvas{[painted](QPainter& painter, const QRectF& area) {

@@ -115,20 +115,105 @@ private:
             return;
         measuredFont_ = font;
         const QFontMetrics metrics{font};
+        const QString fontKey = font.key();
         line_ = metrics.lineSpacing();
         advances_.clear();
         for (const QStringList& row : std::as_const(rows_)) {
             std::vector<int> cells;
             for (const QString& cell : row)
-                cells.push_back(metrics.horizontalAdvance(cell));
+                cells.push_back(advanceOf(metrics, fontKey, cell));
             advances_.push_back(std::move(cells));
         }
+    }
+
+    /// Shaping the texts is most of the cost of a table: a report shown again, or in the other language and back,
+    /// takes its widths from those measured before.
+    static int advanceOf(const QFontMetrics& metrics, const QString& fontKey, const QString& text)
+    {
+        static QHash<QString, int> measured;
+        constexpr qsizetype mostKept = 20'000;
+        const QString key = fontKey + QChar{0} + text;
+        if (const auto known = measured.constFind(key); known != measured.cend())
+            return *known;
+        if (measured.size() >= mostKept)
+            measured.clear();
+        const int advance = metrics.horizontalAdvance(text);
+        measured.insert(key, advance);
+        return advance;
     }
 
     QList<QStringList> rows_;
     QFont measuredFont_;
     int line_ = 0;
     std::vector<std::vector<int>> advances_;
+};
+
+/// The bars of a card on the kit's list: a row of the label and the value, and under it the track with its share.
+class BarRows {
+public:
+    BarRows(QList<ReportBar> bars, double scale) : bars_(std::move(bars)), scale_(scale) {}
+
+    qsizetype count() const { return bars_.size(); }
+
+    ItemList::Row describe(qsizetype index) const
+    {
+        return {QString::number(index), bars_[index].label + ", " + bars_[index].valueText};
+    }
+
+    int heightOf(qsizetype index) const
+    {
+        const int gap = index + 1 < bars_.size() ? barGap : 0;
+        return QFontMetrics{valueStyle().font()}.lineSpacing() + textToTrack + trackHeight + gap;
+    }
+
+    void paint(QPainter& painter, const QRectF& area, qsizetype index) const
+    {
+        const ReportBar& bar = bars_[index];
+        const QFont valueFont = valueStyle().font();
+        const QFont labelFont = labelStyle().font();
+        const int line = QFontMetrics{valueFont}.lineSpacing();
+        const bool rtl = Look::current().direction() == Qt::RightToLeft;
+        const Qt::Alignment start = rtl ? Qt::AlignRight : Qt::AlignLeft;
+        const Qt::Alignment end = rtl ? Qt::AlignLeft : Qt::AlignRight;
+        const QRect text{qRound(area.left()), qRound(area.top()), qRound(area.width()), line};
+
+        painter.setFont(valueFont);
+        painter.setPen(AppColors::titleColor.resolve());
+        const int valueWidth = QFontMetrics{valueFont}.horizontalAdvance(bar.valueText);
+        painter.drawText(text, end | Qt::AlignVCenter, bar.valueText);
+        const int labelWidth = std::max(0, text.width() - valueWidth - labelToValue);
+        painter.setFont(labelFont);
+        painter.drawText(text, start | Qt::AlignVCenter,
+                         QFontMetrics{labelFont}.elidedText(bar.label, Qt::ElideRight, labelWidth));
+
+        const QRectF track{area.left(), area.top() + line + textToTrack, area.width(), double(trackHeight)};
+        const double radius = track.height() / 2;
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(AppColors::subtleBg.resolve());
+        painter.drawRoundedRect(track, radius, radius);
+        const double fraction = barFraction(bar.value, scale_);
+        if (fraction <= 0)
+            return;
+        QRectF filled = track;
+        filled.setWidth(track.width() * fraction);
+        if (rtl)
+            filled.moveRight(track.right());
+        painter.setBrush(AppColors::iconColor.resolve());
+        painter.drawRoundedRect(filled, radius, radius);
+    }
+
+private:
+    static constexpr int barGap = 12;
+    static constexpr int textToTrack = 6;
+    static constexpr int trackHeight = 8;
+    static constexpr int labelToValue = 8;
+
+    static TextStyle labelStyle() { return {.size = 13_sp}; }
+    static TextStyle valueStyle() { return {.size = 13_sp, .weight = 700}; }
+
+    QList<ReportBar> bars_;
+    double scale_;
 };
 
 Node tableRows(QList<QStringList> rows)
@@ -226,31 +311,16 @@ ReportBarListCard::ReportBarListCard(Options options)
     for (qsizetype i = 0; i < shown; ++i)
         scale = std::max(scale, std::abs(options.bars[i].value));
 
-    const Group body = Column{}.spacing(12);
-    for (qsizetype i = 0; i < shown; ++i) {
-        const ReportBar& bar = options.bars[i];
-        const double fraction = barFraction(bar.value, scale);
-        const Node track = Canvas{[fraction](QPainter& painter, const QRectF& area) {
-                               const double radius = area.height() / 2;
-                               painter.setPen(Qt::NoPen);
-                               painter.setBrush(AppColors::subtleBg.resolve());
-                               painter.drawRoundedRect(area, radius, radius);
-                               if (fraction <= 0)
-                                   return;
-                               QRectF filled = area;
-                               filled.setWidth(area.width() * fraction);
-                               if (Look::current().direction() == Qt::RightToLeft)
-                                   filled.moveRight(area.right());
-                               painter.setBrush(AppColors::iconColor.resolve());
-                               painter.drawRoundedRect(filled, radius, radius);
-                           }}.height(8);
-        body.add(Column{Row{Label{bar.label, {.size = 13_sp, .maxLines = 1}}.expanded(),
-                            Label{bar.valueText, {.size = 13_sp, .weight = 700, .ltr = true}}}
-                            .spacing(8),
-                        track}
-                     .spacing(6)
-                     .named("reportBar_" + QString::number(i)));
-    }
+    const auto bars = std::make_shared<BarRows>(options.bars.mid(0, shown), scale);
+    const Group body = Column{ItemList{{.label = options.title,
+                                        .count = [bars] { return bars->count(); },
+                                        .describe = [bars](qsizetype i) { return bars->describe(i); },
+                                        .heightOf = [bars](qsizetype i, int) { return bars->heightOf(i); },
+                                        .paint = [bars](QPainter& painter, const QRectF& area,
+                                                        qsizetype i) { bars->paint(painter, area, i); },
+                                        .fitsContent = true}}
+                                  .named("reportBars")}
+                           .spacing(12);
     body.add(showingFirst(shown, options.bars.size()));
     static_cast<Node&>(*this) = SectionCard{{.title = options.title, .icon = options.icon}, body};
 }
@@ -262,20 +332,25 @@ ReportPhoneIcon::ReportPhoneIcon(Icons icon, Prop<Color> color, Prop<Color> fill
 ReportPhoneHero::ReportPhoneHero(Options options)
 {
     const Group card =
-        Column{
-            Row{ReportPhoneIcon{options.icon},
-                Label{options.label, {.size = 14_psp, .color = AppColors::secondaryText, .maxLines = 2}}.expanded()}
-                .spacing(10_pd),
-            Label{options.value, {.size = 26_psp, .weight = 700, .color = AppColors::iconColor, .shrinkToFit = true}},
-            When{[hint = options.hint] { return !hint().isEmpty(); },
-                 Label{options.hint, {.size = 12_psp, .color = AppColors::mutedText}}}}
+        Column{Row{ReportPhoneIcon{options.icon},
+                   Label{options.label, {.size = 14_psp, .color = AppColors::secondaryText, .maxLines = 2}}.expanded()}
+                   .spacing(10_pd),
+               Label{options.value,
+                     {.size = 26_psp,
+                      .weight = 700,
+                      .color = AppColors::iconColor,
+                      .shrinkToFit = true,
+                      .tabularFigures = true}},
+               When{[hint = options.hint] { return !hint().isEmpty(); },
+                    Label{options.hint, {.size = 12_psp, .color = AppColors::mutedText}}}}
             .spacing(8_pd);
     if (options.secondValue) {
         card.add(Divider{});
         card.add(Row{
             ReportPhoneIcon{options.secondIcon, AppColors::success, AppColors::successBg},
             Label{options.secondLabel, {.size = 13_psp, .color = AppColors::secondaryText, .maxLines = 2}}.expanded(),
-            Label{*options.secondValue, {.size = 15_psp, .weight = 700, .color = AppColors::success}}}
+            Label{*options.secondValue,
+                  {.size = 15_psp, .weight = 700, .color = AppColors::success, .tabularFigures = true}}}
                      .spacing(10_pd));
     }
     static_cast<Node&>(*this) = card.padding(16_pd).decorated(phoneCard());
@@ -284,7 +359,7 @@ ReportPhoneHero::ReportPhoneHero(Options options)
 ReportPhoneMetric::ReportPhoneMetric(Icons icon, Text label, Text value)
     : Node(Column{ReportPhoneIcon{icon}.alignSelf(Align::start),
                   Label{label, {.size = 13_psp, .color = AppColors::secondaryText, .maxLines = 2}},
-                  Label{value, {.size = 17_psp, .weight = 700, .shrinkToFit = true}}}
+                  Label{value, {.size = 17_psp, .weight = 700, .shrinkToFit = true, .tabularFigures = true}}}
                .spacing(8_pd)
                .padding(14_pd)
                .decorated(phoneCard()))
@@ -312,7 +387,7 @@ ReportPhoneSection::ReportPhoneSection(Icons icon, Text title, const Node& conte
 
 ReportPhoneKv::ReportPhoneKv(Text label, Text value, Prop<Color> valueColor)
     : Node(Row{Label{label, {.size = 13_psp, .color = AppColors::secondaryText}}.expanded(),
-               Label{value, {.size = 14_psp, .weight = 700, .color = valueColor}}}
+               Label{value, {.size = 14_psp, .weight = 700, .color = valueColor, .tabularFigures = true}}}
                .spacing(8_pd))
 {}
 
