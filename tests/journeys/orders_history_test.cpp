@@ -1,10 +1,12 @@
 #include "core/network/connectivity_monitor.h"
 #include "features/order_history/domain/orders_repository.h"
+#include "features/order_history/presentation/history/painted_rows.h"
 #include "features/sync/domain/sync_repository.h"
 #include "shared/navigation/navigator.h"
 #include "shared/widgets/texts.h"
 #include "support/journey.h"
 
+#include <QAbstractItemView>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -79,7 +81,7 @@ TEST_F(OrdersHistoryScreen, EveryControlAsksForThePageItShows)
     tap("nextPage");
     awaitLoaded();
     EXPECT_EQ(lastQuery(), "page=2&length=20");
-    EXPECT_TRUE(find("orderRow_" + sl.get<order_history::OrdersRepository>().history().orders.first().id));
+    EXPECT_EQ(listRowIds("orderRows").first(), sl.get<order_history::OrdersRepository>().history().orders.first().id);
 
     const int asked = office.count(listRoute);
     type("searchOrders", "14");
@@ -172,13 +174,17 @@ TEST_F(OrdersHistoryScreen, ARowsStatusMenuCancelsWithoutOpeningTheOrder)
 {
     openOrders();
     const auto& orders = sl.get<order_history::OrdersRepository>().history().orders;
-    QString id;
+    std::optional<orders::OrderModel> paid;
     for (const auto& order : orders) {
         if (order.orderSource == "cashier" && !order.groupId && order.status == "accepted" && order.paid)
-            id = order.id;
+            paid = order;
     }
-    ASSERT_FALSE(id.isEmpty());
-    tap("orderRow_" + id + "/statusCell");
+    ASSERT_TRUE(paid);
+    const QString id = paid->id;
+    const QRect row = listRowArea("orderRows", id);
+    const auto cell = order_history::TableRowLook{*paid, false, double(row.width())}.statusCell(row);
+    ASSERT_TRUE(cell);
+    tapListRow("orderRows", id, cell->center().toPoint() - row.topLeft());
     tapText(said("refundOrder"));
     tap("dialogConfirm");
     waitUntil([] { return toastText() == said("orderReturned"); }, "the refund");
@@ -189,7 +195,12 @@ TEST_F(OrdersHistoryScreen, ARowsStatusMenuCancelsWithoutOpeningTheOrder)
 TEST_F(OrdersHistoryScreen, OnAPhoneThePagesJoinOneListByDay)
 {
     openOrders(sample::owner, phoneWindow);
-    EXPECT_EQ(textOf("dayHeader"), said("today") + " · " + QString::number(now().date().day()) + " March");
+    auto& rows = dynamic_cast<QAbstractItemView&>(waitFor("phoneOrderRows"));
+    EXPECT_TRUE(rows.model()
+                    ->index(0, 0)
+                    .data(Qt::AccessibleTextRole)
+                    .toString()
+                    .startsWith(said("today") + " · " + QString::number(now().date().day()) + " March · "));
     tap("loadMore");
     awaitLoaded();
     EXPECT_EQ(lastQuery(), "page=2&length=10");

@@ -1,5 +1,7 @@
 #include "features/order_history/presentation/history/order_rows.h"
 
+#include "features/order_history/presentation/history/painted_rows.h"
+
 #include "core/auth/access.h"
 #include "core/utils/dates.h"
 #include "core/utils/delivery_apps.h"
@@ -10,9 +12,13 @@
 #include "features/order_history/presentation/details/order_details_screen.h"
 #include "features/order_history/presentation/rows/order_row_labels.h"
 #include "features/orders/presentation/order_source_chip.h"
+#include "shared/kit/item_list.h"
 #include "shared/ui.h"
 #include "shared/widgets/delivery_app_logo.h"
 #include "shared/widgets/scope_menu.h"
+
+#include <QAbstractItemView>
+#include <QScopeGuard>
 
 namespace vantrel::order_history {
 namespace {
@@ -38,6 +44,11 @@ Node gridRow(std::array<Node, 7> cells, const Node& action)
 
 Action changeStatusFromList(QWidget* anchor, OrderModel order)
 {
+    // The anchor stands over a painted cell only while its menu and its action run.
+    const auto release = qScopeGuard([anchor = QPointer{anchor}] {
+        if (anchor)
+            anchor->deleteLater();
+    });
     QSet<QString>& changing = ordersChanging();
     if (changing.contains(order.id))
         co_return;
@@ -56,33 +67,15 @@ Action changeStatusFromList(QWidget* anchor, OrderModel order)
     if (!picked)
         co_return;
     changing.insert(order.id);
-    try {
-        co_await handleOrderAction(QPointer<QWidget>{anchor}, order, picked->value);
-    } catch (const std::exception&) {
-        changing.remove(order.id);
-        throw;
-    }
-    changing.remove(order.id);
+    // Also when the list goes meanwhile and the action is cut short: the id must not stay locked.
+    const auto unlock = qScopeGuard([id = order.id] { ordersChanging().remove(id); });
+    co_await handleOrderAction(QPointer<QWidget>{anchor}, order, picked->value);
 }
 
 Node money16(const Prop<OrderModel>& order)
 {
     return Label{[order] { return money(order().total)(); },
                  {.weight = 700, .align = Align::end, .maxLines = 1, .shrinkToFit = true}};
-}
-
-Node paymentCell(const Prop<OrderModel>& order)
-{
-    return Keyed{[order] { return order().paymentType; },
-                 [order](const QString& code) -> Node {
-                     if (DeliveryApps::isApp(code))
-                         return Row{DeliveryAppBadge{code}, Spacer{}};
-                     const Color ink = code == "pay-later" ? AppColors::warning : AppColors::secondaryText;
-                     return Row{Icon{orderPaymentIconOf(code), 16_sp, ink},
-                                Label{[order] { return orderPaymentText(order())(); },
-                                      {.role = TextRole::label, .weight = 400, .maxLines = 1}}}
-                         .spacing(6);
-                 }};
 }
 
 /// A row shows whichever order lands in its place, and is named after it.
@@ -137,20 +130,13 @@ Node orderProgressBadge(Prop<OrderModel> order)
         .visible([pill] { return pill().has_value(); });
 }
 
-Node orderStatusCell(Prop<OrderModel> order, const Node& child)
+void openStatusMenu(QWidget* view, const QRectF& cell, const OrderModel& order)
 {
-    auto* cell = new View;
-    const auto hasActions = [order] { return !orderStatusActions(order()).isEmpty(); };
-    Tappable{
-        {.label = tr("changeStatus"),
-         .enabled = hasActions,
-         .decoration = {.radius = 12},
-         .onTap = [cell, order] { changeStatusFromList(cell, order()); }},
-        Row{child, Icon{Icons::expandMore, 18, AppColors::iconColor}.visible(hasActions), Spacer{}}.spacing(4).padding(
-            0, 4)}
-        .named("statusCell")
-        .attachTo(cell);
-    return cell;
+    auto* anchor = new QWidget(view);
+    anchor->setObjectName("statusCell");
+    anchor->setAttribute(Qt::WA_TransparentForMouseEvents);
+    anchor->setGeometry(cell.toAlignedRect());
+    changeStatusFromList(anchor, order);
 }
 
 Node orderTile(Prop<OrderModel> order, Prop<bool> showBranch)
@@ -214,55 +200,40 @@ Node ordersTableHeader()
         .decorated({.fill = AppColors::subtleBg});
 }
 
-Node orderTableRow(Prop<OrderModel> order, Prop<bool> showBranch)
+Node ordersTable(Prop<QList<OrderModel>> orders, Prop<bool> showBranch)
 {
-    auto* row = new View;
-    // A phone number keeps its digits in order inside Arabic text.
-    const Text customer = [order] {
-        const auto text = orderCustomerText(order());
-        if (!text)
-            return QString{"—"};
-        const auto& c = order().customer;
-        return c && c->phone && c->phone->trimmed() == *text ? isolateLeftToRight(*text) : *text;
-    };
-    const Node number =
-        Column{Label{[order] { return orderNumberLabel(order()); }, {.weight = 700, .maxLines = 1, .ltr = true}},
-               Keyed{[order] { return std::pair{order().orderSource, order().type}; },
-                     [](const auto& key) { return orders::OrderSourceChip{key.first, key.second}; }},
-               When{[order, showBranch] { return showBranch() && order().branch.has_value(); },
-                    orderBranchName(order, 11)}}
-            .spacing(3);
-    const Node when = Column{Label{[order] { return clockTime(AppDateUtils::fromUnix(order().time)); },
-                                   {.weight = 600, .maxLines = 1, .ltr = true}},
-                             Label{[order] { return AppDateUtils::formatDate(order().time); },
-                                   {.size = 11_sp, .color = AppColors::mutedText, .maxLines = 1, .ltr = true}}}
-                          .spacing(2);
-    const Node progress = orderStatusCell(
-        order, Stack{orderProgressBadge(order), Label{"—", {.color = AppColors::mutedText}}.visible(
-                                                    [order] { return !orderProgressPill(order()).has_value(); })});
-    const Node view = Row{Spacer{}, Label{tr("ordersView"), {.role = TextRole::label, .color = AppColors::iconColor}},
-                          Icon{Icons::chevronRight, 18_sp, AppColors::iconColor}}
-                          .spacing(2);
-    Tappable{{.label = [order] { return orderNumberLabel(order()); },
-              .decoration = {.border = AppColors::divider, .borderSides = Sides::top},
-              .onTap = [row, order] { openOrderDetails(row, order()); },
-              .onLongPress = [row, order] { reprintOrder(row, order()); }},
-             gridRow({number,
-                      Label{customer,
-                            {.size = 13_sp,
-                             .color =
-                                 [order] {
-                                     return orderCustomerText(order()) ? AppColors::titleColor : AppColors::mutedText;
-                                 },
-                             .maxLines = 2}},
-                      when, paymentCell(order), progress, Row{orderStatusBadge(order), Spacer{}}, money16(order)},
-                     view)
-                 .padding(16, 8)}
-        .minHeight(60_r)
-        .named("openOrder")
-        .attachTo(row);
-    nameAfter(row, "orderRow_", order);
-    return row;
+    const auto list = std::make_shared<QPointer<QAbstractItemView>>();
+    const auto orderAt = [orders](qsizetype index) { return shownOrder(orders()[index]); };
+    const Node table = ItemList{
+        {.label = tr("orders"),
+         .count = [orders] { return orders().size(); },
+         .describe =
+             [orderAt, showBranch](qsizetype index) {
+                 const OrderModel order = orderAt(index);
+                 return ItemList::Row{order.id, spokenOrder(order, showBranch())};
+             },
+         .heightOf =
+             [orderAt, showBranch](qsizetype index, int width) {
+                 return TableRowLook{orderAt(index), showBranch(), double(width)}.height();
+             },
+         .paint =
+             [orderAt, showBranch](QPainter& painter, const QRectF& area, qsizetype index) {
+                 TableRowLook{orderAt(index), showBranch(), area.width()}.paint(painter, area);
+             },
+         .onTapAt =
+             [list, orderAt, showBranch](qsizetype index, QPointF at, const QRectF& area) {
+                 const OrderModel order = orderAt(index);
+                 const auto cell = TableRowLook{order, showBranch(), area.width()}.statusCell(area);
+                 if (cell && cell->contains(at))
+                     openStatusMenu((*list)->viewport(), *cell, order);
+                 else
+                     openOrderDetails(*list, order);
+             },
+         .onLongPress = [list, orderAt](qsizetype index) { reprintOrder(*list, orderAt(index)); },
+         .fitsContent =
+             true}}.named("orderRows");
+    *list = qobject_cast<QAbstractItemView*>(table.widget());
+    return table;
 }
 
 Node ordersTableSkeletonRow()

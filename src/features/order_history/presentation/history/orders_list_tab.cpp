@@ -126,38 +126,32 @@ bool historyShowsBranch()
 
 Node ordersListView(Prop<QList<OrderModel>> orders, Prop<bool> showBranch, Length topInset)
 {
-    // Rows are kept by their place on the page: the next page fills the rows that are there, so a page of 50
-    // builds no row anew.
-    using Placed = std::pair<int, OrderModel>;
-    const auto keyOf = [](const Placed& placed) { return QString::number(placed.first); };
-    const auto shown = [orders] {
-        QList<Placed> list;
-        for (int place = 0; const OrderModel& order : orders())
-            list.append({place++, shownOrder(order)});
-        return list;
-    };
-    const auto orderOf = [](const Prop<Placed>& placed) -> Prop<OrderModel> {
-        return [placed] { return placed().second; };
-    };
-    return Keyed{
-        [] { return screenWidth() >= 1024; },
-        [=](bool wide) -> Node {
-            const Insets insets{sideInset(), topInset, sideInset(), 24};
-            if (wide) {
-                return Column{ordersTableHeader(), Column{}.each(shown, keyOf,
-                                                                 [showBranch, orderOf](Prop<Placed> placed) {
-                                                                     return orderTableRow(orderOf(placed), showBranch);
-                                                                 })}
-                    .decorated(AppDecor::card(16))
-                    .padding(insets)
-                    .named("ordersTable");
-            }
-            return Column{}
-                .each(shown, keyOf,
-                      [showBranch, orderOf](Prop<Placed> placed) { return orderTile(orderOf(placed), showBranch); })
-                .padding(insets)
-                .named("ordersTiles");
-        }};
+    return Keyed{[] { return screenWidth() >= 1024; },
+                 [=](bool wide) -> Node {
+                     const Insets insets{sideInset(), topInset, sideInset(), 24};
+                     if (wide) {
+                         return Column{ordersTableHeader(), ordersTable(orders, showBranch)}
+                             .decorated(AppDecor::card(16))
+                             .padding(insets)
+                             .named("ordersTable");
+                     }
+                     // Tiles are kept by their place on the page: the next page fills the tiles that are there.
+                     using Placed = std::pair<int, OrderModel>;
+                     const auto shown = [orders] {
+                         QList<Placed> list;
+                         for (int place = 0; const OrderModel& order : orders())
+                             list.append({place++, shownOrder(order)});
+                         return list;
+                     };
+                     return Column{}
+                         .each(
+                             shown, [](const Placed& placed) { return QString::number(placed.first); },
+                             [showBranch](Prop<Placed> placed) {
+                                 return orderTile([placed] { return placed().second; }, showBranch);
+                             })
+                         .padding(insets)
+                         .named("ordersTiles");
+                 }};
 }
 
 Node staleListStrip(bool phone)
