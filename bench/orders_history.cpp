@@ -15,11 +15,11 @@ namespace {
 
 constexpr int rounds = 60;
 
+/// The state holders' turn, then the layouts' and the paint that each of those asks for, as in the running program.
 void drainPostedEvents()
 {
     for (int pass = 0; pass < 6; ++pass)
         QCoreApplication::sendPostedEvents();
-    window().repaint();
 }
 
 orders::OrderModel sampleOrder(int number, int lines)
@@ -79,6 +79,12 @@ double tablePage()
             drainPostedEvents();
         }));
     }
+    if (qEnvironmentVariableIsSet("BASELINE")) {
+        std::vector<double> idle;
+        for (int round = 0; round < rounds; ++round)
+            idle.push_back(bench::millisecondsOf([&] { drainPostedEvents(); }));
+        qInfo() << "idle repaint" << bench::percentile(idle, 0.5);
+    }
     rootNavigatorKey->pop();
     settle();
     return bench::percentile(times, 0.5);
@@ -129,6 +135,15 @@ double detailsOpen()
 VANTREL_BENCH(history)
 {
     auto running = till();
+    if (qEnvironmentVariableIsSet("ONLY_TABLE")) {
+        for (int i = 0; i < 5; ++i)
+            bench::report("history_page_ms", tablePage(), "ms", 8);
+        return;
+    }
+    if (qEnvironmentVariableIsSet("ONLY_PHONE")) {
+        bench::report("history_phone_page_ms", phonePage(*running), "ms", 8);
+        return;
+    }
     bench::report("history_page_ms", tablePage(), "ms", 8);
     bench::report("order_details_open_ms", detailsOpen(), "ms", 50);
     bench::report("history_phone_page_ms", phonePage(*running), "ms", 8);

@@ -383,7 +383,10 @@ private:
             follow();
         tracked([&] {
             QPainter painter{viewport()};
-            const QRect dirty = event->rect();
+            // A list as high as its rows lies mostly outside the page's view, and Qt asks for all of it.
+            const QRect dirty = event->rect() & viewport()->visibleRegion().boundingRect();
+            if (dirty.isEmpty())
+                return;
             if (options_.background) {
                 painter.save();
                 painter.setClipRect(dirty);

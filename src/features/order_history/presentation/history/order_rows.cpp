@@ -203,31 +203,32 @@ Node ordersTableHeader()
 Node ordersTable(Prop<QList<OrderModel>> orders, Prop<bool> showBranch)
 {
     const auto list = std::make_shared<QPointer<QAbstractItemView>>();
-    const auto orderAt = [orders](qsizetype index) { return shownOrder(orders()[index]); };
+    const auto looks = std::make_shared<RowLooks<TableRowLook>>();
+    const auto orderAt = [orders](qsizetype index) { return shownOrder(orders().at(index)); };
+    const auto lookOf = [orders, orderAt, showBranch, looks](qsizetype index, double width) -> const TableRowLook& {
+        return looks->of(orders().at(index).id, width,
+                         [&] { return TableRowLook{orderAt(index), showBranch(), width}; });
+    };
     const Node table = ItemList{
         {.label = tr("orders"),
          .count = [orders] { return orders().size(); },
          .describe =
-             [orderAt, showBranch](qsizetype index) {
+             [orderAt, showBranch, looks](qsizetype index) {
                  const OrderModel order = orderAt(index);
-                 return ItemList::Row{order.id, spokenOrder(order, showBranch())};
+                 ItemList::Row row{order.id, spokenOrder(order, showBranch())};
+                 looks->describe(row.id, row.label);
+                 return row;
              },
-         .heightOf =
-             [orderAt, showBranch](qsizetype index, int width) {
-                 return TableRowLook{orderAt(index), showBranch(), double(width)}.height();
-             },
-         .paint =
-             [orderAt, showBranch](QPainter& painter, const QRectF& area, qsizetype index) {
-                 TableRowLook{orderAt(index), showBranch(), area.width()}.paint(painter, area);
-             },
+         .heightOf = [lookOf](qsizetype index, int width) { return lookOf(index, width).height(); },
+         .paint = [lookOf](QPainter& painter, const QRectF& area,
+                           qsizetype index) { lookOf(index, area.width()).paint(painter, area); },
          .onTapAt =
-             [list, orderAt, showBranch](qsizetype index, QPointF at, const QRectF& area) {
-                 const OrderModel order = orderAt(index);
-                 const auto cell = TableRowLook{order, showBranch(), area.width()}.statusCell(area);
+             [list, orderAt, lookOf](qsizetype index, QPointF at, const QRectF& area) {
+                 const auto cell = lookOf(index, area.width()).statusCell(area);
                  if (cell && cell->contains(at))
-                     openStatusMenu((*list)->viewport(), *cell, order);
+                     openStatusMenu((*list)->viewport(), *cell, orderAt(index));
                  else
-                     openOrderDetails(*list, order);
+                     openOrderDetails(*list, orderAt(index));
              },
          .onLongPress = [list, orderAt](qsizetype index) { reprintOrder(*list, orderAt(index)); },
          .fitsContent =

@@ -145,12 +145,23 @@ Node OrdersListPhoneTab::rows()
     const auto list = std::make_shared<QPointer<QAbstractItemView>>();
     const auto showBranch = [] { return historyShowsBranch(); };
     const auto orderAt = [this](qsizetype index) { return shownOrder(*items_()[index].order); };
+    const auto looks = std::make_shared<RowLooks<PhoneRowLook>>();
+    const auto lookOf = [this, orderAt, showBranch, looks](qsizetype index, double width) -> const PhoneRowLook& {
+        const PhoneItem& item = items_()[index];
+        return looks->of(item.order->id, width,
+                         [&] { return PhoneRowLook{orderAt(index), showBranch(), item.place, width}; });
+    };
+    const auto header = [this](qsizetype index, double width) {
+        const PhoneItem& item = items_()[index];
+        return DayHeaderLook{dayTitle(item.day), tr("ordersCountLabel").with("count", item.count)(), item.firstDay,
+                             width};
+    };
     const Node rows =
         ItemList{
             {.label = tr("orders"),
              .count = [this] { return items_().size(); },
              .describe =
-                 [this, orderAt, showBranch](qsizetype index) {
+                 [this, orderAt, showBranch, looks](qsizetype index) {
                      const PhoneItem& item = items_()[index];
                      if (!item.order) {
                          return ItemList::Row{
@@ -158,38 +169,29 @@ Node OrdersListPhoneTab::rows()
                              dayTitle(item.day) + " · " + tr("ordersCountLabel").with("count", item.count)(), true};
                      }
                      const OrderModel order = orderAt(index);
-                     return ItemList::Row{order.id, spokenOrder(order, showBranch())};
+                     ItemList::Row row{order.id, spokenOrder(order, showBranch())};
+                     // Where the row lies in its day's card changes its corners, not what it says.
+                     looks->describe(row.id, row.label + (item.place.first ? "^" : "") + (item.place.last ? "$" : ""));
+                     return row;
                  },
              .heightOf =
-                 [this, orderAt, showBranch](qsizetype index, int width) {
-                     const PhoneItem& item = items_()[index];
-                     if (!item.order) {
-                         return DayHeaderLook{dayTitle(item.day), tr("ordersCountLabel").with("count", item.count)(),
-                                              item.firstDay, double(width)}
-                             .height();
-                     }
-                     return PhoneRowLook{orderAt(index), showBranch(), item.place, double(width)}.height();
+                 [this, header, lookOf](qsizetype index, int width) {
+                     return items_()[index].order ? lookOf(index, width).height() : header(index, width).height();
                  },
              .paint =
-                 [this, orderAt, showBranch](QPainter& painter, const QRectF& area, qsizetype index) {
-                     const PhoneItem& item = items_()[index];
-                     if (!item.order) {
-                         DayHeaderLook{dayTitle(item.day), tr("ordersCountLabel").with("count", item.count)(),
-                                       item.firstDay, area.width()}
-                             .paint(painter, area);
-                     } else {
-                         PhoneRowLook{orderAt(index), showBranch(), item.place, area.width()}.paint(painter, area);
-                     }
+                 [this, header, lookOf](QPainter& painter, const QRectF& area, qsizetype index) {
+                     if (items_()[index].order)
+                         lookOf(index, area.width()).paint(painter, area);
+                     else
+                         header(index, area.width()).paint(painter, area);
                  },
              .onTapAt =
-                 [this, list, orderAt, showBranch](qsizetype index, QPointF at, const QRectF& area) {
-                     const OrderModel order = orderAt(index);
-                     const auto cell =
-                         PhoneRowLook{order, showBranch(), items_()[index].place, area.width()}.statusCell(area);
+                 [list, orderAt, lookOf](qsizetype index, QPointF at, const QRectF& area) {
+                     const auto cell = lookOf(index, area.width()).statusCell(area);
                      if (cell && cell->contains(at))
-                         openStatusMenu((*list)->viewport(), *cell, order);
+                         openStatusMenu((*list)->viewport(), *cell, orderAt(index));
                      else
-                         openOrderDetails(*list, order);
+                         openOrderDetails(*list, orderAt(index));
                  },
              .onLongPress = [list, orderAt](qsizetype index) { reprintOrder(*list, orderAt(index)); },
              .fitsContent = true,

@@ -18,9 +18,7 @@ using orders::OrderModel;
 /// A text in its style, laid out once.
 struct Piece {
     Piece() = default;
-    Piece(const QString& shown, const TextStyle& style)
-        : text(shown), block(shown, style), color(style.color().resolve())
-    {}
+    Piece(const QString& shown, const TextStyle& style) : text(shown), block(shown, style), color(style.color()) {}
 
     bool isEmpty() const { return text.isEmpty(); }
     double width() const { return isEmpty() ? 0 : block.naturalWidth(); }
@@ -29,12 +27,13 @@ struct Piece {
     void paint(QPainter& painter, const QRectF& area, const QRectF& within) const
     {
         if (!isEmpty())
-            block.paint(painter, mirrored(area, within), color);
+            block.paint(painter, mirrored(area, within), color.resolve());
     }
 
     QString text;
     TextBlock block;
-    QColor color;
+    /// Resolved as it is painted, so that a kept look follows the theme.
+    Color color;
 };
 
 double px(Length length)
@@ -49,7 +48,7 @@ struct Badge {
     {}
 
     double width() const { return 2 * px(10_w) + 6 + 2 + 4 + word.width(); }
-    double height() const { return 8 + word.height(word.width()); }
+    double height() const { return 8 + word.height(1); }
     void paint(QPainter& painter, const QRectF& at, const QRectF& within) const
     {
         paintDecoration(painter, mirrored(at, within), {.fill = color.withAlpha(0.12), .radius = fullyRounded});
@@ -75,9 +74,10 @@ struct SourceChip {
         ink = online ? AppColors::info : hasSource ? AppColors::iconColor : AppColors::labelColor;
         fill = online ? AppColors::infoBg : hasSource ? AppColors::accentBg : AppColors::subtleBg;
         if (hasSource)
-            source = Piece{tr(online ? "menu" : "cashier")(), {.role = TextRole::caption, .weight = 700, .color = ink}};
+            source = Piece{tr(online ? "menu" : "cashier")(),
+                           {.role = TextRole::caption, .weight = 700, .color = ink, .maxLines = 1}};
         if (typeKey)
-            type = Piece{tr(*typeKey)(), {.role = TextRole::caption, .weight = 600, .color = ink}};
+            type = Piece{tr(*typeKey)(), {.role = TextRole::caption, .weight = 600, .color = ink, .maxLines = 1}};
     }
 
     bool isEmpty() const { return !hasSource && !typeKey; }
@@ -97,14 +97,14 @@ struct SourceChip {
     }
     double naturalHeight() const
     {
-        return isEmpty() ? 0 : 8 + std::max({icon(), source.height(source.width()), type.height(type.width())});
+        // One line each, so no text is laid out to know it.
+        return isEmpty() ? 0 : 8 + std::max({icon(), source.height(1), type.height(1)});
     }
     double scaleFor(double room) const
     {
         const double natural = naturalWidth();
         return natural > room && natural > 0 ? room / natural : 1.0;
     }
-    double height(double room) const { return naturalHeight() * scaleFor(room); }
 
     void paint(QPainter& painter, QPointF at, double room, const QRectF& within) const
     {
@@ -157,7 +157,7 @@ struct AppBadge {
 
     double logo() const { return px(font) * 1.4; }
     double width() const { return 2 * 8 + logo() + 4 + name.width(); }
-    double height() const { return 2 * px(3_h) + std::max(logo(), name.height(name.width())); }
+    double height() const { return 2 * px(3_h) + std::max(logo(), name.height(1)); }
     void paint(QPainter& painter, const QRectF& at, const QRectF& within) const
     {
         paintDecoration(painter, mirrored(at, within), {.fill = AppColors::subtleBg, .radius = 8});
@@ -276,7 +276,8 @@ struct TableRowLook::Parts {
         action = {x, px(88_r)};
 
         const double first = columns[0].second;
-        heights[0] = number.height(first) + 3 + chip.height(first) + (branch.present ? 3 + branch.height(first) : 0);
+        // The chip as it is when it fits: measuring it scaled down would lay its words out for every row measured.
+        heights[0] = number.height(first) + 3 + chip.naturalHeight() + (branch.present ? 3 + branch.height(first) : 0);
         heights[1] = customer.height(columns[1].second);
         heights[2] = time.height(columns[2].second) + 2 + date.height(columns[2].second);
         heights[3] = app ? app->height() : std::max(px(16_sp), payment.height(columns[3].second));
@@ -332,6 +333,7 @@ TableRowLook::TableRowLook(const OrderModel& order, bool showBranch, double widt
     parts_->layOut(width);
 }
 
+TableRowLook::TableRowLook(TableRowLook&&) noexcept = default;
 TableRowLook::~TableRowLook() = default;
 
 int TableRowLook::height() const
@@ -359,7 +361,7 @@ void TableRowLook::paint(QPainter& painter, const QRectF& area) const
         p.number.paint(painter, rectAt(x, y, std::min(p.number.width(), width), numberHeight), area);
         y += numberHeight + 3;
         p.chip.paint(painter, {x, y}, width, area);
-        y += p.chip.height(width) + 3;
+        y += p.chip.naturalHeight() + 3;
         p.branch.paint(painter, rectAt(x, y, width, p.branch.height(width)), area);
     }
     {
@@ -695,6 +697,7 @@ PhoneRowLook::PhoneRowLook(const OrderModel& order, bool showBranch, Place place
     : parts_(std::make_unique<Parts>(order, showBranch, place, width))
 {}
 
+PhoneRowLook::PhoneRowLook(PhoneRowLook&&) noexcept = default;
 PhoneRowLook::~PhoneRowLook() = default;
 
 int PhoneRowLook::height() const

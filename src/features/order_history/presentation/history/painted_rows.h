@@ -2,6 +2,9 @@
 
 #include "features/orders/domain/order_model.h"
 
+#include "core/theme/responsive.h"
+
+#include <QHash>
 #include <QRectF>
 
 #include <memory>
@@ -16,6 +19,7 @@ namespace vantrel::order_history {
 class TableRowLook {
 public:
     TableRowLook(const orders::OrderModel& order, bool showBranch, double width);
+    TableRowLook(TableRowLook&&) noexcept;
     ~TableRowLook();
 
     int height() const;
@@ -39,6 +43,7 @@ public:
         bool operator==(const Place&) const = default;
     };
     PhoneRowLook(const orders::OrderModel& order, bool showBranch, Place place, double width);
+    PhoneRowLook(PhoneRowLook&&) noexcept;
     ~PhoneRowLook();
 
     int height() const;
@@ -62,6 +67,41 @@ public:
 private:
     struct Parts;
     std::unique_ptr<Parts> parts_;
+};
+
+/// The looks of the rows, kept while a row shows the same at the same width and scale, so that measuring a row and
+/// painting it, and painting it again, lay its texts out once.
+template <typename Look>
+class RowLooks {
+public:
+    /// What the row shows now, as its list describes it.
+    void describe(const QString& id, const QString& shown) { shown_.insert(id, shown); }
+
+    template <typename Make>
+    const Look& of(const QString& id, double width, const Make& make)
+    {
+        const double scale = Length{100, Length::Unit::width}.px();
+        const QString shown = shown_.value(id);
+        auto found = looks_.find(id);
+        if (found == looks_.end() || found->shown != shown || found->width != width || found->scale != scale) {
+            if (looks_.size() > keptLooks)
+                looks_.clear();
+            found = looks_.insert(id, {std::make_shared<const Look>(make()), shown, width, scale});
+        }
+        return *found->look;
+    }
+
+private:
+    static constexpr qsizetype keptLooks = 400;
+
+    struct Kept {
+        std::shared_ptr<const Look> look;
+        QString shown;
+        double width = 0;
+        double scale = 0;
+    };
+    QHash<QString, QString> shown_;
+    QHash<QString, Kept> looks_;
 };
 
 /// What a screen reader says of a row, which also names everything a row shows.
