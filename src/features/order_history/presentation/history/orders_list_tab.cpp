@@ -130,7 +130,9 @@ Node ordersListView(Prop<QList<OrderModel>> orders, Prop<bool> showBranch, Lengt
                  [=](bool wide) -> Node {
                      const Insets insets{sideInset(), topInset, sideInset(), 24};
                      if (wide) {
-                         return Column{ordersTableHeader(), ordersTable(orders, showBranch)}
+                         // The rows stay inside the card's border and clear of its round lower corners.
+                         return Column{ordersTableHeader(),
+                                       ordersTable(orders, showBranch).padding({.start = 1, .end = 1, .bottom = 16})}
                              .decorated(AppDecor::card(16))
                              .padding(insets)
                              .named("ordersTable");

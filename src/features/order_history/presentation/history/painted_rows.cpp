@@ -10,6 +10,8 @@
 #include "shared/widgets/delivery_app_logo.h"
 #include "shared/widgets/texts.h"
 
+#include <QPixmapCache>
+
 namespace vantrel::order_history {
 namespace {
 
@@ -41,6 +43,59 @@ double px(Length length)
     return length.px();
 }
 
+/// A round end of a pill, or a dot, drawn once: Qt fills a curve on worker threads, and waking them for every pill of
+/// every row costs more than the row's text.
+QPixmap keptRound(int side, double ratio, const QColor& fill)
+{
+    const QString key = QString::asprintf("history round %d %g %x", side, ratio, fill.rgba());
+    if (QPixmap kept; QPixmapCache::find(key, &kept))
+        return kept;
+    QPixmap round{QSize{side, side} * ratio};
+    round.setDevicePixelRatio(ratio);
+    round.fill(Qt::transparent);
+    QPainter painter{&round};
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawEllipse(QRectF{0, 0, double(side), double(side)});
+    painter.end();
+    QPixmapCache::insert(key, round);
+    return round;
+}
+
+/// A straight band on whole pixels, which Qt fills without smoothing its edges.
+void fillBand(QPainter& painter, const QRect& band, const QColor& fill)
+{
+    const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(band, fill);
+    painter.setRenderHint(QPainter::Antialiasing, smooth);
+}
+
+/// A fully rounded pill's ground: its two round ends kept, the band between them filled.
+void paintPillGround(QPainter& painter, const QRectF& area, Color color)
+{
+    const QColor fill = color.resolve();
+    const QRect at = area.toRect();
+    const int side = at.height();
+    if (side <= 0 || at.width() <= 0)
+        return;
+    const double ratio = painter.device()->devicePixelRatio();
+    const QPixmap round = keptRound(side, ratio, fill);
+    const int start = std::min(side / 2, at.width() / 2);
+    const int end = std::min(side - side / 2, at.width() - start);
+    painter.drawPixmap(QRectF(at.left(), at.top(), start, side), round, QRectF(0, 0, start * ratio, side * ratio));
+    painter.drawPixmap(QRectF(at.left() + at.width() - end, at.top(), end, side), round,
+                       QRectF((side - end) * ratio, 0, end * ratio, side * ratio));
+    fillBand(painter, QRect{at.left() + start, at.top(), at.width() - start - end, side}, fill);
+}
+
+void paintDot(QPainter& painter, const QRectF& area, Color color)
+{
+    const QRect at = area.toRect();
+    painter.drawPixmap(at.topLeft(), keptRound(at.height(), painter.device()->devicePixelRatio(), color.resolve()));
+}
+
 /// A status or stage pill: a dot and its word on a tint of its colour.
 struct Badge {
     Badge(const OrderPill& pill, Length fontSize)
@@ -51,10 +106,10 @@ struct Badge {
     double height() const { return 8 + word.height(1); }
     void paint(QPainter& painter, const QRectF& at, const QRectF& within) const
     {
-        paintDecoration(painter, mirrored(at, within), {.fill = color.withAlpha(0.12), .radius = fullyRounded});
+        paintPillGround(painter, mirrored(at, within), color.withAlpha(0.12));
         const double start = at.left() + px(10_w);
         const QRectF dot{start, at.center().y() - 3, 6, 6};
-        paintDecoration(painter, mirrored(dot, within), {.fill = color, .radius = fullyRounded});
+        paintDot(painter, mirrored(dot, within), color);
         word.paint(painter, {start + 12, at.top(), std::max(at.right() - px(10_w) - start - 12, 0.0), at.height()},
                    within);
     }
@@ -116,7 +171,7 @@ struct SourceChip {
         painter.translate(placed.topLeft());
         painter.scale(scale, scale);
         const QRectF chip{0, 0, naturalWidth(), naturalHeight()};
-        paintDecoration(painter, chip, {.fill = fill, .radius = fullyRounded});
+        paintPillGround(painter, chip, fill);
         double x = px(10_w);
         const auto part = [&](Icons glyph, const Piece& word) {
             paintIcon(painter, mirrored({x, 0, icon(), chip.height()}, chip), glyph, icon(), ink);
@@ -129,7 +184,7 @@ struct SourceChip {
         if (hasSource && typeKey) {
             x += 4;
             const QRectF dot{x + 2, chip.center().y() - 1.5, 3, 3};
-            paintDecoration(painter, mirrored(dot, chip), {.fill = ink.withAlpha(0.5), .radius = fullyRounded});
+            paintDot(painter, mirrored(dot, chip), ink.withAlpha(0.5));
             x += 7 + 4;
         }
         if (typeKey)
@@ -351,7 +406,7 @@ std::optional<QRectF> TableRowLook::statusCell(const QRectF& area) const
 void TableRowLook::paint(QPainter& painter, const QRectF& area) const
 {
     const Parts& p = *parts_;
-    painter.fillRect(QRectF{area.left(), area.top(), area.width(), 1}, AppColors::divider.resolve());
+    fillBand(painter, QRectF{area.left(), area.top(), area.width(), 1}.toRect(), AppColors::divider.resolve());
     const auto column = [&](std::size_t i) { return std::pair{area.left() + p.columns[i].first, p.columns[i].second}; };
 
     {
@@ -512,7 +567,7 @@ struct TypePills {
 
     void paintPill(QPainter& painter, const Pill& pill, const QRectF& at, const QRectF& within) const
     {
-        paintDecoration(painter, mirrored(at, within), {.fill = pill.fill, .radius = fullyRounded});
+        paintPillGround(painter, mirrored(at, within), pill.fill);
         const double icon = px(13_pd);
         const double start = at.left() + px(8_pd);
         paintIcon(painter, mirrored({start, at.top(), icon, at.height()}, within), pill.icon, icon, pill.ink);
@@ -726,8 +781,8 @@ void PhoneRowLook::paint(QPainter& painter, const QRectF& area) const
     paintDecoration(painter, whole, surface);
     painter.restore();
     if (!p.place.first) {
-        painter.fillRect(QRectF{card.left() + px(12_pd), card.top(), card.width() - 2 * px(12_pd), 1},
-                         AppColors::divider.resolve());
+        fillBand(painter, QRectF{card.left() + px(12_pd), card.top(), card.width() - 2 * px(12_pd), 1}.toRect(),
+                 AppColors::divider.resolve());
     }
 
     const double top = area.top() + px(10_pd);
