@@ -1,13 +1,18 @@
 #include "core/network/connectivity_monitor.h"
 #include "features/order_history/domain/orders_repository.h"
 #include "features/order_history/presentation/history/painted_rows.h"
+#include "features/order_history/presentation/rows/order_row_labels.h"
 #include "features/sync/domain/sync_repository.h"
 #include "shared/navigation/navigator.h"
 #include "shared/widgets/texts.h"
 #include "support/journey.h"
+#include "support/printing.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QRegularExpression>
+#include <QTest>
 #include <QUrl>
 
 namespace vantrel::test {
@@ -190,6 +195,44 @@ TEST_F(OrdersHistoryScreen, ARowsStatusMenuCancelsWithoutOpeningTheOrder)
     waitUntil([] { return toastText() == said("orderReturned"); }, "the refund");
     EXPECT_FALSE(find("orderDetailsScreen"));
     EXPECT_EQ(office.lastRequest("PUT /dashboard/cashier/orders/*/update").json, Json({{"status", "returned"}}));
+}
+
+TEST_F(OrdersHistoryScreen, ARowHeldOrRightClickedReprintsAndAltDownOpensItsStatusMenu)
+{
+    SavedPrinter receipts{printer::PrinterRole::cashier};
+    SavedPrinter kitchen{printer::PrinterRole::kitchen};
+    openOrders();
+    const auto& orders = sl.get<order_history::OrdersRepository>().history().orders;
+    const auto withActions = std::ranges::find_if(
+        orders, [](const orders::OrderModel& order) { return !order_history::orderStatusActions(order).isEmpty(); });
+    ASSERT_NE(withActions, orders.end());
+    const QString id = withActions->id;
+    auto& list = dynamic_cast<QAbstractItemView&>(waitFor("orderRows"));
+    const QPoint middle = listRowArea("orderRows", id).center();
+
+    QTest::mousePress(list.viewport(), Qt::LeftButton, {}, middle);
+    clock.advance(500ms);
+    QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, middle);
+    waitFor("printerSelectSheet");
+    press(Qt::Key_Escape);
+    waitUntilGone("printerSelectSheet");
+    EXPECT_FALSE(find("orderDetailsScreen")) << "a held row is not tapped";
+
+    QContextMenuEvent rightClick{QContextMenuEvent::Mouse, middle, list.viewport()->mapToGlobal(middle)};
+    QApplication::sendEvent(list.viewport(), &rightClick);
+    waitFor("printerSelectSheet");
+    press(Qt::Key_Escape);
+    waitUntilGone("printerSelectSheet");
+    EXPECT_EQ(receipts.jobs().size(), 0);
+
+    list.setFocus();
+    listRowArea("orderRows", id);
+    press(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(textOf("scopeOption_0"), order_history::orderStatusActionLabel(
+                                           *withActions, order_history::orderStatusActions(*withActions).first())());
+    press(Qt::Key_Escape);
+    waitUntilGone("scopeMenu");
+    EXPECT_FALSE(find("orderDetailsScreen"));
 }
 
 TEST_F(OrdersHistoryScreen, OnAPhoneThePagesJoinOneListByDay)

@@ -49,10 +49,10 @@ struct ItemList : Node {
         /// In place of `onTap`, for rows with buttons painted on them: where the tap landed and the row's area, as
         /// `paint` is given it. Enter and Space give a point outside the area.
         std::function<void(qsizetype index, QPointF at, const QRectF& area)> onTapAt;
-        /// A held press on a row, a right click on it, or the menu key on the current row.
-        std::function<void(qsizetype index)> onLongPress;
         /// A key on the current row; true when it was used.
         std::function<bool(qsizetype index, const QKeyEvent& key)> onKey;
+        /// A held press on a row, a right click on it, or the menu key on the current row.
+        std::function<void(qsizetype index)> onLongPress;
         LoadMore loadMore;
         /// Shown over the list while it has no rows.
         Node empty;

@@ -18,6 +18,7 @@
 #include "shared/widgets/scope_menu.h"
 
 #include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QScopeGuard>
 
 namespace vantrel::order_history {
@@ -200,6 +201,23 @@ Node ordersTableHeader()
         .decorated({.fill = AppColors::subtleBg});
 }
 
+void tapOrderRow(QAbstractItemView* list, const OrderModel& order, const std::optional<QRectF>& cell, QPointF at)
+{
+    if (cell && cell->contains(at))
+        openStatusMenu(list->viewport(), *cell, order);
+    else
+        openOrderDetails(list, order);
+}
+
+bool orderRowKey(QAbstractItemView* list, const OrderModel& order, const std::optional<QRectF>& cell,
+                 const QKeyEvent& key)
+{
+    if (!cell || key.key() != Qt::Key_Down || !(key.modifiers() & Qt::AltModifier))
+        return false;
+    openStatusMenu(list->viewport(), *cell, order);
+    return true;
+}
+
 Node ordersTable(Prop<QList<OrderModel>> orders, Prop<bool> showBranch)
 {
     const auto list = std::make_shared<QPointer<QAbstractItemView>>();
@@ -224,15 +242,20 @@ Node ordersTable(Prop<QList<OrderModel>> orders, Prop<bool> showBranch)
                            qsizetype index) { lookOf(index, area.width()).paint(painter, area); },
          .onTapAt =
              [list, orderAt, lookOf](qsizetype index, QPointF at, const QRectF& area) {
-                 const auto cell = lookOf(index, area.width()).statusCell(area);
-                 if (cell && cell->contains(at))
-                     openStatusMenu((*list)->viewport(), *cell, orderAt(index));
-                 else
-                     openOrderDetails(*list, orderAt(index));
+                 tapOrderRow(*list, orderAt(index), lookOf(index, area.width()).statusCell(area), at);
+             },
+         .onKey =
+             [list, orderAt, lookOf](qsizetype index, const QKeyEvent& key) {
+                 const QRectF area = (*list)->visualRect((*list)->model()->index(int(index), 0));
+                 return orderRowKey(*list, orderAt(index), lookOf(index, area.width()).statusCell(area), key);
              },
          .onLongPress = [list, orderAt](qsizetype index) { reprintOrder(*list, orderAt(index)); },
-         .fitsContent =
-             true}}.named("orderRows");
+         .fitsContent = true,
+         // Opaque, so that a new page repaints its rows alone and not the whole card beneath them.
+         .background =
+             [](QPainter& painter, const QRect& area) {
+                 painter.fillRect(area, AppColors::cardColor.resolve());
+             }}}.named("orderRows");
     *list = qobject_cast<QAbstractItemView*>(table.widget());
     return table;
 }

@@ -5,6 +5,9 @@
 
 #include <QSet>
 
+class QAbstractItemView;
+class QKeyEvent;
+class QPointF;
 class QRectF;
 class QWidget;
 
@@ -16,6 +19,13 @@ orders::OrderModel shownOrder(const orders::OrderModel& listed);
 
 /// A tap opens the details; a long press or a right click reprints.
 void reprintOrder(QWidget* context, const orders::OrderModel& order);
+
+/// A tap at `at` on a painted row of `list`: on its status cell the status menu, elsewhere the order's details.
+void tapOrderRow(QAbstractItemView* list, const orders::OrderModel& order, const std::optional<QRectF>& cell,
+                 QPointF at);
+/// Alt and Down on a row open its status menu, as a tap on its status cell does; true when the key was used.
+bool orderRowKey(QAbstractItemView* list, const orders::OrderModel& order, const std::optional<QRectF>& cell,
+                 const QKeyEvent& key);
 
 /// The branch's name in the window's language, after a store icon.
 Node orderBranchName(Prop<orders::OrderModel> order, Length fontSize);

@@ -213,7 +213,7 @@ Node ordersPageInfo()
         .spacing(12);
 }
 
-OrdersListTab::OrdersListTab() : search_(state().search ? state().search->input : QString{})
+OrdersListTab::OrdersListTab()
 {
     setObjectName("ordersListTab");
     const Node pager = PaginationBar{{.leading = ordersPageInfo(),
@@ -227,23 +227,7 @@ OrdersListTab::OrdersListTab() : search_(state().search ? state().search->input 
 
 Node OrdersListTab::header()
 {
-    const Node search = TextField{search_,
-                                  {.name = "searchOrders",
-                                   .hint = tr("searchOrdersHint"),
-                                   .icon = Icons::search,
-                                   .trailing = AppIconButton{{.icon = Icons::close,
-                                                              .tooltip = tr("clear"),
-                                                              .style = AppIconButtonStyle::ghost,
-                                                              .size = 36,
-                                                              .onPressed =
-                                                                  [this] {
-                                                                      search_.set({});
-                                                                      searchChanged({});
-                                                                  }}}
-                                                   .visible([this] { return !search_().isEmpty(); }),
-                                   .height = 44_r,
-                                   .onChanged = [this](const QString& text) { searchChanged(text); },
-                                   .onSubmitted = [this] { searchNow(search_()); }}};
+    const Node search = search_.field(44_r, AppColors::cardColor);
     const Node searchField = When{[] { return mayManage(); }, search.maxWidth(420_r)};
     return Column{Keyed{[] { return screenWidth() >= 600; },
                         [statusAndSearch = std::make_shared<Node>(search), searchField](bool wide) -> Node {
@@ -279,19 +263,43 @@ Node OrdersListTab::body()
                  }};
 }
 
-void OrdersListTab::searchChanged(const QString& text)
+OrdersSearchInput::OrdersSearchInput() : text_(state().search ? state().search->input : QString{}) {}
+
+Node OrdersSearchInput::field(Length height, Prop<Color> fill)
 {
-    searchTimer_.stop();
+    return TextField{text_,
+                     {.name = "searchOrders",
+                      .hint = tr("searchOrdersHint"),
+                      .icon = Icons::search,
+                      .trailing = AppIconButton{{.icon = Icons::close,
+                                                 .tooltip = tr("clear"),
+                                                 .style = AppIconButtonStyle::ghost,
+                                                 .size = 36,
+                                                 .onPressed =
+                                                     [this] {
+                                                         text_.set({});
+                                                         changed({});
+                                                     }}}
+                                      .visible([this] { return !text_().isEmpty(); }),
+                      .height = height,
+                      .fill = std::move(fill),
+                      .onChanged = [this](const QString& text) { changed(text); },
+                      .onSubmitted = [this] { now(text_()); }}};
+}
+
+void OrdersSearchInput::changed(const QString& text)
+{
+    timer_.stop();
     if (text.trimmed().isEmpty()) {
         repository().setSearch(std::nullopt);
         return;
     }
-    searchTimer_.start(searchPause, [this, text] { searchNow(text); });
+    timer_.start(searchPause, [this, text] { now(text); });
 }
 
-void OrdersListTab::searchNow(const QString& text)
+void OrdersSearchInput::now(const QString& text)
 {
-    searchTimer_.stop();
+    timer_.stop();
     repository().setSearch(OrdersSearch::parse(text));
 }
 

@@ -25,7 +25,6 @@ namespace {
 using orders::OrderModel;
 
 constexpr int loadAheadPixels = 600;
-constexpr auto searchPause = std::chrono::milliseconds{400};
 
 OrdersRepository& repository()
 {
@@ -60,7 +59,7 @@ QList<PhoneItem> phoneItems(const QList<OrderModel>& orders)
 
 } // namespace
 
-OrdersListPhoneTab::OrdersListPhoneTab() : search_(state().search ? state().search->input : QString{})
+OrdersListPhoneTab::OrdersListPhoneTab()
 {
     setObjectName("ordersPhoneTab");
     Column{header(), body().expanded()}.attachTo(this);
@@ -103,24 +102,7 @@ void OrdersListPhoneTab::loadIfShort()
 
 Node OrdersListPhoneTab::header()
 {
-    const Node search = TextField{search_,
-                                  {.name = "searchOrders",
-                                   .hint = tr("searchOrdersHint"),
-                                   .icon = Icons::search,
-                                   .trailing = AppIconButton{{.icon = Icons::close,
-                                                              .tooltip = tr("clear"),
-                                                              .style = AppIconButtonStyle::ghost,
-                                                              .size = 36,
-                                                              .onPressed =
-                                                                  [this] {
-                                                                      search_.set({});
-                                                                      searchChanged({});
-                                                                  }}}
-                                                   .visible([this] { return !search_().isEmpty(); }),
-                                   .height = 44_pd,
-                                   .fill = AppColors::subtleBg,
-                                   .onChanged = [this](const QString& text) { searchChanged(text); },
-                                   .onSubmitted = [this] { searchNow(search_()); }}};
+    const Node search = search_.field(44_pd, AppColors::subtleBg);
     return Column{When{[] { return mayManage(); }, search},
                   PhoneSegmented<std::optional<QString>>{
                       [] { return state().statusFilter; },
@@ -187,11 +169,12 @@ Node OrdersListPhoneTab::rows()
                  },
              .onTapAt =
                  [list, orderAt, lookOf](qsizetype index, QPointF at, const QRectF& area) {
-                     const auto cell = lookOf(index, area.width()).statusCell(area);
-                     if (cell && cell->contains(at))
-                         openStatusMenu((*list)->viewport(), *cell, orderAt(index));
-                     else
-                         openOrderDetails(*list, orderAt(index));
+                     tapOrderRow(*list, orderAt(index), lookOf(index, area.width()).statusCell(area), at);
+                 },
+             .onKey =
+                 [list, orderAt, lookOf](qsizetype index, const QKeyEvent& key) {
+                     const QRectF area = (*list)->visualRect((*list)->model()->index(int(index), 0));
+                     return orderRowKey(*list, orderAt(index), lookOf(index, area.width()).statusCell(area), key);
                  },
              .onLongPress = [list, orderAt](qsizetype index) { reprintOrder(*list, orderAt(index)); },
              .fitsContent = true,
@@ -273,22 +256,6 @@ Node OrdersListPhoneTab::body()
                                    return EmptyState{{.icon = Icons::receiptLong, .title = tr("noOrders")}};
                                }};
               }}};
-}
-
-void OrdersListPhoneTab::searchChanged(const QString& text)
-{
-    searchTimer_.stop();
-    if (text.trimmed().isEmpty()) {
-        repository().setSearch(std::nullopt);
-        return;
-    }
-    searchTimer_.start(searchPause, [this, text] { searchNow(text); });
-}
-
-void OrdersListPhoneTab::searchNow(const QString& text)
-{
-    searchTimer_.stop();
-    repository().setSearch(OrdersSearch::parse(text));
 }
 
 } // namespace vantrel::order_history

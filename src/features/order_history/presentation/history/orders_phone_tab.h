@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/order_history/presentation/history/orders_list_tab.h"
 #include "features/order_history/presentation/history/painted_rows.h"
 #include "features/order_history/presentation/history/phone_history.h"
 #include "runtime/clock.h"
@@ -35,15 +36,12 @@ private:
     void absorb();
     void loadMore(bool manual);
     void loadIfShort();
-    void searchChanged(const QString& text);
-    void searchNow(const QString& text);
 
     PhoneHistory history_;
     Var<QList<orders::OrderModel>> shown_;
     Var<QList<PhoneItem>> items_;
     Var<std::optional<int>> loading_;
-    Var<QString> search_;
-    Timer searchTimer_;
+    OrdersSearchInput search_;
     QPointer<QWidget> scroll_;
 };
 
