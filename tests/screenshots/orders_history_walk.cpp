@@ -51,7 +51,7 @@ TEST_P(Walk, OrdersHistory)
     else if (GetParam().form == "desktop")
         tapListRow("orderRows", wanted);
     else
-        tap("orderTile_" + wanted);
+        tapListRow("orderTiles", wanted);
     waitFor("orderDetailsScreen");
     settle();
     shot("order-details");

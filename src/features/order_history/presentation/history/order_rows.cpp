@@ -73,18 +73,6 @@ Action changeStatusFromList(QWidget* anchor, OrderModel order)
     co_await handleOrderAction(QPointer<QWidget>{anchor}, order, picked->value);
 }
 
-Node money16(const Prop<OrderModel>& order)
-{
-    return Label{[order] { return money(order().total)(); },
-                 {.weight = 700, .align = Align::end, .maxLines = 1, .shrinkToFit = true}};
-}
-
-/// A row shows whichever order lands in its place, and is named after it.
-void nameAfter(QWidget* row, const QString& prefix, const Prop<OrderModel>& order)
-{
-    bind(row, [row, prefix, order] { row->setObjectName(prefix + order().id); });
-}
-
 } // namespace
 
 QSet<QString>& ordersChanging()
@@ -140,51 +128,34 @@ void openStatusMenu(QWidget* view, const QRectF& cell, const OrderModel& order)
     changeStatusFromList(anchor, order);
 }
 
-Node orderTile(Prop<OrderModel> order, Prop<bool> showBranch)
+Node orderTiles(Prop<QList<OrderModel>> orders, Prop<bool> showBranch)
 {
-    auto* tile = new View;
-    const Node details = Row{
-        Icon{Icons::schedule, 14_sp, AppColors::mutedText},
-        Label{[order] { return leftToRight(AppDateUtils::formatDateTime(order().time)); },
-              {.role = TextRole::caption, .color = AppColors::mutedText, .maxLines = 1}},
-        Icon{[order] { return orderPaymentIconOf(order().paymentType); }, 14_sp, AppColors::mutedText},
-        Icon{Icons::shoppingBagOutlined, 14_sp, AppColors::mutedText},
-        Label{[order] { return QString::number(order().items.size()); },
-              {.role = TextRole::caption, .color = AppColors::mutedText}},
-        Icon{Icons::schedule, 14_sp, AppColors::warning}.visible(
-            [order] { return order().paymentType == "pay-later"; }),
-        Spacer{}}.spacing(6);
-    const Node chips = Wrap{
-        Keyed{[order] { return std::pair{order().orderSource, order().type}; },
-              [](const auto& key) { return orders::OrderSourceChip{key.first, key.second}; }},
-        Keyed{[order] { return order().paymentType; },
-              [](const QString& code) -> Node {
-                  return DeliveryApps::isApp(code) ? DeliveryAppBadge{code} : Node{};
-              }}}.spacing(6, 4);
-    Tappable{
-        {.label = [order] { return orderNumberLabel(order()); },
-         .decoration = AppDecor::card(16),
-         .onTap = [tile, order] { openOrderDetails(tile, order()); },
-         .onLongPress = [tile, order] { reprintOrder(tile, order()); }},
-        Row{Center{Label{[order] { return orderNumberLabel(order()); },
-                         {.weight = 700, .maxLines = 1, .ltr = true, .shrinkToFit = true}}}
-                .size(48)
-                .decorated(AppDecor::inset()),
-            Column{When{[order, showBranch] { return showBranch() && order().branch.has_value(); },
-                        orderBranchName(order, 12)},
-                   Label{[order] { return tr("orderNumber")() + " " + order().orderId.value_or(order().id); },
-                         {.weight = 700, .maxLines = 1}},
-                   details, chips}
-                .spacing(4)
-                .expanded(),
-            Column{money16(order), orderStatusBadge(order), orderProgressBadge(order)}.spacing(4).align(Align::end)}
-            .spacing(12)
-            .align(Align::start)
-            .padding(14)}
-        .named("openOrder")
-        .attachTo(tile);
-    nameAfter(tile, "orderTile_", order);
-    return Node{tile}.padding({.bottom = 8});
+    const auto list = std::make_shared<QPointer<QAbstractItemView>>();
+    const auto looks = std::make_shared<RowLooks<TileLook>>();
+    const auto orderAt = [orders](qsizetype index) { return shownOrder(orders().at(index)); };
+    const auto lookOf = [orders, orderAt, showBranch, looks](qsizetype index, double width) -> const TileLook& {
+        return looks->of(orders().at(index).id, width, [&] { return TileLook{orderAt(index), showBranch(), width}; });
+    };
+    const Node tiles =
+        ItemList{{.label = tr("orders"),
+                  .count = [orders] { return orders().size(); },
+                  .describe =
+                      [orderAt, showBranch, looks](qsizetype index) {
+                          const OrderModel order = orderAt(index);
+                          ItemList::Row row{order.id, spokenOrder(order, showBranch())};
+                          looks->describe(row.id, row.label);
+                          return row;
+                      },
+                  .heightOf = [lookOf](qsizetype index, int width) { return lookOf(index, width).height(); },
+                  .paint = [lookOf](QPainter& painter, const QRectF& area,
+                                    qsizetype index) { lookOf(index, area.width()).paint(painter, area); },
+                  .onTap = [list, orderAt](qsizetype index) { openOrderDetails(*list, orderAt(index)); },
+                  .onLongPress = [list, orderAt](qsizetype index) { reprintOrder(*list, orderAt(index)); },
+                  .fitsContent = true,
+                  .radius = 16}}
+            .named("orderTiles");
+    *list = qobject_cast<QAbstractItemView*>(tiles.widget());
+    return tiles;
 }
 
 Node ordersTableHeader()

@@ -38,8 +38,8 @@ void openStatusMenu(QWidget* view, const QRectF& cell, const orders::OrderModel&
 Node orderStatusBadge(Prop<orders::OrderModel> order);
 Node orderProgressBadge(Prop<orders::OrderModel> order);
 
-/// The card of one order on widths too narrow for the table.
-Node orderTile(Prop<orders::OrderModel> order, Prop<bool> showBranch);
+/// A card for each order, on widths too narrow for the table. A tap opens the order, a long press reprints.
+Node orderTiles(Prop<QList<orders::OrderModel>> orders, Prop<bool> showBranch);
 
 /// The table's header and its rows; they share one grid. A tap on a row opens the order, one on its stage the
 /// status menu, and a long press reprints.

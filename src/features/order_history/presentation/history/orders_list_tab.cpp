@@ -137,22 +137,7 @@ Node ordersListView(Prop<QList<OrderModel>> orders, Prop<bool> showBranch, Lengt
                              .padding(insets)
                              .named("ordersTable");
                      }
-                     // Tiles are kept by their place on the page: the next page fills the tiles that are there.
-                     using Placed = std::pair<int, OrderModel>;
-                     const auto shown = [orders] {
-                         QList<Placed> list;
-                         for (int place = 0; const OrderModel& order : orders())
-                             list.append({place++, shownOrder(order)});
-                         return list;
-                     };
-                     return Column{}
-                         .each(
-                             shown, [](const Placed& placed) { return QString::number(placed.first); },
-                             [showBranch](Prop<Placed> placed) {
-                                 return orderTile([placed] { return placed().second; }, showBranch);
-                             })
-                         .padding(insets)
-                         .named("ordersTiles");
+                     return orderTiles(orders, showBranch).padding(insets).named("ordersTiles");
                  }};
 }
 

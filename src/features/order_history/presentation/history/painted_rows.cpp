@@ -481,6 +481,155 @@ void TableRowLook::paint(QPainter& painter, const QRectF& area) const
     }
 }
 
+// The tile ------------------------------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr double tilePadding = 14;
+constexpr double tileGap = 8;
+constexpr double tileSquare = 48;
+
+} // namespace
+
+struct TileLook::Parts {
+    Parts(const OrderModel& order, bool showBranch, double width)
+        : number(orderNumberLabel(order), {.weight = 700, .maxLines = 1, .ltr = true, .shrinkToFit = true}),
+          branch(order, showBranch, 12),
+          title(tr("orderNumber")() + " " + order.orderId.value_or(order.id), {.weight = 700, .maxLines = 1}),
+          when(leftToRight(AppDateUtils::formatDateTime(order.time)),
+               {.role = TextRole::caption, .color = AppColors::mutedText, .maxLines = 1}),
+          count(QString::number(order.items.size()),
+                {.role = TextRole::caption, .color = AppColors::mutedText, .maxLines = 1}),
+          paymentIcon(orderPaymentIconOf(order.paymentType)),
+          payLater(order.paymentType == "pay-later"),
+          chip(order),
+          total(money(order.total)(), {.weight = 700, .align = Align::end, .maxLines = 1, .shrinkToFit = true}),
+          status(orderStatusPill(order), 12_sp)
+    {
+        if (DeliveryApps::isApp(order.paymentType))
+            app.emplace(order.paymentType, 11.5_sp);
+        if (const auto pill = orderProgressPill(order))
+            progress.emplace(*pill, 12_sp);
+
+        const double inner = width - 2 * tilePadding;
+        endWidth = std::min(std::max({total.width(), status.width(), progress ? progress->width() : 0.0}), inner * 0.4);
+        middleWidth = std::max(inner - tileSquare - 2 * 12 - endWidth, 1.0);
+        const double icon = px(14_sp);
+        detailsHeight = std::max({icon, when.height(1), count.height(1)});
+        chipsHeight = chip.naturalHeight();
+        if (app) {
+            // The badge goes beside the chip while both fit, else under it.
+            appBelow = chip.naturalWidth() + 6 + app->width() > middleWidth && !chip.isEmpty();
+            chipsHeight = appBelow ? chipsHeight + 4 + app->height() : std::max(chipsHeight, app->height());
+        }
+        middleHeight = (branch.present ? branch.height(middleWidth) + 4 : 0) + title.height(1) + 4 + detailsHeight +
+                       (chipsHeight > 0 ? 4 + chipsHeight : 0);
+        endHeight = total.height(1) + 4 + status.height() + (progress ? 4 + progress->height() : 0);
+        content = std::max({tileSquare, middleHeight, endHeight});
+        tileHeight = content + 2 * tilePadding + tileGap;
+    }
+
+    Piece number;
+    BranchLine branch;
+    Piece title;
+    Piece when;
+    Piece count;
+    Icons paymentIcon;
+    bool payLater;
+    SourceChip chip;
+    std::optional<AppBadge> app;
+    bool appBelow = false;
+    Piece total;
+    Badge status;
+    std::optional<Badge> progress;
+    double endWidth = 0;
+    double middleWidth = 0;
+    double detailsHeight = 0;
+    double chipsHeight = 0;
+    double middleHeight = 0;
+    double endHeight = 0;
+    double content = 0;
+    double tileHeight = 0;
+};
+
+TileLook::TileLook(const OrderModel& order, bool showBranch, double width)
+    : parts_(std::make_unique<Parts>(order, showBranch, width))
+{}
+
+TileLook::TileLook(TileLook&&) noexcept = default;
+TileLook::~TileLook() = default;
+
+int TileLook::height() const
+{
+    return qCeil(parts_->tileHeight);
+}
+
+void TileLook::paint(QPainter& painter, const QRectF& area) const
+{
+    const Parts& p = *parts_;
+    const QRectF card{area.left(), area.top(), area.width(), area.height() - tileGap};
+    paintDecoration(painter, card, AppDecor::card(16));
+    const double top = card.top() + tilePadding;
+    double x = card.left() + tilePadding;
+
+    const QRectF square = rectAt(x, top + (p.content - tileSquare) / 2, tileSquare, tileSquare);
+    paintDecoration(painter, mirrored(square, area), AppDecor::inset());
+    p.number.paint(painter, square.adjusted(4, 0, -4, 0), area);
+    x += tileSquare + 12;
+
+    double y = top + (p.content - p.middleHeight) / 2;
+    if (p.branch.present) {
+        const double line = p.branch.height(p.middleWidth);
+        p.branch.paint(painter, rectAt(x, y, p.middleWidth, line), area);
+        y += line + 4;
+    }
+    p.title.paint(painter, rectAt(x, y, p.middleWidth, p.title.height(1)), area);
+    y += p.title.height(1) + 4;
+    {
+        const double icon = px(14_sp);
+        double at = x;
+        const auto glyph = [&](Icons shape, Color color) {
+            paintIcon(painter, mirrored(rectAt(at, y, icon, p.detailsHeight), area), shape, icon, color);
+            at += icon + 6;
+        };
+        const auto text = [&](const Piece& piece) {
+            const double width = std::min(piece.width(), std::max(x + p.middleWidth - at, 0.0));
+            piece.paint(painter, rectAt(at, y, width, p.detailsHeight), area);
+            at += width + 6;
+        };
+        glyph(Icons::schedule, AppColors::mutedText);
+        text(p.when);
+        glyph(p.paymentIcon, AppColors::mutedText);
+        glyph(Icons::shoppingBagOutlined, AppColors::mutedText);
+        text(p.count);
+        if (p.payLater)
+            glyph(Icons::schedule, AppColors::warning);
+    }
+    y += p.detailsHeight + 4;
+    if (p.chipsHeight > 0) {
+        p.chip.paint(painter, {x, y}, p.middleWidth, area);
+        if (p.app) {
+            const double beside = p.chip.isEmpty() ? 0 : p.chip.naturalWidth() + 6;
+            const QPointF at = p.appBelow ? QPointF{x, y + p.chip.naturalHeight() + 4} : QPointF{x + beside, y};
+            p.app->paint(painter,
+                         rectAt(at.x(), at.y(), std::min(p.app->width(), x + p.middleWidth - at.x()), p.app->height()),
+                         area);
+        }
+    }
+
+    const double end = card.right() - tilePadding;
+    y = top + (p.content - p.endHeight) / 2;
+    p.total.paint(painter, rectAt(end - p.endWidth, y, p.endWidth, p.total.height(1)), area);
+    y += p.total.height(1) + 4;
+    const double statusWidth = std::min(p.status.width(), p.endWidth);
+    p.status.paint(painter, rectAt(end - statusWidth, y, statusWidth, p.status.height()), area);
+    if (p.progress) {
+        y += p.status.height() + 4;
+        const double progressWidth = std::min(p.progress->width(), p.endWidth);
+        p.progress->paint(painter, rectAt(end - progressWidth, y, progressWidth, p.progress->height()), area);
+    }
+}
+
 // The phone's rows ------------------------------------------------------------------------------------------------
 
 namespace {

@@ -32,6 +32,21 @@ private:
     std::unique_ptr<Parts> parts_;
 };
 
+/// The card of one order on widths too narrow for the table.
+class TileLook {
+public:
+    TileLook(const orders::OrderModel& order, bool showBranch, double width);
+    TileLook(TileLook&&) noexcept;
+    ~TileLook();
+
+    int height() const;
+    void paint(QPainter& painter, const QRectF& area) const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
 /// One order of a phone's day card. Its place in the card rounds the card's first and last corners; the height
 /// does not depend on it, so a row that stops being the last is not measured again.
 class PhoneRowLook {
