@@ -197,6 +197,36 @@ TEST_F(OrdersHistoryScreen, ARowsStatusMenuCancelsWithoutOpeningTheOrder)
     EXPECT_EQ(office.lastRequest("PUT /dashboard/cashier/orders/*/update").json, Json({{"status", "returned"}}));
 }
 
+TEST_F(OrdersHistoryScreen, AStatusChangeCutShortByItsListGoingLeavesTheOrderFreeToChange)
+{
+    openOrders();
+    const auto& orders = sl.get<order_history::OrdersRepository>().history().orders;
+    const auto paid = std::ranges::find_if(orders, [](const orders::OrderModel& order) {
+        return order.orderSource == "cashier" && !order.groupId && order.status == "accepted" && order.paid;
+    });
+    ASSERT_NE(paid, orders.end());
+    const orders::OrderModel order = *paid;
+    const auto tapStatus = [&] {
+        const QRect row = listRowArea("orderRows", order.id);
+        const auto cell = order_history::TableRowLook{order, false, double(row.width())}.statusCell(row);
+        ASSERT_TRUE(cell);
+        tapListRow("orderRows", order.id, cell->center().toPoint() - row.topLeft());
+    };
+    tapStatus();
+    tapText(said("refundOrder"));
+    waitFor("dialogConfirm");
+    // The table gives way to cards while the refund waits for its confirmation.
+    resize(tabletWindow);
+    settle();
+    if (find("dialogConfirm"))
+        press(Qt::Key_Escape);
+    resize(desktopWindow);
+    settle();
+    tapStatus();
+    waitFor("scopeMenu");
+    EXPECT_EQ(office.count("PUT /dashboard/cashier/orders/*/update"), 0);
+}
+
 TEST_F(OrdersHistoryScreen, ARowHeldOrRightClickedReprintsAndAltDownOpensItsStatusMenu)
 {
     SavedPrinter receipts{printer::PrinterRole::cashier};
