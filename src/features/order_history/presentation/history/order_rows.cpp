@@ -3,18 +3,13 @@
 #include "features/order_history/presentation/history/painted_rows.h"
 
 #include "core/auth/access.h"
-#include "core/utils/dates.h"
-#include "core/utils/delivery_apps.h"
-#include "core/utils/text.h"
 #include "features/auth/presentation/auth_bloc.h"
 #include "features/order_history/domain/answered_orders.h"
 #include "features/order_history/presentation/actions/order_actions.h"
 #include "features/order_history/presentation/details/order_details_screen.h"
 #include "features/order_history/presentation/rows/order_row_labels.h"
-#include "features/orders/presentation/order_source_chip.h"
 #include "shared/kit/item_list.h"
 #include "shared/ui.h"
-#include "shared/widgets/delivery_app_logo.h"
 #include "shared/widgets/scope_menu.h"
 
 #include <QAbstractItemView>
@@ -89,34 +84,6 @@ OrderModel shownOrder(const OrderModel& listed)
 void reprintOrder(QWidget* context, const OrderModel& order)
 {
     spawn(printOrderReceipt(QPointer<QWidget>{context}, order));
-}
-
-Node orderBranchName(Prop<OrderModel> order, Length fontSize)
-{
-    return Row{Icon{Icons::store, fontSize.px() + 2, AppColors::mutedText},
-               Label{[order] {
-                         const auto& branch = order().branch;
-                         return branch ? (languageCode() == "ar" ? branch->nameAR : branch->nameEN) : QString{};
-                     },
-                     {.size = fontSize, .color = AppColors::mutedText, .maxLines = 1}}
-                   .expanded()}
-        .spacing(4);
-}
-
-Node orderStatusBadge(Prop<OrderModel> order)
-{
-    return StatusBadge{{.label = [order] { return orderStatusPill(order()).label(); },
-                        .color = [order] { return orderStatusPill(order()).color; },
-                        .showDot = true}};
-}
-
-Node orderProgressBadge(Prop<OrderModel> order)
-{
-    const auto pill = [order] { return orderProgressPill(order()); };
-    return StatusBadge{{.label = [pill] { return pill() ? pill()->label() : QString{}; },
-                        .color = [pill] { return pill() ? pill()->color : AppColors::mutedText; },
-                        .showDot = true}}
-        .visible([pill] { return pill().has_value(); });
 }
 
 void openStatusMenu(QWidget* view, const QRectF& cell, const OrderModel& order)

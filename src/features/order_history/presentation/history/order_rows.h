@@ -27,16 +27,9 @@ void tapOrderRow(QAbstractItemView* list, const orders::OrderModel& order, const
 bool orderRowKey(QAbstractItemView* list, const orders::OrderModel& order, const std::optional<QRectF>& cell,
                  const QKeyEvent& key);
 
-/// The branch's name in the window's language, after a store icon.
-Node orderBranchName(Prop<orders::OrderModel> order, Length fontSize);
-
 /// Opens the order's status actions in a menu under `cell`, a painted part of `view` (in its coordinates), unless
 /// a change of that order is still running.
 void openStatusMenu(QWidget* view, const QRectF& cell, const orders::OrderModel& order);
-
-/// The pills of the status and of the stage.
-Node orderStatusBadge(Prop<orders::OrderModel> order);
-Node orderProgressBadge(Prop<orders::OrderModel> order);
 
 /// A card for each order, on widths too narrow for the table. A tap opens the order, a long press reprints.
 Node orderTiles(Prop<QList<orders::OrderModel>> orders, Prop<bool> showBranch);
