@@ -274,9 +274,17 @@ TEST_F(OrdersHistoryScreen, OnAPhoneThePagesJoinOneListByDay)
                     .data(Qt::AccessibleTextRole)
                     .toString()
                     .startsWith(said("today") + " · " + QString::number(now().date().day()) + " March · "));
+    const QStringList firstPage = listRowIds("phoneOrderRows");
     tap("loadMore");
     awaitLoaded();
     EXPECT_EQ(lastQuery(), "page=2&length=10");
+    // The second page joins under the first, each order once, under the header of its day.
+    const QStringList twoPages = listRowIds("phoneOrderRows");
+    EXPECT_EQ(twoPages.mid(0, firstPage.size()), firstPage);
+    const QStringList orderIds = twoPages.filter(QRegularExpression{"^(?!day_)"});
+    EXPECT_EQ(orderIds.size(), 20);
+    EXPECT_EQ(QSet<QString>(orderIds.cbegin(), orderIds.cend()).size(), 20);
+    EXPECT_TRUE(twoPages.first().startsWith("day_"));
     office.failOnce(listRoute, Fault::error(500));
     tap("loadMore");
     awaitLoaded();
