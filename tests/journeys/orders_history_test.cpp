@@ -1,11 +1,18 @@
 #include "core/network/connectivity_monitor.h"
 #include "features/order_history/domain/orders_repository.h"
+#include "features/order_history/presentation/history/painted_rows.h"
+#include "features/order_history/presentation/rows/order_row_labels.h"
 #include "features/sync/domain/sync_repository.h"
 #include "shared/navigation/navigator.h"
 #include "shared/widgets/texts.h"
 #include "support/journey.h"
+#include "support/printing.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QRegularExpression>
+#include <QTest>
 #include <QUrl>
 
 namespace vantrel::test {
@@ -79,7 +86,7 @@ TEST_F(OrdersHistoryScreen, EveryControlAsksForThePageItShows)
     tap("nextPage");
     awaitLoaded();
     EXPECT_EQ(lastQuery(), "page=2&length=20");
-    EXPECT_TRUE(find("orderRow_" + sl.get<order_history::OrdersRepository>().history().orders.first().id));
+    EXPECT_EQ(listRowIds("orderRows").first(), sl.get<order_history::OrdersRepository>().history().orders.first().id);
 
     const int asked = office.count(listRoute);
     type("searchOrders", "14");
@@ -172,13 +179,17 @@ TEST_F(OrdersHistoryScreen, ARowsStatusMenuCancelsWithoutOpeningTheOrder)
 {
     openOrders();
     const auto& orders = sl.get<order_history::OrdersRepository>().history().orders;
-    QString id;
+    std::optional<orders::OrderModel> paid;
     for (const auto& order : orders) {
         if (order.orderSource == "cashier" && !order.groupId && order.status == "accepted" && order.paid)
-            id = order.id;
+            paid = order;
     }
-    ASSERT_FALSE(id.isEmpty());
-    tap("orderRow_" + id + "/statusCell");
+    ASSERT_TRUE(paid);
+    const QString id = paid->id;
+    const QRect row = listRowArea("orderRows", id);
+    const auto cell = order_history::TableRowLook{*paid, false, double(row.width())}.statusCell(row);
+    ASSERT_TRUE(cell);
+    tapListRow("orderRows", id, cell->center().toPoint() - row.topLeft());
     tapText(said("refundOrder"));
     tap("dialogConfirm");
     waitUntil([] { return toastText() == said("orderReturned"); }, "the refund");
@@ -186,13 +197,94 @@ TEST_F(OrdersHistoryScreen, ARowsStatusMenuCancelsWithoutOpeningTheOrder)
     EXPECT_EQ(office.lastRequest("PUT /dashboard/cashier/orders/*/update").json, Json({{"status", "returned"}}));
 }
 
+TEST_F(OrdersHistoryScreen, AStatusChangeCutShortByItsListGoingLeavesTheOrderFreeToChange)
+{
+    openOrders();
+    const auto& orders = sl.get<order_history::OrdersRepository>().history().orders;
+    const auto paid = std::ranges::find_if(orders, [](const orders::OrderModel& order) {
+        return order.orderSource == "cashier" && !order.groupId && order.status == "accepted" && order.paid;
+    });
+    ASSERT_NE(paid, orders.end());
+    const orders::OrderModel order = *paid;
+    const auto tapStatus = [&] {
+        const QRect row = listRowArea("orderRows", order.id);
+        const auto cell = order_history::TableRowLook{order, false, double(row.width())}.statusCell(row);
+        ASSERT_TRUE(cell);
+        tapListRow("orderRows", order.id, cell->center().toPoint() - row.topLeft());
+    };
+    tapStatus();
+    tapText(said("refundOrder"));
+    waitFor("dialogConfirm");
+    // The table gives way to cards while the refund waits for its confirmation.
+    resize(tabletWindow);
+    settle();
+    if (find("dialogConfirm"))
+        press(Qt::Key_Escape);
+    resize(desktopWindow);
+    settle();
+    tapStatus();
+    waitFor("scopeMenu");
+    EXPECT_EQ(office.count("PUT /dashboard/cashier/orders/*/update"), 0);
+}
+
+TEST_F(OrdersHistoryScreen, ARowHeldOrRightClickedReprintsAndAltDownOpensItsStatusMenu)
+{
+    SavedPrinter receipts{printer::PrinterRole::cashier};
+    SavedPrinter kitchen{printer::PrinterRole::kitchen};
+    openOrders();
+    const auto& orders = sl.get<order_history::OrdersRepository>().history().orders;
+    const auto withActions = std::ranges::find_if(
+        orders, [](const orders::OrderModel& order) { return !order_history::orderStatusActions(order).isEmpty(); });
+    ASSERT_NE(withActions, orders.end());
+    const QString id = withActions->id;
+    auto& list = dynamic_cast<QAbstractItemView&>(waitFor("orderRows"));
+    const QPoint middle = listRowArea("orderRows", id).center();
+
+    QTest::mousePress(list.viewport(), Qt::LeftButton, {}, middle);
+    clock.advance(500ms);
+    QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, middle);
+    waitFor("printerSelectSheet");
+    press(Qt::Key_Escape);
+    waitUntilGone("printerSelectSheet");
+    EXPECT_FALSE(find("orderDetailsScreen")) << "a held row is not tapped";
+
+    QContextMenuEvent rightClick{QContextMenuEvent::Mouse, middle, list.viewport()->mapToGlobal(middle)};
+    QApplication::sendEvent(list.viewport(), &rightClick);
+    waitFor("printerSelectSheet");
+    press(Qt::Key_Escape);
+    waitUntilGone("printerSelectSheet");
+    EXPECT_EQ(receipts.jobs().size(), 0);
+
+    list.setFocus();
+    listRowArea("orderRows", id);
+    press(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(textOf("scopeOption_0"), order_history::orderStatusActionLabel(
+                                           *withActions, order_history::orderStatusActions(*withActions).first())());
+    press(Qt::Key_Escape);
+    waitUntilGone("scopeMenu");
+    EXPECT_FALSE(find("orderDetailsScreen"));
+}
+
 TEST_F(OrdersHistoryScreen, OnAPhoneThePagesJoinOneListByDay)
 {
     openOrders(sample::owner, phoneWindow);
-    EXPECT_EQ(textOf("dayHeader"), said("today") + " · " + QString::number(now().date().day()) + " March");
+    auto& rows = dynamic_cast<QAbstractItemView&>(waitFor("phoneOrderRows"));
+    EXPECT_TRUE(rows.model()
+                    ->index(0, 0)
+                    .data(Qt::AccessibleTextRole)
+                    .toString()
+                    .startsWith(said("today") + " · " + QString::number(now().date().day()) + " March · "));
+    const QStringList firstPage = listRowIds("phoneOrderRows");
     tap("loadMore");
     awaitLoaded();
     EXPECT_EQ(lastQuery(), "page=2&length=10");
+    // The second page joins under the first, each order once, under the header of its day.
+    const QStringList twoPages = listRowIds("phoneOrderRows");
+    EXPECT_EQ(twoPages.mid(0, firstPage.size()), firstPage);
+    const QStringList orderIds = twoPages.filter(QRegularExpression{"^(?!day_)"});
+    EXPECT_EQ(orderIds.size(), 20);
+    EXPECT_EQ(QSet<QString>(orderIds.cbegin(), orderIds.cend()).size(), 20);
+    EXPECT_TRUE(twoPages.first().startsWith("day_"));
     office.failOnce(listRoute, Fault::error(500));
     tap("loadMore");
     awaitLoaded();

@@ -46,7 +46,12 @@ TEST_P(Walk, OrdersHistory)
     }
     SavedPrinter receipts{printer::PrinterRole::cashier};
     SavedPrinter kitchen{printer::PrinterRole::kitchen};
-    tap((onPhone() ? "phoneRow_" : (GetParam().form == "desktop" ? "orderRow_" : "orderTile_")) + wanted);
+    if (onPhone())
+        tapListRow("phoneOrderRows", wanted);
+    else if (GetParam().form == "desktop")
+        tapListRow("orderRows", wanted);
+    else
+        tapListRow("orderTiles", wanted);
     waitFor("orderDetailsScreen");
     settle();
     shot("order-details");

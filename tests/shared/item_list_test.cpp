@@ -5,6 +5,8 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTest>
@@ -43,6 +45,7 @@ protected:
                                paintText(painter, area, shown()[i].text, {});
                            },
                        .onTap = [this](qsizetype i) { tapped.append(shown()[i].id); },
+                       .onLongPress = [this](qsizetype i) { held.append(shown()[i].id); },
                        .loadMore = {.available = [this] { return more(); }, .onLoad = [this] { ++loads; }},
                        .empty = Label{"Nothing yet"}}}
                  .named("entries"));
@@ -61,6 +64,7 @@ protected:
     Var<bool> more{false};
     QStringList painted;
     QStringList tapped;
+    QStringList held;
     int loads = 0;
 };
 
@@ -148,6 +152,50 @@ TEST_F(ItemListTest, ATapFollowsTheRowPressedAndTheFooterLoadsMore)
     settle();
     EXPECT_EQ(list().model()->rowCount(), 0);
     waitForText("Nothing yet");
+}
+
+TEST_F(ItemListTest, AHeldPressARightClickOrTheMenuKeyIsALongPressAndTapsNothing)
+{
+    showList(entries(0, 3));
+    more.set(true);
+    settle();
+    const auto middleOf = [&](int row) { return list().visualRect(list().model()->index(row, 0)).center(); };
+
+    QTest::mousePress(list().viewport(), Qt::LeftButton, {}, middleOf(1));
+    clock.advance(499ms);
+    EXPECT_TRUE(held.isEmpty());
+    clock.advance(1ms);
+    QTest::mouseRelease(list().viewport(), Qt::LeftButton, {}, middleOf(1));
+    EXPECT_EQ(held, QStringList{"1"});
+    EXPECT_TRUE(tapped.isEmpty()) << "the release of a long press is no tap";
+
+    // A short press is a tap, and a press that slides off its row holds nothing.
+    QTest::mousePress(list().viewport(), Qt::LeftButton, {}, middleOf(0));
+    clock.advance(200ms);
+    QTest::mouseRelease(list().viewport(), Qt::LeftButton, {}, middleOf(0));
+    QTest::mousePress(list().viewport(), Qt::LeftButton, {}, middleOf(0));
+    QTest::mouseMove(list().viewport(), middleOf(2));
+    clock.advance(1s);
+    QTest::mouseRelease(list().viewport(), Qt::LeftButton, {}, middleOf(2));
+    EXPECT_EQ(tapped, QStringList{"0"});
+    EXPECT_EQ(held, QStringList{"1"});
+
+    QContextMenuEvent rightClick{QContextMenuEvent::Mouse, middleOf(2), list().viewport()->mapToGlobal(middleOf(2))};
+    QApplication::sendEvent(list().viewport(), &rightClick);
+    list().setFocus();
+    list().setCurrentIndex(list().model()->index(0, 0));
+    QContextMenuEvent menuKey{QContextMenuEvent::Keyboard, {}, list().mapToGlobal(QPoint{})};
+    QApplication::sendEvent(&list(), &menuKey);
+    EXPECT_EQ(held, QStringList({"1", "2", "0"}));
+
+    // The footer has no long press.
+    QContextMenuEvent onFooter{QContextMenuEvent::Mouse, middleOf(3), list().viewport()->mapToGlobal(middleOf(3))};
+    QApplication::sendEvent(list().viewport(), &onFooter);
+    QTest::mousePress(list().viewport(), Qt::LeftButton, {}, middleOf(3));
+    clock.advance(1s);
+    QTest::mouseRelease(list().viewport(), Qt::LeftButton, {}, middleOf(3));
+    EXPECT_EQ(held.size(), 3);
+    EXPECT_EQ(loads, 1);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "shared/widgets/choice_chip.h"
 #include "shared/widgets/date_picker.h"
 #include "shared/widgets/image_cache.h"
+#include "shared/widgets/pagination_bar.h"
 #include "shared/widgets/quantity_stepper.h"
 #include "shared/widgets/scope_field.h"
 #include "shared/widgets/scope_menu.h"
@@ -93,6 +94,34 @@ TEST_F(Kit, AmountsPutTheSymbolAfterTheFiguresInBothLanguages)
     setLanguage("en");
     EXPECT_EQ(static_cast<QLabel&>(waitFor("price")).text(), "12.50 SAR");
     EXPECT_EQ(static_cast<QLabel&>(waitFor("discount")).text(), "-15.00 SAR");
+}
+
+TEST_F(Kit, ThePagingBarSetsItsPageNumbersApartInTheLanguagesOrder)
+{
+    Var<int> page{2};
+    int previous = 0;
+    show(Column{
+        PaginationBar{{.page = [&page] { return page(); }, .totalPages = 5, .onPrevious = [&previous] { ++previous; }}},
+        Spacer{}});
+    // Each number is a label of its own, so that it can be set bold between the words.
+    const auto pieces = [] {
+        QStringList read;
+        for (const QLabel* label : waitFor("pagePosition").findChildren<QLabel*>())
+            read.append(label->text());
+        return read;
+    };
+    EXPECT_EQ(pieces(), QStringList({"Page", "2", "of", "5"}));
+    EXPECT_EQ(textOf("pagePosition"), "Page 2 of 5");
+
+    page.set(5);
+    settle();
+    EXPECT_EQ(pieces(), QStringList({"Page", "5", "of", "5"}));
+    EXPECT_FALSE(waitFor("nextPage").isEnabled());
+    tap("previousPage");
+    EXPECT_EQ(previous, 1);
+
+    setLanguage("ar");
+    EXPECT_EQ(textOf("pagePosition"), said("paginationPageOf").replace("{page}", "5").replace("{total}", "5"));
 }
 
 TEST_F(Kit, TheSlowHintWaitsFiveSecondsOnTopOfTheStack)

@@ -122,6 +122,46 @@ void tapAt(QWidget& widget, QPoint position)
     settle();
 }
 
+namespace {
+
+constexpr int listIdRole = Qt::UserRole;
+
+QModelIndex listRow(const QAbstractItemView& list, const QString& id)
+{
+    for (int row = 0; row < list.model()->rowCount(); ++row) {
+        if (const QModelIndex index = list.model()->index(row, 0); index.data(listIdRole).toString() == id)
+            return index;
+    }
+    return {};
+}
+
+} // namespace
+
+QStringList listRowIds(const QString& listPath)
+{
+    const auto& list = dynamic_cast<const QAbstractItemView&>(waitFor(listPath));
+    QStringList ids;
+    for (int row = 0; row < list.model()->rowCount(); ++row)
+        ids.append(list.model()->index(row, 0).data(listIdRole).toString());
+    return ids;
+}
+
+QRect listRowArea(const QString& listPath, const QString& id)
+{
+    auto& list = dynamic_cast<QAbstractItemView&>(waitFor(listPath));
+    waitOnScreen([&] { return listRow(list, id).isValid(); }, "the row " + id);
+    list.setCurrentIndex(listRow(list, id));
+    settle();
+    return list.visualRect(listRow(list, id));
+}
+
+void tapListRow(const QString& listPath, const QString& id, std::optional<QPoint> offset)
+{
+    const QRect area = listRowArea(listPath, id);
+    auto& list = dynamic_cast<QAbstractItemView&>(waitFor(listPath));
+    tapAt(*list.viewport(), offset ? area.topLeft() + *offset : area.center());
+}
+
 void tapText(const QString& text)
 {
     waitOnScreen([&] { return visibleTexts().contains(text); }, text);

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <optional>
+
 /// Drives the open window as a person does. A control is named by its object name, or by a path of them
 /// ("line_hummus/increase"); only what is on screen in the top route, or above it like a toast, is found.
 /// Whatever acts first waits for its control, and lets the queued work settle afterwards.
@@ -21,6 +23,12 @@ void waitUntilGone(const QString& path);
 void tap(const QString& path);
 void tap(QWidget& widget);
 void tapAt(QWidget& widget, QPoint position);
+/// The row `id` of a kit's list, scrolled into sight once it is there: its area in the list's viewport.
+QRect listRowArea(const QString& listPath, const QString& id);
+/// Taps that row, at `offset` from its top left corner, or in its middle.
+void tapListRow(const QString& listPath, const QString& id, std::optional<QPoint> offset = {});
+/// The ids of a kit's list's rows, in order.
+QStringList listRowIds(const QString& listPath);
 /// Taps the first label that reads exactly `text`.
 void tapText(const QString& text);
 /// Taps a corner of the window, outside any dialog.

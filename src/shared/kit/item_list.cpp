@@ -1,10 +1,12 @@
 #include "shared/kit/item_list.h"
 
+#include "runtime/clock.h"
 #include "shared/kit/item_press.h"
 #include "shared/kit/painting.h"
 #include "shared/kit/scroll.h"
 
 #include <QAbstractItemDelegate>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QListView>
 #include <QScrollArea>
@@ -16,6 +18,8 @@ namespace vantrel {
 namespace {
 
 constexpr int wheelStep = 40;
+/// As long as a held control waits before it counts as a long press.
+constexpr auto longPressTime = 500ms;
 constexpr Length footerHeight = 48_h;
 /// Not an id that a screen can give: `madeUnique` marks repeated ones with a null character, never a leading one.
 const QString footerId = QStringLiteral("\x01loadMore");
@@ -268,6 +272,28 @@ private:
         int height = 0;
     };
 
+    bool holdable(const QModelIndex& row) const
+    {
+        return options_.onLongPress && row.isValid() && !rows_->isFooter(row) && !rows_->isHeader(row);
+    }
+
+    void longPress(const QModelIndex& row)
+    {
+        hold_.stop();
+        press_.cancel();
+        if (holdable(row))
+            invoke([&] { options_.onLongPress(row.row()); });
+    }
+
+    /// The held row, found by its id: it may have moved meanwhile, or gone.
+    void held(const QString& id)
+    {
+        const qsizetype row = rows_->shown().ids.indexOf(id);
+        const QModelIndex index = row >= 0 ? rows_->index(static_cast<int>(row)) : QModelIndex{};
+        if (press_.isPressed(index))
+            longPress(index);
+    }
+
     bool tappable(const QModelIndex& row) const
     {
         if (rows_->isFooter(row))
@@ -388,7 +414,10 @@ private:
             follow();
         tracked([&] {
             QPainter painter{viewport()};
-            const QRect dirty = event->rect();
+            // A list as high as its rows lies mostly outside the page's view, and Qt asks for all of it.
+            const QRect dirty = event->rect() & viewport()->visibleRegion().boundingRect();
+            if (dirty.isEmpty())
+                return;
             if (options_.background) {
                 painter.save();
                 painter.setClipRect(dirty);
@@ -416,15 +445,38 @@ private:
 
     void mousePressEvent(QMouseEvent* event) override
     {
-        if (!press_.pressed(*event))
+        hold_.stop();
+        if (!press_.pressed(*event)) {
             QListView::mousePressEvent(event);
+            return;
+        }
+        if (const QModelIndex row = indexAt(event->position().toPoint()); holdable(row) && press_.isPressed(row))
+            hold_.start(longPressTime, [this, id = row.data(ItemList::idRole).toString()] { held(id); });
     }
     void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
-    void mouseMoveEvent(QMouseEvent* event) override { press_.moved(*event); }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        // A finger that slides off the row is scrolling, not holding.
+        if (hold_.isActive() && !press_.isPressed(indexAt(event->position().toPoint())))
+            hold_.stop();
+        press_.moved(*event);
+    }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
+        hold_.stop();
         const QModelIndex row = press_.released(*event);
         activate(row, row.isValid() ? event->position() : QPointF{-1, -1});
+    }
+
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        const QModelIndex row = event->reason() == QContextMenuEvent::Keyboard ? currentIndex() : indexAt(event->pos());
+        if (!holdable(row)) {
+            event->ignore();
+            return;
+        }
+        event->accept();
+        longPress(row);
     }
 
     void keyPressEvent(QKeyEvent* event) override
@@ -470,6 +522,7 @@ private:
     ItemList::Options options_;
     ListRows* rows_;
     ItemPress press_;
+    Timer hold_;
     mutable QHash<QString, Measured> heights_;
 };
 

@@ -51,6 +51,8 @@ struct ItemList : Node {
         std::function<void(qsizetype index, QPointF at, const QRectF& area)> onTapAt;
         /// A key on the current row; true when it was used.
         std::function<bool(qsizetype index, const QKeyEvent& key)> onKey;
+        /// A held press on a row, a right click on it, or the menu key on the current row.
+        std::function<void(qsizetype index)> onLongPress;
         LoadMore loadMore;
         /// Shown over the list while it has no rows.
         Node empty;

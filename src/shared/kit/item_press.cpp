@@ -52,6 +52,13 @@ QModelIndex ItemPress::keyed(const QKeyEvent& event) const
     return activates && tappable(view_.currentIndex()) ? view_.currentIndex() : QModelIndex{};
 }
 
+void ItemPress::cancel()
+{
+    if (!std::exchange(pressedId_, {}).isValid())
+        return;
+    view_.viewport()->update();
+}
+
 bool ItemPress::isPressed(const QModelIndex& item) const
 {
     return pressedId_.isValid() && item.data(idRole_) == pressedId_;

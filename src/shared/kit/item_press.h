@@ -31,6 +31,8 @@ public:
     QModelIndex keyed(const QKeyEvent& event) const;
     /// The pointer left the view.
     void left() { hover({}); }
+    /// The press was used otherwise, as by a long press: its release taps nothing.
+    void cancel();
 
     bool isPressed(const QModelIndex& item) const;
     bool isHovered(const QModelIndex& item) const { return item.isValid() && item == hovered_; }

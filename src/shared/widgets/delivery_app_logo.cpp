@@ -19,15 +19,7 @@ Color tileOf(const QString& appKey)
 
 Node buildLogo(const QString& appKey, Length size)
 {
-    const std::optional<QString> monogram = DeliveryApps::monogram(appKey);
-    if (!monogram) {
-        return IconTile{{.icon = Icons::deliveryDining,
-                         .size = size,
-                         .iconSize = size * 0.68,
-                         .fill = AppColors::accentBg,
-                         .radius = size * 0.22}};
-    }
-    return Canvas{[=](QPainter& painter, const QRectF& area) { paintDeliveryAppLogo(painter, area, appKey, size); }}
+    return Canvas{[appKey](QPainter& painter, const QRectF& area) { paintDeliveryAppLogo(painter, area, appKey); }}
         .size(size);
 }
 
@@ -45,16 +37,17 @@ Node buildBadge(const QString& appKey, Length fontSize)
 
 } // namespace
 
-void paintDeliveryAppLogo(QPainter& painter, const QRectF& area, const QString& appKey, Length size)
+void paintDeliveryAppLogo(QPainter& painter, const QRectF& square, const QString& appKey)
 {
+    const Length size = square.height();
     const std::optional<QString> monogram = DeliveryApps::monogram(appKey);
     if (!monogram) {
-        paintDecoration(painter, area, {.fill = AppColors::accentBg, .radius = size * 0.22});
-        paintIcon(painter, area, Icons::deliveryDining, size * 0.68, AppColors::iconColor);
+        paintDecoration(painter, square, {.fill = AppColors::accentBg, .radius = size * 0.22});
+        paintIcon(painter, square, Icons::deliveryDining, size * 0.68, AppColors::iconColor);
         return;
     }
-    paintDecoration(painter, area, {.fill = tileOf(appKey), .radius = size * 0.22});
-    paintText(painter, area, *monogram,
+    paintDecoration(painter, square, {.fill = tileOf(appKey), .radius = size * 0.22});
+    paintText(painter, square, *monogram,
               {.size = size * 0.58, .weight = 700, .color = AppColors::white, .align = Align::center});
 }
 

@@ -3,6 +3,7 @@
 #include "shared/kit/node.h"
 
 class QPainter;
+class QRectF;
 
 namespace vantrel {
 
@@ -11,8 +12,8 @@ struct DeliveryAppLogo : Node {
     DeliveryAppLogo(const QString& appKey, Length size);
 };
 
-/// The logo in `area`, for a view that paints it.
-void paintDeliveryAppLogo(QPainter& painter, const QRectF& area, const QString& appKey, Length size);
+/// The logo, painted into a square, for rows that are painted rather than built.
+void paintDeliveryAppLogo(QPainter& painter, const QRectF& square, const QString& appKey);
 
 /// The logo and the name of a platform; empty for a key that is none.
 struct DeliveryAppBadge : Node {

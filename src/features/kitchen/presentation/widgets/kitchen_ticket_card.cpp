@@ -506,8 +506,11 @@ void KitchenTicketCard::paintPiece(QPainter& painter, const Piece& piece, const 
         paintDecoration(painter, place, *piece.box);
     if (piece.text)
         piece.text->paint(painter, place, piece.ink.resolve());
-    else if (!piece.logoOf.isEmpty())
-        paintDeliveryAppLogo(painter, place, piece.logoOf, piece.iconSize);
+    else if (!piece.logoOf.isEmpty()) {
+        QRectF square{0, 0, piece.iconSize.px(), piece.iconSize.px()};
+        square.moveCenter(place.center());
+        paintDeliveryAppLogo(painter, square, piece.logoOf);
+    }
     else if (piece.icon != Icons::none)
         paintIcon(painter, place, piece.icon, piece.iconSize, piece.ink);
 }

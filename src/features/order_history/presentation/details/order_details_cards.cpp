@@ -31,24 +31,6 @@ Node statusPill(Text label, Prop<Color> color, Prop<Icons> icon)
                     .radius = fullyRounded});
 }
 
-Color stageColor(const QString& stage)
-{
-    if (stage == "preparing")
-        return AppColors::warning;
-    if (stage == "finished")
-        return AppColors::success;
-    if (stage == "delivering")
-        return AppColors::info;
-    if (stage == "delivered")
-        return AppColors::teal;
-    return AppColors::mutedText;
-}
-
-bool positive(const std::optional<double>& amount)
-{
-    return amount && *amount > 0;
-}
-
 /// A band with a label at the start and an amount at the end.
 Node band(Text label, Text amount, Prop<Color> ink, Prop<Color> fill, Icons icon = Icons::none)
 {
@@ -98,6 +80,24 @@ Node segment(const Prop<OrderModel>& order, const QString& method, Icons icon, T
              const std::shared_ptr<Var<bool>>& sending);
 
 } // namespace
+
+Color orderStageColor(const QString& stage, Color delivered)
+{
+    if (stage == "preparing")
+        return AppColors::warning;
+    if (stage == "finished")
+        return AppColors::success;
+    if (stage == "delivering")
+        return AppColors::info;
+    if (stage == "delivered")
+        return delivered;
+    return AppColors::mutedText;
+}
+
+bool isPositive(const std::optional<double>& amount)
+{
+    return amount && *amount > 0;
+}
 
 Text inWindowLanguage(const char* arabic, const char* english)
 {
@@ -157,7 +157,7 @@ Node orderStatusCard(Prop<OrderModel> order)
         statusPill([status] { return tr(status())(); }, [status] { return orders::orderStatusColor(status()); },
                    [status] { return orders::orderStatusIcon(status()); }),
         statusPill([order, stage] { return tr(orders::orderProgressLabelKey(order(), stage()))(); },
-                   [stage] { return stageColor(stage()); }, Icons::localShipping)
+                   [stage] { return orderStageColor(stage(), AppColors::teal); }, Icons::localShipping)
             .visible([stage] { return !stage().isEmpty(); }),
         statusPill([paid] { return tr(paid() ? "paid" : "unpaid")(); },
                    [paid] { return paid() ? AppColors::success : AppColors::warning; },
@@ -327,7 +327,7 @@ Node orderPaymentCard(Prop<OrderModel> order, PaymentSwitch change)
         return [order, field] { return money((order().*field).value_or(0))(); };
     };
     const auto shows = [order](std::optional<double> OrderModel::* field) {
-        return [order, field] { return positive(order().*field); };
+        return [order, field] { return isPositive(order().*field); };
     };
     const auto method = [order] { return orders::orderDisplayPaymentType(order()); };
     return SectionCard{

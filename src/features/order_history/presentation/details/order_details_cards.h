@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/theme/app_colors.h"
 #include "features/orders/domain/order_model.h"
 #include "shared/kit/node.h"
 
@@ -42,5 +43,10 @@ Node orderCreatedByCard(Prop<std::optional<QString>> createdBy, Length gapBelow)
 Node paymentMethodSwitcher(Prop<orders::OrderModel> order, PaymentSwitch change);
 
 bool hasCustomerToShow(const orders::OrderModel& order);
+
+/// The colour of a stage's pill; the wide and the phone layouts differ only in that of "delivered".
+Color orderStageColor(const QString& stage, Color delivered);
+/// Set and above zero.
+bool isPositive(const std::optional<double>& amount);
 
 } // namespace vantrel::order_history

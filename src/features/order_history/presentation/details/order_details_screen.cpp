@@ -115,14 +115,19 @@ Node OrderDetailsScreen::actionMenuButton(bool phone)
     return anchor;
 }
 
-Node OrderDetailsScreen::wideLayout()
+PaymentSwitch OrderDetailsScreen::paymentSwitch()
 {
-    const Prop<OrderModel> order = [this] { return order_(); };
-    const PaymentSwitch change{
+    return {
         .onChanged = [this](OrderModel changed) { replaceOrder(std::move(changed)); },
         .onDenied = mayChange() ? std::function<void()>{} : [this] { showNoPermissionToChangeStatus(this); },
         .busy = [this] { return busyAction_().has_value(); },
     };
+}
+
+Node OrderDetailsScreen::wideLayout()
+{
+    const Prop<OrderModel> order = [this] { return order_(); };
+    const PaymentSwitch change = paymentSwitch();
     const Node body =
         Column{
             orderStatusCard(order),
@@ -168,11 +173,7 @@ Node OrderDetailsScreen::actionButtons()
 Node OrderDetailsScreen::phoneLayout()
 {
     const Prop<OrderModel> order = [this] { return order_(); };
-    const PaymentSwitch change{
-        .onChanged = [this](OrderModel changed) { replaceOrder(std::move(changed)); },
-        .onDenied = mayChange() ? std::function<void()>{} : [this] { showNoPermissionToChangeStatus(this); },
-        .busy = [this] { return busyAction_().has_value(); },
-    };
+    const PaymentSwitch change = paymentSwitch();
     const Node body =
         Column{
             orderPhoneSummaryCard(order),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/utils/async_action_guard.h"
+#include "features/order_history/presentation/details/order_details_cards.h"
 #include "features/orders/domain/order_model.h"
 #include "shared/ui.h"
 
@@ -14,6 +15,7 @@ public:
 
 private:
     Node topBar();
+    PaymentSwitch paymentSwitch();
     Node wideLayout();
     Node phoneLayout();
     Node actionButtons();

@@ -1,6 +1,7 @@
 #include "features/order_history/presentation/details/order_phone_cards.h"
 
 #include "core/utils/dates.h"
+#include "features/order_history/presentation/details/order_details_cards.h"
 #include "features/orders/presentation/order_labels.h"
 #include "shared/ui.h"
 
@@ -65,19 +66,6 @@ Node keyValue(Text key, Text value, bool emphasised = false, Prop<Color> valueCo
         .padding(0, 4_pd);
 }
 
-Color stageColor(const QString& stage)
-{
-    if (stage == "preparing")
-        return AppColors::warning;
-    if (stage == "finished")
-        return AppColors::success;
-    if (stage == "delivering")
-        return AppColors::info;
-    if (stage == "delivered")
-        return AppColors::iconColor;
-    return AppColors::mutedText;
-}
-
 Icons stageIcon(const QString& stage)
 {
     if (stage == "preparing")
@@ -89,11 +77,6 @@ Icons stageIcon(const QString& stage)
     if (stage == "delivered")
         return Icons::check;
     return Icons::infoOutlined;
-}
-
-bool positive(const std::optional<double>& amount)
-{
-    return amount && *amount > 0;
 }
 
 } // namespace
@@ -116,7 +99,8 @@ Node orderPhoneSummaryCard(Prop<OrderModel> order)
                                   [status] { return orders::orderStatusColor(status()); },
                                   [status] { return orders::orderStatusIcon(status()); }),
                         phonePill([order, stage] { return tr(orders::orderProgressLabelKey(order(), stage()))(); },
-                                  [stage] { return stageColor(stage()); }, [stage] { return stageIcon(stage()); })
+                                  [stage] { return orderStageColor(stage(), AppColors::iconColor); },
+                                  [stage] { return stageIcon(stage()); })
                             .visible([stage] { return !stage().isEmpty(); }),
                         phonePill([paid] { return tr(paid() ? "paid" : "unpaid")(); },
                                   [paid] { return paid() ? AppColors::success : AppColors::warning; }, Icons::none)}
@@ -181,7 +165,7 @@ Node orderPhonePaymentCard(Prop<OrderModel> order, PaymentSwitch change)
         return [order, field] { return money((order().*field).value_or(0))(); };
     };
     const auto shows = [order](std::optional<double> OrderModel::* field) {
-        return [order, field] { return positive(order().*field); };
+        return [order, field] { return isPositive(order().*field); };
     };
     const auto method = [order] { return orders::orderDisplayPaymentType(order()); };
     const Node methodBox =

@@ -1,18 +1,20 @@
 #include "features/order_history/presentation/history/order_rows.h"
 
+#include "features/order_history/presentation/history/painted_rows.h"
+
 #include "core/auth/access.h"
-#include "core/utils/dates.h"
-#include "core/utils/delivery_apps.h"
-#include "core/utils/text.h"
 #include "features/auth/presentation/auth_bloc.h"
 #include "features/order_history/domain/answered_orders.h"
 #include "features/order_history/presentation/actions/order_actions.h"
 #include "features/order_history/presentation/details/order_details_screen.h"
 #include "features/order_history/presentation/rows/order_row_labels.h"
-#include "features/orders/presentation/order_source_chip.h"
+#include "shared/kit/item_list.h"
 #include "shared/ui.h"
-#include "shared/widgets/delivery_app_logo.h"
 #include "shared/widgets/scope_menu.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QScopeGuard>
 
 namespace vantrel::order_history {
 namespace {
@@ -38,6 +40,11 @@ Node gridRow(std::array<Node, 7> cells, const Node& action)
 
 Action changeStatusFromList(QWidget* anchor, OrderModel order)
 {
+    // The anchor stands over a painted cell only while its menu and its action run.
+    const auto release = qScopeGuard([anchor = QPointer{anchor}] {
+        if (anchor)
+            anchor->deleteLater();
+    });
     QSet<QString>& changing = ordersChanging();
     if (changing.contains(order.id))
         co_return;
@@ -56,39 +63,9 @@ Action changeStatusFromList(QWidget* anchor, OrderModel order)
     if (!picked)
         co_return;
     changing.insert(order.id);
-    try {
-        co_await handleOrderAction(QPointer<QWidget>{anchor}, order, picked->value);
-    } catch (const std::exception&) {
-        changing.remove(order.id);
-        throw;
-    }
-    changing.remove(order.id);
-}
-
-Node money16(const Prop<OrderModel>& order)
-{
-    return Label{[order] { return money(order().total)(); },
-                 {.weight = 700, .align = Align::end, .maxLines = 1, .shrinkToFit = true}};
-}
-
-Node paymentCell(const Prop<OrderModel>& order)
-{
-    return Keyed{[order] { return order().paymentType; },
-                 [order](const QString& code) -> Node {
-                     if (DeliveryApps::isApp(code))
-                         return Row{DeliveryAppBadge{code}, Spacer{}};
-                     const Color ink = code == "pay-later" ? AppColors::warning : AppColors::secondaryText;
-                     return Row{Icon{orderPaymentIconOf(code), 16_sp, ink},
-                                Label{[order] { return orderPaymentText(order())(); },
-                                      {.role = TextRole::label, .weight = 400, .maxLines = 1}}}
-                         .spacing(6);
-                 }};
-}
-
-/// A row shows whichever order lands in its place, and is named after it.
-void nameAfter(QWidget* row, const QString& prefix, const Prop<OrderModel>& order)
-{
-    bind(row, [row, prefix, order] { row->setObjectName(prefix + order().id); });
+    // Also when the list goes meanwhile and the action is cut short: the id must not stay locked.
+    const auto unlock = qScopeGuard([id = order.id] { ordersChanging().remove(id); });
+    co_await handleOrderAction(QPointer<QWidget>{anchor}, order, picked->value);
 }
 
 } // namespace
@@ -109,95 +86,43 @@ void reprintOrder(QWidget* context, const OrderModel& order)
     spawn(printOrderReceipt(QPointer<QWidget>{context}, order));
 }
 
-Node orderBranchName(Prop<OrderModel> order, Length fontSize)
+void openStatusMenu(QWidget* view, const QRectF& cell, const OrderModel& order)
 {
-    return Row{Icon{Icons::store, fontSize.px() + 2, AppColors::mutedText},
-               Label{[order] {
-                         const auto& branch = order().branch;
-                         return branch ? (languageCode() == "ar" ? branch->nameAR : branch->nameEN) : QString{};
-                     },
-                     {.size = fontSize, .color = AppColors::mutedText, .maxLines = 1}}
-                   .expanded()}
-        .spacing(4);
+    auto* anchor = new QWidget(view);
+    anchor->setObjectName("statusCell");
+    anchor->setAttribute(Qt::WA_TransparentForMouseEvents);
+    anchor->setGeometry(cell.toAlignedRect());
+    changeStatusFromList(anchor, order);
 }
 
-Node orderStatusBadge(Prop<OrderModel> order)
+Node orderTiles(Prop<QList<OrderModel>> orders, Prop<bool> showBranch)
 {
-    return StatusBadge{{.label = [order] { return orderStatusPill(order()).label(); },
-                        .color = [order] { return orderStatusPill(order()).color; },
-                        .showDot = true}};
-}
-
-Node orderProgressBadge(Prop<OrderModel> order)
-{
-    const auto pill = [order] { return orderProgressPill(order()); };
-    return StatusBadge{{.label = [pill] { return pill() ? pill()->label() : QString{}; },
-                        .color = [pill] { return pill() ? pill()->color : AppColors::mutedText; },
-                        .showDot = true}}
-        .visible([pill] { return pill().has_value(); });
-}
-
-Node orderStatusCell(Prop<OrderModel> order, const Node& child)
-{
-    auto* cell = new View;
-    const auto hasActions = [order] { return !orderStatusActions(order()).isEmpty(); };
-    Tappable{
-        {.label = tr("changeStatus"),
-         .enabled = hasActions,
-         .decoration = {.radius = 12},
-         .onTap = [cell, order] { changeStatusFromList(cell, order()); }},
-        Row{child, Icon{Icons::expandMore, 18, AppColors::iconColor}.visible(hasActions), Spacer{}}.spacing(4).padding(
-            0, 4)}
-        .named("statusCell")
-        .attachTo(cell);
-    return cell;
-}
-
-Node orderTile(Prop<OrderModel> order, Prop<bool> showBranch)
-{
-    auto* tile = new View;
-    const Node details = Row{
-        Icon{Icons::schedule, 14_sp, AppColors::mutedText},
-        Label{[order] { return leftToRight(AppDateUtils::formatDateTime(order().time)); },
-              {.role = TextRole::caption, .color = AppColors::mutedText, .maxLines = 1}},
-        Icon{[order] { return orderPaymentIconOf(order().paymentType); }, 14_sp, AppColors::mutedText},
-        Icon{Icons::shoppingBagOutlined, 14_sp, AppColors::mutedText},
-        Label{[order] { return QString::number(order().items.size()); },
-              {.role = TextRole::caption, .color = AppColors::mutedText}},
-        Icon{Icons::schedule, 14_sp, AppColors::warning}.visible(
-            [order] { return order().paymentType == "pay-later"; }),
-        Spacer{}}.spacing(6);
-    const Node chips = Wrap{
-        Keyed{[order] { return std::pair{order().orderSource, order().type}; },
-              [](const auto& key) { return orders::OrderSourceChip{key.first, key.second}; }},
-        Keyed{[order] { return order().paymentType; },
-              [](const QString& code) -> Node {
-                  return DeliveryApps::isApp(code) ? DeliveryAppBadge{code} : Node{};
-              }}}.spacing(6, 4);
-    Tappable{
-        {.label = [order] { return orderNumberLabel(order()); },
-         .decoration = AppDecor::card(16),
-         .onTap = [tile, order] { openOrderDetails(tile, order()); },
-         .onLongPress = [tile, order] { reprintOrder(tile, order()); }},
-        Row{Center{Label{[order] { return orderNumberLabel(order()); },
-                         {.weight = 700, .maxLines = 1, .ltr = true, .shrinkToFit = true}}}
-                .size(48)
-                .decorated(AppDecor::inset()),
-            Column{When{[order, showBranch] { return showBranch() && order().branch.has_value(); },
-                        orderBranchName(order, 12)},
-                   Label{[order] { return tr("orderNumber")() + " " + order().orderId.value_or(order().id); },
-                         {.weight = 700, .maxLines = 1}},
-                   details, chips}
-                .spacing(4)
-                .expanded(),
-            Column{money16(order), orderStatusBadge(order), orderProgressBadge(order)}.spacing(4).align(Align::end)}
-            .spacing(12)
-            .align(Align::start)
-            .padding(14)}
-        .named("openOrder")
-        .attachTo(tile);
-    nameAfter(tile, "orderTile_", order);
-    return Node{tile}.padding({.bottom = 8});
+    const auto list = std::make_shared<QPointer<QAbstractItemView>>();
+    const auto looks = std::make_shared<RowLooks<TileLook>>();
+    const auto orderAt = [orders](qsizetype index) { return shownOrder(orders().at(index)); };
+    const auto lookOf = [orders, orderAt, showBranch, looks](qsizetype index, double width) -> const TileLook& {
+        return looks->of(orders().at(index).id, width, [&] { return TileLook{orderAt(index), showBranch(), width}; });
+    };
+    const Node tiles =
+        ItemList{{.label = tr("orders"),
+                  .count = [orders] { return orders().size(); },
+                  .describe =
+                      [orderAt, showBranch, looks](qsizetype index) {
+                          const OrderModel order = orderAt(index);
+                          ItemList::Row row{order.id, spokenOrder(order, showBranch())};
+                          looks->describe(row.id, row.label);
+                          return row;
+                      },
+                  .heightOf = [lookOf](qsizetype index, int width) { return lookOf(index, width).height(); },
+                  .paint = [lookOf](QPainter& painter, const QRectF& area,
+                                    qsizetype index) { lookOf(index, area.width()).paint(painter, area); },
+                  .onTap = [list, orderAt](qsizetype index) { openOrderDetails(*list, orderAt(index)); },
+                  .onLongPress = [list, orderAt](qsizetype index) { reprintOrder(*list, orderAt(index)); },
+                  .fitsContent = true,
+                  .radius = 16}}
+            .named("orderTiles");
+    *list = qobject_cast<QAbstractItemView*>(tiles.widget());
+    return tiles;
 }
 
 Node ordersTableHeader()
@@ -214,55 +139,63 @@ Node ordersTableHeader()
         .decorated({.fill = AppColors::subtleBg});
 }
 
-Node orderTableRow(Prop<OrderModel> order, Prop<bool> showBranch)
+void tapOrderRow(QAbstractItemView* list, const OrderModel& order, const std::optional<QRectF>& cell, QPointF at)
 {
-    auto* row = new View;
-    // A phone number keeps its digits in order inside Arabic text.
-    const Text customer = [order] {
-        const auto text = orderCustomerText(order());
-        if (!text)
-            return QString{"—"};
-        const auto& c = order().customer;
-        return c && c->phone && c->phone->trimmed() == *text ? isolateLeftToRight(*text) : *text;
+    if (cell && cell->contains(at))
+        openStatusMenu(list->viewport(), *cell, order);
+    else
+        openOrderDetails(list, order);
+}
+
+bool orderRowKey(QAbstractItemView* list, const OrderModel& order, const std::optional<QRectF>& cell,
+                 const QKeyEvent& key)
+{
+    if (!cell || key.key() != Qt::Key_Down || !(key.modifiers() & Qt::AltModifier))
+        return false;
+    openStatusMenu(list->viewport(), *cell, order);
+    return true;
+}
+
+Node ordersTable(Prop<QList<OrderModel>> orders, Prop<bool> showBranch)
+{
+    const auto list = std::make_shared<QPointer<QAbstractItemView>>();
+    const auto looks = std::make_shared<RowLooks<TableRowLook>>();
+    const auto orderAt = [orders](qsizetype index) { return shownOrder(orders().at(index)); };
+    const auto lookOf = [orders, orderAt, showBranch, looks](qsizetype index, double width) -> const TableRowLook& {
+        return looks->of(orders().at(index).id, width,
+                         [&] { return TableRowLook{orderAt(index), showBranch(), width}; });
     };
-    const Node number =
-        Column{Label{[order] { return orderNumberLabel(order()); }, {.weight = 700, .maxLines = 1, .ltr = true}},
-               Keyed{[order] { return std::pair{order().orderSource, order().type}; },
-                     [](const auto& key) { return orders::OrderSourceChip{key.first, key.second}; }},
-               When{[order, showBranch] { return showBranch() && order().branch.has_value(); },
-                    orderBranchName(order, 11)}}
-            .spacing(3);
-    const Node when = Column{Label{[order] { return clockTime(AppDateUtils::fromUnix(order().time)); },
-                                   {.weight = 600, .maxLines = 1, .ltr = true}},
-                             Label{[order] { return AppDateUtils::formatDate(order().time); },
-                                   {.size = 11_sp, .color = AppColors::mutedText, .maxLines = 1, .ltr = true}}}
-                          .spacing(2);
-    const Node progress = orderStatusCell(
-        order, Stack{orderProgressBadge(order), Label{"—", {.color = AppColors::mutedText}}.visible(
-                                                    [order] { return !orderProgressPill(order()).has_value(); })});
-    const Node view = Row{Spacer{}, Label{tr("ordersView"), {.role = TextRole::label, .color = AppColors::iconColor}},
-                          Icon{Icons::chevronRight, 18_sp, AppColors::iconColor}}
-                          .spacing(2);
-    Tappable{{.label = [order] { return orderNumberLabel(order()); },
-              .decoration = {.border = AppColors::divider, .borderSides = Sides::top},
-              .onTap = [row, order] { openOrderDetails(row, order()); },
-              .onLongPress = [row, order] { reprintOrder(row, order()); }},
-             gridRow({number,
-                      Label{customer,
-                            {.size = 13_sp,
-                             .color =
-                                 [order] {
-                                     return orderCustomerText(order()) ? AppColors::titleColor : AppColors::mutedText;
-                                 },
-                             .maxLines = 2}},
-                      when, paymentCell(order), progress, Row{orderStatusBadge(order), Spacer{}}, money16(order)},
-                     view)
-                 .padding(16, 8)}
-        .minHeight(60_r)
-        .named("openOrder")
-        .attachTo(row);
-    nameAfter(row, "orderRow_", order);
-    return row;
+    const Node table = ItemList{
+        {.label = tr("orders"),
+         .count = [orders] { return orders().size(); },
+         .describe =
+             [orderAt, showBranch, looks](qsizetype index) {
+                 const OrderModel order = orderAt(index);
+                 ItemList::Row row{order.id, spokenOrder(order, showBranch())};
+                 looks->describe(row.id, row.label);
+                 return row;
+             },
+         .heightOf = [lookOf](qsizetype index, int width) { return lookOf(index, width).height(); },
+         .paint = [lookOf](QPainter& painter, const QRectF& area,
+                           qsizetype index) { lookOf(index, area.width()).paint(painter, area); },
+         .onTapAt =
+             [list, orderAt, lookOf](qsizetype index, QPointF at, const QRectF& area) {
+                 tapOrderRow(*list, orderAt(index), lookOf(index, area.width()).statusCell(area), at);
+             },
+         .onKey =
+             [list, orderAt, lookOf](qsizetype index, const QKeyEvent& key) {
+                 const QRectF area = (*list)->visualRect((*list)->model()->index(int(index), 0));
+                 return orderRowKey(*list, orderAt(index), lookOf(index, area.width()).statusCell(area), key);
+             },
+         .onLongPress = [list, orderAt](qsizetype index) { reprintOrder(*list, orderAt(index)); },
+         .fitsContent = true,
+         // Opaque, so that a new page repaints its rows alone and not the whole card beneath them.
+         .background =
+             [](QPainter& painter, const QRect& area) {
+                 painter.fillRect(area, AppColors::cardColor.resolve());
+             }}}.named("orderRows");
+    *list = qobject_cast<QAbstractItemView*>(table.widget());
+    return table;
 }
 
 Node ordersTableSkeletonRow()

@@ -5,6 +5,10 @@
 
 #include <QSet>
 
+class QAbstractItemView;
+class QKeyEvent;
+class QPointF;
+class QRectF;
 class QWidget;
 
 /// One order as the history's lists show it, and what a row can do without opening the order.
@@ -16,22 +20,24 @@ orders::OrderModel shownOrder(const orders::OrderModel& listed);
 /// A tap opens the details; a long press or a right click reprints.
 void reprintOrder(QWidget* context, const orders::OrderModel& order);
 
-/// The branch's name in the window's language, after a store icon.
-Node orderBranchName(Prop<orders::OrderModel> order, Length fontSize);
+/// A tap at `at` on a painted row of `list`: on its status cell the status menu, elsewhere the order's details.
+void tapOrderRow(QAbstractItemView* list, const orders::OrderModel& order, const std::optional<QRectF>& cell,
+                 QPointF at);
+/// Alt and Down on a row open its status menu, as a tap on its status cell does; true when the key was used.
+bool orderRowKey(QAbstractItemView* list, const orders::OrderModel& order, const std::optional<QRectF>& cell,
+                 const QKeyEvent& key);
 
-/// `child`, and when the order has status actions an arrow that opens them in a menu under the cell.
-Node orderStatusCell(Prop<orders::OrderModel> order, const Node& child);
+/// Opens the order's status actions in a menu under `cell`, a painted part of `view` (in its coordinates), unless
+/// a change of that order is still running.
+void openStatusMenu(QWidget* view, const QRectF& cell, const orders::OrderModel& order);
 
-/// The pills of the status and of the stage.
-Node orderStatusBadge(Prop<orders::OrderModel> order);
-Node orderProgressBadge(Prop<orders::OrderModel> order);
+/// A card for each order, on widths too narrow for the table. A tap opens the order, a long press reprints.
+Node orderTiles(Prop<QList<orders::OrderModel>> orders, Prop<bool> showBranch);
 
-/// The card of one order on widths too narrow for the table.
-Node orderTile(Prop<orders::OrderModel> order, Prop<bool> showBranch);
-
-/// The table's header and one row; they share one grid.
+/// The table's header and its rows; they share one grid. A tap on a row opens the order, one on its stage the
+/// status menu, and a long press reprints.
 Node ordersTableHeader();
-Node orderTableRow(Prop<orders::OrderModel> order, Prop<bool> showBranch);
+Node ordersTable(Prop<QList<orders::OrderModel>> orders, Prop<bool> showBranch);
 Node ordersTableSkeletonRow();
 
 /// The ids whose status change, started from a list, is still running. Shared by every list.

@@ -126,38 +126,19 @@ bool historyShowsBranch()
 
 Node ordersListView(Prop<QList<OrderModel>> orders, Prop<bool> showBranch, Length topInset)
 {
-    // Rows are kept by their place on the page: the next page fills the rows that are there, so a page of 50
-    // builds no row anew.
-    using Placed = std::pair<int, OrderModel>;
-    const auto keyOf = [](const Placed& placed) { return QString::number(placed.first); };
-    const auto shown = [orders] {
-        QList<Placed> list;
-        for (int place = 0; const OrderModel& order : orders())
-            list.append({place++, shownOrder(order)});
-        return list;
-    };
-    const auto orderOf = [](const Prop<Placed>& placed) -> Prop<OrderModel> {
-        return [placed] { return placed().second; };
-    };
-    return Keyed{
-        [] { return screenWidth() >= 1024; },
-        [=](bool wide) -> Node {
-            const Insets insets{sideInset(), topInset, sideInset(), 24};
-            if (wide) {
-                return Column{ordersTableHeader(), Column{}.each(shown, keyOf,
-                                                                 [showBranch, orderOf](Prop<Placed> placed) {
-                                                                     return orderTableRow(orderOf(placed), showBranch);
-                                                                 })}
-                    .decorated(AppDecor::card(16))
-                    .padding(insets)
-                    .named("ordersTable");
-            }
-            return Column{}
-                .each(shown, keyOf,
-                      [showBranch, orderOf](Prop<Placed> placed) { return orderTile(orderOf(placed), showBranch); })
-                .padding(insets)
-                .named("ordersTiles");
-        }};
+    return Keyed{[] { return screenWidth() >= 1024; },
+                 [=](bool wide) -> Node {
+                     const Insets insets{sideInset(), topInset, sideInset(), 24};
+                     if (wide) {
+                         // The rows stay inside the card's border and clear of its round lower corners.
+                         return Column{ordersTableHeader(),
+                                       ordersTable(orders, showBranch).padding({.start = 1, .end = 1, .bottom = 16})}
+                             .decorated(AppDecor::card(16))
+                             .padding(insets)
+                             .named("ordersTable");
+                     }
+                     return orderTiles(orders, showBranch).padding(insets).named("ordersTiles");
+                 }};
 }
 
 Node staleListStrip(bool phone)
@@ -217,7 +198,7 @@ Node ordersPageInfo()
         .spacing(12);
 }
 
-OrdersListTab::OrdersListTab() : search_(state().search ? state().search->input : QString{})
+OrdersListTab::OrdersListTab()
 {
     setObjectName("ordersListTab");
     const Node pager = PaginationBar{{.leading = ordersPageInfo(),
@@ -231,23 +212,7 @@ OrdersListTab::OrdersListTab() : search_(state().search ? state().search->input 
 
 Node OrdersListTab::header()
 {
-    const Node search = TextField{search_,
-                                  {.name = "searchOrders",
-                                   .hint = tr("searchOrdersHint"),
-                                   .icon = Icons::search,
-                                   .trailing = AppIconButton{{.icon = Icons::close,
-                                                              .tooltip = tr("clear"),
-                                                              .style = AppIconButtonStyle::ghost,
-                                                              .size = 36,
-                                                              .onPressed =
-                                                                  [this] {
-                                                                      search_.set({});
-                                                                      searchChanged({});
-                                                                  }}}
-                                                   .visible([this] { return !search_().isEmpty(); }),
-                                   .height = 44_r,
-                                   .onChanged = [this](const QString& text) { searchChanged(text); },
-                                   .onSubmitted = [this] { searchNow(search_()); }}};
+    const Node search = search_.field(44_r, AppColors::cardColor);
     const Node searchField = When{[] { return mayManage(); }, search.maxWidth(420_r)};
     return Column{Keyed{[] { return screenWidth() >= 600; },
                         [statusAndSearch = std::make_shared<Node>(search), searchField](bool wide) -> Node {
@@ -283,19 +248,43 @@ Node OrdersListTab::body()
                  }};
 }
 
-void OrdersListTab::searchChanged(const QString& text)
+OrdersSearchInput::OrdersSearchInput() : text_(state().search ? state().search->input : QString{}) {}
+
+Node OrdersSearchInput::field(Length height, Prop<Color> fill)
 {
-    searchTimer_.stop();
+    return TextField{text_,
+                     {.name = "searchOrders",
+                      .hint = tr("searchOrdersHint"),
+                      .icon = Icons::search,
+                      .trailing = AppIconButton{{.icon = Icons::close,
+                                                 .tooltip = tr("clear"),
+                                                 .style = AppIconButtonStyle::ghost,
+                                                 .size = 36,
+                                                 .onPressed =
+                                                     [this] {
+                                                         text_.set({});
+                                                         changed({});
+                                                     }}}
+                                      .visible([this] { return !text_().isEmpty(); }),
+                      .height = height,
+                      .fill = std::move(fill),
+                      .onChanged = [this](const QString& text) { changed(text); },
+                      .onSubmitted = [this] { now(text_()); }}};
+}
+
+void OrdersSearchInput::changed(const QString& text)
+{
+    timer_.stop();
     if (text.trimmed().isEmpty()) {
         repository().setSearch(std::nullopt);
         return;
     }
-    searchTimer_.start(searchPause, [this, text] { searchNow(text); });
+    timer_.start(searchPause, [this, text] { now(text); });
 }
 
-void OrdersListTab::searchNow(const QString& text)
+void OrdersSearchInput::now(const QString& text)
 {
-    searchTimer_.stop();
+    timer_.stop();
     repository().setSearch(OrdersSearch::parse(text));
 }
 

@@ -7,6 +7,21 @@
 
 namespace vantrel::order_history {
 
+/// The history's search field: a search starts 400 ms after the last key, or at once on submit; clearing the field
+/// clears the search at once. Shared by the wide and the phone tabs.
+class OrdersSearchInput {
+public:
+    OrdersSearchInput();
+
+    Node field(Length height, Prop<Color> fill);
+    void changed(const QString& text);
+    void now(const QString& text);
+
+private:
+    Var<QString> text_;
+    Timer timer_;
+};
+
 /// The history on tablets and desktops: status chips, search, filters, the page of orders and the paging bar.
 class OrdersListTab : public View {
 public:
@@ -15,11 +30,8 @@ public:
 private:
     Node header();
     Node body();
-    void searchChanged(const QString& text);
-    void searchNow(const QString& text);
 
-    Var<QString> search_;
-    Timer searchTimer_;
+    OrdersSearchInput search_;
 };
 
 /// The orders of the loaded page that belong to a table.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/order_history/presentation/history/orders_list_tab.h"
+#include "features/order_history/presentation/history/painted_rows.h"
 #include "features/order_history/presentation/history/phone_history.h"
 #include "runtime/clock.h"
 #include "shared/kit/node.h"
@@ -11,6 +13,17 @@ class QAbstractScrollArea;
 
 namespace vantrel::order_history {
 
+/// A row of the phone's list: a day's header, or one of that day's orders.
+struct PhoneItem {
+    QDate day;
+    int count = 0;
+    bool firstDay = false;
+    std::optional<orders::OrderModel> order;
+    PhoneRowLook::Place place;
+
+    bool operator==(const PhoneItem&) const = default;
+};
+
 /// The history on phones: one list of every page loaded, grouped by day, that asks for more near its end.
 class OrdersListPhoneTab : public View {
 public:
@@ -19,18 +32,16 @@ public:
 private:
     Node header();
     Node body();
-    Node dayGroup(Prop<DayGroup> group);
+    Node rows();
     void absorb();
     void loadMore(bool manual);
     void loadIfShort();
-    void searchChanged(const QString& text);
-    void searchNow(const QString& text);
 
     PhoneHistory history_;
     Var<QList<orders::OrderModel>> shown_;
+    Var<QList<PhoneItem>> items_;
     Var<std::optional<int>> loading_;
-    Var<QString> search_;
-    Timer searchTimer_;
+    OrdersSearchInput search_;
     QPointer<QWidget> scroll_;
 };
 

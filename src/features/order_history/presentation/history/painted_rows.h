@@ -1,0 +1,125 @@
+#pragma once
+
+#include "features/orders/domain/order_model.h"
+
+#include "core/theme/responsive.h"
+
+#include <QHash>
+#include <QRectF>
+
+#include <memory>
+#include <optional>
+
+class QPainter;
+
+/// The history's rows as the kit's list paints them: laid out for a width, then painted into the row's area.
+namespace vantrel::order_history {
+
+/// One row of the history table, in the grid of its header.
+class TableRowLook {
+public:
+    TableRowLook(const orders::OrderModel& order, bool showBranch, double width);
+    TableRowLook(TableRowLook&&) noexcept;
+    ~TableRowLook();
+
+    int height() const;
+    void paint(QPainter& painter, const QRectF& area) const;
+    /// Where the status menu opens on a tap, in the row's area; none for an order without status actions.
+    std::optional<QRectF> statusCell(const QRectF& area) const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+/// The card of one order on widths too narrow for the table.
+class TileLook {
+public:
+    TileLook(const orders::OrderModel& order, bool showBranch, double width);
+    TileLook(TileLook&&) noexcept;
+    ~TileLook();
+
+    int height() const;
+    void paint(QPainter& painter, const QRectF& area) const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+/// One order of a phone's day card. Its place in the card rounds the card's first and last corners; the height
+/// does not depend on it, so a row that stops being the last is not measured again.
+class PhoneRowLook {
+public:
+    struct Place {
+        bool first = false;
+        bool last = false;
+
+        bool operator==(const Place&) const = default;
+    };
+    PhoneRowLook(const orders::OrderModel& order, bool showBranch, Place place, double width);
+    PhoneRowLook(PhoneRowLook&&) noexcept;
+    ~PhoneRowLook();
+
+    int height() const;
+    void paint(QPainter& painter, const QRectF& area) const;
+    std::optional<QRectF> statusCell(const QRectF& area) const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+/// A day's header over its card: "today · 14 March" and the count of its orders.
+class DayHeaderLook {
+public:
+    DayHeaderLook(const QString& title, const QString& count, bool firstDay, double width);
+    ~DayHeaderLook();
+
+    int height() const;
+    void paint(QPainter& painter, const QRectF& area) const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+/// The looks of the rows, kept while a row shows the same at the same width and scale, so that measuring a row and
+/// painting it, and painting it again, lay its texts out once.
+template <typename Look>
+class RowLooks {
+public:
+    /// What the row shows now, as its list describes it.
+    void describe(const QString& id, const QString& shown) { shown_.insert(id, shown); }
+
+    template <typename Make>
+    const Look& of(const QString& id, double width, const Make& make)
+    {
+        const double scale = Length{100, Length::Unit::width}.px();
+        const QString shown = shown_.value(id);
+        auto found = looks_.find(id);
+        if (found == looks_.end() || found->shown != shown || found->width != width || found->scale != scale) {
+            if (looks_.size() > keptLooks)
+                looks_.clear();
+            found = looks_.insert(id, {std::make_shared<const Look>(make()), shown, width, scale});
+        }
+        return *found->look;
+    }
+
+private:
+    static constexpr qsizetype keptLooks = 400;
+
+    struct Kept {
+        std::shared_ptr<const Look> look;
+        QString shown;
+        double width = 0;
+        double scale = 0;
+    };
+    QHash<QString, QString> shown_;
+    QHash<QString, Kept> looks_;
+};
+
+/// What a screen reader says of a row, which also names everything a row shows.
+QString spokenOrder(const orders::OrderModel& order, bool showBranch);
+
+} // namespace vantrel::order_history
