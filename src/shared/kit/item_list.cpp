@@ -24,6 +24,16 @@ constexpr Length footerHeight = 48_h;
 /// Not an id that a screen can give: `madeUnique` marks repeated ones with a null character, never a leading one.
 const QString footerId = QStringLiteral("\x01loadMore");
 
+/// The part of `viewport` that the widgets around it let show: what their scrolling cuts off, whatever lies over it. A
+/// picture taken of a page thus holds every row in the page's view, even while something covers them.
+QRect inAncestorsView(const QWidget& viewport)
+{
+    QRect shown = viewport.rect();
+    for (const QWidget* up = viewport.parentWidget(); up; up = up->isWindow() ? nullptr : up->parentWidget())
+        shown &= QRect{viewport.mapFrom(up, QPoint{}), up->size()};
+    return shown;
+}
+
 /// The rows as the view knows them: ids, labels and headers, then the footer while it is offered.
 class ListRows : public QAbstractListModel {
 public:
@@ -415,7 +425,7 @@ private:
         tracked([&] {
             QPainter painter{viewport()};
             // A list as high as its rows lies mostly outside the page's view, and Qt asks for all of it.
-            const QRect dirty = event->rect() & viewport()->visibleRegion().boundingRect();
+            const QRect dirty = event->rect() & inAncestorsView(*viewport());
             if (dirty.isEmpty())
                 return;
             if (options_.background) {

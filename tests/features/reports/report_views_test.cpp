@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QImage>
+#include <QScrollArea>
 
 namespace vantrel::reports {
 namespace {
@@ -82,17 +83,28 @@ TEST_F(ReportViews, ABarListShowsItsLimitScaledToTheBarsItShows)
     ASSERT_TRUE(list);
     ASSERT_EQ(list->model()->rowCount(), 62);
 
-    // The 1,000 beyond the limit sets no scale: the last bar shown, 61, fills its track, and 30 about half of it.
-    const QImage picture = list->viewport()->grab().toImage();
+    // The 1,000 beyond the limit sets no scale: the last bar shown, 61, fills its track, and 30 about half of it. A
+    // list as high as its rows paints only what is in the page's view, so each row is brought into it first.
+    QScrollArea* page = nullptr;
+    for (QWidget* up = list->parentWidget(); up && !page; up = up->parentWidget())
+        page = qobject_cast<QScrollArea*>(up);
+    ASSERT_TRUE(page);
+    const auto rowPicture = [&](int row) {
+        const QRect area = list->visualRect(list->model()->index(row, 0));
+        const QPoint centre = list->viewport()->mapTo(page->widget(), area.center());
+        page->ensureVisible(centre.x(), centre.y(), 0, area.height());
+        settle();
+        return list->viewport()->grab(area).toImage();
+    };
     const QColor filled = AppColors::iconColor.resolve();
-    const QRect last = list->visualRect(list->model()->index(61, 0));
-    const QRect middle = list->visualRect(list->model()->index(30, 0));
+    const QImage last = rowPicture(61);
+    const QImage middle = rowPicture(30);
     // Half way down the track, which ends each row but the last 12 above its end.
-    const int lastTrack = last.bottom() - 3;
-    const int middleTrack = middle.top() + last.height() - 4;
-    EXPECT_EQ(picture.pixelColor(last.right() - 6, lastTrack), filled);
-    EXPECT_EQ(picture.pixelColor(middle.left() + middle.width() / 4, middleTrack), filled);
-    EXPECT_NE(picture.pixelColor(middle.right() - 6, middleTrack), filled);
+    const int lastTrack = last.height() - 4;
+    const int middleTrack = last.height() - 4;
+    EXPECT_EQ(last.pixelColor(last.width() - 7, lastTrack), filled);
+    EXPECT_EQ(middle.pixelColor(middle.width() / 4, middleTrack), filled);
+    EXPECT_NE(middle.pixelColor(middle.width() - 7, middleTrack), filled);
 }
 
 TEST_F(ReportViews, TheFinancialReportShowsWhatItsAnswerHolds)

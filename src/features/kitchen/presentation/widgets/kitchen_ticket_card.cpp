@@ -510,8 +510,7 @@ void KitchenTicketCard::paintPiece(QPainter& painter, const Piece& piece, const 
         QRectF square{0, 0, piece.iconSize.px(), piece.iconSize.px()};
         square.moveCenter(place.center());
         paintDeliveryAppLogo(painter, square, piece.logoOf);
-    }
-    else if (piece.icon != Icons::none)
+    } else if (piece.icon != Icons::none)
         paintIcon(painter, place, piece.icon, piece.iconSize, piece.ink);
 }
 
