@@ -3,6 +3,7 @@
 #include "features/auth/presentation/auth_bloc.h"
 #include "features/auth/presentation/landing.h"
 #include "features/menu/domain/branch_repository.h"
+#include "features/menu/domain/menu_repository.h"
 #include "shared/kit/painting.h"
 #include "shared/ui.h"
 
@@ -70,8 +71,13 @@ Action SplashScreen::restoreSession()
     });
 
     QString route = Routes::login;
-    if (session.isAuthenticated())
-        route = co_await auth::routeOnColdStart(&BlocScope::of<menu::BranchRepository>(), session.role());
+    if (session.isAuthenticated()) {
+        auto routing = auth::routeOnColdStart(&BlocScope::of<menu::BranchRepository>(), session.role());
+        // Behind the branches in the database's queue, so that the selling screen finds its menu mostly read.
+        if (AppRouter::homeFor(session.role()) == Routes::pos)
+            BlocScope::of<menu::MenuRepository>().warmUp();
+        route = co_await std::move(routing);
+    }
     // A session refused meanwhile has already led to the login screen.
     if (Navigator::isCurrent(this))
         Navigator::of(this).pushReplacementNamed(route);

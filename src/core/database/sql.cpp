@@ -25,6 +25,14 @@ std::optional<QString> SqlRow::text(std::string_view column) const
     return holds(value, QMetaType::QString) ? std::optional{value.toString()} : std::nullopt;
 }
 
+std::optional<QByteArray> SqlRow::bytes(std::string_view column) const
+{
+    const QVariant& value = at(column);
+    if (holds(value, QMetaType::QByteArray))
+        return value.toByteArray();
+    return holds(value, QMetaType::QString) ? std::optional{value.toString().toUtf8()} : std::nullopt;
+}
+
 std::optional<qint64> SqlRow::integer(std::string_view column) const
 {
     const QVariant& value = at(column);

@@ -55,6 +55,8 @@ public:
     SqlRow(Columns columns, QVariantList values) : columns_(std::move(columns)), values_(std::move(values)) {}
 
     std::optional<QString> text(std::string_view column) const;
+    /// A BLOB, or a text as UTF-8.
+    std::optional<QByteArray> bytes(std::string_view column) const;
     std::optional<qint64> integer(std::string_view column) const;
     /// From any number.
     std::optional<double> real(std::string_view column) const;

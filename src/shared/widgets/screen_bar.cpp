@@ -2,6 +2,8 @@
 
 #include "shared/ui.h"
 
+#include <QPointer>
+
 namespace vantrel {
 namespace {
 
@@ -47,7 +49,23 @@ Node buildBar(const AppScreenBar::Options& options)
     return bar;
 }
 
-constexpr const char* topBarMark = "vantrelTopBar";
+/// The bars marked in every window. They are few, so a toast need not walk the thousands of widgets of a window.
+QList<QPointer<QWidget>>& markedBars()
+{
+    static QList<QPointer<QWidget>> bars;
+    bars.removeIf([](const QPointer<QWidget>& bar) { return bar.isNull(); });
+    return bars;
+}
+
+/// Also through the windows that a window holds, such as its dialogs.
+bool liesUnder(const QWidget* widget, const QWidget* ancestor)
+{
+    for (const QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+        if (parent == ancestor)
+            return true;
+    }
+    return false;
+}
 
 Node buildTabs(const AppScreenTabs::Options& options)
 {
@@ -106,14 +124,15 @@ Node refreshAction(Prop<bool> enabled, Callback onPressed)
 
 void markAsTopBar(QWidget* bar)
 {
-    bar->setProperty(topBarMark, true);
+    if (!markedBars().contains(bar))
+        markedBars().append(bar);
 }
 
 int topBarsBottom(const QWidget* window)
 {
     int bottom = 0;
-    for (const QWidget* bar : window->findChildren<QWidget*>()) {
-        if (!bar->property(topBarMark).toBool() || !bar->isVisible())
+    for (const QWidget* bar : std::as_const(markedBars())) {
+        if (!bar->isVisible() || !liesUnder(bar, window))
             continue;
         const QRect seen{bar->mapTo(window, QPoint{}), bar->size()};
         // A bar further down belongs to a panel, not to the top of the page.

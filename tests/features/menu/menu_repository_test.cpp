@@ -186,5 +186,54 @@ TEST_F(MenuRepositoryTest, AReplyWithoutAHintDeletesTheMarks)
     EXPECT_EQ(repository().hoursChange(), nullptr);
 }
 
+TEST_F(MenuRepositoryTest, TheMenuReadAheadAtStartIsTheOneShown)
+{
+    readMenu();
+    const QList<ProductEntity> fresh = repository().products();
+    setOnline(false);
+    restart();
+
+    // Asked for before the branches are restored, it waits for them to learn the branch.
+    Task<bool> restoring = branches().restoreFromCache();
+    repository().warmUp();
+    await(std::move(restoring));
+    settle();
+    // Had the cache been read a second time, this would show.
+    runSql("UPDATE products SET options = 'not a list'");
+
+    await(repository().fetchMenu({}));
+    EXPECT_EQ(repository().products(), fresh);
+    EXPECT_EQ(product(sample::limitedStock).availableQuantity(), 8);
+}
+
+TEST_F(MenuRepositoryTest, AMenuReadAheadForAnotherBranchIsReadAgain)
+{
+    readMenu();
+    setOnline(false);
+    restart();
+    await(branches().restoreFromCache());
+    repository().warmUp();
+    settle();
+
+    await(branches().selectBranch(sample::secondBranch));
+    await(repository().fetchMenu({}));
+    EXPECT_EQ(product(sample::limitedStock).quantity, unlimitedStock);
+}
+
+TEST_F(MenuRepositoryTest, AFailedReadAheadLeavesTheMenuToTheReadAskedFor)
+{
+    readMenu();
+    setOnline(false);
+    restart();
+    runSql("UPDATE products SET options = 'not a list'");
+    repository().warmUp();
+    settle();
+
+    runSql("UPDATE products SET options = '[]'");
+    await(repository().fetchMenu({}));
+    EXPECT_FALSE(repository().products().isEmpty());
+    EXPECT_TRUE(product(sample::shawarma).optionGroups.isEmpty());
+}
+
 } // namespace
 } // namespace vantrel::menu

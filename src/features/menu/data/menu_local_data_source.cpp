@@ -65,20 +65,23 @@ Task<> MenuLocalDataSource::cacheStock(QList<CategoryModel> categories, std::opt
     });
 }
 
-Task<QList<CategoryModel>> MenuLocalDataSource::loadCachedMenu(std::optional<QString> branchId)
+Task<CachedMenuRows> MenuLocalDataSource::loadCachedRows(std::optional<QString> branchId)
 {
-    CachedMenuRows rows = co_await db_.run([branchId](SqlConnection& db) {
+    return db_.run([branchId](SqlConnection& db) {
+        const std::optional<SqlRow> encoding = db.queryOne("PRAGMA encoding");
+        const bool utf8 = encoding && encoding->text("encoding") == QStringLiteral("UTF-8");
         return CachedMenuRows{
             .categories = db.query("SELECT * FROM categories ORDER BY rowid"),
-            .products = db.query("SELECT * FROM products ORDER BY rowid"),
+            .products = db.query(cachedProductsQuery(utf8)),
             .branchId = branchId,
             .outOfHours = productsOutOfHours(db, branchId),
         };
     });
-    // Decoded elsewhere, so that the database is free for a sale meanwhile.
-    co_return co_await runOnWorker([rows = std::move(rows)] {
-        return rows.categories.isEmpty() ? QList<CategoryModel>{} : assembleCachedMenu(rows);
-    });
+}
+
+Task<> MenuLocalDataSource::afterQueuedWork()
+{
+    return db_.run([](SqlConnection&) {});
 }
 
 Task<> MenuLocalDataSource::saveHoursMarks(std::optional<MenuHoursMarks> marks)

@@ -71,10 +71,38 @@ Task<> MenuRepositoryImpl::fetchMenuSilently(BranchId branchId)
         co_await cacheWholeMenu(branchId);
 }
 
+void MenuRepositoryImpl::warmUp()
+{
+    if (!warmRead_ && catalog_.categoryModels.isEmpty())
+        warmRead_ = share(readAhead());
+}
+
+Task<MenuRepositoryImpl::WarmCatalog> MenuRepositoryImpl::readAhead()
+{
+    // The branches' own read, queued before this one, settles which branch is selected.
+    co_await local_.afterQueuedWork();
+    const BranchId branchId = selectedBranch_();
+    co_return WarmCatalog{branchId, co_await cachedCatalog(branchId)};
+}
+
+Task<MenuCatalog> MenuRepositoryImpl::warmOrCachedCatalog(BranchId branchId)
+{
+    if (auto warm = std::exchange(warmRead_, std::nullopt)) {
+        try {
+            // Stock and hours read for another branch say nothing about this one.
+            if (WarmCatalog read = co_await *warm; read.branch == branchId)
+                co_return std::move(read.catalog);
+        } catch (const std::exception& error) {
+            debugPrint(QString{"📋 Reading the menu ahead failed: "} + error.what());
+        }
+    }
+    co_return co_await cachedCatalog(branchId);
+}
+
 Task<> MenuRepositoryImpl::preloadFromCache(BranchId branchId)
 {
     try {
-        MenuCatalog cached = co_await cachedCatalog(branchId);
+        MenuCatalog cached = co_await warmOrCachedCatalog(branchId);
         // The server may have answered another read meanwhile, and its menu is the newer one.
         if (cached.categoryModels.isEmpty() || !catalog_.categoryModels.isEmpty())
             co_return freeOnWorker(std::move(cached));
@@ -112,8 +140,12 @@ Task<> MenuRepositoryImpl::fallBackToCache(BranchId branchId)
 
 Task<MenuCatalog> MenuRepositoryImpl::cachedCatalog(BranchId branchId)
 {
-    QList<CategoryModel> models = co_await local_.loadCachedMenu(branchId);
-    co_return co_await runOnWorker([models = std::move(models), previous = catalog_]() mutable {
+    CachedMenuRows rows = co_await local_.loadCachedRows(branchId);
+    // Decoded elsewhere, so that the database is free for a sale meanwhile; and in one trip, so that a busy screen
+    // does not hold the menu between two.
+    co_return co_await runOnWorker([rows = std::move(rows), previous = catalog_]() mutable {
+        QList<CategoryModel> models = rows.categories.isEmpty() ? QList<CategoryModel>{} : assembleCachedMenu(rows);
+        rows = {};
         return MenuCatalog::of(std::move(models), previous);
     });
 }
@@ -126,6 +158,8 @@ Task<MenuCatalog> MenuRepositoryImpl::catalogOf(Json reply)
 
 void MenuRepositoryImpl::setMenu(MenuCatalog catalog)
 {
+    // Only a menu that is not held yet is read ahead.
+    warmRead_.reset();
     freeOnWorker(std::move(replacedCatalog_));
     replacedCatalog_ = std::exchange(catalog_, std::move(catalog));
 }

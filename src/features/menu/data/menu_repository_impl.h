@@ -24,8 +24,17 @@ public:
 
     Task<> fetchMenu(BranchId branchId) override;
     Task<> fetchMenuSilently(BranchId branchId) override;
+    void warmUp() override;
 
 private:
+    /// The cache as read ahead, and the branch that it was read for.
+    struct WarmCatalog {
+        BranchId branch;
+        MenuCatalog catalog;
+    };
+
+    Task<WarmCatalog> readAhead();
+    Task<MenuCatalog> warmOrCachedCatalog(BranchId branchId);
     Task<> preloadFromCache(BranchId branchId);
     Task<> readFromServer(BranchId branchId);
     Task<> fallBackToCache(BranchId branchId);
@@ -52,6 +61,7 @@ private:
     BranchId wantedBranch_;
     /// The branch whose whole menu was last written to the cache.
     BranchId lastCachedBranch_;
+    std::optional<Future<WarmCatalog>> warmRead_;
     bool savedMarksKnown_ = false;
     std::optional<MenuHoursMarks> savedMarks_;
     Stream<> changes_;

@@ -37,7 +37,7 @@ public:
 
     List of(const SqlRow& row)
     {
-        const QString text = requiredText(row, name_);
+        const QByteArray text = present(row.bytes(name_), name_);
         auto known = decoded_.constFind(text);
         if (known == decoded_.cend())
             known = decoded_.insert(text, decode_(json::expectList(json::parse(text), name_)));
@@ -47,7 +47,7 @@ public:
 private:
     const char* name_;
     Decode decode_;
-    QHash<QString, List> decoded_;
+    QHash<QByteArray, List> decoded_;
 };
 
 /// Null when the column is empty or malformed.
@@ -74,6 +74,15 @@ std::optional<QList<Json>> cachedBranchesQuantity(const SqlRow& row)
 }
 
 } // namespace
+
+QString cachedProductsQuery(bool utf8)
+{
+    if (!utf8)
+        return "SELECT * FROM products ORDER BY rowid";
+    return "SELECT id, name_ar, name_en, description_ar, description_en, price, low_price, image, branch_id, quantity, "
+           "branches_quantity, delivery_app_prices, CAST(options AS BLOB) AS options, CAST(addons AS BLOB) AS addons, "
+           "CAST(categories AS BLOB) AS categories FROM products ORDER BY rowid";
+}
 
 SqlRecord stockColumns(const ProductEntity& product, const std::optional<QString>& branchId)
 {

@@ -38,6 +38,9 @@ public:
     virtual Task<> fetchMenu(std::optional<QString> branchId) = 0;
     /// A refresh that gives way to any later read. A failure changes nothing and is thrown.
     virtual Task<> fetchMenuSilently(std::optional<QString> branchId) = 0;
+    /// Starts reading the cached menu while none is held, for the branch selected once the reads already queued are
+    /// done, so that the first `fetchMenu` finds it under way. Nothing is shown before that.
+    virtual void warmUp() = 0;
 };
 
 /// Both names folded for searching, a line each.
