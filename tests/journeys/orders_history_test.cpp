@@ -1,4 +1,6 @@
+#include "core/auth/access.h"
 #include "core/network/connectivity_monitor.h"
+#include "features/auth/presentation/auth_bloc.h"
 #include "features/order_history/domain/orders_repository.h"
 #include "features/order_history/presentation/history/painted_rows.h"
 #include "features/order_history/presentation/rows/order_row_labels.h"
@@ -146,6 +148,22 @@ TEST_F(OrdersHistoryScreen, AFailedFetchKeepsTheRowsUnderTheTimeOfTheLastGoodOne
     tap("staleRetry");
     awaitLoaded();
     EXPECT_FALSE(find("staleStrip"));
+}
+
+TEST_F(OrdersHistoryScreen, WithoutTheCashierAppAFailedFetchSaysSoAndOffersNoRetry)
+{
+    openOrders();
+    office.call(sample::owner, "POST", "/dashboard/apps/uninstall", {{"appName", "cashier"}});
+    sl.get<auth::AuthBloc>().add(auth::AuthUserRefreshRequested{});
+    waitUntil([] { return !Modules::cashierUsable(sl.get<auth::AuthBloc>().state().apps); }, "the app's removal");
+
+    office.failOnce(listRoute, Fault::error(500));
+    tap("refreshOrders");
+    awaitLoaded();
+    EXPECT_EQ(textOf("staleText"), said("ordersListModuleOff"));
+    EXPECT_TRUE(find("ordersTable"));
+    const QWidget* retry = find("staleRetry");
+    EXPECT_TRUE(!retry || !retry->isVisible());
 }
 
 TEST_F(OrdersHistoryScreen, ACashierNeitherSearchesNorPicksBranches)
