@@ -1,5 +1,7 @@
 #include "bad_input/bad_input_fixture.h"
 #include "core/network/web_socket_client.h"
+#include "features/driver/domain/driver_repository.h"
+#include "features/kitchen/domain/kitchen_repository.h"
 #include "features/online_orders/domain/menu_orders_repository.h"
 
 namespace vantrel::test {
@@ -52,6 +54,92 @@ TEST_F(BadFeed, CostsNeitherTheConnectionNorAnotherOrder)
     const Json next = office.placeOnlineOrder();
     drain();
     EXPECT_TRUE(isOnBoard(next));
+    expectGoodDataAfterRestart();
+}
+
+/// A board that follows the feed, and the order that no message may take off it.
+struct FeedListener {
+    const char* role;
+    void (*start)();
+    bool (*shows)(const QString& id);
+    /// Which of the orders placed before the feed's messages the board holds.
+    bool tillOrder = false;
+};
+
+template <typename Order>
+bool holds(const QList<Order>& board, const QString& id)
+{
+    return std::ranges::count(board, id, &Order::id) == 1;
+}
+
+kitchen::KitchenRepository& kitchenBoard()
+{
+    return sl.get<kitchen::KitchenRepository>();
+}
+
+const FeedListener listeners[] = {
+    {"the chef's board",
+     [] {
+         kitchenBoard().setChefScope(true);
+         kitchenBoard().startPolling();
+         await(kitchenBoard().refresh());
+     },
+     [](const QString& id) { return holds(kitchenBoard().orders(), id); }, true},
+    {"the kitchen's board of the branch",
+     [] {
+         kitchenBoard().setChefScope(false);
+         kitchenBoard().startPolling();
+         await(kitchenBoard().refresh());
+     },
+     [](const QString& id) { return holds(kitchenBoard().orders(), id); }, true},
+    {"the deliveries",
+     [] {
+         auto& deliveries = sl.get<driver::DriverRepository>();
+         deliveries.startPolling();
+         await(deliveries.refresh());
+     },
+     [](const QString& id) { return holds(sl.get<driver::DriverRepository>().orders(), id); }},
+};
+
+TEST_F(BadFeed, CostsNoBoardAnOrder)
+{
+    feed().connectMenuOrders(*sl.get<auth::AuthBloc>().state().accessToken);
+    waitUntil([] { return feed().isConnected(); }, "the feed");
+    const Json tillSale =
+        office.call(sample::owner, "POST", "/dashboard/cashier/make-order", sample::cashSale()).json();
+    const QString tillOrder = json::required<QString>(json::at(tillSale, "order"), "_id");
+    const QString delivery = json::required<QString>(
+        office.placeOnlineOrder({.status = "accepted", .progress = "finished", .announce = false}), "_id");
+
+    for (const FeedListener& listener : listeners) {
+        SCOPED_TRACE(listener.role);
+        listener.start();
+        const QString kept = listener.tillOrder ? tillOrder : delivery;
+        ASSERT_TRUE(listener.shows(kept));
+
+        // A new order, a change of one, and the answer to the sign-in.
+        const Json changed = office.placeOnlineOrder({.status = "accepted", .progress = "finished", .announce = false});
+        Json pushed = office.placeOnlineOrder({.status = "accepted", .announce = false});
+        pushed["orderType"] = "order";
+        const Json goodMessages[] = {
+            {{"order", pushed}},
+            {{"messageType", "order-update"},
+             {"_id", changed["_id"]},
+             {"status", "accepted"},
+             {"progress", "delivering"}},
+            {{"success", true}, {"status", "Authorized"}},
+        };
+        for (const Json& good : goodMessages) {
+            forEach(allMutations(good), [&](const QByteArray& frame) {
+                office.pushFeedText(QString::fromUtf8(frame));
+                drain();
+                EXPECT_TRUE(feed().isConnected());
+                EXPECT_TRUE(listener.shows(kept)) << "a message about another order took this one off the board";
+            });
+        }
+        kitchenBoard().stopPolling();
+        sl.get<driver::DriverRepository>().stopPolling();
+    }
     expectGoodDataAfterRestart();
 }
 
