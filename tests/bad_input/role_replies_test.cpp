@@ -335,6 +335,28 @@ TEST_F(BadReplies, ToAReportsExport)
 
 // Tables
 
+/// The server's own answer to a cancel, taken from a sale that is at no table.
+Json cancelOfAnotherSale(BackOffice& office, const QString&)
+{
+    const Json sale = office.call(sample::owner, "POST", "/dashboard/cashier/make-order", sample::cashSale()).json();
+    const QString id = json::required<QString>(json::at(sale, "order"), "_id");
+    return shortened(office.call(sample::owner, "POST", "/dashboard/cashier/orders/" + id + "/cancel").json());
+}
+
+/// A whole bill is cancelled only as far as the server says so, and its table is freed only then.
+void cancelWholeBill(Day&)
+{
+    const tables::CancelledOrders counts =
+        await(tables().cancelAllOrdersOnTable(sample::groundFloor, sample::firstTable));
+    EXPECT_EQ(counts.success + counts.failed, 1);
+    EXPECT_FALSE(counts.success && answerFails()) << "a failure taken for a cancelled order";
+}
+
+TEST_F(BadReplies, ToTheCancelOfAWholeBill)
+{
+    run({{"POST /dashboard/cashier/orders/*/cancel", cancelWholeBill, bookRound, 1, cancelOfAnotherSale}});
+}
+
 /// A table's payment checks the coupon on the device: a damaged one never makes the bill larger, nor free.
 TEST_F(BadReplies, OfTheCouponsThatATableChecks)
 {
