@@ -132,7 +132,23 @@ void readBesideTheDamaged(Day& day)
     succeeds(shifts.getShifts());
     readShifts(day);
     EXPECT_EQ(countOf("SELECT COUNT(*) AS n FROM shifts WHERE status = 'open'"), 1);
-    EXPECT_EQ(countOf("SELECT COUNT(*) AS n FROM shift_transactions WHERE description = 'Float'"), 1);
+    EXPECT_EQ(countOf("SELECT COUNT(*) AS n FROM shift_transactions t JOIN shifts s ON s.id = t.shift_id "
+                      "WHERE s.status = 'open' AND t.description = 'Ice'"),
+              1);
+}
+
+/// The closed shift, then the open one whose ledger is damaged: what shows of the ledger is the open shift's.
+void switchToTheDamaged(Day& day)
+{
+    auto& shifts = sl.get<shift::ShiftRepository>();
+    const auto closed = await(shifts.getShifts("closed"));
+    ASSERT_FALSE(closed.isEmpty());
+    await(shifts.loadShiftAsActive(closed.first().id));
+    await(shifts.loadActiveShift("user"));
+    ASSERT_TRUE(shifts.activeShift());
+    for (const shift::ShiftTransactionEntity& entry : shifts.transactions())
+        EXPECT_EQ(entry.shiftId, shifts.activeShift()->id) << "the ledger of another shift";
+    readBesideTheDamaged(day);
 }
 
 QString closedDrawerId(Day& day)
@@ -249,7 +265,7 @@ TEST_F(BadRows, OfSalesAndMoney)
         {"shifts", "1", readShifts, openShift},
         {"shift_transactions", "1", readShifts},
         {"shifts", "status = 'closed'", readBesideTheDamaged, closeAndOpenShifts},
-        {"shift_transactions", "description = 'Ice'", readBesideTheDamaged},
+        {"shift_transactions", "description = 'Float'", switchToTheDamaged},
         {"pending_orders", "local_id = 'damaged'", readQueue, [](Day&) { Day::queueSale("damaged"); }},
         {"pending_orders", "local_id = 'confirm_damaged'", readQueue,
          [](Day&) {
