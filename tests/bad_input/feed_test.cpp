@@ -3,6 +3,7 @@
 #include "features/driver/domain/driver_repository.h"
 #include "features/kitchen/domain/kitchen_repository.h"
 #include "features/online_orders/domain/menu_orders_repository.h"
+#include "support/sign_in.h"
 
 namespace vantrel::test {
 namespace {
@@ -99,6 +100,16 @@ const FeedListener listeners[] = {
          await(deliveries.refresh());
      },
      [](const QString& id) { return holds(sl.get<driver::DriverRepository>().orders(), id); }},
+    {"the driver's own board",
+     [] {
+         auto& feed = sl.get<WebSocketClient>();
+         feed.connectMenuOrders(*signIn(sample::driver).accessToken);
+         waitUntil([&] { return feed.isConnected(); }, "the driver's feed");
+         auto& deliveries = sl.get<driver::DriverRepository>();
+         deliveries.startPolling();
+         await(deliveries.refresh());
+     },
+     [](const QString& id) { return holds(sl.get<driver::DriverRepository>().orders(), id); }},
 };
 
 TEST_F(BadFeed, CostsNoBoardAnOrder)
@@ -109,7 +120,9 @@ TEST_F(BadFeed, CostsNoBoardAnOrder)
         office.call(sample::owner, "POST", "/dashboard/cashier/make-order", sample::cashSale()).json();
     const QString tillOrder = json::required<QString>(json::at(tillSale, "order"), "_id");
     const QString delivery = json::required<QString>(
-        office.placeOnlineOrder({.status = "accepted", .progress = "finished", .announce = false}), "_id");
+        office.placeOnlineOrder(
+            {.status = "accepted", .progress = "finished", .assignedDriver = sample::driver, .announce = false}),
+        "_id");
 
     for (const FeedListener& listener : listeners) {
         SCOPED_TRACE(listener.role);
