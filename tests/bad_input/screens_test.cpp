@@ -113,6 +113,8 @@ struct RoleScreen {
     void (*open)(BackOffice&);
     /// Reads the answer again, as the screen does.
     void (*reread)(BackOffice&);
+    /// The damaged forms of the answer that are drawn.
+    std::vector<Mutation> (*damaged)(const Json&) = hugeNumbers;
 };
 
 void bookSale(BackOffice& office)
@@ -137,6 +139,17 @@ void openDetails(BackOffice& office)
     waitFor("orderDetailsScreen");
     waitUntil([&] { return office.count("GET /dashboard/cashier/orders/*") > asked; }, "the order read again");
     settle();
+}
+
+/// Sales through two delivery apps, whose figures the financial report adds up.
+void sellThroughApps(BackOffice& office)
+{
+    bookOwnersSale(office);
+    for (const char* app : {"keeta", "jahez"}) {
+        Json sale = sample::cashSale(sample::shawarma);
+        sale["paymentData"] = {{"type", app}};
+        office.call(sample::owner, "POST", "/dashboard/cashier/make-order", sale);
+    }
 }
 
 const RoleScreen roleScreens[] = {
@@ -166,7 +179,7 @@ const RoleScreen roleScreens[] = {
          settle();
          openDetails(office);
      }},
-    {"Reports", sample::owner, "GET /dashboard/reports/totals", bookOwnersSale,
+    {"Reports", sample::owner, "GET /dashboard/reports/totals", sellThroughApps,
      [](BackOffice&) {
          waitForPage(Routes::pos);
          navigation::goTo("reports");
@@ -177,7 +190,8 @@ const RoleScreen roleScreens[] = {
          const int asked = office.count("GET /dashboard/reports/totals");
          tap("reportsRefresh");
          waitUntil([&] { return office.count("GET /dashboard/reports/totals") > asked; }, "the report");
-     }},
+     },
+     keyMutations},
 };
 
 void PrintTo(const RoleScreen& screen, std::ostream* out)
@@ -195,7 +209,7 @@ TEST_P(RoleScreensUnderHugeNumbers, AreDrawn)
     openWindow();
     signInAs(screen.user);
     screen.open(office);
-    forEach(hugeNumbers(replyAsSent(office, screen.route)), [&](const QByteArray& body) {
+    forEach(screen.damaged(replyAsSent(office, screen.route)), [&](const QByteArray& body) {
         office.failAlways(screen.route, jsonAnswer(200, body));
         screen.reread(office);
         settle();
