@@ -102,7 +102,8 @@ TEST_F(BadInputOnScreen, AReceipt)
     });
 }
 
-/// A screen of another role, and the answer that fills it.
+/// A screen of another role, and the answer that fills it. Its views add figures up, so every kind of damaged key is
+/// drawn, huge numbers among them.
 struct RoleScreen {
     const char* name;
     const char* user;
@@ -113,8 +114,6 @@ struct RoleScreen {
     void (*open)(BackOffice&);
     /// Reads the answer again, as the screen does.
     void (*reread)(BackOffice&);
-    /// The damaged forms of the answer that are drawn.
-    std::vector<Mutation> (*damaged)(const Json&) = hugeNumbers;
 };
 
 void bookSale(BackOffice& office)
@@ -190,8 +189,7 @@ const RoleScreen roleScreens[] = {
          const int asked = office.count("GET /dashboard/reports/totals");
          tap("reportsRefresh");
          waitUntil([&] { return office.count("GET /dashboard/reports/totals") > asked; }, "the report");
-     },
-     keyMutations},
+     }},
 };
 
 void PrintTo(const RoleScreen& screen, std::ostream* out)
@@ -199,9 +197,9 @@ void PrintTo(const RoleScreen& screen, std::ostream* out)
     *out << screen.name;
 }
 
-class RoleScreensUnderHugeNumbers : public Journey, public testing::WithParamInterface<RoleScreen> {};
+class RoleScreensUnderDamagedKeys : public Journey, public testing::WithParamInterface<RoleScreen> {};
 
-TEST_P(RoleScreensUnderHugeNumbers, AreDrawn)
+TEST_P(RoleScreensUnderDamagedKeys, AreDrawn)
 {
     const RoleScreen& screen = GetParam();
     navigation::skipOnboarding();
@@ -209,7 +207,7 @@ TEST_P(RoleScreensUnderHugeNumbers, AreDrawn)
     openWindow();
     signInAs(screen.user);
     screen.open(office);
-    forEach(screen.damaged(replyAsSent(office, screen.route)), [&](const QByteArray& body) {
+    forEach(keyMutations(replyAsSent(office, screen.route)), [&](const QByteArray& body) {
         office.failAlways(screen.route, jsonAnswer(200, body));
         screen.reread(office);
         settle();
@@ -217,7 +215,7 @@ TEST_P(RoleScreensUnderHugeNumbers, AreDrawn)
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(OfEachRole, RoleScreensUnderHugeNumbers, testing::ValuesIn(roleScreens),
+INSTANTIATE_TEST_SUITE_P(OfEachRole, RoleScreensUnderDamagedKeys, testing::ValuesIn(roleScreens),
                          [](const testing::TestParamInfo<RoleScreen>& screen) { return screen.param.name; });
 
 } // namespace
