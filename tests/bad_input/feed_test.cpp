@@ -1,8 +1,11 @@
 #include "bad_input/bad_input_fixture.h"
 #include "core/network/web_socket_client.h"
+#include "core/settings/app_settings_repository.h"
 #include "features/driver/domain/driver_repository.h"
 #include "features/kitchen/domain/kitchen_repository.h"
+#include "features/kitchen/presentation/services/kitchen_auto_printer.h"
 #include "features/online_orders/domain/menu_orders_repository.h"
+#include "support/printing.h"
 #include "support/sign_in.h"
 
 namespace vantrel::test {
@@ -153,6 +156,39 @@ TEST_F(BadFeed, CostsNoBoardAnOrder)
         kitchenBoard().stopPolling();
         sl.get<driver::DriverRepository>().stopPolling();
     }
+    expectGoodDataAfterRestart();
+}
+
+/// With print-on-arrival on, the chef's device prints every order that the feed brings: each damaged one that can be
+/// read is.
+TEST_F(BadFeed, PrintsWhatTheKitchenCanRead)
+{
+    const SavedPrinter tickets{printer::PrinterRole::kitchen};
+    feed().connectMenuOrders(*signIn(sample::chef).accessToken);
+    waitUntil([] { return feed().isConnected(); }, "the feed");
+    kitchenBoard().setChefScope(true);
+    kitchenBoard().startPolling();
+    await(kitchenBoard().refresh());
+    auto& printer = sl.get<kitchen::KitchenAutoPrinter>();
+    await(sl.get<AppSettingsRepository>().setKdsPrintOnArrival(true));
+    printer.start();
+
+    Json good = office.placeOnlineOrder({.status = "accepted", .announce = false});
+    good["orderType"] = "order";
+    int arrived = 0;
+    forEach(keyMutations(good), [&](const QByteArray& text) {
+        Json order = json::parse(text);
+        if (!order.is_object())
+            return;
+        // A new order each time, so that each is printed.
+        order["_id"] = "damaged-" + std::to_string(++arrived);
+        office.pushFeed({{"order", order}});
+        drain();
+        skipPrinterPausesUntil(clock, [&] { return !printer.isPrinting(); });
+    });
+    EXPECT_GT(tickets.jobs().size(), 0);
+    kitchenBoard().stopPolling();
+    printer.stop();
     expectGoodDataAfterRestart();
 }
 
