@@ -81,12 +81,11 @@ std::optional<QStringList> Preferences::getStringList(const QString& key) const
     const Json& value = valueOf(key);
     if (!value.is_array())
         return std::nullopt;
+    // An element that is no text is left out: a list of ids must not lose the good ones with it.
     QStringList texts;
     for (const Json& element : value) {
-        const auto text = json::as<QString>(element);
-        if (!text)
-            return std::nullopt;
-        texts.append(*text);
+        if (const auto text = json::as<QString>(element))
+            texts.append(*text);
     }
     return texts;
 }

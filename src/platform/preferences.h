@@ -22,6 +22,7 @@ public:
     std::optional<int> getInt(const QString& key) const;
     std::optional<qint64> getInt64(const QString& key) const;
     std::optional<double> getDouble(const QString& key) const;
+    /// Nothing unless the value is a list; its elements that are no text are left out.
     std::optional<QStringList> getStringList(const QString& key) const;
     bool contains(const QString& key) const { return values_.contains(key); }
     QStringList keys() const { return values_.keys(); }

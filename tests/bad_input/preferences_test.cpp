@@ -3,9 +3,12 @@
 #include "core/settings/app_settings_repository.h"
 #include "core/settings/settings_repository.h"
 #include "features/cart/data/held_orders_repository_impl.h"
+#include "features/kitchen/data/kitchen_repository_impl.h"
+#include "features/kitchen/presentation/services/kitchen_auto_printer.h"
 #include "features/tables/domain/table_stores.h"
 #include "platform/preferences.h"
 #include "support/printing.h"
+#include "support/sign_in.h"
 
 #include <QFile>
 
@@ -101,12 +104,16 @@ TEST_F(BadPreferences, AWrongValueCostsOnlyItself)
     await(preferences().setBool("onboarding_completed_v1", true));
     await(preferences().setString("ff_open_drawer_on_cash", "off"));
     await(preferences().setString("selected_branch_id", sample::mainBranch));
+    await(preferences().setStringList(kitchen::KitchenRepositoryImpl::clearedKey, {"order-2"}));
+    await(preferences().setStringList(kitchen::KitchenAutoPrinter::printedKey, {"order-3"}));
     const Json good = storedFile();
 
     forEach(keyMutations(good), [&](const QByteArray& contents) {
         const Json file = json::parse(contents);
         restartWith(contents);
         await(sl.get<printer::PrinterRepository>().loadSavedPrinters());
+        sl.get<kitchen::KitchenRepository>();
+        sl.get<kitchen::KitchenAutoPrinter>();
 
         // A damaged value costs no other: these keep what was stored whenever it was stored well.
         const AppSettings& values = sl.get<AppSettingsRepository>().values();
@@ -150,6 +157,37 @@ TEST_F(BadPreferences, ADamagedParkedOrderCostsNoOther)
         EXPECT_TRUE(restored.findById(untouchedId));
         recallAndParkEach(restored);
     });
+}
+
+/// The kitchen keeps the ids of the orders it cleared and printed: a damaged one must not bring the others back.
+TEST_F(BadPreferences, ADamagedIdCostsTheKitchenNoOther)
+{
+    auto& board = sl.get<kitchen::KitchenRepository>();
+    board.setChefScope(false);
+    office.call(sample::owner, "POST", "/dashboard/cashier/make-order", sample::cashSale());
+    const QString cleared = json::required<QString>(office.state().orders.back(), "_id");
+    await(board.refresh());
+    board.clearFromBoard(cleared);
+    await(preferences().setStringList(kitchen::KitchenAutoPrinter::printedKey, {cleared}));
+
+    const Json wrongIds[] = {nullptr, 5, 1e308, true, Json::object(), Json::array({Json::array()})};
+    for (const QString& key : {kitchen::KitchenRepositoryImpl::clearedKey, kitchen::KitchenAutoPrinter::printedKey}) {
+        for (const Json& wrong : wrongIds) {
+            SCOPED_TRACE(key.toStdString() + " holding " + wrong.dump());
+            Json file = storedFile();
+            file[key.toStdString()] = Json::array({wrong, cleared});
+            restartWith(json::toBytes(file));
+            restoreSession();
+            EXPECT_TRUE(preferences().getStringList(key).value_or(QStringList{}).contains(cleared));
+
+            auto& restarted = sl.get<kitchen::KitchenRepository>();
+            restarted.setChefScope(false);
+            await(restarted.refresh());
+            EXPECT_EQ(std::ranges::count(restarted.orders(), cleared, &orders::OrderModel::id), 0)
+                << "a cleared order is back on the board";
+        }
+    }
+    expectGoodDataAfterRestart();
 }
 
 TEST_F(BadPreferences, OfPrintersAndTables)

@@ -202,6 +202,7 @@ TEST_F(BadReplies, OfOrdersAndTables)
          [](Day&) {
              const order_history::OrdersExportResult saved = await(history().exportOrders());
              EXPECT_NE(saved.path.has_value(), saved.error.has_value());
+             EXPECT_FALSE(saved.path && answerFails()) << "a failure saved as the spreadsheet";
          }},
         {"GET /dashboard/floors",
          [](Day&) {

@@ -107,6 +107,50 @@ void openShift(Day&)
     await(shifts.addExpense({.amount = 5, .description = "Ice"}));
 }
 
+/// A closed shift with its notes beside the open one, whose ledger holds an expense and a cash movement.
+void closeAndOpenShifts(Day& day)
+{
+    auto& shifts = sl.get<shift::ShiftRepository>();
+    await(shifts.loadActiveShift("user"));
+    await(shifts.closeActiveShift("Counted twice", 95));
+    openShift(day);
+    await(shifts.addCashMovement({.amount = 20, .isCashIn = true, .description = "Float"}));
+}
+
+qint64 countOf(const QString& sql)
+{
+    return await(database().queryOne(sql)).value().integer("n").value_or(-1);
+}
+
+/// A damaged shift or entry is reported, never guessed, and costs the others nothing: they stay stored, and the open
+/// shift stays in use.
+void readBesideTheDamaged(Day& day)
+{
+    auto& shifts = sl.get<shift::ShiftRepository>();
+    await(shifts.loadActiveShift("user"));
+    EXPECT_TRUE(shifts.activeShift()) << "a damaged row cost the open shift";
+    succeeds(shifts.getShifts());
+    readShifts(day);
+    EXPECT_EQ(countOf("SELECT COUNT(*) AS n FROM shifts WHERE status = 'open'"), 1);
+    EXPECT_EQ(countOf("SELECT COUNT(*) AS n FROM shift_transactions t JOIN shifts s ON s.id = t.shift_id "
+                      "WHERE s.status = 'open' AND t.description = 'Ice'"),
+              1);
+}
+
+/// The closed shift, then the open one whose ledger is damaged: what shows of the ledger is the open shift's.
+void switchToTheDamaged(Day& day)
+{
+    auto& shifts = sl.get<shift::ShiftRepository>();
+    const auto closed = await(shifts.getShifts("closed"));
+    ASSERT_FALSE(closed.isEmpty());
+    await(shifts.loadShiftAsActive(closed.first().id));
+    await(shifts.loadActiveShift("user"));
+    ASSERT_TRUE(shifts.activeShift());
+    for (const shift::ShiftTransactionEntity& entry : shifts.transactions())
+        EXPECT_EQ(entry.shiftId, shifts.activeShift()->id) << "the ledger of another shift";
+    readBesideTheDamaged(day);
+}
+
 QString closedDrawerId(Day& day)
 {
     const auto& drawers = day.office.state().drawers;
@@ -220,6 +264,8 @@ TEST_F(BadRows, OfSalesAndMoney)
          [](Day&) { await(database().getNextOfflineOrderId()); }},
         {"shifts", "1", readShifts, openShift},
         {"shift_transactions", "1", readShifts},
+        {"shifts", "status = 'closed'", readBesideTheDamaged, closeAndOpenShifts},
+        {"shift_transactions", "description = 'Float'", switchToTheDamaged},
         {"pending_orders", "local_id = 'damaged'", readQueue, [](Day&) { Day::queueSale("damaged"); }},
         {"pending_orders", "local_id = 'confirm_damaged'", readQueue,
          [](Day&) {

@@ -40,11 +40,13 @@ TEST_F(PreferencesTest, KeepsValuesAndTheirTypes)
 
 TEST_F(PreferencesTest, AMistypedValueReadsAsAbsent)
 {
-    writeFile(path, R"({"flag": "yes", "text": 5, "list": ["a", 1], "whole": 1.5})");
+    writeFile(path, R"({"flag": "yes", "text": 5, "list": ["a", 1], "words": "a", "whole": 1.5})");
     const Preferences preferences{path};
     EXPECT_FALSE(preferences.getBool("flag").has_value());
     EXPECT_FALSE(preferences.getString("text"));
-    EXPECT_FALSE(preferences.getStringList("list"));
+    // A list keeps its texts: one damaged id must not cost the others.
+    EXPECT_EQ(preferences.getStringList("list"), QStringList{"a"});
+    EXPECT_FALSE(preferences.getStringList("words"));
     EXPECT_FALSE(preferences.getInt("whole"));
 }
 

@@ -4,6 +4,7 @@
 #include "core/network/error_mapper.h"
 #include "core/network/http_client.h"
 #include "core/network/kept_answers.h"
+#include "core/network/refusal.h"
 #include "core/network/server_health_monitor.h"
 
 namespace vantrel {
@@ -83,6 +84,12 @@ Task<QByteArray> ApiClient::download(QString path, QueryParams queryParams, std:
         co_await handleResponse(answer);
     if (answer.body.isEmpty())
         throw ApiException{"الملف المُستلم فارغ", answer.status};
+    // A document in place of the file is the back office's refusal with status 200, or no answer at all: saving it
+    // would report an export that did not happen.
+    if (answer.headers.value("content-type").contains("application/json", Qt::CaseInsensitive)) {
+        throwIfRefused(co_await handleResponse(answer));
+        throw UnreadableAnswerException{"خطأ في الخادم (200): استجابة غير متوقعة", answer.status};
+    }
     co_return answer.body;
 }
 

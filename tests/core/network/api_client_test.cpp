@@ -261,13 +261,22 @@ TEST_F(ApiClientTest, AnUntaggedAnswerOrASignOutDropsWhatWasKept)
     EXPECT_FALSE(isKept("/late"));
 }
 
-TEST_F(ApiClientTest, DownloadsBytesAndRefusesAnEmptyFile)
+TEST_F(ApiClientTest, DownloadsBytesAndRefusesAnEmptyFileOrADocument)
 {
     const QByteArray file{"PK\0\3\xff", 5};
     office.failOnce("*", Fault::raw(200, file));
     EXPECT_EQ(await(api.download("/a")), file);
     office.failOnce("*", Fault::raw(200, {}));
     EXPECT_EQ(failureOf<ApiException>(api.download("/a")).message(), "الملف المُستلم فارغ");
+
+    // The back office's refusal with status 200, and a document that is no file.
+    const auto document = [](const char* body) {
+        return Fault::raw(200, body, {{"Content-Type", "application/json"}});
+    };
+    office.failOnce("*", document(R"({"success":false,"error":"Not now"})"));
+    EXPECT_EQ(failureOf<ApiException>(api.download("/a")).message(), "Not now");
+    office.failOnce("*", document(R"({"success":true})"));
+    failureOf<UnreadableAnswerException>(api.download("/a"));
 }
 
 } // namespace

@@ -157,6 +157,9 @@ TEST(ReportSections, ReadWhatTheyCanAndSkipTheRest)
     EXPECT_TRUE(FinancialSummary::from(withApps).isEmpty());
     EXPECT_EQ(sumInHundredths({1.004, 1.004}), 2.0);
     EXPECT_EQ(sumInHundredths({0.005, -0.005}), 0.0);
+    // Too large to count in hundredths: added as they are, never wrapped round.
+    EXPECT_EQ(sumInHundredths({1e308, 1}), 1e308);
+    EXPECT_EQ(sumInHundredths({9e16, 9e16}), 1.8e17);
 }
 
 TEST(ReportSections, ReadTheListsOfEachReport)

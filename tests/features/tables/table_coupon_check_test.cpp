@@ -20,7 +20,8 @@ const QList<Json> coupons = [] {
         {"code": "SWEETS", "type": "fixed", "amount": 5, "categories": ["desserts"]},
         {"code": "TEXT", "type": "fixed", "amount": "7.50", "minimumOrderValue": "1,000"},
         {"code": "ODD", "type": "fixed", "amount": "about five"},
-        {"code": "ODDMIN", "type": "fixed", "amount": 5, "minimumOrderValue": {}}])");
+        {"code": "ODDMIN", "type": "fixed", "amount": 5, "minimumOrderValue": {}},
+        {"code": "MINUS", "type": "fixed", "amount": -5}])");
     return QList<Json>(list.begin(), list.end());
 }();
 
@@ -49,6 +50,8 @@ TEST(TableCouponCheck, FollowsTheRefusalsInTheirOrderAndReadsFiguresWrittenAsTex
         {"TEXT", 1000, {Outcome::applied, 7.5}},
         {"ODD", 150, {Outcome::unverified}},
         {"ODDMIN", 150, {Outcome::unverified}},
+        // It would add to the bill.
+        {"MINUS", 150, {Outcome::unverified}},
     };
     for (const auto& [typed, total, expected] : cases)
         EXPECT_EQ(checkTableCoupon(coupons, typed, total), expected) << typed << " on " << total;

@@ -556,7 +556,8 @@ QString addressDetails(const DriverAddress& address)
 
 QString itemsSummary(const DriverOrder& order, const QString& languageCode)
 {
-    int quantity = 0;
+    // Each line's quantity is an int: their sum may not be.
+    qint64 quantity = 0;
     QStringList names;
     for (const orders::OrderItemModel& item : order.items) {
         quantity += item.quantity;

@@ -215,10 +215,18 @@ bool FinancialSummary::isEmpty() const
 
 double sumInHundredths(const QList<double>& amounts)
 {
+    // Beyond 2^53 hundredths there are no whole ones to count, and beyond 2^63 none fits: such sums are plain.
+    constexpr double exactHundredths = 9007199254740992.0;
     qint64 hundredths = 0;
-    for (const double amount : amounts)
-        hundredths += std::llround(amount * 100);
-    return static_cast<double>(hundredths) / 100;
+    double plain = 0;
+    bool counted = true;
+    for (const double amount : amounts) {
+        plain += amount;
+        const double scaled = amount * 100;
+        counted = counted && std::abs(scaled) < exactHundredths &&
+                  !__builtin_add_overflow(hundredths, std::llround(scaled), &hundredths);
+    }
+    return counted ? static_cast<double>(hundredths) / 100 : plain;
 }
 
 } // namespace vantrel::reports

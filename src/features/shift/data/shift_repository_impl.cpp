@@ -35,10 +35,10 @@ Task<> ShiftRepositoryImpl::activate(Task<std::optional<ShiftModel>> read)
 {
     try {
         activeShift_ = co_await read;
+        // Cleared first: a ledger that cannot be read must not leave the previous shift's entries under this one.
+        transactions_.clear();
         if (activeShift_)
             transactions_ = co_await getTransactions(activeShift_->id);
-        else
-            transactions_.clear();
     } catch (const std::exception& error) {
         note(error);
     }

@@ -63,7 +63,8 @@ bool isCategoryCoupon(const Json& coupon)
 std::optional<double> tableCouponDiscount(const Json& coupon, double grandTotal)
 {
     const std::optional<double> amount = figureOf(coupon, "amount");
-    if (!amount)
+    // Below 0 it would add to the bill: no discount reads so.
+    if (!amount || *amount < 0)
         return std::nullopt;
     const bool percentage = json::at(coupon, "type") == "percentage";
     return toHalala(std::min(percentage ? *amount / 100 * grandTotal : *amount, grandTotal));

@@ -38,7 +38,7 @@ const Json* findTableCoupon(const QList<Json>& coupons, const QString& code);
 bool isInactiveCoupon(const Json& coupon);
 /// Limited to some categories, by any of the ways the server marks it.
 bool isCategoryCoupon(const Json& coupon);
-/// The discount on `grandTotal`, no more than it, to the halala; nothing when "amount" cannot be read.
+/// The discount on `grandTotal`, no more than it, to the halala; nothing when "amount" cannot be read or is below 0.
 std::optional<double> tableCouponDiscount(const Json& coupon, double grandTotal);
 
 /// Checks `typed` against the restaurant's coupons for a bill of `grandTotal`.

@@ -61,7 +61,8 @@ Node deliveryApps(const ReportTotalsModel& totals, bool phone)
     const bool showVat = std::ranges::any_of(totals.cashierDeliveryApps,
                                              [](const DeliveryAppSales& app) { return app.taxes && *app.taxes != 0; });
     const Group rows = Column{}.spacing(12);
-    int orders = 0;
+    // Each app's count is an int: their sum may not be.
+    qint64 orders = 0;
     QList<double> subtotals;
     QList<double> taxes;
     QList<double> sums;
@@ -75,7 +76,9 @@ Node deliveryApps(const ReportTotalsModel& totals, bool phone)
         sums.append(app.total);
     }
     rows.add(Divider{});
-    rows.add(appLine({std::nullopt, tr("total"), orders, sumInHundredths(subtotals), sumInHundredths(taxes),
+    const int shownOrders =
+        static_cast<int>(std::clamp<qint64>(orders, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    rows.add(appLine({std::nullopt, tr("total"), shownOrders, sumInHundredths(subtotals), sumInHundredths(taxes),
                       totals.cashierDeliveryAppsTotal.value_or(sumInHundredths(sums))},
                      showVat, phone)
                  .named("deliveryAppsTotal"));
