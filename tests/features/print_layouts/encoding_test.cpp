@@ -10,6 +10,8 @@
 #include "support/sample_receipt.h"
 
 #include <QBuffer>
+#include <QPainter>
+#include <QRandomGenerator>
 #include <QSemaphore>
 
 #include <atomic>
@@ -73,6 +75,32 @@ TEST(ReceiptEncoder, GreysPrintOrOnlyCountAsContent)
         const QByteArray commands = encodeReceiptImageCommands({.image = image});
         EXPECT_EQ(test::inkBounds(virtual_printer::decode(commands).picture()).isValid(), prints) << grey;
         EXPECT_EQ(rowsOf(commands), rows) << grey;
+    }
+}
+
+TEST(ReceiptEncoder, PacksInOnePassWhatTheStepsGive)
+{
+    QRandomGenerator random{24};
+    QImage noise{333, 700, QImage::Format_ARGB32};
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, random.generate() | (y < 350 ? 0xFF000000 : 0));
+    }
+    QImage wide = filled(700, 60);
+    wide.setPixel(650, 3, qRgb(90, 90, 90));
+    // Runs of equal rows, their last one ink.
+    QImage rows{500, 300, QImage::Format_RGB32};
+    rows.fill(Qt::white);
+    QPainter{&rows}.fillRect(0, 100, 500, 200, Qt::black);
+    const QImage receipt = captureView(buildReceiptTemplate(test::sampleReceipt("ar", 3), false));
+    const QImage pictures[] = {receipt, noise, wide, filled(500, 40), rows};
+    const std::pair<double, double> tones[] = {{1.1, 1.5}, {1, 1}, {0.5, -2}, {1, 0}, {3, 4}};
+    for (const QImage& picture : pictures) {
+        for (const auto& [brightness, contrast] : tones) {
+            const QImage grey = trimTrailingWhitespace(adjustTone(toGrey(picture), brightness, contrast));
+            EXPECT_EQ(packTonedRaster(picture, brightness, contrast, 576), packGsv0Raster(grey, 576))
+                << picture.size().width() << "x" << picture.size().height() << " at " << brightness << ", " << contrast;
+        }
     }
 }
 

@@ -26,4 +26,8 @@ struct EscPosRaster {
 /// Centres a `Format_Grayscale8` picture in at least `minWidthDots`; greys below 160 print.
 EscPosRaster packGsv0Raster(const QImage& grey, int minWidthDots);
 
+/// The dots of `packGsv0Raster(trimTrailingWhitespace(adjustTone(toGrey(picture), brightness, contrast)),
+/// minWidthDots)`, read in one pass over the picture with no grey copy: what a receipt costs to encode at every sale.
+EscPosRaster packTonedRaster(const QImage& picture, double brightness, double contrast, int minWidthDots);
+
 } // namespace vantrel::printer

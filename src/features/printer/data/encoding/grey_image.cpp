@@ -3,12 +3,19 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <array>
 #include <span>
 #include <vector>
 
 namespace vantrel::printer {
 namespace {
+
+bool hasContent(const QImage& grey, int y)
+{
+    return std::any_of(grey.constScanLine(y), grey.constScanLine(y) + grey.width(),
+                       [](uchar value) { return value < paperGrey; });
+}
+
+} // namespace
 
 QImage onWhite(const QImage& image)
 {
@@ -19,15 +26,6 @@ QImage onWhite(const QImage& image)
     QPainter{&canvas}.drawImage(canvas.rect(), image);
     return canvas;
 }
-
-bool hasContent(const QImage& grey, int y)
-{
-    constexpr uchar paperGrey = 200;
-    return std::any_of(grey.constScanLine(y), grey.constScanLine(y) + grey.width(),
-                       [](uchar value) { return value < paperGrey; });
-}
-
-} // namespace
 
 QImage toGrey(const QImage& image)
 {
@@ -41,11 +39,17 @@ QImage toGrey(const QImage& image)
     return grey;
 }
 
-QImage adjustTone(QImage grey, double brightness, double contrast)
+std::array<uchar, 256> toneCurve(double brightness, double contrast)
 {
     std::array<uchar, 256> curve{};
     for (int value = 0; value < 256; ++value)
         curve[value] = qRound(255 * std::clamp((value / 255.0 * brightness - 0.5) * contrast + 0.5, 0.0, 1.0));
+    return curve;
+}
+
+QImage adjustTone(QImage grey, double brightness, double contrast)
+{
+    const std::array<uchar, 256> curve = toneCurve(brightness, contrast);
     for (int y = 0; y < grey.height(); ++y) {
         for (uchar& value : std::span(grey.scanLine(y), grey.width()))
             value = curve[value];
@@ -55,11 +59,10 @@ QImage adjustTone(QImage grey, double brightness, double contrast)
 
 QImage trimTrailingWhitespace(const QImage& grey)
 {
-    constexpr int rowsKept = 8;
     int last = grey.height() - 1;
     while (last >= 0 && !hasContent(grey, last))
         --last;
-    const int height = last + 1 + rowsKept;
+    const int height = last + 1 + trailingRowsKept;
     return last < 0 || height >= grey.height() ? grey : grey.copy(0, 0, grey.width(), height);
 }
 

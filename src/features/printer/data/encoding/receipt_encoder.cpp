@@ -1,7 +1,5 @@
 #include "features/printer/data/encoding/receipt_encoder.h"
 
-#include "features/printer/data/encoding/grey_image.h"
-
 namespace vantrel::printer {
 namespace {
 
@@ -34,9 +32,15 @@ QByteArray encodeReceiptImageCommands(const ReceiptEncodeJob& job)
     if (image.isNull())
         return {};
 
-    const QImage grey = trimTrailingWhitespace(adjustTone(toGrey(image), job.brightness, job.contrast));
-    return resetCommand() + (job.openDrawer ? drawerPulseCommands() : QByteArray{}) +
-           rasterCommands(job.logo, packGsv0Raster(grey, paperDots)) + feedAndCutCommands();
+    // One buffer: the picture is most of the job, and each joining would copy it again.
+    const QByteArray raster = rasterCommands(job.logo, packTonedRaster(image, job.brightness, job.contrast, paperDots));
+    QByteArray commands = resetCommand();
+    commands.reserve(raster.size() + 64);
+    if (job.openDrawer)
+        commands += drawerPulseCommands();
+    commands += raster;
+    commands += feedAndCutCommands();
+    return commands;
 }
 
 QByteArray drawerPulseCommands()
