@@ -31,7 +31,9 @@ Text countOf(qsizetype count, const char* one, const char* many)
 {
     if (count == 1)
         return tr(one);
-    return QString::number(count) + " " + tr(many);
+    // Named, so that Qt's own sum of a temporary string takes no part in the choice.
+    const QString number = QString::number(count) + ' ';
+    return number + tr(many);
 }
 
 QString trimmed(const std::optional<QString>& text)
