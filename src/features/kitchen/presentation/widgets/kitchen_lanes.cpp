@@ -21,7 +21,7 @@ constexpr qsizetype pictureBudget = qsizetype{32} << 20;
 
 enum class CardMode { grid, list, column };
 
-/// A card as last painted, without its shadow and its clock: a tap that moves the cards around, or a second that
+/// A card as last painted, with its shadow and without its clock: a tap that moves the cards around, or a second that
 /// passes, draws it again rather than painting it.
 struct CardPicture {
     std::shared_ptr<const KitchenTicketCard> card;
@@ -95,27 +95,32 @@ struct LaneCards {
     Var<int> pages{0};
 };
 
-/// Paints the card as `KitchenTicketCard::paint` would, the part that stays from its picture.
+/// Paints the card as `KitchenTicketCard::paint` would, all but the clock from its picture.
 void paintCard(QPainter& painter, LaneStore& store, const QString& id,
                const std::shared_ptr<const KitchenTicketCard>& card, const QRectF& place, qint64 elapsed,
                Urgency urgency, double scrolled)
 {
     const QRectF area{place.topLeft(), QSizeF(card->width(), card->height())};
-    paintShadow(painter, area, KitchenTicketCard::surfaceOf(urgency));
-    const QPointF corner{std::floor(area.left()), std::floor(area.top())};
+    const Decoration surface = KitchenTicketCard::surfaceOf(urgency);
+    // Room for the shadow around the card.
+    const int margin = surface.shadow.blur.rounded() + std::abs(surface.shadow.offsetY.rounded()) + 1;
+    const QPointF corner{std::floor(area.left()) - margin, std::floor(area.top()) - margin};
     const QPointF phase = area.topLeft() - corner;
     const double ratio = painter.device()->devicePixelRatioF();
     const bool dark = AppColors::isDark();
     CardPicture& picture = store.pictures[id];
     if (!picture.shows(card, urgency, scrolled, phase, ratio, dark)) {
-        QPixmap pixels{QSize{qCeil((area.width() + 1) * ratio), qCeil((area.height() + 1) * ratio)}};
+        const QSizeF size{area.width() + 2 * margin + 1, area.height() + 2 * margin + 1};
+        QPixmap pixels{QSize{qCeil(size.width() * ratio), qCeil(size.height() * ratio)}};
         pixels.setDevicePixelRatio(ratio);
         pixels.fill(Qt::transparent);
         QPainter onto{&pixels};
         onto.setRenderHints(painter.renderHints());
         onto.setFont(painter.font());
         onto.setLayoutDirection(painter.layoutDirection());
-        card->paintStill(onto, QRectF{phase, area.size()}, urgency, scrolled);
+        const QRectF inPicture{phase, area.size()};
+        paintShadow(onto, inPicture, surface);
+        card->paintStill(onto, inPicture, urgency, scrolled);
         onto.end();
         picture = {card, urgency, scrolled, phase, ratio, dark, std::move(pixels)};
         store.keepPicture(id);
