@@ -16,6 +16,8 @@ constexpr int gridCellWidth = 340;
 constexpr int gridCellHeight = 300;
 constexpr int laneGap = 16;
 constexpr int narrowestColumn = 240;
+/// Narrower than any card is shown.
+constexpr int narrowestCard = 120;
 /// Pictures of the cards painted last, in bytes: enough for a screenful of cards on a large window.
 constexpr qsizetype pictureBudget = qsizetype{32} << 20;
 
@@ -50,10 +52,24 @@ struct LaneStore {
         QString spoken;
     };
     QHash<QString, Known> spoken;
-    QHash<QString, std::shared_ptr<const KitchenTicketCard>> cards;
+    /// Each order's card at the two widths it was last laid out for, the latest first: a list is measured at its
+    /// natural width besides the one it is shown at, and a single card would be laid out again for each.
+    QHash<QString, std::array<std::shared_ptr<const KitchenTicketCard>, 2>> cards;
     QHash<QString, CardPicture> pictures;
     /// The ids of the pictures, the latest painted last.
     QStringList pictured;
+
+    std::shared_ptr<const KitchenTicketCard> cardOf(const QString& id, int width) const
+    {
+        const auto found = cards.constFind(id);
+        if (found == cards.cend())
+            return nullptr;
+        for (const auto& card : *found) {
+            if (card && card->width() == width)
+                return card;
+        }
+        return nullptr;
+    }
 
     void forgetAllBut(const QSet<QString>& shown)
     {
@@ -184,12 +200,19 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
     const auto cardAt = [kept, orders, inputsOf](qsizetype index, int width) {
         const orders::OrderModel& order = orders()[index];
         KitchenTicketCard::Inputs wanted = inputsOf(order);
-        std::shared_ptr<const KitchenTicketCard>& card = kept->store.cards[order.id];
+        auto& known = kept->store.cards[order.id];
         // Laid out again only when what it shows, its width or the language changed: a poll that brings nothing new
         // and a second that passes lay out nothing.
-        if (!card || card->width() != width || card->inputs() != wanted || card->language() != languageCode())
-            card = std::make_shared<const KitchenTicketCard>(std::move(wanted), width);
-        return card;
+        const auto fits = [&](const std::shared_ptr<const KitchenTicketCard>& card) {
+            return card && card->width() == width && card->inputs() == wanted && card->language() == languageCode();
+        };
+        if (fits(known[1]))
+            std::swap(known[0], known[1]);
+        if (!fits(known[0])) {
+            known[1] = std::move(known[0]);
+            known[0] = std::make_shared<const KitchenTicketCard>(std::move(wanted), width);
+        }
+        return known[0];
     };
     const auto cardWidth = [place](int rowWidth) { return qFloor(place(QRectF{0, 0, double(rowWidth), 100}).width()); };
 
@@ -211,7 +234,9 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
                 // A grid cell's card is as high as the cell whatever it shows: none is laid out to learn it.
                 if (mode == CardMode::grid)
                     return gridCellHeight + laneGap;
-                return cardAt(index, cardWidth(width))->height() + 12;
+                // A list is also asked how high it would be at no width at all: a card no card is ever shown at
+                // would break its words at every letter.
+                return cardAt(index, std::max(cardWidth(width), narrowestCard))->height() + 12;
             },
         .paint =
             [kept, orders, cardAt, cardWidth, place, inputs](QPainter& painter, const QRectF& area, qsizetype index) {
@@ -286,8 +311,8 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
                 continue;
             }
             // A card not painted at this width yet is painted whole soon anyway.
-            const auto card = kept->store.cards.value(order.id);
-            if (!card || card->width() != cardWidth(area.width())) {
+            const auto card = kept->store.cardOf(order.id, cardWidth(area.width()));
+            if (!card) {
                 view->viewport()->update(area);
                 continue;
             }
