@@ -56,8 +56,8 @@ struct LaneStore {
     /// natural width besides the one it is shown at, and a single card would be laid out again for each.
     QHash<QString, std::array<std::shared_ptr<const KitchenTicketCard>, 2>> cards;
     QHash<QString, CardPicture> pictures;
-    /// The ids of the pictures, the latest painted last.
-    QStringList pictured;
+    /// The pictures of all the lanes, the latest painted last: they share one budget.
+    QList<std::pair<LaneStore*, QString>>* pictured = nullptr;
 
     std::shared_ptr<const KitchenTicketCard> cardOf(const QString& id, int width) const
     {
@@ -77,25 +77,27 @@ struct LaneStore {
         spoken.removeIf(gone);
         cards.removeIf(gone);
         pictures.removeIf(gone);
-        pictured.removeIf([&](const QString& id) { return !shown.contains(id); });
+        pictured->removeIf([&](const auto& entry) { return entry.first == this && !shown.contains(entry.second); });
     }
 
-    /// Keeps the pictures within the budget, the latest painted first.
+    /// Keeps the pictures of all the lanes within the budget, the latest painted first.
     void keepPicture(const QString& id)
     {
-        pictured.removeOne(id);
-        pictured.append(id);
+        const std::pair<LaneStore*, QString> kept{this, id};
+        pictured->removeOne(kept);
+        pictured->append(kept);
         qsizetype bytes = 0;
-        for (qsizetype at = pictured.size() - 1; at >= 0; --at) {
-            const auto found = pictures.find(pictured[at]);
-            if (found == pictures.end()) {
-                pictured.removeAt(at);
+        for (qsizetype at = pictured->size() - 1; at >= 0; --at) {
+            auto& [lane, shown] = (*pictured)[at];
+            const auto found = lane->pictures.find(shown);
+            if (found == lane->pictures.end()) {
+                pictured->removeAt(at);
                 continue;
             }
             bytes += qsizetype{found->pixels.width()} * found->pixels.height() * 4;
-            if (bytes > pictureBudget && pictured[at] != id) {
-                pictures.erase(found);
-                pictured.removeAt(at);
+            if (bytes > pictureBudget && (*pictured)[at] != kept) {
+                lane->pictures.erase(found);
+                pictured->removeAt(at);
             }
         }
     }
@@ -148,6 +150,15 @@ void paintCard(QPainter& painter, LaneStore& store, const QString& id,
 } // namespace
 
 struct KitchenCardStore {
+    KitchenCardStore()
+    {
+        for (LaneStore& lane : lanes)
+            lane.pictured = &pictured;
+    }
+    KitchenCardStore(const KitchenCardStore&) = delete;
+    KitchenCardStore& operator=(const KitchenCardStore&) = delete;
+
+    QList<std::pair<LaneStore*, QString>> pictured;
     std::array<LaneStore, 3> lanes;
 };
 
