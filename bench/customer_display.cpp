@@ -104,7 +104,7 @@ VANTREL_BENCH(customerDisplay)
         carts.push_back(uiTimeOf(app, wire, [&] {
             return customer_display::CustomerDisplayPayload::encode(cartOf(40 - round % 2, "Eid"), image);
         }));
-    bench::report("display_cart_ms", bench::percentile(carts, 0.5), "ms", 8);
+    bench::report("display_cart_ms", bench::percentile(carts, 0.99), "ms", 4);
 
     // On the till, a keystroke builds and writes the whole message, image and all, then the window takes it.
     std::vector<double> keystrokes;
@@ -114,7 +114,7 @@ VANTREL_BENCH(customerDisplay)
         keystrokes.push_back(uiTimeOf(
             app, wire, [&] { return customer_display::CustomerDisplayPayload::encode(cartOf(40, title), image); }));
     }
-    bench::report("display_keystroke_ms", bench::percentile(keystrokes, 0.5), "ms", 8);
+    bench::report("display_keystroke_ms", bench::percentile(keystrokes, 0.99), "ms", 4);
 
     // Only the live badge moves.
     wire.window(customer_display::CustomerDisplayPayload::encode(cartOf(6, "Eid"), image));

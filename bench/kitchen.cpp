@@ -12,11 +12,13 @@
 #include "support/ui.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <ctime>
 
@@ -87,6 +89,54 @@ private:
     std::vector<QMetaObject::Connection> connections_;
 };
 
+/// The state holder's turn, then the layouts' and the paint that each of those asks for. It waits for no reply.
+void drainPostedEvents()
+{
+    for (int pass = 0; pass < 6; ++pass)
+        QCoreApplication::sendPostedEvents();
+}
+
+void click(const QWidget& widget, QPoint position)
+{
+    QTest::mouseClick(window().windowHandle(), Qt::LeftButton, {}, widget.mapTo(&window(), position));
+}
+
+QAbstractItemView& lane(int index)
+{
+    return static_cast<QAbstractItemView&>(waitFor("cards_" + QString::number(index)));
+}
+
+/// A chef at a board of `perLane` orders in each lane, with the back office in this process so that the bench can
+/// tell when a change has been booked. Its work is done between the taps, never in a timed one.
+struct BumpingChef {
+    FakeClock clock;
+    TillWindow till;
+
+    explicit BumpingChef(int perLane)
+    {
+        till.machine.speakers.work = false;
+        till.start();
+        for (const char* progress : {"", "preparing", "finished"}) {
+            for (int i = 0; i < perLane; ++i)
+                till.office.placeOnlineOrder({.status = "accepted", .progress = progress, .announce = false});
+        }
+        till.openWindow();
+        till.signInAs(sample::chef);
+        waitForPage(Routes::kitchen);
+        waitUntil([perLane] { return sl.get<kitchen::KitchenRepository>().orders().size() == 3 * perLane; },
+                  "the board");
+        settle();
+    }
+
+    /// Until the back office has booked `changes` stage changes and the till has its answers.
+    void awaitBooked(int changes)
+    {
+        waitUntil([&] { return till.office.count("PUT /dashboard/orders/chef/*/update") == changes; }, "the change");
+        bench::leaveAlone(2ms);
+        settle();
+    }
+};
+
 } // namespace
 
 VANTREL_BENCH(kitchen)
@@ -135,6 +185,51 @@ VANTREL_BENCH(kitchen)
         bench::report("kitchen_idle_cpu_percent",
                       100.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / 30, "%", 1);
     }
+}
+
+/// The chef's taps: a lane's tab and a card's button.
+VANTREL_BENCH(kitchenTaps)
+{
+    constexpr int perLane = 40;
+    BumpingChef chef{perLane};
+
+    // From one lane's tab to the next, each lane holding a third of the board.
+    std::vector<double> tabs;
+    for (int round = 0; round < 60; ++round) {
+        QWidget& tab = waitFor("tab_" + QString::number(round % 3));
+        settle();
+        tabs.push_back(bench::millisecondsOf([&] {
+            click(tab, {20, 20});
+            drainPostedEvents();
+        }));
+    }
+    bench::report("kitchen_tab_ms", bench::percentile(tabs, 0.99), "ms", 4);
+
+    // A tap on the button of the open lane's first card: the card leaves the lane at once, for the next lane or,
+    // from the ready lane, off the board. Only the first two lanes' taps are sent to the back office.
+    std::vector<double> bumps;
+    int booked = 0;
+    for (int stage = 0; stage < 3; ++stage) {
+        click(waitFor("tab_" + QString::number(stage)), {20, 20});
+        settle();
+        const int cardsInLane = (stage + 1) * perLane;
+        for (int round = 0; round < cardsInLane; ++round) {
+            QAbstractItemView& cards = lane(stage);
+            const QRect card = cards.visualRect(cards.model()->index(0, 0));
+            const int before = cards.model()->rowCount();
+            bumps.push_back(bench::millisecondsOf([&] {
+                click(*cards.viewport(), {card.center().x(), card.bottom() - 40});
+                drainPostedEvents();
+            }));
+            if (cards.model()->rowCount() != before - 1)
+                std::fprintf(stderr, "A bump left %d of %d cards in the lane.\n", cards.model()->rowCount(), before);
+            if (stage < 2)
+                chef.awaitBooked(++booked);
+            else
+                settle();
+        }
+    }
+    bench::report("kitchen_bump_ms", bench::percentile(bumps, 0.99), "ms", 4);
 }
 
 } // namespace vantrel::test

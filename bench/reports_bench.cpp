@@ -1,12 +1,12 @@
 #include "bench.h"
 
 #include "features/reports/domain/report_sections.h"
-#include "features/reports/presentation/page/reports_screen.h"
 #include "support/shell_driver.h"
 #include "support/till_window.h"
 #include "support/ui.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QTest>
 
 namespace vantrel::test {
 namespace {
@@ -41,8 +41,13 @@ void drainPostedEvents()
         QCoreApplication::sendPostedEvents();
 }
 
-/// From picking the cached products report on the open page until it is painted.
-double showTime()
+void click(const QWidget& widget)
+{
+    QTest::mouseClick(window().windowHandle(), Qt::LeftButton, {}, widget.mapTo(&window(), widget.rect().center()));
+}
+
+/// From a tap on the cached products report's tile on the open page until the report is painted.
+std::vector<double> showTimes()
 {
     TillWindow till;
     till.start();
@@ -57,23 +62,23 @@ double showTime()
     tap("reportTile_products_sales");
     waitFor("report_products_sales");
 
+    QWidget& financial = waitFor("reportTile_financial");
+    QWidget& products = waitFor("reportTile_products_sales");
     std::vector<double> times;
-    reports::ReportsBloc* bloc = nullptr;
-    for (QWidget* widget : window().findChildren<QWidget*>()) {
-        if (auto* page = dynamic_cast<reports::ReportsScreen*>(widget))
-            bloc = &page->bloc();
-    }
     for (int round = 0; round < rounds; ++round) {
-        bloc->add(reports::ReportSelected{"financial"});
+        click(financial);
+        waitFor("report_financial");
         settle();
         times.push_back(bench::millisecondsOf([&] {
-            bloc->add(reports::ReportSelected{"products_sales"});
+            click(products);
             drainPostedEvents();
         }));
+        if (!find("report_products_sales"))
+            std::fprintf(stderr, "A tap on the products report's tile did not show it.\n");
     }
     till.closeWindow();
     till.stop();
-    return bench::percentile(times, 0.5);
+    return times;
 }
 
 } // namespace
@@ -87,7 +92,7 @@ VANTREL_BENCH(reports)
                           std::abort();
                   }),
                   "ms", 5);
-    bench::report("report_show_ms", showTime(), "ms", 8);
+    bench::report("report_show_ms", bench::percentile(showTimes(), 0.99), "ms", 4);
 }
 
 } // namespace vantrel::test

@@ -89,7 +89,7 @@ VANTREL_BENCH(shifts)
     }
     if (find("shiftHistory") != firstTile)
         throw std::logic_error("the history was built again");
-    bench::report("shift_entry_ms", bench::percentile(entries, 0.5), "ms", 8);
+    bench::report("shift_entry_ms", bench::percentile(entries, 0.99), "ms", 4);
 }
 
 } // namespace vantrel::test

@@ -101,6 +101,8 @@ Pill pillOf(const QString& text, Icons icon, Color color, double end, double top
 } // namespace
 
 struct DriverOrderCard::Parts {
+    /// The age badge's text as last painted, laid out.
+    std::optional<TextBlock> age;
     double width = 0;
     double height = 0;
     bool delivering = false;
@@ -400,8 +402,13 @@ void DriverOrderCard::paintLive(QPainter& painter, const QRectF& area, qint64 ag
         const Color color = ageColor(ageSeconds);
         const QRectF badge = badgeIn(area);
         paintDecoration(painter, badge, {.fill = color.withAlpha(0.12, 0.18), .radius = fullyRounded});
-        paintText(painter, badge, ageText(ageSeconds),
-                  {.role = TextRole::caption, .weight = 700, .color = color, .align = Align::center, .maxLines = 1});
+        const TextStyle style{
+            .role = TextRole::caption, .weight = 700, .color = color, .align = Align::center, .maxLines = 1};
+        // Laid out once a minute, not at every paint of the card.
+        TextBlock wanted{ageText(ageSeconds), style};
+        if (!parts_->age || !parts_->age->looksLike(wanted))
+            parts_->age = std::move(wanted);
+        parts_->age->paint(painter, badge, style.color().resolve());
     }
     if (selected != CardButton::none) {
         if (const QRectF at = buttonIn(area, selected); !at.isEmpty()) {

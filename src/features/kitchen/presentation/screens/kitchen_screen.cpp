@@ -152,6 +152,7 @@ BoardInputs KitchenScreen::inputs()
             refresh();
             co_return;
         },
+        .cards = cards_,
     };
 }
 

@@ -55,6 +55,7 @@ private:
     Var<QHash<QString, int>> boardNumbers_;
     Var<std::array<QList<orders::OrderModel>, 3>> lanes_;
     Var<int> tab_{0};
+    std::shared_ptr<KitchenCardStore> cards_ = makeKitchenCardStore();
     Var<qint64> clock_{nowSeconds()};
     Timer clockTimer_;
     Subscription watch_;

@@ -6,7 +6,8 @@
 #include "shared/ui.h"
 
 #include <QAbstractItemView>
-#include <QPaintEngine>
+#include <QPainter>
+#include <QPixmap>
 
 namespace vantrel::kitchen {
 namespace {
@@ -15,19 +16,96 @@ constexpr int gridCellWidth = 340;
 constexpr int gridCellHeight = 300;
 constexpr int laneGap = 16;
 constexpr int narrowestColumn = 240;
+/// Narrower than any card is shown.
+constexpr int narrowestCard = 120;
+/// Pictures of the cards painted last, in bytes: enough for a screenful of cards on a large window.
+constexpr qsizetype pictureBudget = qsizetype{32} << 20;
 
 enum class CardMode { grid, list, column };
 
-/// What a lane's list keeps between paints: each order's card, laid out for the width it was last shown at, and how
-/// far a long order in a grid cell was paged.
-struct LaneCards {
+/// A card as last painted, with its shadow and without its clock: a tap that moves the cards around, or a second that
+/// passes, draws it again rather than painting it.
+struct CardPicture {
+    std::shared_ptr<const KitchenTicketCard> card;
+    Urgency urgency = Urgency::onTime;
+    double scrolled = 0;
+    /// Where the card falls within its first pixel, so that the picture is the pixels that painting it would give.
+    QPointF phase;
+    double ratio = 0;
+    bool dark = false;
+    QPixmap pixels;
+
+    bool shows(const std::shared_ptr<const KitchenTicketCard>& wanted, Urgency wantedUrgency, double wantedScroll,
+               QPointF wantedPhase, double wantedRatio, bool wantedDark) const
+    {
+        return !pixels.isNull() && card == wanted && urgency == wantedUrgency && scrolled == wantedScroll &&
+               phase == wantedPhase && ratio == wantedRatio && dark == wantedDark;
+    }
+};
+
+/// What one lane keeps of its orders, whichever tab or layout shows it: each order's card, laid out for the width it
+/// was last shown at, its picture and what a screen reader says of it.
+struct LaneStore {
     struct Known {
         KitchenTicketCard::Inputs inputs;
         QString language;
         QString spoken;
     };
     QHash<QString, Known> spoken;
-    QHash<QString, std::shared_ptr<const KitchenTicketCard>> cards;
+    /// Each order's card at the two widths it was last laid out for, the latest first: a list is measured at its
+    /// natural width besides the one it is shown at, and a single card would be laid out again for each.
+    QHash<QString, std::array<std::shared_ptr<const KitchenTicketCard>, 2>> cards;
+    QHash<QString, CardPicture> pictures;
+    /// The pictures of all the lanes, the latest painted last: they share one budget.
+    QList<std::pair<LaneStore*, QString>>* pictured = nullptr;
+
+    std::shared_ptr<const KitchenTicketCard> cardOf(const QString& id, int width) const
+    {
+        const auto found = cards.constFind(id);
+        if (found == cards.cend())
+            return nullptr;
+        for (const auto& card : *found) {
+            if (card && card->width() == width)
+                return card;
+        }
+        return nullptr;
+    }
+
+    void forgetAllBut(const QSet<QString>& shown)
+    {
+        const auto gone = [&](auto entry) { return !shown.contains(entry.key()); };
+        spoken.removeIf(gone);
+        cards.removeIf(gone);
+        pictures.removeIf(gone);
+        pictured->removeIf([&](const auto& entry) { return entry.first == this && !shown.contains(entry.second); });
+    }
+
+    /// Keeps the pictures of all the lanes within the budget, the latest painted first.
+    void keepPicture(const QString& id)
+    {
+        const std::pair<LaneStore*, QString> kept{this, id};
+        pictured->removeOne(kept);
+        pictured->append(kept);
+        qsizetype bytes = 0;
+        for (qsizetype at = pictured->size() - 1; at >= 0; --at) {
+            auto& [lane, shown] = (*pictured)[at];
+            const auto found = lane->pictures.find(shown);
+            if (found == lane->pictures.end()) {
+                pictured->removeAt(at);
+                continue;
+            }
+            bytes += qsizetype{found->pixels.width()} * found->pixels.height() * 4;
+            if (bytes > pictureBudget && (*pictured)[at] != kept) {
+                lane->pictures.erase(found);
+                pictured->removeAt(at);
+            }
+        }
+    }
+};
+
+/// What a lane's list keeps between paints beside the store: how far a long order in a grid cell was paged.
+struct LaneCards {
+    LaneStore& store;
     QHash<QString, double> scrolled;
     /// Of each card as last painted: a second that changes it repaints the whole card, any other only its timer.
     QHash<QString, Urgency> urgencies;
@@ -35,14 +113,61 @@ struct LaneCards {
     Var<int> pages{0};
 };
 
-/// What this paint repaints, in the painter's coordinates: the system's clip is the window's.
-QRectF dirtyArea(const QPainter& painter)
+/// Paints the card as `KitchenTicketCard::paint` would, all but the clock from its picture.
+void paintCard(QPainter& painter, LaneStore& store, const QString& id,
+               const std::shared_ptr<const KitchenTicketCard>& card, const QRectF& place, qint64 elapsed,
+               Urgency urgency, double scrolled)
 {
-    const QRegion clip = painter.paintEngine()->systemClip();
-    if (clip.isEmpty())
-        return {};
-    return painter.deviceTransform().inverted().mapRect(QRectF{clip.boundingRect()});
+    const QRectF area{place.topLeft(), QSizeF(card->width(), card->height())};
+    const Decoration surface = KitchenTicketCard::surfaceOf(urgency);
+    // Room for the shadow around the card.
+    const int margin = surface.shadow.blur.rounded() + std::abs(surface.shadow.offsetY.rounded()) + 1;
+    const QPointF corner{std::floor(area.left()) - margin, std::floor(area.top()) - margin};
+    const QPointF phase = area.topLeft() - corner;
+    const double ratio = painter.device()->devicePixelRatioF();
+    const bool dark = AppColors::isDark();
+    CardPicture& picture = store.pictures[id];
+    if (!picture.shows(card, urgency, scrolled, phase, ratio, dark)) {
+        const QSizeF size{area.width() + 2 * margin + 1, area.height() + 2 * margin + 1};
+        QPixmap pixels{QSize{qCeil(size.width() * ratio), qCeil(size.height() * ratio)}};
+        pixels.setDevicePixelRatio(ratio);
+        pixels.fill(Qt::transparent);
+        QPainter onto{&pixels};
+        onto.setRenderHints(painter.renderHints());
+        onto.setFont(painter.font());
+        onto.setLayoutDirection(painter.layoutDirection());
+        const QRectF inPicture{phase, area.size()};
+        paintShadow(onto, inPicture, surface);
+        card->paintStill(onto, inPicture, urgency, scrolled);
+        onto.end();
+        picture = {card, urgency, scrolled, phase, ratio, dark, std::move(pixels)};
+        store.keepPicture(id);
+    }
+    painter.drawPixmap(corner, picture.pixels);
+    card->paintClock(painter, area, elapsed, urgency, scrolled);
 }
+
+} // namespace
+
+struct KitchenCardStore {
+    KitchenCardStore()
+    {
+        for (LaneStore& lane : lanes)
+            lane.pictured = &pictured;
+    }
+    KitchenCardStore(const KitchenCardStore&) = delete;
+    KitchenCardStore& operator=(const KitchenCardStore&) = delete;
+
+    QList<std::pair<LaneStore*, QString>> pictured;
+    std::array<LaneStore, 3> lanes;
+};
+
+std::shared_ptr<KitchenCardStore> makeKitchenCardStore()
+{
+    return std::make_shared<KitchenCardStore>();
+}
+
+namespace {
 
 qint64 elapsedOf(const orders::OrderModel& order, qint64 now)
 {
@@ -58,7 +183,9 @@ int columnsFor(int width)
 
 Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
 {
-    auto kept = std::make_shared<LaneCards>();
+    std::shared_ptr<KitchenCardStore> store = inputs.cards ? inputs.cards : makeKitchenCardStore();
+    auto kept = std::shared_ptr<LaneCards>(new LaneCards{store->lanes.at(static_cast<std::size_t>(lane))},
+                                           [store](LaneCards* cards) { delete cards; });
     const bool fit = mode != CardMode::grid;
     const bool mayBump = bool(inputs.onBump);
     const auto orders = [laneOrders = inputs.laneOrders, lane]() -> const QList<orders::OrderModel>& {
@@ -84,12 +211,19 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
     const auto cardAt = [kept, orders, inputsOf](qsizetype index, int width) {
         const orders::OrderModel& order = orders()[index];
         KitchenTicketCard::Inputs wanted = inputsOf(order);
-        std::shared_ptr<const KitchenTicketCard>& card = kept->cards[order.id];
+        auto& known = kept->store.cards[order.id];
         // Laid out again only when what it shows, its width or the language changed: a poll that brings nothing new
         // and a second that passes lay out nothing.
-        if (!card || card->width() != width || card->inputs() != wanted || card->language() != languageCode())
-            card = std::make_shared<const KitchenTicketCard>(std::move(wanted), width);
-        return card;
+        const auto fits = [&](const std::shared_ptr<const KitchenTicketCard>& card) {
+            return card && card->width() == width && card->inputs() == wanted && card->language() == languageCode();
+        };
+        if (fits(known[1]))
+            std::swap(known[0], known[1]);
+        if (!fits(known[0])) {
+            known[1] = std::move(known[0]);
+            known[0] = std::make_shared<const KitchenTicketCard>(std::move(wanted), width);
+        }
+        return known[0];
     };
     const auto cardWidth = [place](int rowWidth) { return qFloor(place(QRectF{0, 0, double(rowWidth), 100}).width()); };
 
@@ -101,14 +235,19 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
                 const orders::OrderModel& order = orders()[index];
                 KitchenTicketCard::Inputs wanted = inputsOf(order);
                 const QString language = languageCode();
-                LaneCards::Known& known = kept->spoken[order.id];
+                LaneStore::Known& known = kept->store.spoken[order.id];
                 if (known.spoken.isEmpty() || known.inputs != wanted || known.language != language)
                     known = {wanted, language, KitchenTicketCard::spoken(wanted, language)};
                 return ItemList::Row{order.id, known.spoken};
             },
         .heightOf =
             [cardAt, cardWidth, mode](qsizetype index, int width) {
-                return cardAt(index, cardWidth(width))->height() + (mode == CardMode::grid ? laneGap : 12);
+                // A grid cell's card is as high as the cell whatever it shows: none is laid out to learn it.
+                if (mode == CardMode::grid)
+                    return gridCellHeight + laneGap;
+                // A list is also asked how high it would be at no width at all: a card no card is ever shown at
+                // would break its words at every letter.
+                return cardAt(index, std::max(cardWidth(width), narrowestCard))->height() + 12;
             },
         .paint =
             [kept, orders, cardAt, cardWidth, place, inputs](QPainter& painter, const QRectF& area, qsizetype index) {
@@ -122,7 +261,8 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
                 }();
                 const Urgency urgency = urgencyOf(elapsed, inputs.amberSeconds(), inputs.redSeconds());
                 kept->urgencies.insert(order.id, urgency);
-                card->paint(painter, place(area), elapsed, urgency, kept->scrolled.value(order.id), dirtyArea(painter));
+                paintCard(painter, kept->store, order.id, card, place(area), elapsed, urgency,
+                          kept->scrolled.value(order.id));
             },
         .onTapAt =
             [kept, orders, cardAt, cardWidth, place, inputs](qsizetype index, QPointF at, const QRectF& area) {
@@ -159,8 +299,7 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
         for (const orders::OrderModel& order : orders())
             shown.insert(order.id);
         const auto gone = [&](auto entry) { return !shown.contains(entry.key()); };
-        kept->spoken.removeIf(gone);
-        kept->cards.removeIf(gone);
+        kept->store.forgetAllBut(shown);
         kept->scrolled.removeIf(gone);
         kept->urgencies.removeIf(gone);
     });
@@ -183,8 +322,8 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
                 continue;
             }
             // A card not painted at this width yet is painted whole soon anyway.
-            const auto card = kept->cards.value(order.id);
-            if (!card || card->width() != cardWidth(area.width())) {
+            const auto card = kept->store.cardOf(order.id, cardWidth(area.width()));
+            if (!card) {
                 view->viewport()->update(area);
                 continue;
             }

@@ -4,6 +4,8 @@
 #include "runtime/task.h"
 #include "shared/kit/node.h"
 
+#include <memory>
+
 namespace vantrel::kitchen {
 
 /// The three lanes, in their order: new, preparing, ready.
@@ -12,6 +14,11 @@ struct LaneLook {
     Prop<Color> color;
 };
 const std::array<LaneLook, 3>& laneLooks();
+
+/// What the board keeps of its cards while its screen lives: laid out, painted and spoken, by lane. Only a cache: every
+/// entry is checked against what the card must show before it is used.
+struct KitchenCardStore;
+std::shared_ptr<KitchenCardStore> makeKitchenCardStore();
 
 /// What every part of the board reads.
 struct BoardInputs {
@@ -27,6 +34,8 @@ struct BoardInputs {
     /// Empty when the user may not move orders on.
     std::function<void(const orders::OrderModel&)> onBump;
     std::function<Task<>()> onRefresh;
+    /// Kept across a change of tab or layout; without it each lane keeps its own.
+    std::shared_ptr<KitchenCardStore> cards;
 };
 
 /// One lane as a grid of cards of a fixed height, or as a list of cards as tall as their content.

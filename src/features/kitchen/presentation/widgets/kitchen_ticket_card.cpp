@@ -454,14 +454,26 @@ QRectF KitchenTicketCard::timerArea(const QRectF& place, double scrolled) const
     return mirrored(timer_.translated(card.left(), card.top() - shift), card).intersected(card);
 }
 
+Decoration KitchenTicketCard::surfaceOf(Urgency urgency)
+{
+    Decoration surface = AppDecor::card();
+    surface.border = urgency == Urgency::late ? AppColors::danger.withAlpha(0.35) : AppColors::borderColor;
+    return surface;
+}
+
 void KitchenTicketCard::paint(QPainter& painter, const QRectF& place, qint64 elapsedSeconds, Urgency urgency,
                               double scrolled, const QRectF& dirty) const
 {
+    paintShadow(painter, QRectF{place.topLeft(), QSizeF(width_, height_)}, surfaceOf(urgency));
+    paintStill(painter, place, urgency, scrolled, dirty);
+    paintClock(painter, place, elapsedSeconds, urgency, scrolled);
+}
+
+void KitchenTicketCard::paintStill(QPainter& painter, const QRectF& place, Urgency urgency, double scrolled,
+                                   const QRectF& dirty) const
+{
     const QRectF card{place.topLeft(), QSizeF(width_, height_)};
-    Decoration surface = AppDecor::card();
-    surface.border = urgency == Urgency::late ? AppColors::danger.withAlpha(0.35) : AppColors::borderColor;
-    paintShadow(painter, card, surface);
-    paintDecoration(painter, card, surface);
+    paintDecoration(painter, card, surfaceOf(urgency));
 
     const double shift = std::clamp(scrolled, 0.0, overflow());
     const QPointF offset{card.left(), card.top() - shift};
@@ -470,11 +482,27 @@ void KitchenTicketCard::paint(QPainter& painter, const QRectF& place, qint64 ela
         painter.setClipRect(contentArea().translated(card.topLeft()), Qt::IntersectClip);
     for (const Piece& piece : pieces_)
         paintPiece(painter, piece, card, offset, dirty);
+    painter.restore();
+
+    if (inputs_.hasAction && (dirty.isEmpty() || dirty.intersects(button_.translated(card.topLeft()))))
+        paintButton(painter, card);
+}
+
+void KitchenTicketCard::paintClock(QPainter& painter, const QRectF& place, qint64 elapsedSeconds, Urgency urgency,
+                                   double scrolled) const
+{
+    const QRectF card{place.topLeft(), QSizeF(width_, height_)};
+    const double shift = std::clamp(scrolled, 0.0, overflow());
+    const QPointF offset{card.left(), card.top() - shift};
+    painter.save();
+    if (!inputs_.fitContent)
+        painter.setClipRect(contentArea().translated(card.topLeft()), Qt::IntersectClip);
     paintTimer(painter, card, offset, elapsedSeconds, urgency);
     painter.restore();
 
     if (overflow() > 0) {
-        // A long order fades out where it is cut, and a mark says that a tap shows the rest.
+        // A long order fades out where it is cut, and a mark says that a tap shows the rest. It lies over the clock
+        // of a card whose content is cut short.
         const QRectF content = contentArea().translated(card.topLeft());
         const bool atEnd = shift >= overflow();
         const QRectF fade{content.left(), content.bottom() - 28, content.width(), 28};
@@ -488,8 +516,6 @@ void KitchenTicketCard::paint(QPainter& painter, const QRectF& place, qint64 ela
         paintIcon(painter, mirrored(mark, card), atEnd ? Icons::expandLess : Icons::expandMore, 22_sp,
                   AppColors::secondaryText);
     }
-    if (inputs_.hasAction && (dirty.isEmpty() || dirty.intersects(button_.translated(card.topLeft()))))
-        paintButton(painter, card);
 }
 
 void KitchenTicketCard::paintPiece(QPainter& painter, const Piece& piece, const QRectF& card, QPointF offset,
@@ -519,7 +545,10 @@ void KitchenTicketCard::paintTimer(QPainter& painter, const QRectF& card, QPoint
 {
     const Metrics metrics = metricsOf(compact_);
     const UrgencyLook look = lookOf(urgency);
-    const TextBlock time{waitingTimeText(elapsedSeconds), timerStyle(metrics)};
+    TextBlock wanted{waitingTimeText(elapsedSeconds), timerStyle(metrics)};
+    if (!clock_ || !clock_->looksLike(wanted))
+        clock_ = std::move(wanted);
+    const TextBlock& time = *clock_;
     const double icon = metrics.timerIcon.px();
     // In a narrow card the time gives up size rather than leave the pill.
     const double width =

@@ -69,6 +69,14 @@ public:
     /// it is given.
     void paint(QPainter& painter, const QRectF& place, qint64 elapsedSeconds, Urgency urgency, double scrolled = 0,
                const QRectF& dirty = {}) const;
+    /// `paint` in two halves, for a card kept as a picture: all that stays while the clock runs, without the shadow
+    /// around the card; and the clock with what lies over it, the fade of a cut content, painted over that.
+    void paintStill(QPainter& painter, const QRectF& place, Urgency urgency, double scrolled = 0,
+                    const QRectF& dirty = {}) const;
+    void paintClock(QPainter& painter, const QRectF& place, qint64 elapsedSeconds, Urgency urgency,
+                    double scrolled = 0) const;
+    /// The look of the card's surface, its shadow included.
+    static Decoration surfaceOf(Urgency urgency);
 
     /// What a screen reader says of the card: all that it shows but the clock.
     static QString spoken(const Inputs& inputs, const QString& language);
@@ -113,6 +121,8 @@ private:
     /// The timer's slot: the pill stands at its end and grows toward its start.
     QRectF timer_;
     QRectF button_;
+    /// The clock's text as last painted, laid out: a paint within the same second shapes nothing.
+    mutable std::optional<TextBlock> clock_;
 };
 
 } // namespace vantrel::kitchen
