@@ -82,6 +82,114 @@ QPixmap keptShadow(QSize size, double pixelRatio, const ShadowRings& rings)
     return shadow;
 }
 
+/// A rounded box of solid colours, for painting in bands.
+struct BoxLook {
+    QColor fill;
+    QColor ring;
+    double ringWidth = 0;
+    double radius = 0;
+    Sides corners = Sides::all;
+};
+
+/// `top` over the opaque `bottom`, as Qt blends them.
+QColor laidOver(const QColor& top, const QColor& bottom)
+{
+    const int alpha = top.alpha();
+    const auto channel = [alpha](int over, int under) { return (over * alpha + under * (255 - alpha) + 127) / 255; };
+    return QColor{channel(top.red(), bottom.red()), channel(top.green(), bottom.green()),
+                  channel(top.blue(), bottom.blue())};
+}
+
+bool onWholePixels(const QRectF& area)
+{
+    const auto whole = [](double value) { return value == std::round(value); };
+    return whole(area.left()) && whole(area.top()) && whole(area.right()) && whole(area.bottom());
+}
+
+/// The band of `area` from `top`, `height` high, rounded at its top or its bottom as the box's corners say.
+QPainterPath capPath(const QRectF& area, double top, double height, double radius, bool atTop, bool rounded)
+{
+    const QRectF band{area.left(), top, area.width(), height};
+    QPainterPath path;
+    if (!rounded || radius <= 0) {
+        path.addRect(band);
+        return path;
+    }
+    // The same quarter circles as a whole rounded rectangle has, so that the corners come out alike.
+    const double side = 2 * radius;
+    if (atTop) {
+        path.moveTo(band.bottomLeft());
+        path.arcTo(QRectF{band.left(), band.top(), side, side}, 180, -90);
+        path.arcTo(QRectF{band.right() - side, band.top(), side, side}, 90, -90);
+        path.lineTo(band.bottomRight());
+    } else {
+        path.moveTo(band.topRight());
+        path.arcTo(QRectF{band.right() - side, band.bottom() - side, side, side}, 0, -90);
+        path.arcTo(QRectF{band.left(), band.bottom() - side, side, side}, 270, -90);
+        path.lineTo(band.topLeft());
+    }
+    path.closeSubpath();
+    return path;
+}
+
+/// A large box painted as its two rounded ends and, between them, plain rectangles of opaque colour. A rounded
+/// outline as high as a card costs its whole height in the rasteriser, and a translucent one goes through Qt's
+/// thread pool, whose hand-offs a busy or one-core till pays for on every paint. False, having painted nothing,
+/// where the bands would not give the same picture: off whole pixels, turned or scaled, or not opaque.
+bool paintBoxInBands(QPainter& painter, const QRectF& area, BoxLook look)
+{
+    if (look.fill.alpha() != 255 || painter.deviceTransform().type() > QTransform::TxTranslate)
+        return false;
+    const bool hasRing = look.ring.alpha() > 0 && look.ringWidth > 0;
+    if (hasRing && look.ring.alpha() < 255)
+        look.ring = laidOver(look.ring, look.fill);
+    const double radius = std::clamp(look.radius, 0.0, std::min(area.width(), area.height()) / 2);
+    const double end = std::ceil(std::max(radius, hasRing ? look.ringWidth : 0.0));
+    const QRectF device = painter.deviceTransform().mapRect(area);
+    // Small boxes gain nothing.
+    if (area.height() < 2 * end + 48 || area.width() < 2 * end + 1 || !onWholePixels(device))
+        return false;
+
+    const bool topRounded = look.corners == Sides::all || look.corners == Sides::top;
+    const bool bottomRounded = look.corners == Sides::all || look.corners == Sides::bottom;
+    const bool sidesRounded = look.corners == Sides::start || look.corners == Sides::end;
+    if (sidesRounded)
+        return false;
+
+    const double middleTop = area.top() + end;
+    const double middleBottom = area.bottom() - end;
+    const auto ends = [&](const QRectF& box, double boxRadius) {
+        QPainterPath path = capPath(box, box.top(), middleTop - box.top(), boxRadius, true, topRounded);
+        path.addPath(capPath(box, middleBottom, box.bottom() - middleBottom, boxRadius, false, bottomRounded));
+        return path;
+    };
+    painter.fillPath(ends(area, radius), look.fill);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(QRectF{area.left(), middleTop, area.width(), middleBottom - middleTop}, look.fill);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!hasRing)
+        return true;
+
+    const QRectF inner = grown(area, -look.ringWidth);
+    const double innerRadius =
+        std::clamp(radius - look.ringWidth, 0.0, std::max(std::min(inner.width(), inner.height()) / 2, 0.0));
+    QPainterPath ring = ends(area, radius);
+    if (!inner.isEmpty()) {
+        // The inner ends meet the middle on the same lines as the outer ones, so between the two only the ring is left.
+        const QRectF innerBox{inner.left(), inner.top(), inner.width(), inner.height()};
+        QPainterPath hole =
+            capPath(innerBox, innerBox.top(), middleTop - innerBox.top(), innerRadius, true, topRounded);
+        hole.addPath(
+            capPath(innerBox, middleBottom, innerBox.bottom() - middleBottom, innerRadius, false, bottomRounded));
+        ring.addPath(hole);
+    }
+    painter.fillPath(ring, look.ring);
+    const double middle = middleBottom - middleTop;
+    painter.fillRect(QRectF{area.left(), middleTop, look.ringWidth, middle}, look.ring);
+    painter.fillRect(QRectF{area.right() - look.ringWidth, middleTop, look.ringWidth, middle}, look.ring);
+    return true;
+}
+
 } // namespace
 
 QPainterPath roundedPath(const QRectF& area, double radius, Sides corners)
@@ -102,15 +210,29 @@ void paintDecoration(QPainter& painter, const QRectF& area, const Decoration& de
 {
     const double radius = decoration.radius().px();
     painter.setRenderHint(QPainter::Antialiasing);
-    if (const QBrush fill = fillOf(area, decoration); fill.color().alpha() > 0) {
+    const QBrush fill = fillOf(area, decoration);
+    const QColor border = decoration.border().resolve();
+    const double width = decoration.borderWidth().px();
+    const bool ring = border.alpha() > 0 && width > 0 && decoration.borderSides == Sides::all;
+    if (radius > 0 && fill.style() == Qt::SolidPattern &&
+        paintBoxInBands(painter, area,
+                        {.fill = fill.color(),
+                         .ring = ring ? border : QColor{Qt::transparent},
+                         .ringWidth = width,
+                         .radius = radius,
+                         .corners = decoration.corners})) {
+        if (border.alpha() > 0 && width > 0 && !ring)
+            painter.fillRect(edgeOf(area, decoration.borderSides, width), border);
+        return;
+    }
+
+    if (fill.color().alpha() > 0) {
         if (radius > 0)
             painter.fillPath(roundedPath(area, radius, decoration.corners), fill);
         else
             painter.fillRect(area, fill);
     }
 
-    const QColor border = decoration.border().resolve();
-    const double width = decoration.borderWidth().px();
     if (border.alpha() == 0 || width <= 0)
         return;
     if (decoration.borderSides != Sides::all) {
@@ -118,9 +240,9 @@ void paintDecoration(QPainter& painter, const QRectF& area, const Decoration& de
         return;
     }
     // Filled, not stroked: a thin stroke is uneven round the corners.
-    QPainterPath ring = roundedPath(area, radius, decoration.corners);
-    ring.addPath(roundedPath(grown(area, -width), radius - width, decoration.corners));
-    painter.fillPath(ring, border);
+    QPainterPath outline = roundedPath(area, radius, decoration.corners);
+    outline.addPath(roundedPath(grown(area, -width), radius - width, decoration.corners));
+    painter.fillPath(outline, border);
 }
 
 void paintShadow(QPainter& painter, const QRectF& area, const Decoration& decoration)
