@@ -42,24 +42,24 @@ TEST_F(Kit, ALargeShadowHasTheCornersAndSidesOfASmallOne)
     EXPECT_EQ(qAlpha(large.pixel(large.width() / 2, large.height() / 2)), 0) << "nothing is painted under the box";
 }
 
-/// A box painted on white at (10, 10).
-QImage boxOf(QSizeF size, const Decoration& decoration)
+/// A box painted on white at (10, 10), or a fraction of a pixel beyond.
+QImage boxOf(QSizeF size, const Decoration& decoration, QPointF offset = {})
 {
     QImage picture{(size + QSizeF{20, 20}).toSize(), QImage::Format_ARGB32_Premultiplied};
     picture.fill(Qt::white);
     QPainter painter{&picture};
-    paintDecoration(painter, QRectF{QPointF{10, 10}, size}, decoration);
+    paintDecoration(painter, QRectF{QPointF{10, 10} + offset, size}, decoration);
     return picture;
 }
 
 /// The same box as one rounded outline of its fill, and one of its border over it.
-QImage outlineOf(QSizeF size, const Decoration& decoration)
+QImage outlineOf(QSizeF size, const Decoration& decoration, QPointF offset = {})
 {
     QImage picture{(size + QSizeF{20, 20}).toSize(), QImage::Format_ARGB32_Premultiplied};
     picture.fill(Qt::white);
     QPainter painter{&picture};
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF area{QPointF{10, 10}, size};
+    const QRectF area{QPointF{10, 10} + offset, size};
     const double radius = decoration.radius().px();
     const double width = decoration.borderWidth().px();
     painter.fillPath(roundedPath(area, radius, decoration.corners), decoration.fill().resolve());
@@ -114,6 +114,23 @@ TEST_F(Kit, ALargeRoundedBoxLooksAsItsOutline)
         const QPoint side{10, centre.y()};
         EXPECT_LE(largestDifference(painted.copy(QRect{side, QSize{1, 1}}), expected.copy(QRect{side, QSize{1, 1}})), 1)
             << box.name;
+    }
+}
+
+TEST_F(Kit, ASmallRoundedBoxLooksAsItsOutlineEachTimeAndWithinAPixel)
+{
+    const Color sand{0xFFF6ECE0};
+    const Decoration pill{.fill = sand, .border = Color{0x99B26500}, .borderWidth = 1.5, .radius = fullyRounded};
+    const Decoration dot{.fill = Color{0xFF2E7D32}, .radius = fullyRounded};
+    const Decoration ring{.border = Color{0xFFC62828}, .radius = 10};
+    for (const QPointF offset : {QPointF{}, QPointF{0.3, 0.5}, QPointF{0.75, 0}}) {
+        for (const auto& [size, decoration] :
+             {std::pair{QSizeF{60.7, 24}, pill}, std::pair{QSizeF{8, 8}, dot}, std::pair{QSizeF{70, 24}, ring}}) {
+            const QImage expected = outlineOf(size, decoration, offset);
+            // The second is laid down from the first's picture.
+            EXPECT_LE(largestDifference(boxOf(size, decoration, offset), expected), 1) << size.width();
+            EXPECT_LE(largestDifference(boxOf(size, decoration, offset), expected), 1) << size.width();
+        }
     }
 }
 

@@ -206,6 +206,91 @@ QPainterPath roundedPath(const QRectF& area, double radius, Sides corners)
     return path.united(squared);
 }
 
+namespace {
+
+/// Fill, then a border ring over it, each as one rounded outline.
+void paintOutlines(QPainter& painter, const QRectF& area, const QBrush& fill, const QColor& ring, double ringWidth,
+                   double radius, Sides corners)
+{
+    if (fill.style() != Qt::NoBrush && (fill.color().alpha() > 0 || fill.style() != Qt::SolidPattern))
+        painter.fillPath(roundedPath(area, radius, corners), fill);
+    if (ring.alpha() == 0 || ringWidth <= 0)
+        return;
+    // Filled, not stroked: a thin stroke is uneven round the corners.
+    QPainterPath outline = roundedPath(area, radius, corners);
+    outline.addPath(roundedPath(grown(area, -ringWidth), radius - ringWidth, corners));
+    painter.fillPath(outline, ring);
+}
+
+/// A small rounded box as painted once, at its place within a pixel.
+struct SmallBox {
+    double width = 0;
+    double height = 0;
+    double offsetX = 0;
+    double offsetY = 0;
+    QRgb fill = 0;
+    QRgb ring = 0;
+    double ringWidth = 0;
+    double radius = 0;
+    Sides corners = Sides::all;
+    bool rightToLeft = false;
+
+    bool operator==(const SmallBox&) const = default;
+};
+
+size_t qHash(const SmallBox& box, size_t seed = 0)
+{
+    return qHashMulti(seed, box.width, box.height, box.offsetX, box.offsetY, box.fill, box.ring, box.ringWidth,
+                      box.radius, static_cast<int>(box.corners), box.rightToLeft);
+}
+
+/// In pixels, and in pictures kept.
+constexpr double largestKeptBox = 3'000;
+constexpr qsizetype keptBoxes = 300;
+
+/// Small boxes are many (pills, dots, switches, chips, buttons), and each outline costs the rasteriser far more to set
+/// up than its few pixels: a box is painted once into a picture at the same place within a pixel, which then lays
+/// down the same pixels wherever the box comes again. False, having painted nothing, for a large box, a turned or
+/// scaled painter, a see-through one or a gradient.
+bool paintKeptBox(QPainter& painter, const QRectF& area, const QBrush& fill, const QColor& ring, double ringWidth,
+                  double radius, Sides corners)
+{
+    if (fill.style() != Qt::SolidPattern || area.width() * area.height() > largestKeptBox || area.isEmpty() ||
+        painter.deviceTransform().type() > QTransform::TxTranslate || painter.opacity() < 1 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QPointF corner = painter.deviceTransform().map(area.topLeft());
+    const SmallBox box{.width = area.width(),
+                       .height = area.height(),
+                       .offsetX = corner.x() - std::floor(corner.x()),
+                       .offsetY = corner.y() - std::floor(corner.y()),
+                       .fill = fill.color().rgba(),
+                       .ring = ringWidth > 0 ? ring.rgba() : 0,
+                       .ringWidth = ringWidth,
+                       .radius = radius,
+                       .corners = corners,
+                       .rightToLeft = Look::current().isArabic()};
+    static QHash<SmallBox, QImage> kept;
+    auto found = kept.constFind(box);
+    if (found == kept.cend()) {
+        if (kept.size() >= keptBoxes)
+            kept.clear();
+        QImage picture{static_cast<int>(std::ceil(box.offsetX + box.width)),
+                       static_cast<int>(std::ceil(box.offsetY + box.height)), QImage::Format_ARGB32_Premultiplied};
+        picture.fill(Qt::transparent);
+        QPainter onPicture{&picture};
+        onPicture.setRenderHint(QPainter::Antialiasing);
+        paintOutlines(onPicture, {box.offsetX, box.offsetY, box.width, box.height}, fill, ring, ringWidth, radius,
+                      corners);
+        onPicture.end();
+        found = kept.insert(box, picture);
+    }
+    painter.drawImage(area.topLeft() - QPointF{box.offsetX, box.offsetY}, *found);
+    return true;
+}
+
+} // namespace
+
 void paintDecoration(QPainter& painter, const QRectF& area, const Decoration& decoration)
 {
     const double radius = decoration.radius().px();
@@ -214,35 +299,31 @@ void paintDecoration(QPainter& painter, const QRectF& area, const Decoration& de
     const QColor border = decoration.border().resolve();
     const double width = decoration.borderWidth().px();
     const bool ring = border.alpha() > 0 && width > 0 && decoration.borderSides == Sides::all;
-    if (radius > 0 && fill.style() == Qt::SolidPattern &&
-        paintBoxInBands(painter, area,
-                        {.fill = fill.color(),
-                         .ring = ring ? border : QColor{Qt::transparent},
-                         .ringWidth = width,
-                         .radius = radius,
-                         .corners = decoration.corners})) {
+    const QColor ringColor = ring ? border : QColor{Qt::transparent};
+    const bool anything = fill.color().alpha() > 0 || fill.style() != Qt::SolidPattern || ring;
+    if (radius > 0 && anything &&
+        (paintKeptBox(painter, area, fill, ringColor, ring ? width : 0, radius, decoration.corners) ||
+         (fill.style() == Qt::SolidPattern && paintBoxInBands(painter, area,
+                                                              {.fill = fill.color(),
+                                                               .ring = ringColor,
+                                                               .ringWidth = width,
+                                                               .radius = radius,
+                                                               .corners = decoration.corners})))) {
         if (border.alpha() > 0 && width > 0 && !ring)
             painter.fillRect(edgeOf(area, decoration.borderSides, width), border);
         return;
     }
 
-    if (fill.color().alpha() > 0) {
-        if (radius > 0)
-            painter.fillPath(roundedPath(area, radius, decoration.corners), fill);
-        else
+    if (radius > 0) {
+        paintOutlines(painter, area, fill, ringColor, width, radius, decoration.corners);
+    } else {
+        if (fill.color().alpha() > 0)
             painter.fillRect(area, fill);
+        if (ring)
+            paintOutlines(painter, area, Qt::NoBrush, border, width, radius, decoration.corners);
     }
-
-    if (border.alpha() == 0 || width <= 0)
-        return;
-    if (decoration.borderSides != Sides::all) {
+    if (border.alpha() > 0 && width > 0 && !ring)
         painter.fillRect(edgeOf(area, decoration.borderSides, width), border);
-        return;
-    }
-    // Filled, not stroked: a thin stroke is uneven round the corners.
-    QPainterPath outline = roundedPath(area, radius, decoration.corners);
-    outline.addPath(roundedPath(grown(area, -width), radius - width, decoration.corners));
-    painter.fillPath(outline, border);
 }
 
 void paintShadow(QPainter& painter, const QRectF& area, const Decoration& decoration)
