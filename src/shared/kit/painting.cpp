@@ -270,7 +270,8 @@ bool paintKeptBox(QPainter& painter, const QRectF& area, const QBrush& fill, con
                        .radius = radius,
                        .corners = corners,
                        .rightToLeft = Look::current().isArabic()};
-    static QHash<SmallBox, QImage> kept;
+    // Per thread, as a picture may also be painted away from the window.
+    thread_local QHash<SmallBox, QImage> kept;
     auto found = kept.constFind(box);
     if (found == kept.cend()) {
         if (kept.size() >= keptBoxes)
