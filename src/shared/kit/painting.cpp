@@ -132,64 +132,6 @@ QPainterPath capPath(const QRectF& area, double top, double height, double radiu
     return path;
 }
 
-/// A large box painted as its two rounded ends and, between them, plain rectangles of opaque colour. A rounded
-/// outline as high as a card costs its whole height in the rasteriser, and a translucent one goes through Qt's
-/// thread pool, whose hand-offs a busy or one-core till pays for on every paint. False, having painted nothing,
-/// where the bands would not give the same picture: off whole pixels, turned or scaled, or not opaque.
-bool paintBoxInBands(QPainter& painter, const QRectF& area, BoxLook look)
-{
-    if (look.fill.alpha() != 255 || painter.deviceTransform().type() > QTransform::TxTranslate)
-        return false;
-    const bool hasRing = look.ring.alpha() > 0 && look.ringWidth > 0;
-    if (hasRing && look.ring.alpha() < 255)
-        look.ring = laidOver(look.ring, look.fill);
-    const double radius = std::clamp(look.radius, 0.0, std::min(area.width(), area.height()) / 2);
-    const double end = std::ceil(std::max(radius, hasRing ? look.ringWidth : 0.0));
-    const QRectF device = painter.deviceTransform().mapRect(area);
-    // Small boxes gain nothing.
-    if (area.height() < 2 * end + 48 || area.width() < 2 * end + 1 || !onWholePixels(device))
-        return false;
-
-    const bool topRounded = look.corners == Sides::all || look.corners == Sides::top;
-    const bool bottomRounded = look.corners == Sides::all || look.corners == Sides::bottom;
-    const bool sidesRounded = look.corners == Sides::start || look.corners == Sides::end;
-    if (sidesRounded)
-        return false;
-
-    const double middleTop = area.top() + end;
-    const double middleBottom = area.bottom() - end;
-    const auto ends = [&](const QRectF& box, double boxRadius) {
-        QPainterPath path = capPath(box, box.top(), middleTop - box.top(), boxRadius, true, topRounded);
-        path.addPath(capPath(box, middleBottom, box.bottom() - middleBottom, boxRadius, false, bottomRounded));
-        return path;
-    };
-    painter.fillPath(ends(area, radius), look.fill);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(QRectF{area.left(), middleTop, area.width(), middleBottom - middleTop}, look.fill);
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (!hasRing)
-        return true;
-
-    const QRectF inner = grown(area, -look.ringWidth);
-    const double innerRadius =
-        std::clamp(radius - look.ringWidth, 0.0, std::max(std::min(inner.width(), inner.height()) / 2, 0.0));
-    QPainterPath ring = ends(area, radius);
-    if (!inner.isEmpty()) {
-        // The inner ends meet the middle on the same lines as the outer ones, so between the two only the ring is left.
-        const QRectF innerBox{inner.left(), inner.top(), inner.width(), inner.height()};
-        QPainterPath hole =
-            capPath(innerBox, innerBox.top(), middleTop - innerBox.top(), innerRadius, true, topRounded);
-        hole.addPath(
-            capPath(innerBox, middleBottom, innerBox.bottom() - middleBottom, innerRadius, false, bottomRounded));
-        ring.addPath(hole);
-    }
-    painter.fillPath(ring, look.ring);
-    const double middle = middleBottom - middleTop;
-    painter.fillRect(QRectF{area.left(), middleTop, look.ringWidth, middle}, look.ring);
-    painter.fillRect(QRectF{area.right() - look.ringWidth, middleTop, look.ringWidth, middle}, look.ring);
-    return true;
-}
-
 } // namespace
 
 QPainterPath roundedPath(const QRectF& area, double radius, Sides corners)
@@ -247,6 +189,30 @@ size_t qHash(const SmallBox& box, size_t seed = 0)
 /// In pixels, and in pictures kept.
 constexpr double largestKeptBox = 3'000;
 constexpr qsizetype keptBoxes = 300;
+/// In pixels: the ends of a box as wide as a card are kept, those of a sheet across the window are not.
+constexpr double largestKeptEnds = 20'000;
+
+/// The box as its outlines paint it, at its place within a pixel, painted once.
+const QImage& keptPicture(const SmallBox& box)
+{
+    // Per thread, as a picture may also be painted away from the window.
+    thread_local QHash<SmallBox, QImage> kept;
+    auto found = kept.constFind(box);
+    if (found == kept.cend()) {
+        if (kept.size() >= keptBoxes)
+            kept.clear();
+        QImage picture{static_cast<int>(std::ceil(box.offsetX + box.width)),
+                       static_cast<int>(std::ceil(box.offsetY + box.height)), QImage::Format_ARGB32_Premultiplied};
+        picture.fill(Qt::transparent);
+        QPainter onPicture{&picture};
+        onPicture.setRenderHint(QPainter::Antialiasing);
+        paintOutlines(onPicture, {box.offsetX, box.offsetY, box.width, box.height}, QColor::fromRgba(box.fill),
+                      QColor::fromRgba(box.ring), box.ringWidth, box.radius, box.corners);
+        onPicture.end();
+        found = kept.insert(box, picture);
+    }
+    return *found;
+}
 
 /// Small boxes are many (pills, dots, switches, chips, buttons), and each outline costs the rasteriser far more to set
 /// up than its few pixels: a box is painted once into a picture at the same place within a pixel, which then lays
@@ -270,23 +236,90 @@ bool paintKeptBox(QPainter& painter, const QRectF& area, const QBrush& fill, con
                        .radius = radius,
                        .corners = corners,
                        .rightToLeft = Look::current().isArabic()};
-    // Per thread, as a picture may also be painted away from the window.
-    thread_local QHash<SmallBox, QImage> kept;
-    auto found = kept.constFind(box);
-    if (found == kept.cend()) {
-        if (kept.size() >= keptBoxes)
-            kept.clear();
-        QImage picture{static_cast<int>(std::ceil(box.offsetX + box.width)),
-                       static_cast<int>(std::ceil(box.offsetY + box.height)), QImage::Format_ARGB32_Premultiplied};
-        picture.fill(Qt::transparent);
-        QPainter onPicture{&picture};
-        onPicture.setRenderHint(QPainter::Antialiasing);
-        paintOutlines(onPicture, {box.offsetX, box.offsetY, box.width, box.height}, fill, ring, ringWidth, radius,
-                      corners);
-        onPicture.end();
-        found = kept.insert(box, picture);
+    painter.drawImage(area.topLeft() - QPointF{box.offsetX, box.offsetY}, keptPicture(box));
+    return true;
+}
+
+/// A large box painted as its two rounded ends and, between them, plain rectangles of opaque colour. A rounded
+/// outline as high as a card costs its whole height in the rasteriser, and a translucent one goes through Qt's
+/// thread pool, whose hand-offs a busy or one-core till pays for on every paint. False, having painted nothing,
+/// where the bands would not give the same picture: off whole pixels, turned or scaled, or not opaque.
+bool paintBoxInBands(QPainter& painter, const QRectF& area, BoxLook look)
+{
+    if (look.fill.alpha() != 255 || painter.deviceTransform().type() > QTransform::TxTranslate)
+        return false;
+    const bool hasRing = look.ring.alpha() > 0 && look.ringWidth > 0;
+    if (hasRing && look.ring.alpha() < 255)
+        look.ring = laidOver(look.ring, look.fill);
+    const double radius = std::clamp(look.radius, 0.0, std::min(area.width(), area.height()) / 2);
+    const double end = std::ceil(std::max(radius, hasRing ? look.ringWidth : 0.0));
+    const QRectF device = painter.deviceTransform().mapRect(area);
+    // Small boxes gain nothing.
+    if (area.height() < 2 * end + 48 || area.width() < 2 * end + 1 || !onWholePixels(device))
+        return false;
+
+    const bool topRounded = look.corners == Sides::all || look.corners == Sides::top;
+    const bool bottomRounded = look.corners == Sides::all || look.corners == Sides::bottom;
+    const bool sidesRounded = look.corners == Sides::start || look.corners == Sides::end;
+    if (sidesRounded)
+        return false;
+
+    const double middleTop = area.top() + end;
+    const double middleBottom = area.bottom() - end;
+    const auto ends = [&](const QRectF& box, double boxRadius) {
+        QPainterPath path = capPath(box, box.top(), middleTop - box.top(), boxRadius, true, topRounded);
+        path.addPath(capPath(box, middleBottom, box.bottom() - middleBottom, boxRadius, false, bottomRounded));
+        return path;
+    };
+    // The ends are those of a box one pixel higher than both: kept, they are two copies.
+    if (const QImage* picture = area.width() * (2 * end + 1) <= largestKeptEnds
+                                    ? &keptPicture({.width = area.width(),
+                                                    .height = 2 * end + 1,
+                                                    .fill = look.fill.rgba(),
+                                                    .ring = hasRing ? look.ring.rgba() : 0,
+                                                    .ringWidth = hasRing ? look.ringWidth : 0,
+                                                    .radius = radius,
+                                                    .corners = look.corners,
+                                                    .rightToLeft = Look::current().isArabic()})
+                                    : nullptr) {
+        painter.drawImage(QRectF{area.left(), area.top(), area.width(), end}, *picture,
+                          QRectF{0, 0, area.width(), end});
+        painter.drawImage(QRectF{area.left(), middleBottom, area.width(), end}, *picture,
+                          QRectF{0, end + 1, area.width(), end});
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.fillRect(QRectF{area.left(), middleTop, area.width(), middleBottom - middleTop}, look.fill);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (hasRing) {
+            const double middle = middleBottom - middleTop;
+            painter.fillRect(QRectF{area.left(), middleTop, look.ringWidth, middle}, look.ring);
+            painter.fillRect(QRectF{area.right() - look.ringWidth, middleTop, look.ringWidth, middle}, look.ring);
+        }
+        return true;
     }
-    painter.drawImage(area.topLeft() - QPointF{box.offsetX, box.offsetY}, *found);
+    painter.fillPath(ends(area, radius), look.fill);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(QRectF{area.left(), middleTop, area.width(), middleBottom - middleTop}, look.fill);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!hasRing)
+        return true;
+
+    const QRectF inner = grown(area, -look.ringWidth);
+    const double innerRadius =
+        std::clamp(radius - look.ringWidth, 0.0, std::max(std::min(inner.width(), inner.height()) / 2, 0.0));
+    QPainterPath ring = ends(area, radius);
+    if (!inner.isEmpty()) {
+        // The inner ends meet the middle on the same lines as the outer ones, so between the two only the ring is left.
+        const QRectF innerBox{inner.left(), inner.top(), inner.width(), inner.height()};
+        QPainterPath hole =
+            capPath(innerBox, innerBox.top(), middleTop - innerBox.top(), innerRadius, true, topRounded);
+        hole.addPath(
+            capPath(innerBox, middleBottom, innerBox.bottom() - middleBottom, innerRadius, false, bottomRounded));
+        ring.addPath(hole);
+    }
+    painter.fillPath(ring, look.ring);
+    const double middle = middleBottom - middleTop;
+    painter.fillRect(QRectF{area.left(), middleTop, look.ringWidth, middle}, look.ring);
+    painter.fillRect(QRectF{area.right() - look.ringWidth, middleTop, look.ringWidth, middle}, look.ring);
     return true;
 }
 
