@@ -77,7 +77,7 @@ VANTREL_BENCH(floorPlan)
             drainPostedEvents();
         }));
     }
-    bench::report("tables_switch_ms", bench::percentile(times, 0.99), "ms", 8);
+    bench::report("tables_switch_ms", bench::percentile(times, 0.99), "ms", 4);
     till.closeWindow();
     till.stop();
 }

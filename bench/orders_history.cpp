@@ -81,31 +81,34 @@ double tablePage()
     }
     rootNavigatorKey->pop();
     settle();
-    return bench::percentile(times, 0.5);
+    return bench::percentile(times, 0.99);
 }
 
-/// The tenth page of 20 joining the phone's list, the nine before it already shown.
+/// Each page of 20 from the second to the thirtieth joining the phone's list, the ones before it already shown.
 double phonePage(TillWindow& running)
 {
-    for (int i = 0; i < 200; ++i)
+    constexpr int pages = 30;
+    for (int i = 0; i < pages * 20; ++i)
         running.office.call(sample::owner, "POST", "/dashboard/cashier/make-order", sample::cashSale());
     running.resize(phoneWindow);
     auto& history = sl.get<order_history::OrdersRepository>();
     history.setPageSize(20);
     rootNavigatorKey->pushNamed(Routes::orders);
     waitFor("ordersPhoneTab");
-    for (int page = 1; page <= 9; ++page) {
+    await(history.fetchOrders(1));
+    settle();
+    std::vector<double> times;
+    for (int page = 2; page <= pages; ++page) {
+        // From the answer to the painted list: the round trip to the stand-in back office, which pages through the
+        // whole day on each request, is the server's time and not the list's. The page joins only once it is in.
         await(history.fetchOrders(page));
+        times.push_back(bench::millisecondsOf([] { drainPostedEvents(); }));
         settle();
     }
-    // From the answer to the painted list: the round trip to the stand-in back office, which pages through the
-    // whole day on each request, is the server's time and not the list's. The page joins only once it is in.
-    await(history.fetchOrders(10));
-    const double joined = bench::millisecondsOf([] { drainPostedEvents(); });
     rootNavigatorKey->pop();
     running.resize(desktopWindow);
     settle();
-    return joined;
+    return bench::percentile(times, 0.99);
 }
 
 double detailsOpen()
@@ -128,9 +131,9 @@ double detailsOpen()
 VANTREL_BENCH(history)
 {
     auto running = till();
-    bench::report("history_page_ms", tablePage(), "ms", 8);
+    bench::report("history_page_ms", tablePage(), "ms", 4);
     bench::report("order_details_open_ms", detailsOpen(), "ms", 50);
-    bench::report("history_phone_page_ms", phonePage(*running), "ms", 8);
+    bench::report("history_phone_page_ms", phonePage(*running), "ms", 4);
 }
 
 } // namespace vantrel::test

@@ -52,7 +52,7 @@ VANTREL_BENCH(table_session)
         &window(), {.floorId = sample::groundFloor, .tableId = sample::phoneRoundTable, .tableNumber = "6"}));
     waitFor("sessionProducts");
     settle();
-    bench::report("round_tap_ms", bench::percentile(roundTaps(), 0.99), "ms", 8);
+    bench::report("round_tap_ms", bench::percentile(roundTaps(), 0.99), "ms", 4);
 }
 
 } // namespace vantrel::test

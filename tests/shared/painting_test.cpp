@@ -42,5 +42,97 @@ TEST_F(Kit, ALargeShadowHasTheCornersAndSidesOfASmallOne)
     EXPECT_EQ(qAlpha(large.pixel(large.width() / 2, large.height() / 2)), 0) << "nothing is painted under the box";
 }
 
+/// A box painted on white at (10, 10), or a fraction of a pixel beyond.
+QImage boxOf(QSizeF size, const Decoration& decoration, QPointF offset = {})
+{
+    QImage picture{(size + QSizeF{20, 20}).toSize(), QImage::Format_ARGB32_Premultiplied};
+    picture.fill(Qt::white);
+    QPainter painter{&picture};
+    paintDecoration(painter, QRectF{QPointF{10, 10} + offset, size}, decoration);
+    return picture;
+}
+
+/// The same box as one rounded outline of its fill, and one of its border over it.
+QImage outlineOf(QSizeF size, const Decoration& decoration, QPointF offset = {})
+{
+    QImage picture{(size + QSizeF{20, 20}).toSize(), QImage::Format_ARGB32_Premultiplied};
+    picture.fill(Qt::white);
+    QPainter painter{&picture};
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area{QPointF{10, 10} + offset, size};
+    const double radius = decoration.radius().px();
+    const double width = decoration.borderWidth().px();
+    painter.fillPath(roundedPath(area, radius, decoration.corners), decoration.fill().resolve());
+    QPainterPath ring = roundedPath(area, radius, decoration.corners);
+    ring.addPath(roundedPath(area.adjusted(width, width, -width, -width), radius - width, decoration.corners));
+    painter.fillPath(ring, decoration.border().resolve());
+    return picture;
+}
+
+int largestDifference(const QImage& one, const QImage& other)
+{
+    int largest = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            largest = std::max(
+                {largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+        }
+    }
+    return largest;
+}
+
+TEST_F(Kit, ALargeRoundedBoxLooksAsItsOutline)
+{
+    struct Case {
+        const char* name;
+        QSizeF size;
+        Decoration decoration;
+        // A translucent border is laid over the fill before it is painted: only its outer, half-covered pixels can
+        // differ, and by little.
+        int tolerance;
+    };
+    const Color sand{0xFFF6ECE0};
+    const Case cases[] = {
+        {"card", {192, 236}, {.fill = sand, .border = Color{0xFFE8EBED}, .radius = 16}, 1},
+        {"taken card", {192, 236}, {.fill = sand, .border = Color{0x99B26500}, .borderWidth = 1.5, .radius = 16}, 8},
+        {"pill", {60, 180}, {.fill = sand, .border = Color{0xFF1565C0}, .borderWidth = 2, .radius = fullyRounded}, 1},
+        // The outline of a box rounded at one end is a union of polygons, its curves flattened a little apart.
+        {"sheet", {300, 200}, {.fill = sand, .radius = 20, .corners = Sides::top}, 6},
+        {"thick", {120, 140}, {.fill = sand, .border = Color{0xFF101828}, .borderWidth = 12, .radius = 6}, 1},
+    };
+    for (const Case& box : cases) {
+        const QImage expected = outlineOf(box.size, box.decoration);
+        EXPECT_LE(largestDifference(boxOf(box.size, box.decoration), expected), box.tolerance) << box.name;
+        // The centre and the middle of a side are exactly the fill and the border laid over it.
+        const QImage painted = boxOf(box.size, box.decoration);
+        const QPoint centre{10 + int(box.size.width()) / 2, 10 + int(box.size.height()) / 2};
+        EXPECT_LE(
+            largestDifference(painted.copy(QRect{centre, QSize{1, 1}}), expected.copy(QRect{centre, QSize{1, 1}})), 1)
+            << box.name;
+        const QPoint side{10, centre.y()};
+        EXPECT_LE(largestDifference(painted.copy(QRect{side, QSize{1, 1}}), expected.copy(QRect{side, QSize{1, 1}})), 1)
+            << box.name;
+    }
+}
+
+TEST_F(Kit, ASmallRoundedBoxLooksAsItsOutlineEachTimeAndWithinAPixel)
+{
+    const Color sand{0xFFF6ECE0};
+    const Decoration pill{.fill = sand, .border = Color{0x99B26500}, .borderWidth = 1.5, .radius = fullyRounded};
+    const Decoration dot{.fill = Color{0xFF2E7D32}, .radius = fullyRounded};
+    const Decoration ring{.border = Color{0xFFC62828}, .radius = 10};
+    for (const QPointF offset : {QPointF{}, QPointF{0.3, 0.5}, QPointF{0.75, 0}}) {
+        for (const auto& [size, decoration] :
+             {std::pair{QSizeF{60.7, 24}, pill}, std::pair{QSizeF{8, 8}, dot}, std::pair{QSizeF{70, 24}, ring}}) {
+            const QImage expected = outlineOf(size, decoration, offset);
+            // The second is laid down from the first's picture.
+            EXPECT_LE(largestDifference(boxOf(size, decoration, offset), expected), 1) << size.width();
+            EXPECT_LE(largestDifference(boxOf(size, decoration, offset), expected), 1) << size.width();
+        }
+    }
+}
+
 } // namespace
 } // namespace vantrel::test

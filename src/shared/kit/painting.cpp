@@ -82,6 +82,56 @@ QPixmap keptShadow(QSize size, double pixelRatio, const ShadowRings& rings)
     return shadow;
 }
 
+/// A rounded box of solid colours, for painting in bands.
+struct BoxLook {
+    QColor fill;
+    QColor ring;
+    double ringWidth = 0;
+    double radius = 0;
+    Sides corners = Sides::all;
+};
+
+/// `top` over the opaque `bottom`, as Qt blends them.
+QColor laidOver(const QColor& top, const QColor& bottom)
+{
+    const int alpha = top.alpha();
+    const auto channel = [alpha](int over, int under) { return (over * alpha + under * (255 - alpha) + 127) / 255; };
+    return QColor{channel(top.red(), bottom.red()), channel(top.green(), bottom.green()),
+                  channel(top.blue(), bottom.blue())};
+}
+
+bool onWholePixels(const QRectF& area)
+{
+    const auto whole = [](double value) { return value == std::round(value); };
+    return whole(area.left()) && whole(area.top()) && whole(area.right()) && whole(area.bottom());
+}
+
+/// The band of `area` from `top`, `height` high, rounded at its top or its bottom as the box's corners say.
+QPainterPath capPath(const QRectF& area, double top, double height, double radius, bool atTop, bool rounded)
+{
+    const QRectF band{area.left(), top, area.width(), height};
+    QPainterPath path;
+    if (!rounded || radius <= 0) {
+        path.addRect(band);
+        return path;
+    }
+    // The same quarter circles as a whole rounded rectangle has, so that the corners come out alike.
+    const double side = 2 * radius;
+    if (atTop) {
+        path.moveTo(band.bottomLeft());
+        path.arcTo(QRectF{band.left(), band.top(), side, side}, 180, -90);
+        path.arcTo(QRectF{band.right() - side, band.top(), side, side}, 90, -90);
+        path.lineTo(band.bottomRight());
+    } else {
+        path.moveTo(band.topRight());
+        path.arcTo(QRectF{band.right() - side, band.bottom() - side, side, side}, 0, -90);
+        path.arcTo(QRectF{band.left(), band.bottom() - side, side, side}, 270, -90);
+        path.lineTo(band.topLeft());
+    }
+    path.closeSubpath();
+    return path;
+}
+
 } // namespace
 
 QPainterPath roundedPath(const QRectF& area, double radius, Sides corners)
@@ -98,29 +148,216 @@ QPainterPath roundedPath(const QRectF& area, double radius, Sides corners)
     return path.united(squared);
 }
 
+namespace {
+
+/// Fill, then a border ring over it, each as one rounded outline.
+void paintOutlines(QPainter& painter, const QRectF& area, const QBrush& fill, const QColor& ring, double ringWidth,
+                   double radius, Sides corners)
+{
+    if (fill.style() != Qt::NoBrush && (fill.color().alpha() > 0 || fill.style() != Qt::SolidPattern))
+        painter.fillPath(roundedPath(area, radius, corners), fill);
+    if (ring.alpha() == 0 || ringWidth <= 0)
+        return;
+    // Filled, not stroked: a thin stroke is uneven round the corners.
+    QPainterPath outline = roundedPath(area, radius, corners);
+    outline.addPath(roundedPath(grown(area, -ringWidth), radius - ringWidth, corners));
+    painter.fillPath(outline, ring);
+}
+
+/// A small rounded box as painted once, at its place within a pixel.
+struct SmallBox {
+    double width = 0;
+    double height = 0;
+    double offsetX = 0;
+    double offsetY = 0;
+    QRgb fill = 0;
+    QRgb ring = 0;
+    double ringWidth = 0;
+    double radius = 0;
+    Sides corners = Sides::all;
+    bool rightToLeft = false;
+
+    bool operator==(const SmallBox&) const = default;
+};
+
+size_t qHash(const SmallBox& box, size_t seed = 0)
+{
+    return qHashMulti(seed, box.width, box.height, box.offsetX, box.offsetY, box.fill, box.ring, box.ringWidth,
+                      box.radius, static_cast<int>(box.corners), box.rightToLeft);
+}
+
+/// In pixels, and in pictures kept.
+constexpr double largestKeptBox = 3'000;
+constexpr qsizetype keptBoxes = 300;
+/// In pixels: the ends of a box as wide as a card are kept, those of a sheet across the window are not.
+constexpr double largestKeptEnds = 20'000;
+
+/// The box as its outlines paint it, at its place within a pixel, painted once.
+const QImage& keptPicture(const SmallBox& box)
+{
+    // Per thread, as a picture may also be painted away from the window.
+    thread_local QHash<SmallBox, QImage> kept;
+    auto found = kept.constFind(box);
+    if (found == kept.cend()) {
+        if (kept.size() >= keptBoxes)
+            kept.clear();
+        QImage picture{static_cast<int>(std::ceil(box.offsetX + box.width)),
+                       static_cast<int>(std::ceil(box.offsetY + box.height)), QImage::Format_ARGB32_Premultiplied};
+        picture.fill(Qt::transparent);
+        QPainter onPicture{&picture};
+        onPicture.setRenderHint(QPainter::Antialiasing);
+        paintOutlines(onPicture, {box.offsetX, box.offsetY, box.width, box.height}, QColor::fromRgba(box.fill),
+                      QColor::fromRgba(box.ring), box.ringWidth, box.radius, box.corners);
+        onPicture.end();
+        found = kept.insert(box, picture);
+    }
+    return *found;
+}
+
+/// Small boxes are many (pills, dots, switches, chips, buttons), and each outline costs the rasteriser far more to set
+/// up than its few pixels: a box is painted once into a picture at the same place within a pixel, which then lays
+/// down the same pixels wherever the box comes again. False, having painted nothing, for a large box, a turned or
+/// scaled painter, a see-through one or a gradient.
+bool paintKeptBox(QPainter& painter, const QRectF& area, const QBrush& fill, const QColor& ring, double ringWidth,
+                  double radius, Sides corners)
+{
+    if (fill.style() != Qt::SolidPattern || area.width() * area.height() > largestKeptBox || area.isEmpty() ||
+        painter.deviceTransform().type() > QTransform::TxTranslate || painter.opacity() < 1 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QPointF corner = painter.deviceTransform().map(area.topLeft());
+    const SmallBox box{.width = area.width(),
+                       .height = area.height(),
+                       .offsetX = corner.x() - std::floor(corner.x()),
+                       .offsetY = corner.y() - std::floor(corner.y()),
+                       .fill = fill.color().rgba(),
+                       .ring = ringWidth > 0 ? ring.rgba() : 0,
+                       .ringWidth = ringWidth,
+                       .radius = radius,
+                       .corners = corners,
+                       .rightToLeft = Look::current().isArabic()};
+    painter.drawImage(area.topLeft() - QPointF{box.offsetX, box.offsetY}, keptPicture(box));
+    return true;
+}
+
+/// A large box painted as its two rounded ends and, between them, plain rectangles of opaque colour. A rounded
+/// outline as high as a card costs its whole height in the rasteriser, and a translucent one goes through Qt's
+/// thread pool, whose hand-offs a busy or one-core till pays for on every paint. False, having painted nothing,
+/// where the bands would not give the same picture: off whole pixels, turned or scaled, or not opaque.
+bool paintBoxInBands(QPainter& painter, const QRectF& area, BoxLook look)
+{
+    if (look.fill.alpha() != 255 || painter.deviceTransform().type() > QTransform::TxTranslate)
+        return false;
+    const bool hasRing = look.ring.alpha() > 0 && look.ringWidth > 0;
+    if (hasRing && look.ring.alpha() < 255)
+        look.ring = laidOver(look.ring, look.fill);
+    const double radius = std::clamp(look.radius, 0.0, std::min(area.width(), area.height()) / 2);
+    const double end = std::ceil(std::max(radius, hasRing ? look.ringWidth : 0.0));
+    const QRectF device = painter.deviceTransform().mapRect(area);
+    // Small boxes gain nothing.
+    if (area.height() < 2 * end + 48 || area.width() < 2 * end + 1 || !onWholePixels(device))
+        return false;
+
+    const bool topRounded = look.corners == Sides::all || look.corners == Sides::top;
+    const bool bottomRounded = look.corners == Sides::all || look.corners == Sides::bottom;
+    const bool sidesRounded = look.corners == Sides::start || look.corners == Sides::end;
+    if (sidesRounded)
+        return false;
+
+    const double middleTop = area.top() + end;
+    const double middleBottom = area.bottom() - end;
+    const auto ends = [&](const QRectF& box, double boxRadius) {
+        QPainterPath path = capPath(box, box.top(), middleTop - box.top(), boxRadius, true, topRounded);
+        path.addPath(capPath(box, middleBottom, box.bottom() - middleBottom, boxRadius, false, bottomRounded));
+        return path;
+    };
+    // The ends are those of a box one pixel higher than both: kept, they are two copies.
+    if (const QImage* picture = area.width() * (2 * end + 1) <= largestKeptEnds
+                                    ? &keptPicture({.width = area.width(),
+                                                    .height = 2 * end + 1,
+                                                    .fill = look.fill.rgba(),
+                                                    .ring = hasRing ? look.ring.rgba() : 0,
+                                                    .ringWidth = hasRing ? look.ringWidth : 0,
+                                                    .radius = radius,
+                                                    .corners = look.corners,
+                                                    .rightToLeft = Look::current().isArabic()})
+                                    : nullptr) {
+        painter.drawImage(QRectF{area.left(), area.top(), area.width(), end}, *picture,
+                          QRectF{0, 0, area.width(), end});
+        painter.drawImage(QRectF{area.left(), middleBottom, area.width(), end}, *picture,
+                          QRectF{0, end + 1, area.width(), end});
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.fillRect(QRectF{area.left(), middleTop, area.width(), middleBottom - middleTop}, look.fill);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (hasRing) {
+            const double middle = middleBottom - middleTop;
+            painter.fillRect(QRectF{area.left(), middleTop, look.ringWidth, middle}, look.ring);
+            painter.fillRect(QRectF{area.right() - look.ringWidth, middleTop, look.ringWidth, middle}, look.ring);
+        }
+        return true;
+    }
+    painter.fillPath(ends(area, radius), look.fill);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(QRectF{area.left(), middleTop, area.width(), middleBottom - middleTop}, look.fill);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!hasRing)
+        return true;
+
+    const QRectF inner = grown(area, -look.ringWidth);
+    const double innerRadius =
+        std::clamp(radius - look.ringWidth, 0.0, std::max(std::min(inner.width(), inner.height()) / 2, 0.0));
+    QPainterPath ring = ends(area, radius);
+    if (!inner.isEmpty()) {
+        // The inner ends meet the middle on the same lines as the outer ones, so between the two only the ring is left.
+        const QRectF innerBox{inner.left(), inner.top(), inner.width(), inner.height()};
+        QPainterPath hole =
+            capPath(innerBox, innerBox.top(), middleTop - innerBox.top(), innerRadius, true, topRounded);
+        hole.addPath(
+            capPath(innerBox, middleBottom, innerBox.bottom() - middleBottom, innerRadius, false, bottomRounded));
+        ring.addPath(hole);
+    }
+    painter.fillPath(ring, look.ring);
+    const double middle = middleBottom - middleTop;
+    painter.fillRect(QRectF{area.left(), middleTop, look.ringWidth, middle}, look.ring);
+    painter.fillRect(QRectF{area.right() - look.ringWidth, middleTop, look.ringWidth, middle}, look.ring);
+    return true;
+}
+
+} // namespace
+
 void paintDecoration(QPainter& painter, const QRectF& area, const Decoration& decoration)
 {
     const double radius = decoration.radius().px();
     painter.setRenderHint(QPainter::Antialiasing);
-    if (const QBrush fill = fillOf(area, decoration); fill.color().alpha() > 0) {
-        if (radius > 0)
-            painter.fillPath(roundedPath(area, radius, decoration.corners), fill);
-        else
-            painter.fillRect(area, fill);
-    }
-
+    const QBrush fill = fillOf(area, decoration);
     const QColor border = decoration.border().resolve();
     const double width = decoration.borderWidth().px();
-    if (border.alpha() == 0 || width <= 0)
-        return;
-    if (decoration.borderSides != Sides::all) {
-        painter.fillRect(edgeOf(area, decoration.borderSides, width), border);
+    const bool ring = border.alpha() > 0 && width > 0 && decoration.borderSides == Sides::all;
+    const QColor ringColor = ring ? border : QColor{Qt::transparent};
+    const bool anything = fill.color().alpha() > 0 || fill.style() != Qt::SolidPattern || ring;
+    if (radius > 0 && anything &&
+        (paintKeptBox(painter, area, fill, ringColor, ring ? width : 0, radius, decoration.corners) ||
+         (fill.style() == Qt::SolidPattern && paintBoxInBands(painter, area,
+                                                              {.fill = fill.color(),
+                                                               .ring = ringColor,
+                                                               .ringWidth = width,
+                                                               .radius = radius,
+                                                               .corners = decoration.corners})))) {
+        if (border.alpha() > 0 && width > 0 && !ring)
+            painter.fillRect(edgeOf(area, decoration.borderSides, width), border);
         return;
     }
-    // Filled, not stroked: a thin stroke is uneven round the corners.
-    QPainterPath ring = roundedPath(area, radius, decoration.corners);
-    ring.addPath(roundedPath(grown(area, -width), radius - width, decoration.corners));
-    painter.fillPath(ring, border);
+
+    if (radius > 0) {
+        paintOutlines(painter, area, fill, ringColor, width, radius, decoration.corners);
+    } else {
+        if (fill.color().alpha() > 0)
+            painter.fillRect(area, fill);
+        if (ring)
+            paintOutlines(painter, area, Qt::NoBrush, border, width, radius, decoration.corners);
+    }
+    if (border.alpha() > 0 && width > 0 && !ring)
+        painter.fillRect(edgeOf(area, decoration.borderSides, width), border);
 }
 
 void paintShadow(QPainter& painter, const QRectF& area, const Decoration& decoration)

@@ -85,7 +85,8 @@ private:
 };
 
 /// The looks of the rows, kept while a row shows the same at the same width and scale, so that measuring a row and
-/// painting it, and painting it again, lay its texts out once.
+/// painting it, and painting it again, lay its texts out once. A row is kept for each width it is asked at: the page
+/// measures the list at one width and paints it at another, and a single look per row was laid out twice each time.
 template <typename Look>
 class RowLooks {
 public:
@@ -97,26 +98,26 @@ public:
     {
         const double scale = Length{100, Length::Unit::width}.px();
         const QString shown = shown_.value(id);
-        auto found = looks_.find(id);
-        if (found == looks_.end() || found->shown != shown || found->width != width || found->scale != scale) {
+        const std::pair<QString, double> key{id, width};
+        auto found = looks_.find(key);
+        if (found == looks_.end() || found->shown != shown || found->scale != scale) {
             if (looks_.size() > keptLooks)
                 looks_.clear();
-            found = looks_.insert(id, {std::make_shared<const Look>(make()), shown, width, scale});
+            found = looks_.insert(key, {std::make_shared<const Look>(make()), shown, scale});
         }
         return *found->look;
     }
 
 private:
-    static constexpr qsizetype keptLooks = 400;
+    static constexpr qsizetype keptLooks = 800;
 
     struct Kept {
         std::shared_ptr<const Look> look;
         QString shown;
-        double width = 0;
         double scale = 0;
     };
     QHash<QString, QString> shown_;
-    QHash<QString, Kept> looks_;
+    QHash<std::pair<QString, double>, Kept> looks_;
 };
 
 /// What a screen reader says of a row, which also names everything a row shows.
