@@ -49,7 +49,7 @@ struct ShadowRings {
 };
 
 /// In pixels. Larger ones would push the pictures out of the cache.
-constexpr int largestKeptShadow = 60'000;
+constexpr int largestKeptPicture = 60'000;
 
 void paintRings(QPainter& painter, const QRectF& cast, const ShadowRings& rings)
 {
@@ -82,23 +82,7 @@ QPixmap keptShadow(QSize size, double pixelRatio, const ShadowRings& rings)
     return shadow;
 }
 
-} // namespace
-
-QPainterPath roundedPath(const QRectF& area, double radius, Sides corners)
-{
-    radius = std::clamp(radius, 0.0, std::max(std::min(area.width(), area.height()) / 2, 0.0));
-    QPainterPath path;
-    path.addRoundedRect(area, radius, radius);
-    if (corners == Sides::all)
-        return path;
-
-    static constexpr Sides opposite[] = {Sides::all, Sides::bottom, Sides::top, Sides::end, Sides::start};
-    QPainterPath squared;
-    squared.addRect(edgeOf(area, opposite[static_cast<int>(corners)], radius));
-    return path.united(squared);
-}
-
-void paintDecoration(QPainter& painter, const QRectF& area, const Decoration& decoration)
+void paintSurface(QPainter& painter, const QRectF& area, const Decoration& decoration)
 {
     const double radius = decoration.radius().px();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -123,6 +107,59 @@ void paintDecoration(QPainter& painter, const QRectF& area, const Decoration& de
     painter.fillPath(ring, border);
 }
 
+/// A fill and border of one size, drawn once.
+QPixmap keptSurface(QSizeF size, double pixelRatio, const Decoration& decoration)
+{
+    const QString key =
+        QString::asprintf("surface %g %g %g %x %x %g %g %d %d %d", size.width(), size.height(), pixelRatio,
+                          decoration.fill().resolve().rgba(), decoration.border().resolve().rgba(),
+                          decoration.borderWidth().px(), decoration.radius().px(), int(decoration.borderSides),
+                          int(decoration.corners), int(Look::current().isArabic()));
+    if (QPixmap kept; QPixmapCache::find(key, &kept))
+        return kept;
+
+    QPixmap surface{(size * pixelRatio).toSize()};
+    surface.setDevicePixelRatio(pixelRatio);
+    surface.fill(Qt::transparent);
+    QPainter painter{&surface};
+    paintSurface(painter, QRectF{{}, size}, decoration);
+    painter.end();
+    QPixmapCache::insert(key, surface);
+    return surface;
+}
+
+} // namespace
+
+QPainterPath roundedPath(const QRectF& area, double radius, Sides corners)
+{
+    radius = std::clamp(radius, 0.0, std::max(std::min(area.width(), area.height()) / 2, 0.0));
+    QPainterPath path;
+    path.addRoundedRect(area, radius, radius);
+    if (corners == Sides::all)
+        return path;
+
+    static constexpr Sides opposite[] = {Sides::all, Sides::bottom, Sides::top, Sides::end, Sides::start};
+    QPainterPath squared;
+    squared.addRect(edgeOf(area, opposite[static_cast<int>(corners)], radius));
+    return path.united(squared);
+}
+
+void paintDecoration(QPainter& painter, const QRectF& area, const Decoration& decoration)
+{
+    const double radius = decoration.radius().px();
+    const QRectF onDevice = painter.deviceTransform().mapRect(area);
+    const bool wholePixels =
+        painter.deviceTransform().type() <= QTransform::TxTranslate && onDevice == QRectF{onDevice.toRect()};
+    // Rasterising a rounded outline is most of a tile's paint, and a grid repaints the same card many times over.
+    if (radius > 0 && !decoration.gradientTo && wholePixels &&
+        onDevice.width() * onDevice.height() <= largestKeptPicture) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        return painter.drawPixmap(area.topLeft(),
+                                  keptSurface(area.size(), painter.device()->devicePixelRatio(), decoration));
+    }
+    paintSurface(painter, area, decoration);
+}
+
 void paintShadow(QPainter& painter, const QRectF& area, const Decoration& decoration)
 {
     const QColor color = decoration.shadow.color.resolve();
@@ -136,7 +173,7 @@ void paintShadow(QPainter& painter, const QRectF& area, const Decoration& decora
 
     const QRect whole = grown(cast, reach).toRect();
     const double pixelRatio = painter.device()->devicePixelRatio();
-    if (whole.width() * whole.height() <= largestKeptShadow)
+    if (whole.width() * whole.height() <= largestKeptPicture)
         return painter.drawPixmap(whole.topLeft(), keptShadow(whole.size(), pixelRatio, rings));
 
     // A large box: the rings along a straight side are the same all the way, so the shadow of a small box gives the
