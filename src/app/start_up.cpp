@@ -14,6 +14,8 @@
 #include "runtime/service_locator.h"
 #include "shared/widgets/image_cache.h"
 
+#include <QImageReader>
+
 namespace vantrel {
 namespace {
 
@@ -49,6 +51,13 @@ void registerPlatform(PlatformLayers platform)
     sl.lazy<ImageCache>([folder = folders.cache + "/images"] { return std::make_unique<ImageCache>(folder); });
 }
 
+/// Qt loads every picture format's plugin on the first picture it reads, which took a frame or two of the
+/// till's start on the UI thread; here it happens beside the window's building instead.
+Task<> loadPictureFormatsEarly()
+{
+    co_await runOnWorker([] { return QImageReader::supportedImageFormats(); });
+}
+
 /// The currency is loaded with the application's settings.
 void loadSettings()
 {
@@ -63,6 +72,7 @@ Task<> startUp(Configuration configuration, PlatformLayers platform)
 {
     ApiConstants::configure(configuration);
     registerPlatform(std::move(platform));
+    spawn(loadPictureFormatsEarly());
 
     auto health = std::make_unique<ServerHealthMonitor>();
     auto api = std::make_unique<ApiClient>(*health);

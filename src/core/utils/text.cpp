@@ -1,6 +1,7 @@
 #include "core/utils/text.h"
 
 #include <cmath>
+#include <utility>
 
 namespace vantrel {
 namespace {
@@ -39,15 +40,44 @@ QChar asciiDigit(QChar character)
     return code == arabicDecimalSeparator ? QChar{u'.'} : character;
 }
 
-} // namespace
-
-QString searchFold(const QString& text)
+QString fullSearchFold(const QString& text)
 {
     QString folded = text.toLower();
     folded.removeIf(isArabicMark);
     for (QChar& letter : folded)
         letter = plainLetter(letter);
     return std::move(folded).simplified();
+}
+
+} // namespace
+
+QString searchFold(const QString& text)
+{
+    // In one pass while the text is ASCII and Arabic, which have no case rules beyond A to Z: a large menu folds
+    // every name as it loads.
+    QString folded;
+    folded.reserve(text.size());
+    bool spaceDue = false;
+    for (QChar character : text) {
+        const char16_t code = character.unicode();
+        if (code < 0x80) {
+            if (character.isSpace()) {
+                spaceDue = !folded.isEmpty();
+                continue;
+            }
+            character = code >= u'A' && code <= u'Z' ? QChar{code + (u'a' - u'A')} : character;
+        } else if (code >= 0x0600 && code <= 0x06FF) {
+            if (isArabicMark(character))
+                continue;
+            character = plainLetter(character);
+        } else {
+            return fullSearchFold(text);
+        }
+        if (std::exchange(spaceDue, false))
+            folded.append(u' ');
+        folded.append(character);
+    }
+    return folded;
 }
 
 QString toAsciiDigits(QString text)

@@ -19,6 +19,11 @@ TEST(Text, FoldsSpellingsThatASearchShouldNotTellApart)
 {
     EXPECT_EQ(searchFold("  شَاوِرْمــا \t LARGE "), "شاورما large");
     EXPECT_EQ(searchFold("أرز إدام قهوة حلوى"), "ارز ادام قهوه حلوي");
+    // A mark alone between two spaces leaves one space; names beyond ASCII and Arabic keep their full case rules.
+    EXPECT_EQ(searchFold("ـ Tea ـ\n\r ـ Cup ـ"), "tea cup");
+    EXPECT_EQ(searchFold(" CRÈME\u00a0Brûlée "), "crème brûlée");
+    EXPECT_EQ(searchFold("\u0130stanbul Kebab"), QString{"i\u0307stanbul kebab"});
+    EXPECT_EQ(searchFold(" \t "), "");
 }
 
 TEST(Text, TurnsDigitsIntoAsciiAsTheyAreTyped)

@@ -37,13 +37,17 @@ List keepUnchanged(const List& previous, List fresh)
 
 QList<ProductEntity> distinctProductsOf(const QList<CategoryModel>& categories)
 {
+    qsizetype listed = 0;
+    for (const CategoryModel& category : categories)
+        listed += category.products.size();
     QList<ProductEntity> products;
     QSet<QString> seen;
+    seen.reserve(listed);
     for (const CategoryModel& category : categories) {
         for (const ProductEntity& product : category.products) {
-            if (!seen.contains(product.id))
+            const qsizetype known = seen.size();
+            if (seen.insert(product.id); seen.size() > known)
                 products.append(product);
-            seen.insert(product.id);
         }
     }
     return products;
@@ -66,6 +70,7 @@ MenuCatalog MenuCatalog::of(QList<CategoryModel> models, const MenuCatalog& prev
         .categories = QList<CategoryEntity>(models.cbegin(), models.cend()),
         .products = keepUnchanged(previous.products, distinctProductsOf(models)),
     };
+    catalog.searchTexts.reserve(catalog.products.size());
     for (const ProductEntity& product : std::as_const(catalog.products)) {
         catalog.searchTexts.append(searchTextOf(product));
         if (product.outOfHours)

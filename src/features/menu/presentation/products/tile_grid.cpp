@@ -102,15 +102,17 @@ void TileGrid::arrange()
     if (rowHeight != verticalHeader()->defaultSectionSize())
         verticalHeader()->setDefaultSectionSize(rowHeight);
     cells_->fold(count, columns, options_.trailingRoom > 0);
-    if (options_.trailingRoom <= 0)
-        return;
-    // The blank row moves down as tiles come; the row it leaves holds tiles again.
-    const int last = cells_->rowCount() - 1;
-    if (trailingRow_ >= 0 && trailingRow_ != last && trailingRow_ < cells_->rowCount())
-        verticalHeader()->resizeSection(trailingRow_, rowHeight);
-    trailingRow_ = last;
-    if (last >= 0)
-        verticalHeader()->resizeSection(last, options_.trailingRoom);
+    if (options_.trailingRoom > 0) {
+        // The blank row moves down as tiles come; the row it leaves holds tiles again.
+        const int last = cells_->rowCount() - 1;
+        if (trailingRow_ >= 0 && trailingRow_ != last && trailingRow_ < cells_->rowCount())
+            verticalHeader()->resizeSection(trailingRow_, rowHeight);
+        trailingRow_ = last;
+        if (last >= 0)
+            verticalHeader()->resizeSection(last, options_.trailingRoom);
+    }
+    // Now rather than at the paint's first look-up of a tile, which would ask for the whole grid to be painted again.
+    executeDelayedItemsLayout();
 }
 
 void TileGrid::activate(const QModelIndex& cell)
