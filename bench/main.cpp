@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -102,11 +103,26 @@ int main(int argc, char** argv)
     qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
     const QApplication application{argc, argv};
 
-    const QRegularExpression wanted{QApplication::arguments().value(1)};
+    const QStringList arguments = QApplication::arguments();
+    // A group is run in a process of its own, so that the memory and caches that one leaves do not count for the next.
+    if (arguments.value(1) == "--group") {
+        vantrel::bench::groups().at(arguments.value(2))();
+        vantrel::sl.reset();
+        return EXIT_SUCCESS;
+    }
+    const QRegularExpression wanted{arguments.value(1)};
+    int failures = 0;
     for (const auto& [name, run] : vantrel::bench::groups()) {
-        if (wanted.match(name).hasMatch()) {
-            run();
-            vantrel::sl.reset();
+        if (!wanted.match(name).hasMatch())
+            continue;
+        QProcess group;
+        group.setProcessChannelMode(QProcess::ForwardedChannels);
+        group.start(QApplication::applicationFilePath(), {"--group", name});
+        group.waitForFinished(-1);
+        if (group.exitStatus() != QProcess::NormalExit || group.exitCode() != EXIT_SUCCESS) {
+            std::fprintf(stderr, "The group %s failed\n", qPrintable(name));
+            ++failures;
         }
     }
+    return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
