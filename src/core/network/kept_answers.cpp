@@ -60,6 +60,10 @@ std::optional<Json> KeptAnswers::decodedFor(const QString& url, const HttpAnswer
 
 void KeptAnswers::keepDecoded(const QString& url, const QByteArray& body, const Json& decoded)
 {
+    // Copying what a large answer reads as, here and again when it comes back unchanged, would hold the UI thread
+    // longer than reading its bytes on a worker does.
+    if (body.size() > largestKeptDecoded)
+        return;
     const auto found = std::ranges::find(answers_, url, &KeptAnswer::url);
     if (found != answers_.end() && found->body.constData() == body.constData() && found->body.size() == body.size())
         found->decoded = std::make_shared<const Json>(decoded);

@@ -33,7 +33,10 @@ public:
     void forget(const QString& url);
     /// What `answer` read as before, when it is the kept answer of `url` standing in for a 304.
     std::optional<Json> decodedFor(const QString& url, const HttpAnswer& answer) const;
-    /// Remembers what the kept answer of `url` read as, when `body` is still that answer's.
+    /// In bytes: larger answers are read again.
+    static constexpr qsizetype largestKeptDecoded = 256 * 1024;
+
+    /// Remembers what the kept answer of `url` read as, when `body` is still that answer's and not too large.
     void keepDecoded(const QString& url, const QByteArray& body, const Json& decoded);
     void clear() { answers_.clear(); }
 

@@ -224,6 +224,15 @@ TEST_F(ApiClientTest, AnUnchangedAnswerReadsAsItDidUntilTheServerSendsAnother)
     EXPECT_EQ(getKept("/other", unchanged), Json({{"orders", {9}}}));
 }
 
+TEST_F(ApiClientTest, ALargeUnchangedAnswerIsReadAgainAsItDid)
+{
+    // Too large to keep as read, it is read again from its kept bytes.
+    const QByteArray dishes = QByteArray{R"({"dishes": ")"} + QByteArray(300 * 1024, 'x') + R"("})";
+    const Json first = getKept("/menu", tagged(dishes));
+    EXPECT_EQ(getKept("/menu", Fault::raw(304, {})), first);
+    EXPECT_EQ(getKept("/menu", Fault::raw(304, {})), first);
+}
+
 TEST_F(ApiClientTest, KeepsSixteenAnswersAndEightMebibytes)
 {
     for (int index = 0; index < 16; ++index)
