@@ -34,14 +34,24 @@ void freeTheTables(back_office::State& state)
 } // namespace
 
 Cashier::Cashier(quint32 seed, const QString& folder)
-    : seed_(seed), dice_(seed, 0), till_(folder), office_({.now = [this] { return till_.now(); }})
+    : seed_(seed),
+      dice_(seed, 0),
+      till_(folder),
+      waiter_(folder + "/waiter"),
+      office_({.now = [this] { return till_.now(); }})
 {
     office_.openDrawer();
+    // The waiter may take orders off a bill.
+    office_.state().user(sample::waiter).permissionRoutes =
+        Json::array({{{"route", "CashierHistory"}, {"allowedRules", Json::array({"updateOrderStatus"})}}});
     printer_.onJob([this](const virtual_printer::PrintJob&) { count("print jobs"); });
+    kitchen_.onJob([this](const virtual_printer::PrintJob&) { count("kitchen tickets"); });
 }
 
 void Cashier::work(int customers)
 {
+    // The waiter signs in while all is well, and so has the floors and the menu.
+    launchWaiter();
     launch();
     for (int step = 1; step <= customers; ++step) {
         dice_ = {seed_, static_cast<quint32>(step)};
@@ -49,6 +59,8 @@ void Cashier::work(int customers)
         if (step > 1)
             changeTheWeather();
         serveCustomer();
+        if (step > 1 && dice_.percent(60))
+            serveTables();
         if (!diary_.parked.isEmpty() && (dice_.percent(15) || diary_.parked.size() >= mostParked))
             recallAndSell(dice_.oneOf(diary_.parked.keys()));
         if (dice_.percent(8))
@@ -80,6 +92,8 @@ void Cashier::changeTheWeather()
     }
     if (dice_.percent(2))
         killAndRestart();
+    if (dice_.percent(2))
+        killTheWaiter();
 }
 
 void Cashier::setLink(Link link)
@@ -91,8 +105,10 @@ void Cashier::setLink(Link link)
     } else if (!office_.isRunning()) {
         office_.start();
     }
-    if ((before == Link::cablePulled) != (link == Link::cablePulled))
+    if ((before == Link::cablePulled) != (link == Link::cablePulled)) {
         till_.ask("network", link != Link::cablePulled);
+        waiter_.ask("network", link != Link::cablePulled);
+    }
     waitForQueue();
 }
 
@@ -108,9 +124,18 @@ void Cashier::plantTrouble(const QString& route)
 void Cashier::launch()
 {
     till_.launch({{"env", office_.envFile().toStdString()},
-                  {"printerPort", printer_.port()},
+                  {"user", sample::cashier},
+                  {"printers", {{"receipts", printer_.port()}}},
                   {"hasNetwork", link_ != Link::cablePulled}});
     waitForQueue();
+}
+
+void Cashier::launchWaiter()
+{
+    waiter_.launch({{"env", office_.envFile().toStdString()},
+                    {"user", sample::waiter},
+                    {"printers", {{"receipts", printer_.port()}, {"kitchen", kitchen_.port()}}},
+                    {"hasNetwork", link_ != Link::cablePulled}});
 }
 
 void Cashier::killAndRestart()
@@ -259,7 +284,9 @@ void Cashier::closeTheDay()
         till_.ask("sendQueue");
         waitForQueue();
     }
+    closeTheTables();
     till_.kill();
+    waiter_.kill();
 }
 
 Json Cashier::waitFor(const char* key)
@@ -273,18 +300,19 @@ void Cashier::waitForQueue()
     watchUntil([this] { return till_.screen()["syncing"] == false; });
 }
 
-void Cashier::watchUntil(const std::function<bool()>& isDone)
+void Cashier::watchUntil(const std::function<bool()>& isDone, TillProcess* till)
 {
+    TillProcess& device = till ? *till : till_;
     const QDeadlineTimer patience{std::chrono::minutes{1}};
     while (!isDone()) {
         if (patience.hasExpired())
-            throw std::runtime_error("The till is stuck: " + till_.screen().dump());
+            throw std::runtime_error("The till is stuck: " + device.screen().dump());
         if (office_.heldCount() == 0) {
-            till_.ask("look");
+            device.ask("look");
             continue;
         }
         for (int second = 0; second < longerThanAnyTimeOut && !isDone(); second += 5)
-            till_.ask("wait", 5);
+            device.ask("wait", 5);
         endHangs();
     }
 }

@@ -8,8 +8,10 @@
 #include "features/cart/domain/cart_repository.h"
 #include "features/cart/domain/held_orders_repository.h"
 #include "features/checkout/presentation/checkout_bloc.h"
+#include "features/menu/presentation/products/tile_grid.h"
 #include "features/printer/domain/printer_repository.h"
 #include "features/sync/domain/sync_repository.h"
+#include "features/tables/domain/tables_repository.h"
 #include "runtime/service_locator.h"
 #include "shared/kit/motion.h"
 #include "shared/navigation/routes.h"
@@ -22,6 +24,8 @@
 #include "support/shell_driver.h"
 #include "support/ui.h"
 
+#include <QAbstractItemView>
+#include <QRegularExpression>
 #include <QSettings>
 
 #include <csignal>
@@ -79,6 +83,48 @@ sync::SyncRepository& queue()
     return sl.get<sync::SyncRepository>();
 }
 
+tables::TablesRepository& tablesOf()
+{
+    return sl.get<tables::TablesRepository>();
+}
+
+bool isShown(const QString& path)
+{
+    const QWidget* widget = find(path);
+    return widget && widget->isVisible();
+}
+
+/// The dish's cell in the table's menu, which paints its tiles itself.
+void tapDish(const QString& productId)
+{
+    auto& grid = dynamic_cast<QAbstractItemView&>(waitFor("sessionProducts"));
+    waitUntil([&] { return grid.model()->rowCount() > 0; }, "the table's menu");
+    const QAbstractItemModel& cells = *grid.model();
+    for (int row = 0; row < cells.rowCount(); ++row) {
+        for (int column = 0; column < cells.columnCount(); ++column) {
+            const QModelIndex cell = cells.index(row, column);
+            if (cell.data(menu::TileGrid::idRole).toString() == productId) {
+                grid.scrollTo(cell);
+                return tapAt(*grid.viewport(), grid.visualRect(cell).center());
+            }
+        }
+    }
+    throw std::runtime_error("The table's menu has no " + productId.toStdString());
+}
+
+QList<QWidget*> linesOfRound()
+{
+    static const QRegularExpression line{"^sessionLine_[^/]+$"};
+    QList<QWidget*> lines = window().findChildren<QWidget*>(line);
+    lines.removeIf([](const QWidget* widget) { return !widget->isVisible(); });
+    return lines;
+}
+
+int linesInRound()
+{
+    return static_cast<int>(linesOfRound().size());
+}
+
 void seatAtAFreeTable()
 {
     tap("orderType:internal");
@@ -113,6 +159,13 @@ public:
             {"move", &Counter::move},
             {"leaveDrawer", &Counter::leaveDrawer},
             {"sendQueue", &Counter::sendQueue},
+            {"openTable", &Counter::openTable},
+            {"sendRound", &Counter::sendRound},
+            {"cancelOrder", &Counter::cancelOrder},
+            {"payBill", &Counter::payBill},
+            {"leaveTable", &Counter::leaveTable},
+            {"freeTable", &Counter::freeTable},
+            {"refreshTables", &Counter::refreshTables},
         };
         (this->*steps[textIn(command, "do")])(json::at(command, "with"));
         settle();
@@ -130,12 +183,18 @@ private:
         sales_ = sl.get<CheckoutBloc>().stream().listen([this](const CheckoutState& state) { notice(state); });
 
         window_ = std::make_unique<VantrelApp>();
-        window_->resize(1280, 720);
+        // The waiter sees every table of a floor at once.
+        window_->resize(1280, textIn(with, "user") == sample::cashier ? 720 : 1400);
         window_->show();
         window_->activateWindow();
         waitUntil([] { return find("loginButton") || pageNames().endsWith(Routes::pos); }, "the first page");
         if (find("loginButton"))
-            signIn(with.at("printerPort"));
+            signIn(with);
+        user_ = textIn(with, "user");
+        if (user_ != sample::cashier)
+            waitForPage(Routes::pos);
+        else
+            waitFor("drawerCash");
     }
 
     PlatformLayers platformLayers()
@@ -151,19 +210,152 @@ private:
         };
     }
 
-    static void signIn(quint16 printerPort)
+    static void signIn(const Json& with)
     {
-        await(sl.get<printer::PrinterRepository>().connectDevice({.id = "receipts",
-                                                                  .name = "receipts",
-                                                                  .type = printer::PrinterType::tcp,
-                                                                  .address = "127.0.0.1",
-                                                                  .port = printerPort,
-                                                                  .role = printer::PrinterRole::cashier}));
-        type("email", sample::cashier);
+        for (const auto& [role, port] : with.at("printers").items()) {
+            const bool isKitchen = role == "kitchen";
+            await(sl.get<printer::PrinterRepository>().connectDevice(
+                {.id = QString::fromStdString(role),
+                 .name = QString::fromStdString(role),
+                 .type = printer::PrinterType::tcp,
+                 .address = "127.0.0.1",
+                 .port = port.get<quint16>(),
+                 .role = isKitchen ? printer::PrinterRole::kitchen : printer::PrinterRole::cashier}));
+        }
+        type("email", textIn(with, "user"));
         type("password", sample::password);
         tap("loginButton");
-        waitForPage(Routes::pos);
-        waitFor("drawerCash");
+        waitUntil([] { return pageNames().endsWith(Routes::pos) || pageNames().endsWith(Routes::cashDrawer); },
+                  "the home page");
+    }
+
+    // The waiter's steps. Each leaves the table's screen as it is; the screen tells when the table is busy.
+
+    void openTable(const Json& with)
+    {
+        waitOutNotices();
+        goToTables();
+        tap("floor_" + textIn(with, "floor"));
+        tap("table_" + textIn(with, "table") + "/tableOpen");
+        waitFor("tableSessionScreen");
+        waitUntil([] { return !tablesOf().isBillLoading(); }, "the table's bill");
+    }
+
+    void sendRound(const Json& with)
+    {
+        if (isShown("sessionCustomerPhone") && textOf("sessionCustomerPhone").isEmpty())
+            type("sessionCustomerPhone", textIn(with, "phone"));
+        // A round given up on is taken out of the cart before the next one goes in.
+        if (with.at("isNew")) {
+            for (int lines = 0; lines < 20 && linesInRound() > 0; ++lines) {
+                tap(linesOfRound().first()->objectName() + "/remove");
+                settle();
+            }
+        }
+        if (linesInRound() == 0) {
+            for (const Json& id : with.at("products"))
+                tapDish(json::expect<QString>(id, "product"));
+        }
+        waitOutNotices();
+        tap("addToOrder");
+    }
+
+    /// The order's id, or nothing when the bill has no order at that place.
+    void cancelOrder(const Json& row)
+    {
+        cancelled_ = nullptr;
+        const auto session = tablesOf().currentSession();
+        const int index = row.get<int>();
+        if (!session || index >= session->orders.size())
+            return;
+        waitOutNotices();
+        tap("sessionOrders");
+        auto& list = dynamic_cast<QAbstractItemView&>(waitFor("sessionOrdersList"));
+        const QRect tile = list.visualRect(list.model()->index(index, 0));
+        cancelled_ = session->orders.at(index).id;
+        // The remove key sits at the top end of the order's tile.
+        tapAt(*list.viewport(), {tile.right() - 12 - 14, tile.top() + 12 + 14});
+        tap("dialogConfirm");
+    }
+
+    void payBill(const Json& with)
+    {
+        waitOutNotices();
+        tap("sessionPay");
+        waitFor("payTableDialog");
+        settle();
+        if (const QString coupon = textIn(with, "coupon"); !coupon.isEmpty()) {
+            type("tableCouponCode", coupon);
+            tap("applyCoupon");
+            waitUntil([] { return !tablesOf().isActing(); }, "the coupon's outcome");
+        }
+        const QString method = textIn(with, "method");
+        tap("method:" + method);
+        if (method == "cash")
+            type("cashPaid", "2000");
+        else if (method == "cash-card")
+            type("cashPaid", "1");
+        due_ = textOf("payTableDue");
+        tap("payTableButton");
+    }
+
+    /// Back to the floor plan, past whatever is open over the table.
+    void leaveTable(const Json&)
+    {
+        waitOutNotices();
+        const auto isOver = [] {
+            return find("tableSessionScreen") || find("payTableDialog") || find("appDialog") ||
+                   find("sessionOrdersSheet");
+        };
+        for (int tries = 0; tries < 6 && isOver(); ++tries) {
+            if (find("appDialog"))
+                tap("dialogCancel");
+            else if (find("payTableDialog"))
+                tap("payTableDialog/close");
+            else if (find("sessionOrdersSheet"))
+                tries % 2 == 0 ? tapOutside() : press(Qt::Key_Escape);
+            else
+                tap("sessionTopBar/back");
+            settle();
+        }
+        goToTables();
+    }
+
+    static void goToTables()
+    {
+        if (pageNames().endsWith(Routes::tables))
+            return;
+        navigation::goTo("tables");
+        waitForPage(Routes::tables);
+    }
+
+    /// Reading the floors sends the frees kept on the till.
+    void refreshTables(const Json&)
+    {
+        leaveTable({});
+        tap("refresh");
+        waitUntil([] { return !tablesOf().isLoading(); }, "the floors");
+    }
+
+    /// Frees the table as its card shows it after the floors are read again, or says why not.
+    void freeTable(const Json& with)
+    {
+        refreshTables({});
+        const QString floorId = textIn(with, "floor");
+        const QString tableId = textIn(with, "table");
+        tap("floor_" + floorId);
+        const tables::Table* table = findTable(tablesOf().floors(), floorId, tableId);
+        if (!table || !tablesOf().isTableOccupied(*table)) {
+            freeing_ = "free already";
+            return;
+        }
+        if (table->hasOpenBill()) {
+            freeing_ = "has a bill";
+            return;
+        }
+        freeing_ = "freed";
+        tap("table_" + tableId + "/tableSwitch");
+        tap("dialogConfirm");
     }
 
     void look(const Json&)
@@ -310,8 +502,38 @@ private:
         return error == tr("drawerMovementOutcomeUnknown")() ? "unknown" : "refused";
     }
 
+    /// The pay dialog does not close while its payment or its receipt is on its way.
+    static bool isPaying()
+    {
+        const QWidget* close = find("payTableDialog/close");
+        return close && !close->isEnabled();
+    }
+
+    Json tableScreen() const
+    {
+        const tables::TablesRepository& tables = tablesOf();
+        const auto session = tables.currentSession();
+        Json bill = nullptr;
+        if (session && find("tableSessionScreen")) {
+            bill = Json::object({{"orders", session->orders.size()}, {"table", session->id}});
+        }
+        return {{"now", nowMillis()},
+                {"busy", tables.isActing() || tables.isBillLoading() || isPaying()},
+                {"onTable", find("tableSessionScreen") != nullptr},
+                {"paying", find("payTableDialog") != nullptr},
+                {"roundLines", find("tableSessionScreen") ? linesInRound() : 0},
+                {"bill", bill},
+                {"billUnknown", tables.billUnknown()},
+                {"cancelled", cancelled_},
+                {"due", due_},
+                {"freeing", freeing_},
+                {"toast", toastText()}};
+    }
+
     Json screen() const
     {
+        if (user_ != sample::cashier)
+            return tableScreen();
         Json parked = Json::array();
         for (const cart::HeldOrder& order : held().orders())
             parked.push_back(order.number);
@@ -326,6 +548,10 @@ private:
     }
 
     const QString folder_;
+    QString user_;
+    Json cancelled_;
+    QString due_;
+    QString freeing_;
     FakeClock clock_;
     Machine machine_;
     std::unique_ptr<QWidget> window_;
