@@ -181,6 +181,60 @@ public:
         checkTablesFreed();
     }
 
+    /// A tap that went out again under the same sign-in sent its change twice.
+    void checkStages()
+    {
+        QMap<std::string, QString> numbers;
+        for (const std::vector<Json>* list : {&office_.state().orders, &office_.state().onlineOrders}) {
+            for (const Json& order : *list)
+                numbers.insert(back_office::textAt(order, "_id"), QString::number(order.value("orderId", 0)));
+        }
+        QMap<std::tuple<QString, QString, QString>, int> sent;
+        for (const auto& request : office_.requests("PUT /dashboard/orders/chef/*/update")) {
+            const QString number = numbers.value(request.path.section('/', 4, 4).toStdString());
+            const auto stage = QString::fromStdString(back_office::textAt(request.json, "progress"));
+            const int times = ++sent[{number, stage, request.header("Authorization")}];
+            const int taps = diary_.bumps.value({number, stage});
+            if (times > taps)
+                breach(
+                    QString{"Order #%1 was sent to %2 %3 times for %4 taps"}.arg(number, stage).arg(times).arg(taps));
+        }
+    }
+
+    /// An online order is accepted once for each tap on it, and once by the till itself.
+    void checkOnline()
+    {
+        QMap<std::string, QString> numbers;
+        for (const Json& order : office_.state().onlineOrders) {
+            numbers.insert(back_office::textAt(order, "_id"), QString::number(order.value("orderId", 0)));
+            if (back_office::textAt(order, "status") == "accepted")
+                ++findings.onlineAccepted;
+        }
+        QMap<std::pair<QString, QString>, int> acceptances;
+        for (const auto& request : office_.requests("PUT /dashboard/orders/*/update")) {
+            if (back_office::textAt(request.json, "status") != "accepted")
+                continue;
+            const QString number = numbers.value(request.path.section('/', 3, 3).toStdString());
+            const int times = ++acceptances[{number, request.header("Authorization")}];
+            if (times == diary_.acceptTaps.value(number) + 2)
+                breach(QString{"Online order #%1 was accepted %2 times for %3 taps"}.arg(number).arg(times).arg(
+                    diary_.acceptTaps.value(number)));
+        }
+    }
+
+    void checkPrintedOnce(const virtual_printer::VirtualPrinter& printer, const QString& name)
+    {
+        QSet<QByteArray> tickets;
+        for (const virtual_printer::PrintJob& job : printer.jobs()) {
+            const QImage picture = job.picture();
+            const QByteArray sum = QCryptographicHash::hash(QByteArrayView{picture.constBits(), picture.sizeInBytes()},
+                                                            QCryptographicHash::Sha256);
+            if (tickets.contains(sum))
+                breach("A ticket was printed twice on the " + name);
+            tickets.insert(sum);
+        }
+    }
+
     void checkKitchen(const virtual_printer::VirtualPrinter& kitchen)
     {
         // Each ticket carries its order's number and time, so two tickets alike are one order printed twice.
@@ -317,6 +371,7 @@ private:
 } // namespace
 
 Findings audit(const Diary& diary, BackOffice& office, const virtual_printer::VirtualPrinter& kitchen,
+               const virtual_printer::VirtualPrinter& chefs, const virtual_printer::VirtualPrinter& counters,
                const QString& dataFolder)
 {
     Audit audit{diary, office};
@@ -328,6 +383,10 @@ Findings audit(const Diary& diary, BackOffice& office, const virtual_printer::Vi
     audit.checkRounds();
     audit.checkKitchen(kitchen);
     audit.checkCancels();
+    audit.checkStages();
+    audit.checkPrintedOnce(chefs, "chef's printer");
+    audit.checkPrintedOnce(counters, "counter's kitchen printer");
+    audit.checkOnline();
     return audit.findings;
 }
 

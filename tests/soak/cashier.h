@@ -19,6 +19,8 @@ public:
     const Diary& diary() const { return diary_; }
     back_office::BackOffice& office() { return office_; }
     const virtual_printer::VirtualPrinter& kitchenPrinter() const { return kitchen_; }
+    const virtual_printer::VirtualPrinter& chefsPrinter() const { return chefsPrinter_; }
+    const virtual_printer::VirtualPrinter& countersKitchen() const { return countersKitchen_; }
 
 private:
     enum class Link { up, serverDown, cablePulled };
@@ -42,6 +44,14 @@ private:
     void closeTheTables();
     const Json& askWaiter(const char* step, Json with = {});
 
+    // Online orders, placed on the back office and accepted at the counter, by hand or by the till itself.
+    void orderOnline();
+
+    // The chef, on a till of its own, moves the board on.
+    void launchChef();
+    void killTheChef();
+    void cook();
+
     void serveCustomer();
     void recallAndSell(int number);
     void sell(qsizetype cart);
@@ -64,9 +74,13 @@ private:
     Diary diary_;
     TillProcess till_;
     TillProcess waiter_;
+    TillProcess chef_;
     back_office::BackOffice office_;
     virtual_printer::VirtualPrinter printer_;
     virtual_printer::VirtualPrinter kitchen_;
+    virtual_printer::VirtualPrinter chefsPrinter_;
+    virtual_printer::VirtualPrinter countersKitchen_;
+    bool autoAccepts_ = false;
     Link link_ = Link::up;
     /// The waiter's visit in progress, as a place in the diary.
     std::optional<qsizetype> visit_;

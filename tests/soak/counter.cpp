@@ -8,7 +8,9 @@
 #include "features/cart/domain/cart_repository.h"
 #include "features/cart/domain/held_orders_repository.h"
 #include "features/checkout/presentation/checkout_bloc.h"
+#include "features/kitchen/domain/kitchen_repository.h"
 #include "features/menu/presentation/products/tile_grid.h"
+#include "features/online_orders/domain/menu_orders_repository.h"
 #include "features/printer/domain/printer_repository.h"
 #include "features/sync/domain/sync_repository.h"
 #include "features/tables/domain/tables_repository.h"
@@ -25,6 +27,7 @@
 #include "support/ui.h"
 
 #include <QAbstractItemView>
+#include <QListView>
 #include <QRegularExpression>
 #include <QSettings>
 
@@ -120,9 +123,12 @@ QList<QWidget*> linesOfRound()
     return lines;
 }
 
+/// The lines of the round on screen; none while the cart says it is empty, and -1 while neither shows.
 int linesInRound()
 {
-    return static_cast<int>(linesOfRound().size());
+    if (isShown("sessionCartLines"))
+        return static_cast<int>(linesOfRound().size());
+    return isShown("sessionCartEmpty") ? 0 : -1;
 }
 
 void seatAtAFreeTable()
@@ -166,6 +172,9 @@ public:
             {"leaveTable", &Counter::leaveTable},
             {"freeTable", &Counter::freeTable},
             {"refreshTables", &Counter::refreshTables},
+            {"bump", &Counter::bump},
+            {"setAutoAccept", &Counter::setAutoAccept},
+            {"acceptOnline", &Counter::acceptOnline},
         };
         (this->*steps[textIn(command, "do")])(json::at(command, "with"));
         settle();
@@ -187,14 +196,79 @@ private:
         window_->resize(1280, textIn(with, "user") == sample::cashier ? 720 : 1400);
         window_->show();
         window_->activateWindow();
-        waitUntil([] { return find("loginButton") || pageNames().endsWith(Routes::pos); }, "the first page");
+        waitUntil([] { return find("loginButton") || isHome(); }, "the first page");
         if (find("loginButton"))
             signIn(with);
         user_ = textIn(with, "user");
-        if (user_ != sample::cashier)
+        if (user_ == sample::chef)
+            openTheBoard();
+        else if (user_ != sample::cashier)
             waitForPage(Routes::pos);
         else
             waitFor("drawerCash");
+    }
+
+    // The chef's steps.
+
+    /// In columns and with print-on-arrival on, which the till keeps across restarts.
+    static void openTheBoard()
+    {
+        waitForPage(Routes::kitchen);
+        waitUntil([] { return !sl.get<kitchen::KitchenRepository>().isLoading(); }, "the board");
+        if (sl.get<AppSettingsRepository>().values().kdsPrintOnArrival)
+            return;
+        tap("kitchenMenu");
+        tap("menu_settings");
+        // Every lane in sight.
+        tap("layout_columns");
+        tap("printOnArrival");
+        tap("dialogConfirm");
+        waitUntil([] { return sl.get<AppSettingsRepository>().values().kdsPrintOnArrival; }, "print-on-arrival");
+        // Each change is stored at once.
+        press(Qt::Key_Escape);
+        settle();
+    }
+
+    /// The cards on the board, each as its number and the word on its button.
+    static std::vector<std::tuple<QListView*, QModelIndex, QString>> cards()
+    {
+        std::vector<std::tuple<QListView*, QModelIndex, QString>> found;
+        for (auto* view : window().findChildren<QListView*>()) {
+            if (!view->objectName().startsWith("cards_") || !view->isVisible())
+                continue;
+            for (int row = 0; row < view->model()->rowCount(); ++row) {
+                const QModelIndex card = view->model()->index(row, 0);
+                found.emplace_back(view, card, card.data(Qt::DisplayRole).toString());
+            }
+        }
+        return found;
+    }
+
+    /// Taps the button along the foot of the card of order `number`, and tells which button it was.
+    void bump(const Json& number)
+    {
+        bumped_ = nullptr;
+        waitOutNotices();
+        const QString tag = "#" + json::expect<QString>(number, "card") + ",";
+        for (const auto& [view, card, spoken] : cards()) {
+            if (!spoken.startsWith(tag))
+                continue;
+            for (const char* button : {"startPreparing", "markReady", "clearBoard"}) {
+                if (spoken.endsWith(tr(button)()))
+                    bumped_ = button;
+            }
+            view->scrollTo(card);
+            const QRect row = view->visualRect(card);
+            return tapAt(*view->viewport(), {row.center().x(), row.bottom() - 40});
+        }
+    }
+
+    Json boardScreen() const
+    {
+        Json shown = Json::array();
+        for (const auto& [view, card, spoken] : cards())
+            shown.push_back(spoken.section(',', 0, 0).mid(1));
+        return {{"now", nowMillis()}, {"cards", shown}, {"bumped", bumped_}};
     }
 
     PlatformLayers platformLayers()
@@ -208,6 +282,12 @@ private:
             .builtInPrinter = std::make_unique<ScriptedBuiltInPrinter>(machine_.builtInPrinter),
             .audio = std::make_unique<RecordingAudio>(machine_.speakers),
         };
+    }
+
+    static bool isHome()
+    {
+        const QString page = pageNames().value(pageNames().size() - 1);
+        return page == Routes::pos || page == Routes::cashDrawer || page == Routes::kitchen;
     }
 
     static void signIn(const Json& with)
@@ -225,8 +305,48 @@ private:
         type("email", textIn(with, "user"));
         type("password", sample::password);
         tap("loginButton");
-        waitUntil([] { return pageNames().endsWith(Routes::pos) || pageNames().endsWith(Routes::cashDrawer); },
-                  "the home page");
+        waitUntil(isHome, "the home page");
+    }
+
+    // The cashier's online orders.
+
+    /// Also prints what is accepted.
+    void setAutoAccept(const Json& on)
+    {
+        waitOutNotices();
+        navigation::goTo("settings");
+        waitFor("autoAccept");
+        const AppSettings& values = sl.get<AppSettingsRepository>().values();
+        if (values.autoAcceptMenuOrders != on.get<bool>())
+            tap("autoAccept");
+        if (!values.autoPrintOnAccept)
+            tap("autoPrint");
+        settle();
+        backToSelling();
+    }
+
+    void acceptOnline(const Json& number)
+    {
+        waitOutNotices();
+        tap("nav_menuOrders");
+        waitUntil([] { return !sl.get<online_orders::MenuOrdersRepository>().board().isLoading; }, "the online orders");
+        settle();
+        const QString accept = "order_" + json::expect<QString>(number, "order") + "/accept";
+        tapped_ = find(accept) != nullptr;
+        if (tapped_)
+            tap(accept);
+        settle();
+        backToSelling();
+    }
+
+    void backToSelling()
+    {
+        waitOutNotices();
+        if (!find("productGrid") && find("back"))
+            tap("back");
+        if (!find("productGrid"))
+            navigation::goTo("pos");
+        waitFor("productGrid");
     }
 
     // The waiter's steps. Each leaves the table's screen as it is; the screen tells when the table is busy.
@@ -253,8 +373,17 @@ private:
             }
         }
         if (linesInRound() == 0) {
-            for (const Json& id : with.at("products"))
+            QSet<QString> dishes;
+            for (const Json& id : with.at("products")) {
                 tapDish(json::expect<QString>(id, "product"));
+                dishes.insert(json::expect<QString>(id, "product"));
+            }
+            settle();
+            QSet<QString> shown;
+            for (const QWidget* line : linesOfRound())
+                shown.insert(line->objectName().mid(QString{"sessionLine_"}.size()));
+            if (shown != dishes)
+                throw std::runtime_error("The round holds other dishes than were tapped");
         }
         waitOutNotices();
         tap("addToOrder");
@@ -532,6 +661,8 @@ private:
 
     Json screen() const
     {
+        if (user_ == sample::chef)
+            return boardScreen();
         if (user_ != sample::cashier)
             return tableScreen();
         Json parked = Json::array();
@@ -544,6 +675,7 @@ private:
                 {"movement", drawerAnswer()},
                 {"syncing", queue().isSyncing()},
                 {"unsynced", queue().unsyncedCount()},
+                {"tapped", tapped_},
                 {"stuck", queue().stuckCount()}};
     }
 
@@ -552,6 +684,8 @@ private:
     Json cancelled_;
     QString due_;
     QString freeing_;
+    Json bumped_;
+    bool tapped_ = false;
     FakeClock clock_;
     Machine machine_;
     std::unique_ptr<QWidget> window_;

@@ -55,6 +55,12 @@ struct Diary {
     QList<Visit> visits;
     /// The ids of the orders that the waiter removed from a bill.
     QStringList cancelled;
+    /// The numbers of the online orders placed.
+    QStringList online;
+    /// How often the cashier tapped to accept each of them.
+    QMap<QString, int> acceptTaps;
+    /// How often the chef tapped each stage of an order: by its number and the stage that the tap asks for.
+    QMap<std::pair<QString, QString>, int> bumps;
     /// How often each thing happened.
     QMap<QString, int> counts;
 };

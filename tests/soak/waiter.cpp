@@ -9,7 +9,6 @@ using back_office::Fault;
 const QString roundRoute = "POST /dashboard/cashier/make-order";
 const QString cancelRoute = "POST /dashboard/cashier/orders/*/cancel";
 const QString payRoute = "POST /dashboard/cashier/grouped-orders/*/pay";
-const QString freeRoute = "PUT /dashboard/floors/*/tables/*";
 const QStringList dishes{sample::hummus, sample::water, sample::grillPlatter, sample::lambKebab};
 const QStringList tenders{"cash", "card", "cash-card"};
 
