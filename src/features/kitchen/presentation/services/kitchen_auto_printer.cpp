@@ -101,8 +101,9 @@ Task<> KitchenAutoPrinter::printAll(QList<orders::OrderModel> due, bool unmarkFa
     printing_ = true;
     try {
         for (const orders::OrderModel& order : due) {
-            // Marked first, so that a board change meanwhile does not print it twice.
+            // Marked and stored first, so that neither a board change meanwhile nor a restart prints it twice.
             printed_.add(order.id);
+            co_await persist();
             const bool printed = co_await printers_.printKitchenTicket(
                 menu_.categoryModels(), settings_.kitchenPrinterSettings(), appSettings_.values().locale, order, true);
             if (!printed) {
