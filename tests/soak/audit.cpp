@@ -206,8 +206,9 @@ public:
     {
         QMap<std::string, QString> numbers;
         for (const Json& order : office_.state().onlineOrders) {
-            numbers.insert(back_office::textAt(order, "_id"), QString::number(order.value("orderId", 0)));
-            if (back_office::textAt(order, "status") == "accepted")
+            const QString number = QString::number(order.value("orderId", 0));
+            numbers.insert(back_office::textAt(order, "_id"), number);
+            if (diary_.online.contains(number) && back_office::textAt(order, "status") == "accepted")
                 ++findings.onlineAccepted;
         }
         QMap<std::pair<QString, QString>, int> acceptances;
@@ -219,6 +220,37 @@ public:
             if (times == diary_.acceptTaps.value(number) + 2)
                 breach(QString{"Online order #%1 was accepted %2 times for %3 taps"}.arg(number).arg(times).arg(
                     diary_.acceptTaps.value(number)));
+        }
+    }
+
+    /// Each position goes once: every one that the till asks for is new. A delivery ends once for each tap.
+    void checkDeliveries()
+    {
+        QSet<QString> reported;
+        QMap<std::pair<QString, QString>, int> handedOver;
+        for (const auto& request : office_.requests("PUT /dashboard/orders/driver/*/update")) {
+            const QString id = request.path.section('/', 4, 4);
+            const QString auth = request.header("Authorization");
+            if (back_office::textAt(request.json, "progress") == "delivered") {
+                const int times = ++handedOver[{id, auth}];
+                if (times > diary_.deliveryTaps.value({id, "delivered"}))
+                    breach(QString{"The delivery of %1 was ended %2 times for %3 taps"}.arg(id).arg(times).arg(
+                        diary_.deliveryTaps.value({id, "delivered"})));
+                continue;
+            }
+            const Json& lat = back_office::field(request.json, "lat");
+            const Json& lng = back_office::field(request.json, "lng");
+            if (!lat.is_number() || !lng.is_number())
+                continue;
+            ++findings.locationReports;
+            const QString report =
+                QString{"%1 %2 %3 %4"}.arg(id).arg(lat.get<double>()).arg(lng.get<double>()).arg(auth);
+            if (reported.contains(report))
+                breach(QString{"The position %1, %2 of %3 was sent twice"}
+                           .arg(lat.get<double>())
+                           .arg(lng.get<double>())
+                           .arg(id));
+            reported.insert(report);
         }
     }
 
@@ -387,6 +419,7 @@ Findings audit(const Diary& diary, BackOffice& office, const virtual_printer::Vi
     audit.checkPrintedOnce(chefs, "chef's printer");
     audit.checkPrintedOnce(counters, "counter's kitchen printer");
     audit.checkOnline();
+    audit.checkDeliveries();
     return audit.findings;
 }
 

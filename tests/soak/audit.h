@@ -13,6 +13,7 @@ struct Findings {
     int roundsOnServer = 0;
     int billsPaid = 0;
     int onlineAccepted = 0;
+    int locationReports = 0;
 };
 
 /// Compares the diary with the back office's books, with what the kitchen's printer printed and with the files of the

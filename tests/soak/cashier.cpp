@@ -52,6 +52,7 @@ Cashier::Cashier(quint32 seed, const QString& folder)
       till_(folder),
       waiter_(folder + "/waiter"),
       chef_(folder + "/chef"),
+      driver_(folder + "/driver"),
       office_({.now = [this] { return till_.now(); }})
 {
     office_.openDrawer();
@@ -69,6 +70,7 @@ void Cashier::work(int customers)
     // The waiter signs in while all is well, and so has the floors and the menu.
     launchWaiter();
     launchChef();
+    launchDriver();
     launch();
     for (int step = 1; step <= customers; ++step) {
         dice_ = {seed_, static_cast<quint32>(step)};
@@ -82,6 +84,8 @@ void Cashier::work(int customers)
             cook();
         if (step > 1)
             orderOnline();
+        if (step > 1 && dice_.percent(40))
+            drive();
         if (!diary_.parked.isEmpty() && (dice_.percent(15) || diary_.parked.size() >= mostParked))
             recallAndSell(dice_.oneOf(diary_.parked.keys()));
         if (dice_.percent(8))
@@ -118,6 +122,8 @@ void Cashier::changeTheWeather()
         killTheWaiter();
     if (dice_.percent(1))
         killTheChef();
+    if (dice_.percent(1))
+        killTheDriver();
 }
 
 void Cashier::setLink(Link link)
@@ -133,6 +139,7 @@ void Cashier::setLink(Link link)
         till_.ask("network", link != Link::cablePulled);
         waiter_.ask("network", link != Link::cablePulled);
         chef_.ask("network", link != Link::cablePulled);
+        driver_.ask("network", link != Link::cablePulled);
     }
     waitForQueue();
 }
@@ -345,6 +352,7 @@ void Cashier::closeTheDay()
     till_.kill();
     waiter_.kill();
     chef_.kill();
+    driver_.kill();
 }
 
 Json Cashier::waitFor(const char* key)

@@ -47,6 +47,11 @@ private:
     // Online orders, placed on the back office and accepted at the counter, by hand or by the till itself.
     void orderOnline();
 
+    // The driver, on a phone of its own, takes the deliveries out and hands them over.
+    void launchDriver();
+    void killTheDriver();
+    void drive();
+
     // The chef, on a till of its own, moves the board on.
     void launchChef();
     void killTheChef();
@@ -75,6 +80,7 @@ private:
     TillProcess till_;
     TillProcess waiter_;
     TillProcess chef_;
+    TillProcess driver_;
     back_office::BackOffice office_;
     virtual_printer::VirtualPrinter printer_;
     virtual_printer::VirtualPrinter kitchen_;

@@ -8,6 +8,8 @@
 #include "features/cart/domain/cart_repository.h"
 #include "features/cart/domain/held_orders_repository.h"
 #include "features/checkout/presentation/checkout_bloc.h"
+#include "features/driver/domain/driver_repository.h"
+#include "features/driver/presentation/driver_orders_board.h"
 #include "features/kitchen/domain/kitchen_repository.h"
 #include "features/menu/presentation/products/tile_grid.h"
 #include "features/online_orders/domain/menu_orders_repository.h"
@@ -20,6 +22,7 @@
 #include "soak/wire.h"
 #include "support/cart_driver.h"
 #include "support/checkout_driver.h"
+#include "support/driver_cards.h"
 #include "support/fake_clock.h"
 #include "support/fake_platform.h"
 #include "support/pos_driver.h"
@@ -144,6 +147,25 @@ void seatAtAFreeTable()
     }
 }
 
+/// A driver on the road: each position asked for is the next point of a route, a hundredth of a degree from the last,
+/// as far as the two places that the till sends can tell.
+class WalkingGeolocation : public Geolocation {
+public:
+    Task<bool> isServiceEnabled() override { co_return true; }
+    Task<LocationPermission> checkPermission() override { co_return LocationPermission::whileInUse; }
+    Task<LocationPermission> requestPermission() override { co_return LocationPermission::whileInUse; }
+    Task<GeoPosition> currentPosition() override
+    {
+        const int step = steps_++;
+        co_return GeoPosition{.latitude = 24 + (step % 100) * 0.01, .longitude = 46 + (step / 100 % 100) * 0.01};
+    }
+    Task<std::optional<GeoPosition>> lastKnownPosition() override { co_return std::nullopt; }
+    bool openAppSettings() override { return false; }
+
+private:
+    int steps_ = 0;
+};
+
 class Counter {
 public:
     explicit Counter(QString folder) : folder_(std::move(folder)) {}
@@ -174,6 +196,7 @@ public:
             {"refreshTables", &Counter::refreshTables},
             {"bump", &Counter::bump},
             {"setAutoAccept", &Counter::setAutoAccept},
+            {"deliver", &Counter::deliver},
             {"acceptOnline", &Counter::acceptOnline},
         };
         (this->*steps[textIn(command, "do")])(json::at(command, "with"));
@@ -202,6 +225,8 @@ private:
         user_ = textIn(with, "user");
         if (user_ == sample::chef)
             openTheBoard();
+        else if (user_ == sample::driver)
+            waitUntil([] { return sl.get<driver::DriverRepository>().hasLoaded(); }, "the deliveries");
         else if (user_ != sample::cashier)
             waitForPage(Routes::pos);
         else
@@ -281,13 +306,14 @@ private:
             .localNetwork = std::make_unique<ScriptedLocalNetwork>(machine_.lan),
             .builtInPrinter = std::make_unique<ScriptedBuiltInPrinter>(machine_.builtInPrinter),
             .audio = std::make_unique<RecordingAudio>(machine_.speakers),
+            .geolocation = std::make_unique<WalkingGeolocation>(),
         };
     }
 
     static bool isHome()
     {
         const QString page = pageNames().value(pageNames().size() - 1);
-        return page == Routes::pos || page == Routes::cashDrawer || page == Routes::kitchen;
+        return page == Routes::pos || page == Routes::cashDrawer || page == Routes::kitchen || page == Routes::driver;
     }
 
     static void signIn(const Json& with)
@@ -306,6 +332,38 @@ private:
         type("password", sample::password);
         tap("loginButton");
         waitUntil(isHome, "the home page");
+    }
+
+    // The driver's steps.
+
+    /// Starts the delivery of order `id` or hands it over, as its card offers, and tells which.
+    void deliver(const Json& id)
+    {
+        delivered_ = nullptr;
+        waitOutNotices();
+        const QString order = json::expect<QString>(id, "order");
+        settle();
+        if (!driverCards::shows(order))
+            return;
+        const bool starts = driverCards::labelOf(order).endsWith(tr("startDelivering")());
+        // The board may read the orders again under the finger, and lose the card.
+        auto* board = dynamic_cast<driver::DriverOrdersBoard*>(find("driverBoard/driverCards"));
+        const auto where = board ? board->buttonOf(order, driver::CardButton::primary) : std::nullopt;
+        if (!where)
+            return;
+        tapAt(*where->first->viewport(), where->second.center());
+        delivered_ = starts ? "delivering" : "delivered";
+        if (!starts && find("dialogConfirm"))
+            tap("dialogConfirm");
+    }
+
+    Json roadScreen() const
+    {
+        Json cards = Json::array();
+        // An empty board has no list of cards.
+        for (const QString& id : find("driverBoard/driverCards") ? driverCards::ids() : QStringList{})
+            cards.push_back(id);
+        return {{"now", nowMillis()}, {"cards", cards}, {"tapped", delivered_}};
     }
 
     // The cashier's online orders.
@@ -663,6 +721,8 @@ private:
     {
         if (user_ == sample::chef)
             return boardScreen();
+        if (user_ == sample::driver)
+            return roadScreen();
         if (user_ != sample::cashier)
             return tableScreen();
         Json parked = Json::array();
@@ -686,6 +746,7 @@ private:
     QString freeing_;
     Json bumped_;
     bool tapped_ = false;
+    Json delivered_;
     FakeClock clock_;
     Machine machine_;
     std::unique_ptr<QWidget> window_;

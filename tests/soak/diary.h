@@ -59,6 +59,9 @@ struct Diary {
     QStringList online;
     /// How often the cashier tapped to accept each of them.
     QMap<QString, int> acceptTaps;
+    /// How often the driver tapped to start or to end each delivery: by the order's id and "delivering" or
+    /// "delivered".
+    QMap<std::pair<QString, QString>, int> deliveryTaps;
     /// How often the chef tapped each stage of an order: by its number and the stage that the tap asks for.
     QMap<std::pair<QString, QString>, int> bumps;
     /// How often each thing happened.

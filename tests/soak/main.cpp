@@ -23,7 +23,8 @@ void printCounts(quint32 seed, const Diary& diary, const Findings& findings)
         print(QString{"%1 %2"}.arg(times, 6).arg(what));
     print(QString{
         "seed %1: %2 carts, %3 shown as sold, %4 on the server, %5 queued, %6 parked, %7 drawer movements, "
-        "%8 table visits, %9 rounds on the server, %10 bills paid, %11 online orders of %12 accepted, %13 breaches"}
+        "%8 table visits, %9 rounds on the server, %10 bills paid, %11 online orders of %12 accepted, %13 positions "
+        "reported, %14 breaches"}
               .arg(seed)
               .arg(diary.carts.size())
               .arg(std::ranges::count_if(diary.carts, &Cart::shownAsSold))
@@ -36,6 +37,7 @@ void printCounts(quint32 seed, const Diary& diary, const Findings& findings)
               .arg(findings.billsPaid)
               .arg(findings.onlineAccepted)
               .arg(diary.online.size())
+              .arg(findings.locationReports)
               .arg(findings.breaches.size()));
 }
 
