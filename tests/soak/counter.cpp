@@ -390,7 +390,9 @@ private:
         waitUntil([] { return !sl.get<online_orders::MenuOrdersRepository>().board().isLoading; }, "the online orders");
         settle();
         const QString accept = "order_" + json::expect<QString>(number, "order") + "/accept";
-        tapped_ = find(accept) != nullptr;
+        // Its button waits while an acceptance is on its way.
+        const QWidget* button = find(accept);
+        tapped_ = button && button->isEnabled();
         if (tapped_)
             tap(accept);
         settle();
