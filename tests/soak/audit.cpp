@@ -201,7 +201,8 @@ public:
         }
     }
 
-    /// An online order is accepted once for each tap on it, and once by the till itself.
+    /// An online order is accepted once for each tap on it and once by the till itself, and once more after each fault
+    /// that met an acceptance of it.
     void checkOnline()
     {
         QMap<std::string, QString> numbers;
@@ -217,7 +218,8 @@ public:
                 continue;
             const QString number = numbers.value(request.path.section('/', 3, 3).toStdString());
             const int times = ++acceptances[{number, request.header("Authorization")}];
-            if (times == diary_.acceptTaps.value(number) + 2)
+            const int allowed = diary_.acceptTaps.value(number) + 1 + diary_.acceptFaults.value(number);
+            if (times == allowed + 1)
                 breach(QString{"Online order #%1 was accepted %2 times for %3 taps"}.arg(number).arg(times).arg(
                     diary_.acceptTaps.value(number)));
         }

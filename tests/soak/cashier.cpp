@@ -293,8 +293,11 @@ void Cashier::orderOnline()
     }
     if (waiting.isEmpty() || !dice_.percent(25))
         return;
-    if (dice_.percent(25))
+    if (dice_.percent(25)) {
         plantTrouble("PUT /dashboard/orders/*/update");
+        for (const QString& number : std::as_const(waiting))
+            ++diary_.acceptFaults[number];
+    }
     const QString number = dice_.oneOf(waiting);
     if (till_.ask("acceptOnline", number.toStdString())["tapped"] == true) {
         ++diary_.acceptTaps[number];

@@ -57,8 +57,10 @@ struct Diary {
     QStringList cancelled;
     /// The numbers of the online orders placed.
     QStringList online;
-    /// How often the cashier tapped to accept each of them.
+    /// How often the cashier tapped to accept each of them, and how many faults met an acceptance while it waited: each
+    /// may rightly be followed by one more try.
     QMap<QString, int> acceptTaps;
+    QMap<QString, int> acceptFaults;
     /// How often the driver tapped to start or to end each delivery: by the order's id and "delivering" or
     /// "delivered".
     QMap<std::pair<QString, QString>, int> deliveryTaps;
