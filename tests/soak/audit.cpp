@@ -1,5 +1,6 @@
 #include "soak/audit.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -44,9 +45,12 @@ public:
     void checkSales()
     {
         QMap<QString, QList<double>> booked;
-        for (const Json& order : office_.state().orders)
+        for (const Json& order : office_.state().orders) {
+            if (isRound(order))
+                continue;
             booked[notesOf(order)].append(order.at("total").get<double>());
-        findings.ordersOnServer = static_cast<int>(office_.state().orders.size());
+            ++findings.ordersOnServer;
+        }
 
         for (const Cart& cart : diary_.carts)
             checkSale(cart, booked.take(cart.tag));
@@ -110,9 +114,274 @@ public:
             breach(QString{"Order %1 is still parked although it was sold"}.arg(number));
     }
 
+    /// The waiter's rounds, found by the phone of their visit and told apart by their dishes.
+    void checkRounds()
+    {
+        // From the visit to its rounds on the server, and from a bill to the visits it holds.
+        QMap<qsizetype, QList<const Json*>> roundsOfVisit;
+        QMap<QString, QSet<qsizetype>> visitsOfBill;
+        QMap<QString, QString> phoneOfBill;
+        for (const Json& order : office_.state().orders) {
+            const std::string phone = back_office::textAt(back_office::field(order, "customer"), "phone");
+            if (!isRound(order))
+                continue;
+            ++findings.roundsOnServer;
+            const auto bill = QString::fromStdString(back_office::textAt(order, "groupId"));
+            if (!phone.empty())
+                phoneOfBill.insert(bill, QString::fromStdString(phone));
+        }
+        for (const Json& order : office_.state().orders) {
+            if (!isRound(order))
+                continue;
+            const auto bill = QString::fromStdString(back_office::textAt(order, "groupId"));
+            const qsizetype visit = visitOf(phoneOfBill.value(bill));
+            if (visit < 0) {
+                breach("Bill " + bill + " has a round of no visit: " + dishesOf(order).join(", "));
+                continue;
+            }
+            roundsOfVisit[visit].append(&order);
+            visitsOfBill[bill].insert(visit);
+        }
+        for (const auto& [bill, visits] : visitsOfBill.asKeyValueRange()) {
+            if (visits.size() > 1)
+                breach(QString{"Bill %1 holds the rounds of %2 visits"}.arg(bill).arg(visits.size()));
+        }
+
+        for (qsizetype index = 0; index < diary_.visits.size(); ++index) {
+            const Visit& visit = diary_.visits[index];
+            QList<const Json*> booked = roundsOfVisit.value(index);
+            // A party that goes on ordering after a payment whose answer was lost starts a bill of its own.
+            QStringList bills;
+            for (const Json* order : booked) {
+                if (const auto bill = QString::fromStdString(back_office::textAt(*order, "groupId"));
+                    !bills.contains(bill))
+                    bills.append(bill);
+            }
+            const QString billNames = bills.join(", ");
+            for (qsizetype number = 0; number < visit.rounds.size(); ++number) {
+                const Round& round = visit.rounds[number];
+                QStringList dishes = round.products;
+                dishes.sort();
+                const auto times = booked.removeIf([&](const Json* order) { return dishesOf(*order) == dishes; });
+                const QString name = QString{"Round %1.%2 (%3) of table %4"}
+                                         .arg(index)
+                                         .arg(number + 1)
+                                         .arg(dishes.join(", "), visit.tableId);
+                if (times > 1)
+                    breach(QString{"%1 is on bill %2 %3 times"}.arg(name, billNames).arg(times));
+                else if (times == 0 && round.shownAsAdded)
+                    breach(name + " was added, but is on no bill");
+            }
+            for (const Json* order : std::as_const(booked))
+                breach(QString{"Bill %1 has a round that the waiter never sent: %2"}.arg(billNames,
+                                                                                         dishesOf(*order).join(", ")));
+            if (visit.end == Visit::End::paid)
+                checkPaid(index, bills);
+        }
+        checkTablesFreed();
+    }
+
+    /// A tap that went out again under the same sign-in sent its change twice.
+    void checkStages()
+    {
+        QMap<std::string, QString> numbers;
+        for (const std::vector<Json>* list : {&office_.state().orders, &office_.state().onlineOrders}) {
+            for (const Json& order : *list)
+                numbers.insert(back_office::textAt(order, "_id"), QString::number(order.value("orderId", 0)));
+        }
+        QMap<std::tuple<QString, QString, QString>, int> sent;
+        for (const auto& request : office_.requests("PUT /dashboard/orders/chef/*/update")) {
+            const QString number = numbers.value(request.path.section('/', 4, 4).toStdString());
+            const auto stage = QString::fromStdString(back_office::textAt(request.json, "progress"));
+            const int times = ++sent[{number, stage, request.header("Authorization")}];
+            const int taps = diary_.bumps.value({number, stage});
+            if (times > taps)
+                breach(
+                    QString{"Order #%1 was sent to %2 %3 times for %4 taps"}.arg(number, stage).arg(times).arg(taps));
+        }
+    }
+
+    /// An online order is accepted once for each tap on it and once by the till itself, and once more after each fault
+    /// that met an acceptance of it.
+    void checkOnline()
+    {
+        QMap<std::string, QString> numbers;
+        for (const Json& order : office_.state().onlineOrders) {
+            const QString number = QString::number(order.value("orderId", 0));
+            numbers.insert(back_office::textAt(order, "_id"), number);
+            if (diary_.online.contains(number) && back_office::textAt(order, "status") == "accepted")
+                ++findings.onlineAccepted;
+        }
+        QMap<std::pair<QString, QString>, int> acceptances;
+        for (const auto& request : office_.requests("PUT /dashboard/orders/*/update")) {
+            if (back_office::textAt(request.json, "status") != "accepted")
+                continue;
+            const QString number = numbers.value(request.path.section('/', 3, 3).toStdString());
+            const int times = ++acceptances[{number, request.header("Authorization")}];
+            const int allowed = diary_.acceptTaps.value(number) + 1 + diary_.acceptFaults.value(number);
+            if (times == allowed + 1)
+                breach(QString{"Online order #%1 was accepted %2 times for %3 taps"}.arg(number).arg(times).arg(
+                    diary_.acceptTaps.value(number)));
+        }
+    }
+
+    /// Each position goes once: every one that the till asks for is new. A delivery ends once for each tap.
+    void checkDeliveries()
+    {
+        QSet<QString> reported;
+        QMap<std::pair<QString, QString>, int> handedOver;
+        for (const auto& request : office_.requests("PUT /dashboard/orders/driver/*/update")) {
+            const QString id = request.path.section('/', 4, 4);
+            const QString auth = request.header("Authorization");
+            if (back_office::textAt(request.json, "progress") == "delivered") {
+                const int times = ++handedOver[{id, auth}];
+                if (times > diary_.deliveryTaps.value({id, "delivered"}))
+                    breach(QString{"The delivery of %1 was ended %2 times for %3 taps"}.arg(id).arg(times).arg(
+                        diary_.deliveryTaps.value({id, "delivered"})));
+                continue;
+            }
+            const Json& lat = back_office::field(request.json, "lat");
+            const Json& lng = back_office::field(request.json, "lng");
+            if (!lat.is_number() || !lng.is_number())
+                continue;
+            ++findings.locationReports;
+            const QString report =
+                QString{"%1 %2 %3 %4"}.arg(id).arg(lat.get<double>()).arg(lng.get<double>()).arg(auth);
+            if (reported.contains(report))
+                breach(QString{"The position %1, %2 of %3 was sent twice"}
+                           .arg(lat.get<double>())
+                           .arg(lng.get<double>())
+                           .arg(id));
+            reported.insert(report);
+        }
+    }
+
+    void checkPrintedOnce(const virtual_printer::VirtualPrinter& printer, const QString& name)
+    {
+        QSet<QByteArray> tickets;
+        for (const virtual_printer::PrintJob& job : printer.jobs()) {
+            const QImage picture = job.picture();
+            const QByteArray sum = QCryptographicHash::hash(QByteArrayView{picture.constBits(), picture.sizeInBytes()},
+                                                            QCryptographicHash::Sha256);
+            if (tickets.contains(sum))
+                breach("A ticket was printed twice on the " + name);
+            tickets.insert(sum);
+        }
+    }
+
+    void checkKitchen(const virtual_printer::VirtualPrinter& kitchen)
+    {
+        // Each ticket carries its order's number and time, so two tickets alike are one order printed twice.
+        QSet<QByteArray> tickets;
+        for (const virtual_printer::PrintJob& job : kitchen.jobs()) {
+            const QImage picture = job.picture();
+            const QByteArray sum = QCryptographicHash::hash(QByteArrayView{picture.constBits(), picture.sizeInBytes()},
+                                                            QCryptographicHash::Sha256);
+            if (tickets.contains(sum))
+                breach("A kitchen ticket was printed twice");
+            tickets.insert(sum);
+        }
+        if (tickets.size() > findings.roundsOnServer)
+            breach(QString{"The kitchen printed %1 tickets for %2 rounds"}
+                       .arg(tickets.size())
+                       .arg(findings.roundsOnServer));
+    }
+
+    void checkCancels()
+    {
+        // A request that met an expired token is rightly repeated under the new one.
+        QSet<std::pair<QString, QString>> sent;
+        for (const auto& request : office_.requests("POST /dashboard/cashier/orders/*/cancel")) {
+            const std::pair attempt{request.path, request.header("Authorization")};
+            if (sent.contains(attempt))
+                breach("The cancel " + attempt.first + " was sent twice");
+            sent.insert(attempt);
+        }
+    }
+
     Findings findings;
 
 private:
+    qsizetype visitOf(const QString& phone) const
+    {
+        for (qsizetype index = 0; index < diary_.visits.size(); ++index) {
+            if (!phone.isEmpty() && phone.endsWith(diary_.visits[index].phone.mid(1)))
+                return index;
+        }
+        return -1;
+    }
+
+    /// The waiter's, who serves the upper floor.
+    static bool isRound(const Json& order)
+    {
+        return back_office::textAt(back_office::field(order, "dineIn"), "floorId") == back_office::sample::upperFloor;
+    }
+
+    static QStringList dishesOf(const Json& order)
+    {
+        QStringList dishes;
+        for (const Json& line : back_office::field(order, "items")) {
+            const auto id = QString::fromStdString(back_office::textAt(line, "productId"));
+            dishes += QStringList(line.value("quantity", 1), id);
+        }
+        dishes.sort();
+        return dishes;
+    }
+
+    void checkPaid(qsizetype visit, const QStringList& billIds)
+    {
+        const QString name = QString{"The bill of visit %1 (table %2)"}.arg(visit).arg(diary_.visits[visit].tableId);
+        if (billIds.isEmpty())
+            return breach(name + " was paid, but the server has no such bill");
+        for (const QString& billId : billIds) {
+            const auto bill = std::ranges::find(office_.state().bills, billId.toStdString(), &back_office::Bill::id);
+            double due = 0;
+            for (const Json& order : office_.state().orders) {
+                if (back_office::textAt(order, "groupId") == billId.toStdString() && isLive(order))
+                    due += order.at("total").get<double>();
+            }
+            if (bill == office_.state().bills.end() || bill->payment.is_null()) {
+                if (due > 0)
+                    breach(QString{"%1 was paid, but the server has bill %2 unpaid"}.arg(name, billId));
+                continue;
+            }
+            ++findings.billsPaid;
+            const Json& payment = bill->payment;
+            due -= payment.value("couponDiscount", 0.0);
+            const double paid = payment.value("cashPaid", 0.0) + payment.value("networkPaid", 0.0) -
+                                payment.value("remainingCash", 0.0);
+            if (std::abs(paid - due) >= 0.005)
+                breach(QString{"%1 came to %2, but %3 was paid"}.arg(name).arg(due).arg(paid));
+            // The waiter saw the last bill paid.
+            const QString shown = diary_.visits[visit].due;
+            if (billId == billIds.last() && !shown.startsWith(QString::number(due, 'f', 2)))
+                breach(QString{"%1 came to %2, but the waiter was shown %3"}.arg(name).arg(due).arg(shown));
+        }
+    }
+
+    static bool isLive(const Json& order)
+    {
+        const std::string status = back_office::textAt(order, "status");
+        return status != "cancelled" && status != "rejected" && status != "returned";
+    }
+
+    /// A table is free once its last visit has ended, unless a round that the waiter was told failed still holds it.
+    void checkTablesFreed()
+    {
+        QMap<QString, const Visit*> last;
+        for (const Visit& visit : diary_.visits)
+            last.insert(visit.tableId, &visit);
+        for (const auto& [tableId, visit] : last.asKeyValueRange()) {
+            const back_office::Table& table = office_.state().table(tableId.toStdString());
+            if (visit->end == Visit::End::open || !table.occupied)
+                continue;
+            if (visit->end == Visit::End::paid || table.billId.empty())
+                breach(QString{"Table %1 was left taken after its last visit, and asked %2 times to be freed"}
+                           .arg(tableId)
+                           .arg(office_.count("PUT /dashboard/floors/*/tables/" + tableId)));
+        }
+    }
+
     void checkSale(const Cart& cart, const QList<double>& totals)
     {
         if (totals.size() > 1)
@@ -135,7 +404,9 @@ private:
 
 } // namespace
 
-Findings audit(const Diary& diary, BackOffice& office, const QString& dataFolder)
+Findings audit(const Diary& diary, BackOffice& office, const virtual_printer::VirtualPrinter& kitchen,
+               const virtual_printer::VirtualPrinter& chefs, const virtual_printer::VirtualPrinter& counters,
+               const QString& dataFolder)
 {
     Audit audit{diary, office};
     audit.readDatabase(dataFolder + "/vantrel_pos.db");
@@ -143,6 +414,14 @@ Findings audit(const Diary& diary, BackOffice& office, const QString& dataFolder
     audit.checkReceiptNumbers();
     audit.checkMovements();
     audit.checkParked(dataFolder + "/preferences.json");
+    audit.checkRounds();
+    audit.checkKitchen(kitchen);
+    audit.checkCancels();
+    audit.checkStages();
+    audit.checkPrintedOnce(chefs, "chef's printer");
+    audit.checkPrintedOnce(counters, "counter's kitchen printer");
+    audit.checkOnline();
+    audit.checkDeliveries();
     return audit.findings;
 }
 

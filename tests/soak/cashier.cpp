@@ -22,6 +22,19 @@ constexpr int mostParked = 6;
 constexpr int mostPresses = 30;
 constexpr int longerThanAnyTimeOut = 61;
 
+/// The counter hands over what the kitchen has finished, and the kitchen's old tickets are dealt with by then, or the
+/// board of a thousand orders would grow all day.
+void handOver(back_office::State& state)
+{
+    const std::int64_t longAgo = state.orders.empty() ? 0 : state.orders.back().value("time", std::int64_t{0}) - 3600;
+    for (std::vector<Json>* list : {&state.orders, &state.onlineOrders}) {
+        for (Json& order : *list) {
+            if (order.value("progress", Json{}) == "finished" || order.value("time", std::int64_t{0}) < longAgo)
+                order["progress"] = "received";
+        }
+    }
+}
+
 /// Guests leave, or ten tables would not last the day.
 void freeTheTables(back_office::State& state)
 {
@@ -34,14 +47,30 @@ void freeTheTables(back_office::State& state)
 } // namespace
 
 Cashier::Cashier(quint32 seed, const QString& folder)
-    : seed_(seed), dice_(seed, 0), till_(folder), office_({.now = [this] { return till_.now(); }})
+    : seed_(seed),
+      dice_(seed, 0),
+      till_(folder),
+      waiter_(folder + "/waiter"),
+      chef_(folder + "/chef"),
+      driver_(folder + "/driver"),
+      office_({.now = [this] { return till_.now(); }})
 {
     office_.openDrawer();
+    // The waiter may take orders off a bill.
+    office_.state().user(sample::waiter).permissionRoutes =
+        Json::array({{{"route", "CashierHistory"}, {"allowedRules", Json::array({"updateOrderStatus"})}}});
     printer_.onJob([this](const virtual_printer::PrintJob&) { count("print jobs"); });
+    kitchen_.onJob([this](const virtual_printer::PrintJob&) { count("kitchen tickets"); });
+    chefsPrinter_.onJob([this](const virtual_printer::PrintJob&) { count("tickets printed on arrival"); });
+    countersKitchen_.onJob([this](const virtual_printer::PrintJob&) { count("kitchen tickets at the counter"); });
 }
 
 void Cashier::work(int customers)
 {
+    // The waiter signs in while all is well, and so has the floors and the menu.
+    launchWaiter();
+    launchChef();
+    launchDriver();
     launch();
     for (int step = 1; step <= customers; ++step) {
         dice_ = {seed_, static_cast<quint32>(step)};
@@ -49,6 +78,14 @@ void Cashier::work(int customers)
         if (step > 1)
             changeTheWeather();
         serveCustomer();
+        if (step > 1 && dice_.percent(60))
+            serveTables();
+        if (step > 1 && dice_.percent(50))
+            cook();
+        if (step > 1)
+            orderOnline();
+        if (step > 1 && dice_.percent(40))
+            drive();
         if (!diary_.parked.isEmpty() && (dice_.percent(15) || diary_.parked.size() >= mostParked))
             recallAndSell(dice_.oneOf(diary_.parked.keys()));
         if (dice_.percent(8))
@@ -57,6 +94,7 @@ void Cashier::work(int customers)
             sendQueue();
         till_.ask("wait", 4);
         waitForQueue();
+        handOver(office_.state());
         if (step % 100 == 0)
             std::cerr << step << " of " << customers << '\n';
     }
@@ -80,6 +118,12 @@ void Cashier::changeTheWeather()
     }
     if (dice_.percent(2))
         killAndRestart();
+    if (dice_.percent(2))
+        killTheWaiter();
+    if (dice_.percent(1))
+        killTheChef();
+    if (dice_.percent(1))
+        killTheDriver();
 }
 
 void Cashier::setLink(Link link)
@@ -91,8 +135,12 @@ void Cashier::setLink(Link link)
     } else if (!office_.isRunning()) {
         office_.start();
     }
-    if ((before == Link::cablePulled) != (link == Link::cablePulled))
+    if ((before == Link::cablePulled) != (link == Link::cablePulled)) {
         till_.ask("network", link != Link::cablePulled);
+        waiter_.ask("network", link != Link::cablePulled);
+        chef_.ask("network", link != Link::cablePulled);
+        driver_.ask("network", link != Link::cablePulled);
+    }
     waitForQueue();
 }
 
@@ -108,9 +156,18 @@ void Cashier::plantTrouble(const QString& route)
 void Cashier::launch()
 {
     till_.launch({{"env", office_.envFile().toStdString()},
-                  {"printerPort", printer_.port()},
+                  {"user", sample::cashier},
+                  {"printers", {{"receipts", printer_.port()}, {"kitchen", countersKitchen_.port()}}},
                   {"hasNetwork", link_ != Link::cablePulled}});
     waitForQueue();
+}
+
+void Cashier::launchWaiter()
+{
+    waiter_.launch({{"env", office_.envFile().toStdString()},
+                    {"user", sample::waiter},
+                    {"printers", {{"receipts", printer_.port()}, {"kitchen", kitchen_.port()}}},
+                    {"hasNetwork", link_ != Link::cablePulled}});
 }
 
 void Cashier::killAndRestart()
@@ -215,6 +272,41 @@ void Cashier::noteSuccess(qsizetype index, const Json& outcome)
         count("sold offline");
 }
 
+void Cashier::orderOnline()
+{
+    if (dice_.percent(10)) {
+        diary_.online.append(QString::number(office_.placeOnlineOrder().at("orderId").get<int>()));
+        count("online orders placed");
+    }
+    // The settings and the board need the server.
+    if (link_ != Link::up)
+        return;
+    if (dice_.percent(4)) {
+        autoAccepts_ = !autoAccepts_;
+        till_.ask("setAutoAccept", autoAccepts_);
+        count(autoAccepts_ ? "automatic acceptance switched on" : "automatic acceptance switched off");
+    }
+    QStringList waiting;
+    for (const QString& number : std::as_const(diary_.online)) {
+        if (back_office::textAt(office_.state().order(number.toStdString()), "status") == "new")
+            waiting.append(number);
+    }
+    if (waiting.isEmpty() || !dice_.percent(25))
+        return;
+    if (dice_.percent(25)) {
+        plantTrouble("PUT /dashboard/orders/*/update");
+        for (const QString& number : std::as_const(waiting))
+            ++diary_.acceptFaults[number];
+    }
+    const QString number = dice_.oneOf(waiting);
+    if (till_.ask("acceptOnline", number.toStdString())["tapped"] == true) {
+        ++diary_.acceptTaps[number];
+        count("online orders accepted by hand");
+    }
+    watchUntil([this] { return office_.heldCount() == 0; });
+    office_.clearFaults();
+}
+
 void Cashier::moveCash()
 {
     // The drawer's screen needs the server to open.
@@ -259,7 +351,11 @@ void Cashier::closeTheDay()
         till_.ask("sendQueue");
         waitForQueue();
     }
+    closeTheTables();
     till_.kill();
+    waiter_.kill();
+    chef_.kill();
+    driver_.kill();
 }
 
 Json Cashier::waitFor(const char* key)
@@ -273,18 +369,19 @@ void Cashier::waitForQueue()
     watchUntil([this] { return till_.screen()["syncing"] == false; });
 }
 
-void Cashier::watchUntil(const std::function<bool()>& isDone)
+void Cashier::watchUntil(const std::function<bool()>& isDone, TillProcess* till)
 {
+    TillProcess& device = till ? *till : till_;
     const QDeadlineTimer patience{std::chrono::minutes{1}};
     while (!isDone()) {
         if (patience.hasExpired())
-            throw std::runtime_error("The till is stuck: " + till_.screen().dump());
+            throw std::runtime_error("The till is stuck: " + device.screen().dump());
         if (office_.heldCount() == 0) {
-            till_.ask("look");
+            device.ask("look");
             continue;
         }
         for (int second = 0; second < longerThanAnyTimeOut && !isDone(); second += 5)
-            till_.ask("wait", 5);
+            device.ask("wait", 5);
         endHangs();
     }
 }

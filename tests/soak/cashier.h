@@ -18,6 +18,9 @@ public:
 
     const Diary& diary() const { return diary_; }
     back_office::BackOffice& office() { return office_; }
+    const virtual_printer::VirtualPrinter& kitchenPrinter() const { return kitchen_; }
+    const virtual_printer::VirtualPrinter& chefsPrinter() const { return chefsPrinter_; }
+    const virtual_printer::VirtualPrinter& countersKitchen() const { return countersKitchen_; }
 
 private:
     enum class Link { up, serverDown, cablePulled };
@@ -26,7 +29,33 @@ private:
     void setLink(Link link);
     void plantTrouble(const QString& route);
     void launch();
+    void launchWaiter();
     void killAndRestart();
+    void killTheWaiter();
+
+    // The waiter, on a till of its own, serves the upper floor; the cashier's pay-later sales keep to the ground one.
+    void serveTables();
+    void seat();
+    void sendRound(Visit& visit);
+    void sendRoundIntoAKill(Visit& visit);
+    void removeAnOrder();
+    void payTheBill(Visit& visit);
+    void freeTheTable(Visit& visit);
+    void closeTheTables();
+    const Json& askWaiter(const char* step, Json with = {});
+
+    // Online orders, placed on the back office and accepted at the counter, by hand or by the till itself.
+    void orderOnline();
+
+    // The driver, on a phone of its own, takes the deliveries out and hands them over.
+    void launchDriver();
+    void killTheDriver();
+    void drive();
+
+    // The chef, on a till of its own, moves the board on.
+    void launchChef();
+    void killTheChef();
+    void cook();
 
     void serveCustomer();
     void recallAndSell(int number);
@@ -40,7 +69,8 @@ private:
     /// Watches until the screen has something under `key`. A request that hangs is left to time out.
     Json waitFor(const char* key);
     void waitForQueue();
-    void watchUntil(const std::function<bool()>& isDone);
+    void watchUntil(const std::function<bool()>& isDone, TillProcess* till = nullptr);
+    void waitForTheTable();
     void endHangs();
     void count(const QString& what) { ++diary_.counts[what]; }
 
@@ -48,9 +78,19 @@ private:
     Dice dice_;
     Diary diary_;
     TillProcess till_;
+    TillProcess waiter_;
+    TillProcess chef_;
+    TillProcess driver_;
     back_office::BackOffice office_;
     virtual_printer::VirtualPrinter printer_;
+    virtual_printer::VirtualPrinter kitchen_;
+    virtual_printer::VirtualPrinter chefsPrinter_;
+    virtual_printer::VirtualPrinter countersKitchen_;
+    bool autoAccepts_ = false;
     Link link_ = Link::up;
+    /// The waiter's visit in progress, as a place in the diary.
+    std::optional<qsizetype> visit_;
+    int nextTable_ = 0;
 };
 
 } // namespace vantrel::soak

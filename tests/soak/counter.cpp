@@ -8,20 +8,30 @@
 #include "features/cart/domain/cart_repository.h"
 #include "features/cart/domain/held_orders_repository.h"
 #include "features/checkout/presentation/checkout_bloc.h"
+#include "features/driver/domain/driver_repository.h"
+#include "features/driver/presentation/driver_orders_board.h"
+#include "features/kitchen/domain/kitchen_repository.h"
+#include "features/menu/presentation/products/tile_grid.h"
+#include "features/online_orders/domain/menu_orders_repository.h"
 #include "features/printer/domain/printer_repository.h"
 #include "features/sync/domain/sync_repository.h"
+#include "features/tables/domain/tables_repository.h"
 #include "runtime/service_locator.h"
 #include "shared/kit/motion.h"
 #include "shared/navigation/routes.h"
 #include "soak/wire.h"
 #include "support/cart_driver.h"
 #include "support/checkout_driver.h"
+#include "support/driver_cards.h"
 #include "support/fake_clock.h"
 #include "support/fake_platform.h"
 #include "support/pos_driver.h"
 #include "support/shell_driver.h"
 #include "support/ui.h"
 
+#include <QAbstractItemView>
+#include <QListView>
+#include <QRegularExpression>
 #include <QSettings>
 
 #include <csignal>
@@ -79,6 +89,51 @@ sync::SyncRepository& queue()
     return sl.get<sync::SyncRepository>();
 }
 
+tables::TablesRepository& tablesOf()
+{
+    return sl.get<tables::TablesRepository>();
+}
+
+bool isShown(const QString& path)
+{
+    const QWidget* widget = find(path);
+    return widget && widget->isVisible();
+}
+
+/// The dish's cell in the table's menu, which paints its tiles itself.
+void tapDish(const QString& productId)
+{
+    auto& grid = dynamic_cast<QAbstractItemView&>(waitFor("sessionProducts"));
+    waitUntil([&] { return grid.model()->rowCount() > 0; }, "the table's menu");
+    const QAbstractItemModel& cells = *grid.model();
+    for (int row = 0; row < cells.rowCount(); ++row) {
+        for (int column = 0; column < cells.columnCount(); ++column) {
+            const QModelIndex cell = cells.index(row, column);
+            if (cell.data(menu::TileGrid::idRole).toString() == productId) {
+                grid.scrollTo(cell);
+                return tapAt(*grid.viewport(), grid.visualRect(cell).center());
+            }
+        }
+    }
+    throw std::runtime_error("The table's menu has no " + productId.toStdString());
+}
+
+QList<QWidget*> linesOfRound()
+{
+    static const QRegularExpression line{"^sessionLine_[^/]+$"};
+    QList<QWidget*> lines = window().findChildren<QWidget*>(line);
+    lines.removeIf([](const QWidget* widget) { return !widget->isVisible(); });
+    return lines;
+}
+
+/// The lines of the round on screen; none while the cart says it is empty, and -1 while neither shows.
+int linesInRound()
+{
+    if (isShown("sessionCartLines"))
+        return static_cast<int>(linesOfRound().size());
+    return isShown("sessionCartEmpty") ? 0 : -1;
+}
+
 void seatAtAFreeTable()
 {
     tap("orderType:internal");
@@ -91,6 +146,25 @@ void seatAtAFreeTable()
             return tap("pick:" + id);
     }
 }
+
+/// A driver on the road: each position asked for is the next point of a route, a hundredth of a degree from the last,
+/// as far as the two places that the till sends can tell.
+class WalkingGeolocation : public Geolocation {
+public:
+    Task<bool> isServiceEnabled() override { co_return true; }
+    Task<LocationPermission> checkPermission() override { co_return LocationPermission::whileInUse; }
+    Task<LocationPermission> requestPermission() override { co_return LocationPermission::whileInUse; }
+    Task<GeoPosition> currentPosition() override
+    {
+        const int step = steps_++;
+        co_return GeoPosition{.latitude = 24 + (step % 100) * 0.01, .longitude = 46 + (step / 100 % 100) * 0.01};
+    }
+    Task<std::optional<GeoPosition>> lastKnownPosition() override { co_return std::nullopt; }
+    bool openAppSettings() override { return false; }
+
+private:
+    int steps_ = 0;
+};
 
 class Counter {
 public:
@@ -113,6 +187,17 @@ public:
             {"move", &Counter::move},
             {"leaveDrawer", &Counter::leaveDrawer},
             {"sendQueue", &Counter::sendQueue},
+            {"openTable", &Counter::openTable},
+            {"sendRound", &Counter::sendRound},
+            {"cancelOrder", &Counter::cancelOrder},
+            {"payBill", &Counter::payBill},
+            {"leaveTable", &Counter::leaveTable},
+            {"freeTable", &Counter::freeTable},
+            {"refreshTables", &Counter::refreshTables},
+            {"bump", &Counter::bump},
+            {"setAutoAccept", &Counter::setAutoAccept},
+            {"deliver", &Counter::deliver},
+            {"acceptOnline", &Counter::acceptOnline},
         };
         (this->*steps[textIn(command, "do")])(json::at(command, "with"));
         settle();
@@ -130,12 +215,85 @@ private:
         sales_ = sl.get<CheckoutBloc>().stream().listen([this](const CheckoutState& state) { notice(state); });
 
         window_ = std::make_unique<VantrelApp>();
-        window_->resize(1280, 720);
+        // The waiter sees every table of a floor at once.
+        window_->resize(1280, textIn(with, "user") == sample::cashier ? 720 : 1400);
         window_->show();
         window_->activateWindow();
-        waitUntil([] { return find("loginButton") || pageNames().endsWith(Routes::pos); }, "the first page");
+        waitUntil([] { return find("loginButton") || isHome(); }, "the first page");
         if (find("loginButton"))
-            signIn(with.at("printerPort"));
+            signIn(with);
+        user_ = textIn(with, "user");
+        if (user_ == sample::chef)
+            openTheBoard();
+        else if (user_ == sample::driver)
+            waitUntil([] { return sl.get<driver::DriverRepository>().hasLoaded(); }, "the deliveries");
+        else if (user_ != sample::cashier)
+            waitForPage(Routes::pos);
+        else
+            waitFor("drawerCash");
+    }
+
+    // The chef's steps.
+
+    /// In columns and with print-on-arrival on, which the till keeps across restarts.
+    static void openTheBoard()
+    {
+        waitForPage(Routes::kitchen);
+        waitUntil([] { return !sl.get<kitchen::KitchenRepository>().isLoading(); }, "the board");
+        if (sl.get<AppSettingsRepository>().values().kdsPrintOnArrival)
+            return;
+        tap("kitchenMenu");
+        tap("menu_settings");
+        // Every lane in sight.
+        tap("layout_columns");
+        tap("printOnArrival");
+        tap("dialogConfirm");
+        waitUntil([] { return sl.get<AppSettingsRepository>().values().kdsPrintOnArrival; }, "print-on-arrival");
+        // Each change is stored at once.
+        press(Qt::Key_Escape);
+        settle();
+    }
+
+    /// The cards on the board, each as its number and the word on its button.
+    static std::vector<std::tuple<QListView*, QModelIndex, QString>> cards()
+    {
+        std::vector<std::tuple<QListView*, QModelIndex, QString>> found;
+        for (auto* view : window().findChildren<QListView*>()) {
+            if (!view->objectName().startsWith("cards_") || !view->isVisible())
+                continue;
+            for (int row = 0; row < view->model()->rowCount(); ++row) {
+                const QModelIndex card = view->model()->index(row, 0);
+                found.emplace_back(view, card, card.data(Qt::DisplayRole).toString());
+            }
+        }
+        return found;
+    }
+
+    /// Taps the button along the foot of the card of order `number`, and tells which button it was.
+    void bump(const Json& number)
+    {
+        bumped_ = nullptr;
+        waitOutNotices();
+        const QString tag = "#" + json::expect<QString>(number, "card") + ",";
+        for (const auto& [view, card, spoken] : cards()) {
+            if (!spoken.startsWith(tag))
+                continue;
+            for (const char* button : {"startPreparing", "markReady", "clearBoard"}) {
+                if (spoken.endsWith(tr(button)()))
+                    bumped_ = button;
+            }
+            view->scrollTo(card);
+            const QRect row = view->visualRect(card);
+            return tapAt(*view->viewport(), {row.center().x(), row.bottom() - 40});
+        }
+    }
+
+    Json boardScreen() const
+    {
+        Json shown = Json::array();
+        for (const auto& [view, card, spoken] : cards())
+            shown.push_back(spoken.section(',', 0, 0).mid(1));
+        return {{"now", nowMillis()}, {"cards", shown}, {"bumped", bumped_}};
     }
 
     PlatformLayers platformLayers()
@@ -148,22 +306,245 @@ private:
             .localNetwork = std::make_unique<ScriptedLocalNetwork>(machine_.lan),
             .builtInPrinter = std::make_unique<ScriptedBuiltInPrinter>(machine_.builtInPrinter),
             .audio = std::make_unique<RecordingAudio>(machine_.speakers),
+            .geolocation = std::make_unique<WalkingGeolocation>(),
         };
     }
 
-    static void signIn(quint16 printerPort)
+    static bool isHome()
     {
-        await(sl.get<printer::PrinterRepository>().connectDevice({.id = "receipts",
-                                                                  .name = "receipts",
-                                                                  .type = printer::PrinterType::tcp,
-                                                                  .address = "127.0.0.1",
-                                                                  .port = printerPort,
-                                                                  .role = printer::PrinterRole::cashier}));
-        type("email", sample::cashier);
+        const QString page = pageNames().value(pageNames().size() - 1);
+        return page == Routes::pos || page == Routes::cashDrawer || page == Routes::kitchen || page == Routes::driver;
+    }
+
+    static void signIn(const Json& with)
+    {
+        for (const auto& [role, port] : with.at("printers").items()) {
+            const bool isKitchen = role == "kitchen";
+            await(sl.get<printer::PrinterRepository>().connectDevice(
+                {.id = QString::fromStdString(role),
+                 .name = QString::fromStdString(role),
+                 .type = printer::PrinterType::tcp,
+                 .address = "127.0.0.1",
+                 .port = port.get<quint16>(),
+                 .role = isKitchen ? printer::PrinterRole::kitchen : printer::PrinterRole::cashier}));
+        }
+        type("email", textIn(with, "user"));
         type("password", sample::password);
         tap("loginButton");
-        waitForPage(Routes::pos);
-        waitFor("drawerCash");
+        waitUntil(isHome, "the home page");
+    }
+
+    // The driver's steps.
+
+    /// Starts the delivery of order `id` or hands it over, as its card offers, and tells which.
+    void deliver(const Json& id)
+    {
+        delivered_ = nullptr;
+        waitOutNotices();
+        const QString order = json::expect<QString>(id, "order");
+        settle();
+        if (!driverCards::shows(order))
+            return;
+        const bool starts = driverCards::labelOf(order).endsWith(tr("startDelivering")());
+        // The board may read the orders again under the finger, and lose the card.
+        auto* board = dynamic_cast<driver::DriverOrdersBoard*>(find("driverBoard/driverCards"));
+        const auto where = board ? board->buttonOf(order, driver::CardButton::primary) : std::nullopt;
+        if (!where)
+            return;
+        tapAt(*where->first->viewport(), where->second.center());
+        delivered_ = starts ? "delivering" : "delivered";
+        if (!starts && find("dialogConfirm"))
+            tap("dialogConfirm");
+    }
+
+    Json roadScreen() const
+    {
+        Json cards = Json::array();
+        // An empty board has no list of cards.
+        for (const QString& id : find("driverBoard/driverCards") ? driverCards::ids() : QStringList{})
+            cards.push_back(id);
+        return {{"now", nowMillis()}, {"cards", cards}, {"tapped", delivered_}};
+    }
+
+    // The cashier's online orders.
+
+    /// Also prints what is accepted.
+    void setAutoAccept(const Json& on)
+    {
+        waitOutNotices();
+        navigation::goTo("settings");
+        waitFor("autoAccept");
+        const AppSettings& values = sl.get<AppSettingsRepository>().values();
+        if (values.autoAcceptMenuOrders != on.get<bool>())
+            tap("autoAccept");
+        if (!values.autoPrintOnAccept)
+            tap("autoPrint");
+        settle();
+        backToSelling();
+    }
+
+    void acceptOnline(const Json& number)
+    {
+        waitOutNotices();
+        tap("nav_menuOrders");
+        waitUntil([] { return !sl.get<online_orders::MenuOrdersRepository>().board().isLoading; }, "the online orders");
+        settle();
+        const QString accept = "order_" + json::expect<QString>(number, "order") + "/accept";
+        // Its button waits while an acceptance is on its way.
+        const QWidget* button = find(accept);
+        tapped_ = button && button->isEnabled();
+        if (tapped_)
+            tap(accept);
+        settle();
+        backToSelling();
+    }
+
+    void backToSelling()
+    {
+        waitOutNotices();
+        if (!find("productGrid") && find("back"))
+            tap("back");
+        if (!find("productGrid"))
+            navigation::goTo("pos");
+        waitFor("productGrid");
+    }
+
+    // The waiter's steps. Each leaves the table's screen as it is; the screen tells when the table is busy.
+
+    void openTable(const Json& with)
+    {
+        waitOutNotices();
+        goToTables();
+        tap("floor_" + textIn(with, "floor"));
+        tap("table_" + textIn(with, "table") + "/tableOpen");
+        waitFor("tableSessionScreen");
+        waitUntil([] { return !tablesOf().isBillLoading(); }, "the table's bill");
+    }
+
+    void sendRound(const Json& with)
+    {
+        if (isShown("sessionCustomerPhone") && textOf("sessionCustomerPhone").isEmpty())
+            type("sessionCustomerPhone", textIn(with, "phone"));
+        // A round given up on is taken out of the cart before the next one goes in.
+        if (with.at("isNew")) {
+            for (int lines = 0; lines < 20 && linesInRound() > 0; ++lines) {
+                tap(linesOfRound().first()->objectName() + "/remove");
+                settle();
+            }
+        }
+        if (linesInRound() == 0) {
+            QSet<QString> dishes;
+            for (const Json& id : with.at("products")) {
+                tapDish(json::expect<QString>(id, "product"));
+                dishes.insert(json::expect<QString>(id, "product"));
+            }
+            settle();
+            QSet<QString> shown;
+            for (const QWidget* line : linesOfRound())
+                shown.insert(line->objectName().mid(QString{"sessionLine_"}.size()));
+            if (shown != dishes)
+                throw std::runtime_error("The round holds other dishes than were tapped");
+        }
+        waitOutNotices();
+        tap("addToOrder");
+    }
+
+    /// The order's id, or nothing when the bill has no order at that place.
+    void cancelOrder(const Json& row)
+    {
+        cancelled_ = nullptr;
+        const auto session = tablesOf().currentSession();
+        const int index = row.get<int>();
+        if (!session || index >= session->orders.size())
+            return;
+        waitOutNotices();
+        tap("sessionOrders");
+        auto& list = dynamic_cast<QAbstractItemView&>(waitFor("sessionOrdersList"));
+        const QRect tile = list.visualRect(list.model()->index(index, 0));
+        cancelled_ = session->orders.at(index).id;
+        // The remove key sits at the top end of the order's tile.
+        tapAt(*list.viewport(), {tile.right() - 12 - 14, tile.top() + 12 + 14});
+        tap("dialogConfirm");
+    }
+
+    void payBill(const Json& with)
+    {
+        waitOutNotices();
+        tap("sessionPay");
+        waitFor("payTableDialog");
+        settle();
+        if (const QString coupon = textIn(with, "coupon"); !coupon.isEmpty()) {
+            type("tableCouponCode", coupon);
+            tap("applyCoupon");
+            waitUntil([] { return !tablesOf().isActing(); }, "the coupon's outcome");
+        }
+        const QString method = textIn(with, "method");
+        tap("method:" + method);
+        if (method == "cash")
+            type("cashPaid", "2000");
+        else if (method == "cash-card")
+            type("cashPaid", "1");
+        due_ = textOf("payTableDue");
+        tap("payTableButton");
+    }
+
+    /// Back to the floor plan, past whatever is open over the table.
+    void leaveTable(const Json&)
+    {
+        waitOutNotices();
+        const auto isOver = [] {
+            return find("tableSessionScreen") || find("payTableDialog") || find("appDialog") ||
+                   find("sessionOrdersSheet");
+        };
+        for (int tries = 0; tries < 6 && isOver(); ++tries) {
+            if (find("appDialog"))
+                tap("dialogCancel");
+            else if (find("payTableDialog"))
+                tap("payTableDialog/close");
+            else if (find("sessionOrdersSheet"))
+                tries % 2 == 0 ? tapOutside() : press(Qt::Key_Escape);
+            else
+                tap("sessionTopBar/back");
+            settle();
+        }
+        goToTables();
+    }
+
+    static void goToTables()
+    {
+        if (pageNames().endsWith(Routes::tables))
+            return;
+        navigation::goTo("tables");
+        waitForPage(Routes::tables);
+    }
+
+    /// Reading the floors sends the frees kept on the till.
+    void refreshTables(const Json&)
+    {
+        leaveTable({});
+        tap("refresh");
+        waitUntil([] { return !tablesOf().isLoading(); }, "the floors");
+    }
+
+    /// Frees the table as its card shows it after the floors are read again, or says why not.
+    void freeTable(const Json& with)
+    {
+        refreshTables({});
+        const QString floorId = textIn(with, "floor");
+        const QString tableId = textIn(with, "table");
+        tap("floor_" + floorId);
+        const tables::Table* table = findTable(tablesOf().floors(), floorId, tableId);
+        if (!table || !tablesOf().isTableOccupied(*table)) {
+            freeing_ = "free already";
+            return;
+        }
+        if (table->hasOpenBill()) {
+            freeing_ = "has a bill";
+            return;
+        }
+        freeing_ = "freed";
+        tap("table_" + tableId + "/tableSwitch");
+        tap("dialogConfirm");
     }
 
     void look(const Json&)
@@ -310,8 +691,42 @@ private:
         return error == tr("drawerMovementOutcomeUnknown")() ? "unknown" : "refused";
     }
 
+    /// The pay dialog does not close while its payment or its receipt is on its way.
+    static bool isPaying()
+    {
+        const QWidget* close = find("payTableDialog/close");
+        return close && !close->isEnabled();
+    }
+
+    Json tableScreen() const
+    {
+        const tables::TablesRepository& tables = tablesOf();
+        const auto session = tables.currentSession();
+        Json bill = nullptr;
+        if (session && find("tableSessionScreen")) {
+            bill = Json::object({{"orders", session->orders.size()}, {"table", session->id}});
+        }
+        return {{"now", nowMillis()},
+                {"busy", tables.isActing() || tables.isBillLoading() || isPaying()},
+                {"onTable", find("tableSessionScreen") != nullptr},
+                {"paying", find("payTableDialog") != nullptr},
+                {"roundLines", find("tableSessionScreen") ? linesInRound() : 0},
+                {"bill", bill},
+                {"billUnknown", tables.billUnknown()},
+                {"cancelled", cancelled_},
+                {"due", due_},
+                {"freeing", freeing_},
+                {"toast", toastText()}};
+    }
+
     Json screen() const
     {
+        if (user_ == sample::chef)
+            return boardScreen();
+        if (user_ == sample::driver)
+            return roadScreen();
+        if (user_ != sample::cashier)
+            return tableScreen();
         Json parked = Json::array();
         for (const cart::HeldOrder& order : held().orders())
             parked.push_back(order.number);
@@ -322,10 +737,18 @@ private:
                 {"movement", drawerAnswer()},
                 {"syncing", queue().isSyncing()},
                 {"unsynced", queue().unsyncedCount()},
+                {"tapped", tapped_},
                 {"stuck", queue().stuckCount()}};
     }
 
     const QString folder_;
+    QString user_;
+    Json cancelled_;
+    QString due_;
+    QString freeing_;
+    Json bumped_;
+    bool tapped_ = false;
+    Json delivered_;
     FakeClock clock_;
     Machine machine_;
     std::unique_ptr<QWidget> window_;

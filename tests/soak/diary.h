@@ -25,12 +25,47 @@ struct Movement {
     Told told = Told::unknown;
 };
 
-/// What the cashier did, and what the screen said to it.
+/// One round of a table's bill as the waiter sent it. Its products differ from those of every other round of its visit.
+struct Round {
+    QStringList products;
+    /// The screen cleared it, as it does once the round is booked.
+    bool shownAsAdded = false;
+};
+
+/// A party at a table, from the waiter seating it to the bill paid or the table freed. Its phone, typed with the first
+/// round, finds its bill again.
+struct Visit {
+    enum class End { open, paid, freed };
+
+    QString tableId;
+    QString phone;
+    QList<Round> rounds;
+    End end = End::open;
+    /// As the pay dialog showed it when the bill was paid.
+    QString due;
+    QString method;
+};
+
+/// What the staff did, and what their screens said to them.
 struct Diary {
     QList<Cart> carts;
     /// From the number on the list of parked orders to the place in `carts`.
     QMap<int, qsizetype> parked;
     QList<Movement> movements;
+    QList<Visit> visits;
+    /// The ids of the orders that the waiter removed from a bill.
+    QStringList cancelled;
+    /// The numbers of the online orders placed.
+    QStringList online;
+    /// How often the cashier tapped to accept each of them, and how many faults met an acceptance while it waited: each
+    /// may rightly be followed by one more try.
+    QMap<QString, int> acceptTaps;
+    QMap<QString, int> acceptFaults;
+    /// How often the driver tapped to start or to end each delivery: by the order's id and "delivering" or
+    /// "delivered".
+    QMap<std::pair<QString, QString>, int> deliveryTaps;
+    /// How often the chef tapped each stage of an order: by its number and the stage that the tap asks for.
+    QMap<std::pair<QString, QString>, int> bumps;
     /// How often each thing happened.
     QMap<QString, int> counts;
 };

@@ -21,8 +21,10 @@ void printCounts(quint32 seed, const Diary& diary, const Findings& findings)
 {
     for (const auto& [what, times] : diary.counts.asKeyValueRange())
         print(QString{"%1 %2"}.arg(times, 6).arg(what));
-    print(QString{"seed %1: %2 carts, %3 shown as sold, %4 on the server, %5 queued, %6 parked, %7 drawer movements, "
-                  "%8 breaches"}
+    print(QString{
+        "seed %1: %2 carts, %3 shown as sold, %4 on the server, %5 queued, %6 parked, %7 drawer movements, "
+        "%8 table visits, %9 rounds on the server, %10 bills paid, %11 online orders of %12 accepted, %13 positions "
+        "reported, %14 breaches"}
               .arg(seed)
               .arg(diary.carts.size())
               .arg(std::ranges::count_if(diary.carts, &Cart::shownAsSold))
@@ -30,6 +32,12 @@ void printCounts(quint32 seed, const Diary& diary, const Findings& findings)
               .arg(findings.rowsInQueue)
               .arg(diary.parked.size())
               .arg(diary.movements.size())
+              .arg(diary.visits.size())
+              .arg(findings.roundsOnServer)
+              .arg(findings.billsPaid)
+              .arg(findings.onlineAccepted)
+              .arg(diary.online.size())
+              .arg(findings.locationReports)
               .arg(findings.breaches.size()));
 }
 
@@ -40,7 +48,8 @@ bool survivesTheDay(quint32 seed, int sales)
     Findings findings;
     try {
         cashier.work(sales);
-        findings = audit(cashier.diary(), cashier.office(), folder.filePath("data"));
+        findings = audit(cashier.diary(), cashier.office(), cashier.kitchenPrinter(), cashier.chefsPrinter(),
+                         cashier.countersKitchen(), folder.filePath("data"));
     } catch (const std::exception& error) {
         findings.breaches.append(QString{"The day could not be finished: "} + error.what());
     }

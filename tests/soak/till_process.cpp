@@ -4,11 +4,13 @@
 #include "support/async.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace vantrel::soak {
 
 TillProcess::TillProcess(QString folder) : folder_(std::move(folder))
 {
+    QDir{}.mkpath(folder_);
     server_.listen(folder_ + "/counter");
     process_.setStandardOutputFile(QProcess::nullDevice());
     process_.setStandardErrorFile(folder_ + "/till.log", QIODevice::Append);

@@ -392,6 +392,47 @@ TEST_F(Kitchen, PrintOnArrivalPrintsOnlyWhatArrivesAfterItIsOnAndOnlyOnce)
     EXPECT_EQ(sl.get<KitchenAutoPrinter>().printedIds().size(), 6);
 }
 
+// The marks kept are fewer than the orders on a busy day's board; none of those may print again.
+TEST_F(Kitchen, PrintOnArrivalPrintsEachOrderOnceAlsoOnABoardFullerThanTheMarksKept)
+{
+    SavedPrinter kitchen{printer::PrinterRole::kitchen};
+    await(settings().setKdsPrintOnArrival(true));
+    open();
+    auto& printer = sl.get<KitchenAutoPrinter>();
+    printer.start();
+    constexpr qsizetype onBoard = KitchenAutoPrinter::keptIds + 5;
+    for (qsizetype i = 0; i < onBoard; ++i)
+        office.call(sample::cashier, "POST", "/dashboard/cashier/make-order", sample::cashSale());
+    nextPoll();
+    skipPrinterPausesUntil(clock, [&] { return !printer.isPrinting() && kitchen.jobs().size() >= onBoard; });
+
+    sell();
+    skipPrinterPausesUntil(clock, [&] { return !printer.isPrinting() && kitchen.jobs().size() > onBoard; });
+    nextPoll();
+    nextPoll();
+    EXPECT_EQ(kitchen.jobs().size(), onBoard + 1);
+}
+
+// A till killed while a ticket is on its way must not print it again once it is back.
+TEST_F(Kitchen, PrintOnArrivalStoresEachMarkBeforeItsTicketArrives)
+{
+    SavedPrinter kitchen{printer::PrinterRole::kitchen};
+    QList<QStringList> storedAtEachTicket;
+    kitchen.onJob([&](const PrintJob&) {
+        storedAtEachTicket.append(
+            sl.get<Preferences>().getStringList(KitchenAutoPrinter::printedKey).value_or(QStringList{}));
+    });
+    await(settings().setKdsPrintOnArrival(true));
+    open();
+    auto& printer = sl.get<KitchenAutoPrinter>();
+    printer.start();
+    for (int i = 0; i < 2; ++i)
+        office.call(sample::cashier, "POST", "/dashboard/cashier/make-order", sample::cashSale());
+    nextPoll();
+    skipPrinterPausesUntil(clock, [&] { return !printer.isPrinting() && storedAtEachTicket.size() == 2; });
+    EXPECT_FALSE(storedAtEachTicket.at(0).isEmpty()) << "the first ticket's mark is stored before the batch ends";
+}
+
 TEST_F(Kitchen, AFailingKitchenPrinterWarnsTheChefAtMostOnceInTwoMinutes)
 {
     SavedPrinter kitchen{printer::PrinterRole::kitchen};

@@ -35,6 +35,7 @@ TEST(TableCouponCheck, FollowsTheRefusalsInTheirOrderAndReadsFiguresWrittenAsTex
     const Case cases[] = {
         {"WELCOME10", 85.50, {Outcome::applied, 8.55}},
         {"  welcome10 ", 85.50, {Outcome::applied, 8.55, "WELCOME10"}},
+        {"WELCOME10", 706.75, {Outcome::applied, 70.68}},
         {"", 85.50, {Outcome::notFound}},
         {"NOPE", 85.50, {Outcome::notFound}},
         {"ALL100", 85.50, {Outcome::coversWholeBill, 0, ""}},

@@ -441,6 +441,31 @@ TEST_F(Tables, ARoundWithAPhoneIsSentOnceUnderItsKeyAndThenMakesRoomForTheNext)
     EXPECT_FALSE(office.lastRequest(makeOrder).json.contains("customer"));
 }
 
+// Under the key of the lost round the server would answer with that round, and the dishes added since would reach
+// neither the bill nor the kitchen.
+TEST_F(Tables, ARoundChangedAfterItsAnswerWasLostGoesUnderANewKey)
+{
+    await(sl.get<menu::MenuRepository>().fetchMenu(sample::mainBranch));
+    const auto& products = sl.get<menu::MenuRepository>().products();
+    const auto dish = [&](const char* id) {
+        return *std::ranges::find(products, QString{id}, &menu::ProductEntity::id);
+    };
+    openBill(0);
+    TableRoundDraft draft{sl.get<cart::PrivateCartFactory>(), sl.get<SendTableRoundUseCase>(),
+                          sl.get<menu::BranchRepository>(), ground, first};
+    draft.cart().addItem({.product = dish(sample::lambKebab)});
+    office.failOnce(makeOrder, Fault::commitThenDrop());
+    ASSERT_FALSE(await(draft.send("ar"))->order);
+    const QString lost = office.lastRequest(makeOrder).header("Idempotency-Key");
+
+    draft.cart().addItem({.product = dish(sample::hummus)});
+    const auto sent = await(draft.send("ar"));
+    ASSERT_TRUE(sent && sent->order);
+    EXPECT_NE(office.lastRequest(makeOrder).header("Idempotency-Key"), lost);
+    EXPECT_EQ(roundsOnServer(), 2);
+    EXPECT_EQ(office.state().orders.back()["items"].size(), 2);
+}
+
 TEST_F(Tables, ABillWithAnEmptyGroupIdIsNotPaid)
 {
     book(sample::tableRound());

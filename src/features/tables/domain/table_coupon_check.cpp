@@ -66,8 +66,12 @@ std::optional<double> tableCouponDiscount(const Json& coupon, double grandTotal)
     // Below 0 it would add to the bill: no discount reads so.
     if (!amount || *amount < 0)
         return std::nullopt;
-    const bool percentage = json::at(coupon, "type") == "percentage";
-    return toHalala(std::min(percentage ? *amount / 100 * grandTotal : *amount, grandTotal));
+    if (json::at(coupon, "type") != "percentage")
+        return toHalala(std::min(*amount, grandTotal));
+    // A share of the bill's halalas, rounded half away from zero as the server rounds it: 10 % of 706.75 is 70.68,
+    // where the share of the riyals would come to 70.67499… and round down.
+    const auto halalas = static_cast<double>(std::llround(grandTotal * 100));
+    return std::min(static_cast<double>(std::llround(halalas * *amount / 100)) / 100, toHalala(grandTotal));
 }
 
 TableCouponCheck checkTableCoupon(const QList<Json>& coupons, const QString& typed, double grandTotal)

@@ -56,10 +56,16 @@ Task<std::optional<TableRoundDraft::Sent>> TableRoundDraft::send(QString languag
     if (cart_->items().isEmpty() || isSending_)
         co_return std::nullopt;
     const std::shared_ptr<bool> alive = alive_;
+    // A key stands for the lines first sent under it. A round changed after a send without an answer is another
+    // round: under the old key the server would answer with the earlier one and book none of the change.
+    Json items = cart_->toOrderItems();
+    if (sentUnderKey_ && *sentUnderKey_ != items)
+        cart_->resetIdempotencyKey();
+    sentUnderKey_ = items;
     const TableRound round{.branchId = branches_.selectedBranchId(),
                            .customer = customer(),
                            .floorId = floorId_,
-                           .items = cart_->toOrderItems(),
+                           .items = std::move(items),
                            .tableId = tableId_,
                            .idempotencyKey = cart_->idempotencyKey()};
     const QString coupon = cart_->data().couponCode.value_or(QString{});
@@ -74,6 +80,7 @@ Task<std::optional<TableRoundDraft::Sent>> TableRoundDraft::send(QString languag
 
     cart_->clearCart();
     cart_->clearCoupon();
+    sentUnderKey_.reset();
     prepare();
     co_return Sent{.order = order};
 }

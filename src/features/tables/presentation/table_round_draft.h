@@ -15,7 +15,7 @@ class SendTableRoundUseCase;
 
 /// The next round of a table's bill as its screen puts it together: a cart of its own, the phone typed for it, and
 /// its sending. It lives with the screen. The round keeps one idempotency key until it is booked or dropped, so a
-/// round sent again after its answer was lost is booked once.
+/// round sent again after its answer was lost is booked once; one changed meanwhile goes under a new key.
 class TableRoundDraft {
 public:
     struct Sent {
@@ -53,6 +53,8 @@ private:
     QString tableId_;
     QString phone_;
     bool isSending_ = false;
+    /// The lines last sent under the cart's key, until the round is booked.
+    std::optional<Json> sentUnderKey_;
     Stream<> changes_;
     /// The sending outlives the screen; what follows it must not touch a draft that has gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

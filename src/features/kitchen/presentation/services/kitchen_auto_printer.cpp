@@ -61,8 +61,14 @@ void KitchenAutoPrinter::load()
 Task<> KitchenAutoPrinter::persist()
 {
     QStringList ids = printed_.all();
-    if (ids.size() > keptIds) {
-        ids = ids.sliced(ids.size() - keptIds);
+    // An order still on the board keeps its mark, however full the board, or it would print again at its next change;
+    // the oldest of the others go first.
+    QSet<QString> onBoard;
+    for (const orders::OrderModel& order : board_.orders())
+        onBoard.insert(order.id);
+    qsizetype surplus = ids.size() - keptIds;
+    if (surplus > 0) {
+        ids.removeIf([&](const QString& id) { return surplus > 0 && !onBoard.contains(id) && surplus-- > 0; });
         printed_ = OrderedIds(ids);
     }
     co_await bestEffort("Noting the kitchen's printed orders", preferences_.setStringList(printedKey, ids));
@@ -95,8 +101,9 @@ Task<> KitchenAutoPrinter::printAll(QList<orders::OrderModel> due, bool unmarkFa
     printing_ = true;
     try {
         for (const orders::OrderModel& order : due) {
-            // Marked first, so that a board change meanwhile does not print it twice.
+            // Marked and stored first, so that neither a board change meanwhile nor a restart prints it twice.
             printed_.add(order.id);
+            co_await persist();
             const bool printed = co_await printers_.printKitchenTicket(
                 menu_.categoryModels(), settings_.kitchenPrinterSettings(), appSettings_.values().locale, order, true);
             if (!printed) {

@@ -25,6 +25,7 @@ namespace vantrel::kitchen {
 class KitchenAutoPrinter {
 public:
     static inline const QString printedKey = QStringLiteral("kds_printed_order_ids");
+    /// Marks kept beyond those of the orders on the board.
     static constexpr qsizetype keptIds = 200;
     static constexpr Duration warnEvery = 120s;
 

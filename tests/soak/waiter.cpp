@@ -1,0 +1,227 @@
+#include "soak/cashier.h"
+
+namespace vantrel::soak {
+namespace {
+
+namespace sample = back_office::sample;
+using back_office::Fault;
+
+const QString roundRoute = "POST /dashboard/cashier/make-order";
+const QString cancelRoute = "POST /dashboard/cashier/orders/*/cancel";
+const QString payRoute = "POST /dashboard/cashier/grouped-orders/*/pay";
+const QStringList dishes{sample::hummus, sample::water, sample::grillPlatter, sample::lambKebab};
+const QStringList tenders{"cash", "card", "cash-card"};
+
+constexpr int tablesUpstairs = 6;
+constexpr int mostRounds = 4;
+constexpr int mostTries = 6;
+
+QStringList sorted(QStringList products)
+{
+    products.sort();
+    return products;
+}
+
+/// Its phone, typed as a local number; the till adds the country's code.
+QString phoneOf(qsizetype visit)
+{
+    return QString{"055%1"}.arg(visit, 7, 10, QChar{'0'});
+}
+
+} // namespace
+
+const Json& Cashier::askWaiter(const char* step, Json with)
+{
+    try {
+        return waiter_.ask(step, std::move(with));
+    } catch (const TillEnded&) {
+        // A kill that the weather brought while the waiter was busy.
+        launchWaiter();
+        return waiter_.screen();
+    }
+}
+
+void Cashier::waitForTheTable()
+{
+    watchUntil([this] { return waiter_.screen()["busy"] == false; }, &waiter_);
+}
+
+void Cashier::killTheWaiter()
+{
+    waiter_.kill();
+    count("fault: waiter's till killed");
+    endHangs();
+    office_.clearFaults();
+    launchWaiter();
+}
+
+void Cashier::serveTables()
+{
+    if (!visit_)
+        return link_ == Link::up ? seat() : void();
+
+    Visit& visit = diary_.visits[*visit_];
+    // The bill needs the server; a table whose bill is empty can be freed without one too.
+    const bool billEmpty = std::ranges::none_of(visit.rounds, &Round::shownAsAdded);
+    if (link_ != Link::up) {
+        if (billEmpty && dice_.percent(30))
+            freeTheTable(visit);
+        return;
+    }
+    if (!waiter_.screen()["onTable"].get<bool>()) {
+        askWaiter("openTable", {{"floor", sample::upperFloor}, {"table", visit.tableId}});
+        waitForTheTable();
+    }
+    if (visit.rounds.size() < mostRounds && dice_.percent(billEmpty ? 90 : 50)) {
+        if (dice_.percent(3))
+            return sendRoundIntoAKill(visit);
+        return sendRound(visit);
+    }
+    if (!billEmpty && dice_.percent(15))
+        return removeAnOrder();
+    if (waiter_.screen()["bill"].is_object() && waiter_.screen()["bill"]["orders"] > 0)
+        return payTheBill(visit);
+    freeTheTable(visit);
+}
+
+void Cashier::seat()
+{
+    // A table that the server still sees as taken waits for another turn.
+    for (int tries = 0; tries < tablesUpstairs; ++tries) {
+        const QString table = QString{"table-2-%1"}.arg(1 + nextTable_++ % tablesUpstairs);
+        if (office_.state().table(table.toStdString()).occupied)
+            continue;
+        visit_ = diary_.visits.size();
+        diary_.visits.append({.tableId = table, .phone = phoneOf(*visit_)});
+        count("tables seated");
+        askWaiter("leaveTable");
+        askWaiter("openTable", {{"floor", sample::upperFloor}, {"table", table}});
+        waitForTheTable();
+        return;
+    }
+}
+
+void Cashier::sendRound(Visit& visit)
+{
+    Round round;
+    for (int lines = 1 + dice_.below(3); lines > 0; --lines)
+        round.products.append(dice_.oneOf(dishes));
+    // Each round of a visit is told apart by its dishes.
+    const auto isTaken = [&] {
+        return std::ranges::any_of(
+            visit.rounds, [&](const Round& other) { return sorted(other.products) == sorted(round.products); });
+    };
+    while (isTaken())
+        round.products.append(sample::water);
+    visit.rounds.append(round);
+    Round& sent = visit.rounds.last();
+
+    for (int press = 0; press < mostTries; ++press) {
+        if (dice_.percent(25))
+            plantTrouble(roundRoute);
+        askWaiter("sendRound", {{"products", sent.products}, {"phone", visit.phone}, {"isNew", press == 0}});
+        waitForTheTable();
+        office_.clearFaults();
+        if (!waiter_.screen()["onTable"].get<bool>())
+            return;
+        if (waiter_.screen()["roundLines"] == 0) {
+            sent.shownAsAdded = true;
+            count("rounds added");
+            return;
+        }
+        count("rounds sent again");
+        if (dice_.percent(30))
+            return;
+    }
+}
+
+void Cashier::sendRoundIntoAKill(Visit& visit)
+{
+    visit.rounds.append({.products = {sample::hummus, sample::hummus, sample::hummus, sample::lambKebab}});
+    if (std::ranges::count_if(visit.rounds, [&](const Round& round) {
+            return sorted(round.products) == sorted(visit.rounds.last().products);
+        }) > 1) {
+        visit.rounds.removeLast();
+        return;
+    }
+    office_.failOnce(roundRoute, dice_.percent(60) ? Fault::commitThenHang() : Fault::hang());
+    try {
+        waiter_.ask("sendRound", {{"products", visit.rounds.last().products}, {"phone", visit.phone}, {"isNew", true}});
+        while (office_.heldCount() == 0)
+            waiter_.ask("look");
+    } catch (const TillEnded&) {
+    }
+    count("rounds cut short");
+    killTheWaiter();
+}
+
+void Cashier::removeAnOrder()
+{
+    const int orders = waiter_.screen()["bill"].is_object() ? waiter_.screen()["bill"]["orders"].get<int>() : 0;
+    if (orders == 0)
+        return;
+    if (dice_.percent(25))
+        plantTrouble(cancelRoute);
+    const Json& screen = askWaiter("cancelOrder", dice_.below(orders));
+    if (screen["cancelled"].is_string())
+        diary_.cancelled.append(json::required<QString>(screen, "cancelled"));
+    waitForTheTable();
+    office_.clearFaults();
+    count("orders removed from a bill");
+    askWaiter("leaveTable");
+}
+
+void Cashier::payTheBill(Visit& visit)
+{
+    const QString method = dice_.oneOf(tenders);
+    const QString coupon = dice_.percent(30) ? QString{sample::percentCoupon} : QString{};
+    if (dice_.percent(25))
+        plantTrouble(payRoute);
+    const Json& screen = askWaiter("payBill", {{"method", method}, {"coupon", coupon}});
+    const QString due = json::required<QString>(screen, "due");
+    waitForTheTable();
+    office_.clearFaults();
+    if (!waiter_.screen()["paying"].get<bool>() && !waiter_.screen()["onTable"].get<bool>()) {
+        visit.end = Visit::End::paid;
+        visit.due = due;
+        visit.method = method;
+        count("bills paid by " + method + (coupon.isEmpty() ? "" : " with a coupon"));
+        visit_.reset();
+        return;
+    }
+    count("bills paid again");
+    askWaiter("leaveTable");
+}
+
+void Cashier::freeTheTable(Visit& visit)
+{
+    askWaiter("freeTable", {{"floor", sample::upperFloor}, {"table", visit.tableId}});
+    waitForTheTable();
+    if (waiter_.screen()["freeing"] == "has a bill")
+        return;
+    visit.end = Visit::End::freed;
+    if (waiter_.screen()["freeing"] == "freed")
+        count(link_ == Link::up ? "tables freed" : "tables freed offline");
+    visit_.reset();
+}
+
+void Cashier::closeTheTables()
+{
+    for (int tries = 0; tries < mostTries && visit_; ++tries) {
+        dice_ = {seed_, static_cast<quint32>(1'000'000 + tries)};
+        Visit& visit = diary_.visits[*visit_];
+        if (!waiter_.screen()["onTable"].get<bool>()) {
+            askWaiter("openTable", {{"floor", sample::upperFloor}, {"table", visit.tableId}});
+            waitForTheTable();
+        }
+        if (waiter_.screen()["bill"].is_object() && waiter_.screen()["bill"]["orders"] > 0)
+            payTheBill(visit);
+        else
+            freeTheTable(visit);
+    }
+    // A free kept on the till goes once the connection is back, with the next reading of the floors.
+    askWaiter("refreshTables");
+    waitForTheTable();
+}
+
+} // namespace vantrel::soak
