@@ -70,8 +70,9 @@ std::optional<double> tableCouponDiscount(const Json& coupon, double grandTotal)
         return toHalala(std::min(*amount, grandTotal));
     // A share of the bill's halalas, rounded half away from zero as the server rounds it: 10 % of 706.75 is 70.68,
     // where the share of the riyals would come to 70.67499… and round down.
-    const auto halalas = static_cast<double>(std::llround(grandTotal * 100));
-    return std::min(static_cast<double>(std::llround(halalas * *amount / 100)) / 100, toHalala(grandTotal));
+    // Rounded as doubles, which hold any figure an answer brings; more than the whole bill is the whole bill.
+    const double halalas = std::round(grandTotal * 100);
+    return std::min(std::round(halalas * std::min(*amount, 100.0) / 100) / 100, toHalala(grandTotal));
 }
 
 TableCouponCheck checkTableCoupon(const QList<Json>& coupons, const QString& typed, double grandTotal)
