@@ -255,9 +255,12 @@ protected:
 TEST_F(ReportsPage, OpensOnTodaysFinancialReport)
 {
     EXPECT_EQ(state().status, ReportsStatus::initial);
+    // Held, so that the loading state is seen however fast the answer would come.
+    office.failOnce(totalsRoute, Fault::hang());
     bloc->add(ReportsOpened{});
-    settle();
+    waitUntil([&] { return office.heldCount() == 1; });
     EXPECT_EQ(state().status, ReportsStatus::loading);
+    office.release();
     open(false);
     EXPECT_TRUE(state().hasSelectedReport());
     EXPECT_EQ(state().selectedId, "financial");
