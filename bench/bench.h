@@ -23,6 +23,8 @@ double percentile(std::vector<double> samples, double fraction);
 
 /// Runs the event loop for `time` of the wall clock, touching nothing: what the program does when no one is at it.
 void leaveAlone(std::chrono::milliseconds time);
+/// The state holders' turn, then the layouts' and the paint that each of those asks for. It waits for no worker.
+void drainPostedEvents();
 
 /// The memory this process holds.
 double residentMegabytes();

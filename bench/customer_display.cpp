@@ -68,12 +68,6 @@ Json cartOf(int lines, const QString& title)
     return message;
 }
 
-void drainPostedEvents()
-{
-    for (int pass = 0; pass < 6; ++pass)
-        QCoreApplication::sendPostedEvents();
-}
-
 /// The UI thread's share of one message, from its arrival to the window's next frame; a long text is read on a
 /// worker, whose time is not counted.
 double uiTimeOf(CustomerDisplayApp& app, Wire& wire, const std::function<QString()>& message)
@@ -81,10 +75,10 @@ double uiTimeOf(CustomerDisplayApp& app, Wire& wire, const std::function<QString
     QImage frame{app.size(), QImage::Format_ARGB32_Premultiplied};
     const double arriving = bench::millisecondsOf([&] {
         wire.window(message());
-        drainPostedEvents();
+        bench::drainPostedEvents();
     });
     detail::waitForWorkers();
-    const double taking = bench::millisecondsOf([&] { drainPostedEvents(); });
+    const double taking = bench::millisecondsOf([&] { bench::drainPostedEvents(); });
     const double painting = taking + bench::millisecondsOf([&] { app.render(&frame); });
     settle();
     return arriving + painting;

@@ -15,13 +15,6 @@ namespace {
 constexpr int entries = 2'000;
 constexpr int steps = 300;
 
-/// The state holders' turn, then the layouts' and the paint that each of those asks for.
-void drainPostedEvents()
-{
-    for (int pass = 0; pass < 6; ++pass)
-        QCoreApplication::sendPostedEvents();
-}
-
 } // namespace
 
 VANTREL_BENCH(ledger)
@@ -46,7 +39,7 @@ VANTREL_BENCH(ledger)
         const int next = bar.value() + 60 > bar.maximum() ? 0 : bar.value() + 60;
         times.push_back(bench::millisecondsOf([&] {
             bar.setValue(next);
-            drainPostedEvents();
+            bench::drainPostedEvents();
         }));
         settle();
     }

@@ -17,12 +17,6 @@ namespace {
 constexpr int cards = 50;
 constexpr int rounds = 30;
 
-void drainPostedEvents()
-{
-    for (int pass = 0; pass < 6; ++pass)
-        QCoreApplication::sendPostedEvents();
-}
-
 /// A driver with a full board on a phone, its clock in the bench's hand: every `deliveringEvery`th order is out
 /// already, the others wait at the counter.
 struct DriverTill {
@@ -110,7 +104,7 @@ void stageChanges()
         const auto [list, at] = buttonOf(id, driver::CardButton::primary);
         starts.push_back(bench::millisecondsOf([&] {
             click(*list->viewport(), at);
-            drainPostedEvents();
+            bench::drainPostedEvents();
         }));
         if (!isDelivering(id))
             std::fprintf(stderr, "A tap on Start delivering left the card of %s waiting.\n", qPrintable(id));
@@ -126,13 +120,13 @@ void stageChanges()
         const auto [list, at] = buttonOf(id, driver::CardButton::primary);
         asks.push_back(bench::millisecondsOf([&] {
             click(*list->viewport(), at);
-            drainPostedEvents();
+            bench::drainPostedEvents();
         }));
         QWidget& yes = waitFor("dialogConfirm");
         settle();
         handOvers.push_back(bench::millisecondsOf([&] {
             click(yes, yes.rect().center());
-            drainPostedEvents();
+            bench::drainPostedEvents();
         }));
         if (isDelivering(id))
             std::fprintf(stderr, "A handed-over order %s stayed on the board.\n", qPrintable(id));
@@ -163,7 +157,7 @@ VANTREL_BENCH(driver)
         settle();
         polls.push_back(bench::millisecondsOf([&] {
             await(repository.refresh());
-            drainPostedEvents();
+            bench::drainPostedEvents();
         }));
     }
     bench::report("driver_poll_ms", bench::percentile(polls, 0.5), "ms", 10);
@@ -175,7 +169,7 @@ VANTREL_BENCH(driver)
         settle();
         ticks.push_back(bench::millisecondsOf([&] {
             driver.clock.advance(60s);
-            drainPostedEvents();
+            bench::drainPostedEvents();
         }));
     }
     bench::report("driver_tick_ms", bench::percentile(ticks, 0.5), "ms", 2);

@@ -17,13 +17,6 @@ constexpr int floorsShown = 3;
 constexpr int tablesPerFloor = 40;
 constexpr int switches = 60;
 
-/// The state holder's turn, then the posted layouts and the update requests, which paint what the switch changed.
-void drainPostedEvents()
-{
-    for (int pass = 0; pass < 6; ++pass)
-        QCoreApplication::sendPostedEvents();
-}
-
 /// Three floors of forty tables, about a third of them taken.
 void seatFloors(BackOffice& office)
 {
@@ -56,7 +49,7 @@ VANTREL_BENCH(floorPlan)
     auto& tables = sl.get<tables::TablesRepository>();
     waitUntil([&] { return !tables.isLoading() && tables.floors().size() == floorsShown; }, "the floors");
     settle();
-    drainPostedEvents();
+    bench::drainPostedEvents();
 
     std::vector<double> times;
     for (int round = 0; round < switches; ++round) {
@@ -66,7 +59,7 @@ VANTREL_BENCH(floorPlan)
             for (int tapped = 0; tapped < 2; ++tapped) {
                 times.push_back(bench::millisecondsOf([&] {
                     pill.click();
-                    drainPostedEvents();
+                    bench::drainPostedEvents();
                 }));
             }
             continue;
@@ -74,7 +67,7 @@ VANTREL_BENCH(floorPlan)
         const QString floorId = tables.floors().at((round + 1) % floorsShown).id;
         times.push_back(bench::millisecondsOf([&] {
             sl.get<tables::TablesBloc>().add(tables::TablesFloorSelected{floorId});
-            drainPostedEvents();
+            bench::drainPostedEvents();
         }));
     }
     bench::report("tables_switch_ms", bench::percentile(times, 0.99), "ms", 4);

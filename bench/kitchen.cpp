@@ -89,13 +89,6 @@ private:
     std::vector<QMetaObject::Connection> connections_;
 };
 
-/// The state holder's turn, then the layouts' and the paint that each of those asks for. It waits for no reply.
-void drainPostedEvents()
-{
-    for (int pass = 0; pass < 6; ++pass)
-        QCoreApplication::sendPostedEvents();
-}
-
 void click(const QWidget& widget, QPoint position)
 {
     QTest::mouseClick(window().windowHandle(), Qt::LeftButton, {}, widget.mapTo(&window(), position));
@@ -200,7 +193,7 @@ VANTREL_BENCH(kitchenTaps)
         settle();
         tabs.push_back(bench::millisecondsOf([&] {
             click(tab, {20, 20});
-            drainPostedEvents();
+            bench::drainPostedEvents();
         }));
     }
     bench::report("kitchen_tab_ms", bench::percentile(tabs, 0.99), "ms", 4);
@@ -219,7 +212,7 @@ VANTREL_BENCH(kitchenTaps)
             const int before = cards.model()->rowCount();
             bumps.push_back(bench::millisecondsOf([&] {
                 click(*cards.viewport(), {card.center().x(), card.bottom() - 40});
-                drainPostedEvents();
+                bench::drainPostedEvents();
             }));
             if (cards.model()->rowCount() != before - 1)
                 std::fprintf(stderr, "A bump left %d of %d cards in the lane.\n", cards.model()->rowCount(), before);

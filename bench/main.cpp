@@ -78,6 +78,11 @@ void leaveAlone(std::chrono::milliseconds time)
     QTimer::singleShot(time, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
 }
+void drainPostedEvents()
+{
+    for (int pass = 0; pass < 6; ++pass)
+        QCoreApplication::sendPostedEvents();
+}
 
 double residentMegabytes()
 {

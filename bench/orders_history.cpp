@@ -15,13 +15,6 @@ namespace {
 
 constexpr int rounds = 60;
 
-/// The state holders' turn, then the layouts' and the paint that each of those asks for, as in the running program.
-void drainPostedEvents()
-{
-    for (int pass = 0; pass < 6; ++pass)
-        QCoreApplication::sendPostedEvents();
-}
-
 orders::OrderModel sampleOrder(int number, int lines)
 {
     orders::OrderModel order;
@@ -76,7 +69,7 @@ double tablePage()
     for (int round = 0; round < rounds; ++round) {
         times.push_back(bench::millisecondsOf([&] {
             shown.set(pages[(round + 1) % 2]);
-            drainPostedEvents();
+            bench::drainPostedEvents();
         }));
     }
     rootNavigatorKey->pop();
@@ -102,7 +95,7 @@ double phonePage(TillWindow& running)
         // From the answer to the painted list: the round trip to the stand-in back office, which pages through the
         // whole day on each request, is the server's time and not the list's. The page joins only once it is in.
         await(history.fetchOrders(page));
-        times.push_back(bench::millisecondsOf([] { drainPostedEvents(); }));
+        times.push_back(bench::millisecondsOf([] { bench::drainPostedEvents(); }));
         settle();
     }
     rootNavigatorKey->pop();
@@ -118,7 +111,7 @@ double detailsOpen()
         const orders::OrderModel order = sampleOrder(round, 30);
         times.push_back(bench::millisecondsOf([&] {
             rootNavigatorKey->push(new order_history::OrderDetailsScreen(order));
-            drainPostedEvents();
+            bench::drainPostedEvents();
         }));
         rootNavigatorKey->pop();
         settle();

@@ -34,13 +34,6 @@ Json productsAnswer(int products, int categories)
             {"categoriesAnalytics", salesRows("category-", categories)}};
 }
 
-/// The state holder's turn, then the layouts' and the paint that each of those asks for.
-void drainPostedEvents()
-{
-    for (int pass = 0; pass < 6; ++pass)
-        QCoreApplication::sendPostedEvents();
-}
-
 void click(const QWidget& widget)
 {
     QTest::mouseClick(window().windowHandle(), Qt::LeftButton, {}, widget.mapTo(&window(), widget.rect().center()));
@@ -71,7 +64,7 @@ std::vector<double> showTimes()
         settle();
         times.push_back(bench::millisecondsOf([&] {
             click(products);
-            drainPostedEvents();
+            bench::drainPostedEvents();
         }));
         if (!find("report_products_sales"))
             std::fprintf(stderr, "A tap on the products report's tile did not show it.\n");

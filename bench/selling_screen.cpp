@@ -15,13 +15,6 @@ namespace {
 
 constexpr int rounds = 300;
 
-/// The state holders' turn, then the layouts' and the paint that each of those asks for. It waits for no worker.
-void drainPostedEvents()
-{
-    for (int pass = 0; pass < 6; ++pass)
-        QCoreApplication::sendPostedEvents();
-}
-
 /// The time from each of `rounds` inputs until its effects are painted. `prepare` is not counted.
 std::vector<double> timeInputs(const std::function<void(int round)>& input,
                                const std::function<void(int round)>& prepare = {})
@@ -33,7 +26,7 @@ std::vector<double> timeInputs(const std::function<void(int round)>& input,
         settle();
         times.push_back(bench::millisecondsOf([&] {
             input(round);
-            drainPostedEvents();
+            bench::drainPostedEvents();
         }));
     }
     return times;

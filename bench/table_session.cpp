@@ -13,12 +13,6 @@ namespace {
 
 constexpr int rounds = 300;
 
-void drainPostedEvents()
-{
-    for (int pass = 0; pass < 6; ++pass)
-        QCoreApplication::sendPostedEvents();
-}
-
 /// A dish tapped in the table's menu until the round's panel has painted it. Six dishes in turn, which merge into
 /// six lines.
 std::vector<double> roundTaps()
@@ -31,7 +25,7 @@ std::vector<double> roundTaps()
         times.push_back(bench::millisecondsOf([&] {
             QTest::mouseClick(window().windowHandle(), Qt::LeftButton, {},
                               grid.viewport()->mapTo(&window(), cell.center()));
-            drainPostedEvents();
+            bench::drainPostedEvents();
         }));
     }
     return times;
