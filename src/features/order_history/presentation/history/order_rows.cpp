@@ -139,21 +139,31 @@ Node ordersTableHeader()
         .decorated({.fill = AppColors::subtleBg});
 }
 
-void tapOrderRow(QAbstractItemView* list, const OrderModel& order, const std::optional<QRectF>& cell, QPointF at)
+std::function<void(qsizetype index, QPointF at, const QRectF& area)> statusRowTap(StatusRows rows)
 {
-    if (cell && cell->contains(at))
-        openStatusMenu(list->viewport(), *cell, order);
-    else
-        openOrderDetails(list, order);
+    return [rows = std::move(rows)](qsizetype index, QPointF at, const QRectF& area) {
+        QAbstractItemView* list = *rows.list;
+        const OrderModel order = rows.orderAt(index);
+        if (const std::optional<QRectF> cell = rows.statusCell(index, area); cell && cell->contains(at))
+            openStatusMenu(list->viewport(), *cell, order);
+        else
+            openOrderDetails(list, order);
+    };
 }
 
-bool orderRowKey(QAbstractItemView* list, const OrderModel& order, const std::optional<QRectF>& cell,
-                 const QKeyEvent& key)
+std::function<bool(qsizetype index, const QKeyEvent& key)> statusRowKeys(StatusRows rows)
 {
-    if (!cell || key.key() != Qt::Key_Down || !(key.modifiers() & Qt::AltModifier))
-        return false;
-    openStatusMenu(list->viewport(), *cell, order);
-    return true;
+    return [rows = std::move(rows)](qsizetype index, const QKeyEvent& key) {
+        if (key.key() != Qt::Key_Down || !(key.modifiers() & Qt::AltModifier))
+            return false;
+        QAbstractItemView* list = *rows.list;
+        const std::optional<QRectF> cell =
+            rows.statusCell(index, list->visualRect(list->model()->index(int(index), 0)));
+        if (!cell)
+            return false;
+        openStatusMenu(list->viewport(), *cell, rows.orderAt(index));
+        return true;
+    };
 }
 
 Node ordersTable(Prop<QList<OrderModel>> orders, Prop<bool> showBranch)
@@ -165,6 +175,9 @@ Node ordersTable(Prop<QList<OrderModel>> orders, Prop<bool> showBranch)
         return looks->of(orders().at(index).id, width,
                          [&] { return TableRowLook{orderAt(index), showBranch(), width}; });
     };
+    const StatusRows statusRows{list, orderAt, [lookOf](qsizetype index, const QRectF& area) {
+                                    return lookOf(index, area.width()).statusCell(area);
+                                }};
     const Node table = ItemList{
         {.label = tr("orders"),
          .count = [orders] { return orders().size(); },
@@ -178,15 +191,8 @@ Node ordersTable(Prop<QList<OrderModel>> orders, Prop<bool> showBranch)
          .heightOf = [lookOf](qsizetype index, int width) { return lookOf(index, width).height(); },
          .paint = [lookOf](QPainter& painter, const QRectF& area,
                            qsizetype index) { lookOf(index, area.width()).paint(painter, area); },
-         .onTapAt =
-             [list, orderAt, lookOf](qsizetype index, QPointF at, const QRectF& area) {
-                 tapOrderRow(*list, orderAt(index), lookOf(index, area.width()).statusCell(area), at);
-             },
-         .onKey =
-             [list, orderAt, lookOf](qsizetype index, const QKeyEvent& key) {
-                 const QRectF area = (*list)->visualRect((*list)->model()->index(int(index), 0));
-                 return orderRowKey(*list, orderAt(index), lookOf(index, area.width()).statusCell(area), key);
-             },
+         .onTapAt = statusRowTap(statusRows),
+         .onKey = statusRowKeys(statusRows),
          .onLongPress = [list, orderAt](qsizetype index) { reprintOrder(*list, orderAt(index)); },
          .fitsContent = true,
          // Opaque, so that a new page repaints its rows alone and not the whole card beneath them.

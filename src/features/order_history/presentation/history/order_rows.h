@@ -3,12 +3,17 @@
 #include "features/orders/domain/order_model.h"
 #include "shared/kit/node.h"
 
+#include <QPointer>
+#include <QRectF>
 #include <QSet>
+
+#include <functional>
+#include <memory>
+#include <optional>
 
 class QAbstractItemView;
 class QKeyEvent;
 class QPointF;
-class QRectF;
 class QWidget;
 
 /// One order as the history's lists show it, and what a row can do without opening the order.
@@ -20,12 +25,18 @@ orders::OrderModel shownOrder(const orders::OrderModel& listed);
 /// A tap opens the details; a long press or a right click reprints.
 void reprintOrder(QWidget* context, const orders::OrderModel& order);
 
-/// A tap at `at` on a painted row of `list`: on its status cell the status menu, elsewhere the order's details.
-void tapOrderRow(QAbstractItemView* list, const orders::OrderModel& order, const std::optional<QRectF>& cell,
-                 QPointF at);
+/// What a list of painted order rows needs to know of its row `index`: its order, and where its status cell lies
+/// in `area`, the row's place in the list, if it has one.
+struct StatusRows {
+    std::shared_ptr<QPointer<QAbstractItemView>> list;
+    std::function<orders::OrderModel(qsizetype index)> orderAt;
+    std::function<std::optional<QRectF>(qsizetype index, const QRectF& area)> statusCell;
+};
+
+/// A tap at a point of a row: on its status cell the status menu, elsewhere the order's details.
+std::function<void(qsizetype index, QPointF at, const QRectF& area)> statusRowTap(StatusRows rows);
 /// Alt and Down on a row open its status menu, as a tap on its status cell does; true when the key was used.
-bool orderRowKey(QAbstractItemView* list, const orders::OrderModel& order, const std::optional<QRectF>& cell,
-                 const QKeyEvent& key);
+std::function<bool(qsizetype index, const QKeyEvent& key)> statusRowKeys(StatusRows rows);
 
 /// Opens the order's status actions in a menu under `cell`, a painted part of `view` (in its coordinates), unless
 /// a change of that order is still running.

@@ -133,6 +133,9 @@ Node OrdersListPhoneTab::rows()
         return looks->of(item.order->id, width,
                          [&] { return PhoneRowLook{orderAt(index), showBranch(), item.place, width}; });
     };
+    const StatusRows statusRows{list, orderAt, [lookOf](qsizetype index, const QRectF& area) {
+                                    return lookOf(index, area.width()).statusCell(area);
+                                }};
     const auto header = [this](qsizetype index, double width) {
         const PhoneItem& item = items_()[index];
         return DayHeaderLook{dayTitle(item.day), tr("ordersCountLabel").with("count", item.count)(), item.firstDay,
@@ -167,15 +170,8 @@ Node OrdersListPhoneTab::rows()
                      else
                          header(index, area.width()).paint(painter, area);
                  },
-             .onTapAt =
-                 [list, orderAt, lookOf](qsizetype index, QPointF at, const QRectF& area) {
-                     tapOrderRow(*list, orderAt(index), lookOf(index, area.width()).statusCell(area), at);
-                 },
-             .onKey =
-                 [list, orderAt, lookOf](qsizetype index, const QKeyEvent& key) {
-                     const QRectF area = (*list)->visualRect((*list)->model()->index(int(index), 0));
-                     return orderRowKey(*list, orderAt(index), lookOf(index, area.width()).statusCell(area), key);
-                 },
+             .onTapAt = statusRowTap(statusRows),
+             .onKey = statusRowKeys(statusRows),
              .onLongPress = [list, orderAt](qsizetype index) { reprintOrder(*list, orderAt(index)); },
              .fitsContent = true,
              .radius = 14_pd}}
