@@ -4,6 +4,7 @@
 #include "support/orders_fixture.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace vantrel::reports {
 namespace {
@@ -139,7 +140,11 @@ TEST_F(Reports, ExportsTheServersFileWholeOrNotAtAll)
     EXPECT_EQ(sent.target, "/dashboard/reports/totals?locale=ar&startTime=01/12/2026&endTime=13/12/2026&export=pdf");
     const QByteArray file = contentOf(*saved.path);
     EXPECT_TRUE(file.startsWith("%PDF-"));
-    EXPECT_EQ(file, office.replay(sent).body);
+    // Served again, the file differs only in the second it was made at.
+    const auto undated = [](const QByteArray& pdf) {
+        return QString::fromLatin1(pdf).remove(QRegularExpression{R"(/CreationDate \(D:\d+Z\))"});
+    };
+    EXPECT_EQ(undated(file), undated(office.replay(sent).body));
 
     office.failOnce(totalsRoute, Fault::raw(200, {}, {{"Content-Type", "application/pdf"}}));
     const ReportExportResult empty =
