@@ -136,5 +136,98 @@ TEST_F(Window, KeepsItsProportionsOnAnotherScreen)
     EXPECT_NE(picture.pixelColor(640, margin / 2), picture.pixelColor(640, 512));
 }
 
+TEST_F(Window, PaintsACartAsAFreshWindowDoesAfterAnother)
+{
+    // Each pair: what the window showed before, and the cart both windows then show.
+    Json renamed = cart(40, "autoScroll");
+    renamed["lines"][2]["nameEn"] = "Grilled halloumi";
+    Json moreOfOne = cart(40, "autoScroll");
+    moreOfOne["lines"][0]["qty"] = 3;
+    Json arabic = cart(40, "autoScroll", "ar");
+    const std::pair<Json, Json> cases[] = {
+        {cart(40, "autoScroll"), renamed}, {cart(40, "autoScroll"), moreOfOne},
+        {cart(40, "autoScroll"), arabic},  {cart(39, "autoScroll"), cart(40, "autoScroll")},
+        {cart(3), cart(40, "autoScroll")},
+    };
+    app.resize(1366, 768);
+    for (const auto& [before, after] : cases) {
+        send(before);
+        (void)app.grab();
+        send(after);
+        Wire otherWire;
+        CustomerDisplayApp fresh{otherWire};
+        fresh.resize(app.size());
+        otherWire.window(json::encode(after));
+        vantrel::test::waitUntil([&] { return !fresh.cubit().isReading(); });
+        settle();
+        EXPECT_EQ(app.grab().toImage(), fresh.grab().toImage()) << after.dump();
+    }
+}
+
+/// The self-scrolling list on white, at `scale` and `shift` within a pixel, its rows painted or laid down from
+/// `pictures`.
+QImage scrollingList(const QList<CdLine>& lines, double scale, double shift, double scroll, CdRowPictures* pictures)
+{
+    QImage image{900, 460, QImage::Format_ARGB32_Premultiplied};
+    image.fill(Qt::white);
+    QPainter painter{&image};
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(shift, shift);
+    painter.scale(scale, scale);
+    const CdFrame frame{.painter = painter, .accent = CdAccent{}, .rightToLeft = true};
+    const QRectF area{0, 0, 800, 400};
+    if (pictures)
+        paintScrollingList(frame, area, lines, scroll, *pictures);
+    else
+        paintOrderList(frame, area, lines, CdListForm::autoScroll, scroll);
+    return image;
+}
+
+int largestDifference(const QImage& one, const QImage& other)
+{
+    int largest = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            largest = std::max(
+                {largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+        }
+    }
+    return largest;
+}
+
+TEST(ScrollingList, RowsFromTheirPicturesLookAsPaintedAndFollowTheirLines)
+{
+    QList<CdLine> lines;
+    for (int i = 0; i < 12; ++i)
+        lines.append({.name = QString{"صنف Dish %1"}.arg(i), .qty = 1 + i % 3, .lineTotal = 12.5 * (1 + i % 3)});
+    for (const double scale : {1.0, 1280 / 1366.0, 1.1}) {
+        for (const double shift : {0.0, 0.3, 0.75}) {
+            // Whole device pixels, where the list stops as it moves. A picture laid over the background rounds the
+            // blend of its edges once more, by a shade or two.
+            const double scroll = 7 / scale;
+            CdRowPictures pictures;
+            const QImage painted = scrollingList(lines, scale, shift, scroll, nullptr);
+            EXPECT_LE(largestDifference(scrollingList(lines, scale, shift, scroll, &pictures), painted), 4) << scale;
+            const qsizetype rows = pictures.size();
+            EXPECT_GT(rows, 3);
+            // The second time, from the pictures.
+            EXPECT_LE(largestDifference(scrollingList(lines, scale, shift, scroll, &pictures), painted), 4) << scale;
+            EXPECT_EQ(pictures.size(), rows);
+
+            QList<CdLine> changed = lines;
+            changed[1].name = "Grilled halloumi";
+            changed[2].qty = 9;
+            EXPECT_LE(largestDifference(scrollingList(changed, scale, shift, scroll, &pictures),
+                                        scrollingList(changed, scale, shift, scroll, nullptr)),
+                      4)
+                << scale;
+            // The old rows' pictures are let go.
+            EXPECT_EQ(pictures.size(), rows);
+        }
+    }
+}
+
 } // namespace
 } // namespace vantrel::customer_display

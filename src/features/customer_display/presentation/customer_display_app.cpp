@@ -39,6 +39,21 @@ double valueOf(const QVariantAnimation* animation, double still)
     return animation->state() == QAbstractAnimation::Running ? animation->currentValue().toDouble() : still;
 }
 
+/// A cart with every kind of text the cart view shows, in both scripts.
+CdCart sampleCart()
+{
+    const CdLine line{.name = "شاورما دجاج Chicken shawarma 0123456789",
+                      .qty = 2,
+                      .unitPrice = 14.5,
+                      .lineTotal = 29,
+                      .modifiers = {"ثوم Garlic"},
+                      .notes = "بدون بصل No onion"};
+    CdCart cart{.lines = {line, line}, .subtotal = 58, .discount = 1, .vat = 7.57, .grandTotal = 57};
+    cart.nameAr = "مطعم Restaurant";
+    cart.promo = {.mode = "textOnly", .title = "عرض Offer 0123456789", .subtitle = "عرض Offer 0123456789"};
+    return cart;
+}
+
 } // namespace
 
 CustomerDisplayApp::CustomerDisplayApp(SecondDisplay& display)
@@ -64,6 +79,7 @@ CustomerDisplayApp::CustomerDisplayApp(SecondDisplay& display)
     });
     ring_ = loop(this, 2200, false, [this] { update(); });
 
+    prepareText();
     states_ = cubit_.stream().listen([this](const CustomerDisplayViewState& state) { showState(state); });
     display.receive(this, [this](const QString& text) { cubit_.onData(text); });
     showState(cubit_.state());
@@ -140,6 +156,37 @@ void CustomerDisplayApp::showState(const CustomerDisplayViewState& state)
     update();
 }
 
+void CustomerDisplayApp::prepareText()
+{
+    // Otherwise the first cart pays for loading each of the views' fonts, drawing their glyphs and taking the memory of
+    // its pictures: tens of milliseconds between the customer's first item and its picture. Painted as a frame is,
+    // on the pictures a frame paints, and then forgotten.
+    const double ratio = devicePixelRatioF();
+    base_ = QImage{(QSizeF{size()} * ratio).toSize(), QImage::Format_ARGB32_Premultiplied};
+    base_.setDevicePixelRatio(ratio);
+    const Look::Scope scope{look_};
+    QPainter painter{&base_};
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(canvasRect().topLeft());
+    painter.scale(scale(), scale());
+    const CdFrame frame = frameOn(painter);
+    const CdCart cart = sampleCart();
+    cartLayout_ = cartLayout(frame, cart);
+    for (const CdListForm form : {CdListForm::cards, CdListForm::compact}) {
+        form_ = form;
+        painter.drawImage(cartLayout_->orderSide, orderSide(frame, cart));
+    }
+    painter.drawImage(cartLayout_->promo, promoPanel(frame, cart));
+    paintScrollingList(frame, cartLayout_->list, cart.lines, 0, rowPictures_);
+    paintPaidView(frame, CdPaid{.total = cart.grandTotal}, 0);
+    cartLayout_.reset();
+    form_ = CdListForm::cards;
+    orderSideKey_.reset();
+    promoKey_.clear();
+    rowPictures_.clear();
+}
+
 CdFrame CustomerDisplayApp::frameOn(QPainter& painter) const
 {
     const CdLook& look = lookOf(cubit_.state());
@@ -182,7 +229,8 @@ const QImage& CustomerDisplayApp::orderSide(const CdFrame& frame, const CdCart& 
 {
     const QRectF area = cartLayout_->orderSide;
     const QSize device = frame.painter.worldTransform().mapRect(area).size().toSize();
-    OrderSideKey key{.lines = cart.lines,
+    // The self-scrolling list is painted with each frame, so its lines are not in this picture.
+    OrderSideKey key{.lines = form_ == CdListForm::autoScroll ? QList<CdLine>{} : cart.lines,
                      .totals = {cart.subtotal, cart.discount, cart.vat, cart.grandTotal},
                      .name = cart.displayName(),
                      .logo = cart.logo ? cart.logo->image.cacheKey() : 0,
@@ -192,7 +240,9 @@ const QImage& CustomerDisplayApp::orderSide(const CdFrame& frame, const CdCart& 
     if (key == orderSideKey_ && !orderSide_.isNull())
         return orderSide_;
     orderSideKey_ = std::move(key);
-    orderSide_ = QImage{device, QImage::Format_ARGB32_Premultiplied};
+    // The same memory again: taking it anew costs its pages each time.
+    if (orderSide_.size() != device)
+        orderSide_ = QImage{device, QImage::Format_ARGB32_Premultiplied};
     orderSide_.fill(Qt::transparent);
     QPainter painter{&orderSide_};
     painter.setRenderHint(QPainter::Antialiasing);
@@ -202,7 +252,6 @@ const QImage& CustomerDisplayApp::orderSide(const CdFrame& frame, const CdCart& 
     painter.translate(-area.topLeft());
     const CdFrame side{
         .painter = painter, .accent = frame.accent, .dark = frame.dark, .rightToLeft = frame.rightToLeft};
-    // The self-scrolling list is painted with each frame.
     paintOrderSide(side, images_, cart, *cartLayout_, form_, form_ == CdListForm::autoScroll ? -1e9 : 0);
     return orderSide_;
 }
@@ -228,7 +277,8 @@ const QImage& CustomerDisplayApp::promoPanel(const CdFrame& frame, const CdCart&
     if (key == promoKey_ && !promo_.isNull())
         return promo_;
     promoKey_ = key;
-    promo_ = QImage{device, QImage::Format_ARGB32_Premultiplied};
+    if (promo_.size() != device)
+        promo_ = QImage{device, QImage::Format_ARGB32_Premultiplied};
     const double ratio = device.width() / area.width();
     promo_.fill(Qt::transparent);
     QPainter painter{&promo_};
@@ -276,7 +326,8 @@ void CustomerDisplayApp::paintList(QPainter& painter, const CdFrame& frame) cons
     const QRectF list = cartLayout_->list;
     painter.save();
     painter.fillRect(list, frame.dark ? QColor{0x12, 0x16, 0x1B} : QColor{0xF3, 0xF5, 0xF7});
-    paintOrderList(frame, list, std::get<CdCart>(cubit_.state()).lines, form_, std::clamp(scroll_, 0.0, extent()));
+    paintScrollingList(frame, list, std::get<CdCart>(cubit_.state()).lines, std::clamp(scroll_, 0.0, extent()),
+                       rowPictures_);
     painter.restore();
 }
 
@@ -284,6 +335,7 @@ void CustomerDisplayApp::resizeEvent(QResizeEvent*)
 {
     baseValid_ = false;
     images_.clear();
+    rowPictures_.clear();
 }
 
 double CustomerDisplayApp::extent() const

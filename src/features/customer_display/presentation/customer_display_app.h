@@ -40,6 +40,8 @@ private:
     void resizeEvent(QResizeEvent* event) override;
 
     void showState(const CustomerDisplayViewState& state);
+    /// Paints a sample of every view once, out of sight.
+    void prepareText();
     CdFrame frameOn(QPainter& painter) const;
     void renderBase();
     const QImage& promoPanel(const CdFrame& frame, const CdCart& cart);
@@ -57,6 +59,7 @@ private:
     CustomerDisplayCubit cubit_;
     Subscription states_;
     CdImageCache images_;
+    mutable CdRowPictures rowPictures_;
     /// The view without what moves, at device pixels.
     QImage base_;
     /// The promotion panel, painted again only when what it shows changes.

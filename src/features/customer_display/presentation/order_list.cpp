@@ -168,6 +168,21 @@ void paintCompact(const CdFrame& frame, const QRectF& row, const CdLine& line, b
            line.name, {.size = 22, .weight = 600, .color = ink(frame.dark)});
 }
 
+/// Calls `paint` with the place and index of each compact row that shows in `area`.
+template <typename Paint>
+void forEachCompactRow(const QRectF& area, const QList<CdLine>& lines, double side, double scroll, Paint paint)
+{
+    const int newest = newestLine(lines.size());
+    const CdLineHeights heights = CdLineHeights::measure();
+    double y = area.top() + topInset - scroll;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const double h = cdCompactHeight(i == newest, heights);
+        if (y + h >= area.top() && y <= area.bottom())
+            paint(QRectF{area.left() + side, y, area.width() - 2 * side, h}, i);
+        y += h + rowGap;
+    }
+}
+
 } // namespace
 
 int newestLine(qsizetype count)
@@ -269,13 +284,8 @@ void paintOrderList(const CdFrame& frame, const QRectF& area, const QList<CdLine
         const double side = form == CdListForm::compact ? cardSide : gridSide;
         painter.save();
         painter.setClipRect(area, Qt::IntersectClip);
-        double y = area.top() + topInset - (form == CdListForm::autoScroll ? scroll : 0);
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            const double h = cdCompactHeight(i == newest, heights);
-            if (y + h >= area.top() && y <= area.bottom())
-                paintCompact(frame, {area.left() + side, y, area.width() - 2 * side, h}, lines[i], i == newest);
-            y += h + rowGap;
-        }
+        forEachCompactRow(area, lines, side, form == CdListForm::autoScroll ? scroll : 0,
+                          [&](const QRectF& row, qsizetype i) { paintCompact(frame, row, lines[i], i == newest); });
         painter.restore();
         return;
     }
@@ -290,6 +300,78 @@ void paintOrderList(const CdFrame& frame, const QRectF& area, const QList<CdLine
         return;
     }
     }
+}
+
+void CdRowPictures::paint(const CdFrame& frame, const QRectF& row, const CdLine& line, bool fresh)
+{
+    QPainter& painter = frame.painter;
+    const QTransform device = painter.deviceTransform();
+    if (device.type() > QTransform::TxScale)
+        return paintCompact(frame, row, line, fresh);
+    const QRectF onDevice = device.mapRect(row);
+    const QPointF corner{std::floor(onDevice.left()), std::floor(onDevice.top())};
+    const QPointF phase = onDevice.topLeft() - corner;
+    const QRgb accent = frame.accent.color().rgba();
+    const auto same = [&](const Row& kept) {
+        return kept.fresh == fresh && kept.size == row.size() && kept.phase == phase && kept.scaleX == device.m11() &&
+               kept.scaleY == device.m22() && kept.accent == accent && kept.dark == frame.dark &&
+               kept.rightToLeft == frame.rightToLeft && kept.line == line;
+    };
+    auto found = std::ranges::find_if(rows_, same);
+    if (found == rows_.end()) {
+        // One pixel more on each side than the row covers: its antialiased edges.
+        QImage pixels{qCeil(onDevice.right() - corner.x()) + 1, qCeil(onDevice.bottom() - corner.y()) + 1,
+                      QImage::Format_ARGB32_Premultiplied};
+        pixels.fill(Qt::transparent);
+        QPainter onto{&pixels};
+        onto.setRenderHints(painter.renderHints());
+        onto.setLayoutDirection(painter.layoutDirection());
+        onto.setTransform(device * QTransform::fromTranslate(-corner.x(), -corner.y()));
+        paintCompact({.painter = onto, .accent = frame.accent, .dark = frame.dark, .rightToLeft = frame.rightToLeft},
+                     row, line, fresh);
+        onto.end();
+        rows_.push_back({.line = line,
+                         .fresh = fresh,
+                         .size = row.size(),
+                         .phase = phase,
+                         .scaleX = device.m11(),
+                         .scaleY = device.m22(),
+                         .accent = accent,
+                         .dark = frame.dark,
+                         .rightToLeft = frame.rightToLeft,
+                         .pixels = std::move(pixels)});
+        found = rows_.end() - 1;
+    }
+    found->painted = true;
+    // Laid down pixel for pixel: the painter's own transform, less its world part, is what stands between the world
+    // and the device (the widget's place in its window, the pixel ratio).
+    painter.save();
+    const QTransform beyondWorld = painter.worldTransform().inverted() * device;
+    painter.setWorldTransform(QTransform::fromTranslate(corner.x(), corner.y()) * beyondWorld.inverted());
+    painter.drawImage(QPointF{0, 0}, found->pixels);
+    painter.restore();
+}
+
+void CdRowPictures::keepOnlyPainted()
+{
+    std::erase_if(rows_, [](const Row& row) { return !row.painted; });
+    for (Row& row : rows_)
+        row.painted = false;
+}
+
+void paintScrollingList(const CdFrame& frame, const QRectF& area, const QList<CdLine>& lines, double scroll,
+                        CdRowPictures& pictures)
+{
+    QPainter& painter = frame.painter;
+    const double step = painter.deviceTransform().m22();
+    const double moved = step > 0 ? std::round(scroll * step) / step : scroll;
+    const int newest = newestLine(lines.size());
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+    forEachCompactRow(area, lines, gridSide, moved,
+                      [&](const QRectF& row, qsizetype i) { pictures.paint(frame, row, lines[i], i == newest); });
+    painter.restore();
+    pictures.keepOnlyPainted();
 }
 
 } // namespace vantrel::customer_display

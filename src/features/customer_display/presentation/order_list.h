@@ -39,4 +39,38 @@ double autoScrollExtent(qsizetype count, double height);
 void paintOrderList(const CdFrame& frame, const QRectF& area, const QList<CdLine>& lines, CdListForm form,
                     double scroll);
 
+/// The self-scrolling list's rows as last painted, each at its place within a device pixel. The list is painted again
+/// on every frame it moves and with every message; laying its texts out each time took most of a frame.
+class CdRowPictures {
+public:
+    /// The row as `paintOrderList` paints it, from its picture while the row, its size and place within a pixel, the
+    /// scale and the look stay the same.
+    void paint(const CdFrame& frame, const QRectF& row, const CdLine& line, bool fresh);
+    /// Lets go of the pictures of rows not painted since the last call.
+    void keepOnlyPainted();
+    void clear() { rows_.clear(); }
+    qsizetype size() const { return rows_.size(); }
+
+private:
+    struct Row {
+        CdLine line;
+        bool fresh = false;
+        QSizeF size;
+        QPointF phase;
+        double scaleX = 0;
+        double scaleY = 0;
+        QRgb accent = 0;
+        bool dark = false;
+        bool rightToLeft = false;
+        bool painted = false;
+        QImage pixels;
+    };
+    std::vector<Row> rows_;
+};
+
+/// The self-scrolling list as `paintOrderList` paints it, its rows from `pictures` and moved by whole device pixels, so
+/// that a row keeps its picture as the list moves.
+void paintScrollingList(const CdFrame& frame, const QRectF& area, const QList<CdLine>& lines, double scroll,
+                        CdRowPictures& pictures);
+
 } // namespace vantrel::customer_display
