@@ -14,6 +14,9 @@
 #include "shared/widgets/banners.h"
 #include "shared/widgets/phone_segmented.h"
 
+#include <QAbstractScrollArea>
+#include <QScrollBar>
+
 namespace vantrel::kitchen {
 namespace {
 
@@ -45,6 +48,58 @@ Node menuRow(const MenuEntry& entry, const Closer<QString>& close)
         .minWidth(220)
         .named("menu_" + entry.value);
 }
+
+/// Paints each other lane once out of sight, at the open lane's size, after the open lane's first paint that finds
+/// orders in it: the first tap on its tab then finds its cards laid out and painted, where laying out a screenful of
+/// cards took three frames. Later orders are laid out when their lane is shown, a few at a time.
+class HiddenLanes : public QObject {
+public:
+    /// Lives as long as `owner`, which holds the lanes.
+    HiddenLanes(std::array<QWidget*, 3> lanes, std::function<bool(int lane)> hasOrders, QObject* owner)
+        : QObject(owner), lanes_(lanes), hasOrders_(std::move(hasOrders))
+    {
+        for (QWidget* lane : lanes_)
+            lane->installEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !waiting_ && std::ranges::find(prepared_, false) != prepared_.end()) {
+            waiting_ = true;
+            QMetaObject::invokeMethod(
+                this, [this, open = static_cast<QWidget*>(watched)] { prepare(open); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+    void prepare(QWidget* open)
+    {
+        waiting_ = false;
+        if (!open->isVisible())
+            return;
+        const double ratio = open->devicePixelRatioF();
+        QImage scratch{(QSizeF{open->size()} * ratio).toSize(), QImage::Format_ARGB32_Premultiplied};
+        scratch.setDevicePixelRatio(ratio);
+        for (std::size_t lane = 0; lane < lanes_.size(); ++lane) {
+            QWidget* body = lanes_.at(lane);
+            if (body == open) {
+                prepared_.at(lane) = true;
+                continue;
+            }
+            if (prepared_.at(lane) || body->isVisible() || !hasOrders_(static_cast<int>(lane)))
+                continue;
+            prepared_.at(lane) = true;
+            body->setGeometry(open->geometry());
+            body->render(&scratch);
+        }
+    }
+
+    std::array<QWidget*, 3> lanes_;
+    std::function<bool(int lane)> hasOrders_;
+    std::array<bool, 3> prepared_{};
+    bool waiting_ = false;
+};
 
 } // namespace
 
@@ -162,11 +217,29 @@ Node KitchenScreen::body()
         const QString chosen = settings_.values().kitchenLayout;
         return chosen == "list" || chosen == "columns" ? chosen : QString{"grid"};
     };
-    return Keyed{[this, layout] { return std::pair{layout(), tab_()}; },
-                 [this](const std::pair<QString, int>& shown) -> Node {
-                     if (shown.first == "columns")
+    return Keyed{layout, [this](const QString& shown) -> Node {
+                     if (shown == "columns")
                          return kitchenColumnsBody(inputs());
-                     return kitchenGrid(inputs(), shown.second, shown.first == "list");
+                     // Each lane is built once for the layout, and a tab only shows it: building a lane anew on
+                     // every tap took longer than a frame.
+                     const Stack lanes;
+                     std::array<QWidget*, 3> bodies{};
+                     for (int lane = 0; lane < 3; ++lane) {
+                         const Node grid = kitchenGrid(inputs(), lane, shown == "list");
+                         // Every visit starts at the top of the lane, as when the lane was built anew.
+                         auto* area = static_cast<QAbstractScrollArea*>(grid.widget());
+                         bind(area, [this, lane, area] {
+                             if (tab_() == lane)
+                                 area->verticalScrollBar()->setValue(0);
+                         });
+                         lanes.add(grid.visible([this, lane] { return tab_() == lane; }));
+                         bodies.at(static_cast<std::size_t>(lane)) = area;
+                     }
+                     new HiddenLanes{
+                         bodies,
+                         [this](int lane) { return !lanes_.get().at(static_cast<std::size_t>(lane)).isEmpty(); },
+                         lanes.widget()};
+                     return lanes;
                  }};
 }
 
