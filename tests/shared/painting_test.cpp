@@ -134,5 +134,27 @@ TEST_F(Kit, ASmallRoundedBoxLooksAsItsOutlineEachTimeAndWithinAPixel)
     }
 }
 
+TEST_F(Kit, ARepeatedLargeBoxLooksAsItsOutlineEachTimeAndWithinAPixel)
+{
+    const Color sand{0xFFF6ECE0};
+    // A card's timer, late and on time, and a box too large to keep.
+    const Decoration late{.fill = sand, .border = Color{0x4DC62828}, .borderWidth = 1, .radius = 16};
+    const Decoration onTime{.fill = sand, .radius = 16};
+    for (const QPointF offset : {QPointF{}, QPointF{0.3, 0.5}}) {
+        for (const auto& [size, decoration] : {std::pair{QSizeF{147, 72}, late}, std::pair{QSizeF{147.4, 72}, onTime},
+                                               std::pair{QSizeF{300, 90}, onTime}}) {
+            const QImage expected = outlineOf(size, decoration, offset);
+            for (int time = 0; time < 2; ++time) {
+                QImage picture{(size + QSizeF{20, 20}).toSize(), QImage::Format_ARGB32_Premultiplied};
+                picture.fill(Qt::white);
+                QPainter painter{&picture};
+                paintRepeatedDecoration(painter, QRectF{QPointF{10, 10} + offset, size}, decoration);
+                painter.end();
+                EXPECT_LE(largestDifference(picture, expected), 1) << size.width() << " time " << time;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace vantrel::test

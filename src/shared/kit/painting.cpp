@@ -188,6 +188,8 @@ size_t qHash(const SmallBox& box, size_t seed = 0)
 
 /// In pixels, and in pictures kept.
 constexpr double largestKeptBox = 3'000;
+/// In pixels: a box that comes again on every paint may be as large as a card's timer.
+constexpr double largestRepeatedBox = 20'000;
 constexpr qsizetype keptBoxes = 300;
 /// In pixels: the ends of a box as wide as a card are kept, those of a sheet across the window are not.
 constexpr double largestKeptEnds = 20'000;
@@ -219,9 +221,9 @@ const QImage& keptPicture(const SmallBox& box)
 /// down the same pixels wherever the box comes again. False, having painted nothing, for a large box, a turned or
 /// scaled painter, a see-through one or a gradient.
 bool paintKeptBox(QPainter& painter, const QRectF& area, const QBrush& fill, const QColor& ring, double ringWidth,
-                  double radius, Sides corners)
+                  double radius, Sides corners, double largest = largestKeptBox)
 {
-    if (fill.style() != Qt::SolidPattern || area.width() * area.height() > largestKeptBox || area.isEmpty() ||
+    if (fill.style() != Qt::SolidPattern || area.width() * area.height() > largest || area.isEmpty() ||
         painter.deviceTransform().type() > QTransform::TxTranslate || painter.opacity() < 1 ||
         painter.compositionMode() != QPainter::CompositionMode_SourceOver)
         return false;
@@ -358,6 +360,22 @@ void paintDecoration(QPainter& painter, const QRectF& area, const Decoration& de
     }
     if (border.alpha() > 0 && width > 0 && !ring)
         painter.fillRect(edgeOf(area, decoration.borderSides, width), border);
+}
+
+void paintRepeatedDecoration(QPainter& painter, const QRectF& area, const Decoration& decoration)
+{
+    const double radius = decoration.radius().px();
+    const QBrush fill = fillOf(area, decoration);
+    const QColor border = decoration.border().resolve();
+    const double width = decoration.borderWidth().px();
+    const bool ring = border.alpha() > 0 && width > 0 && decoration.borderSides == Sides::all;
+    const bool sides = border.alpha() > 0 && width > 0 && !ring;
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (radius > 0 && !sides &&
+        paintKeptBox(painter, area, fill, ring ? border : QColor{Qt::transparent}, ring ? width : 0, radius,
+                     decoration.corners, largestRepeatedBox))
+        return;
+    paintDecoration(painter, area, decoration);
 }
 
 void paintShadow(QPainter& painter, const QRectF& area, const Decoration& decoration)

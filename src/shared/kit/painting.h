@@ -14,6 +14,9 @@ QPainterPath roundedPath(const QRectF& area, double radius, Sides corners = Side
 
 /// Fill and border, inside `area`.
 void paintDecoration(QPainter& painter, const QRectF& area, const Decoration& decoration);
+/// As `paintDecoration`, a rounded box of up to 20,000 pixels laid down from a picture painted once at its place within
+/// a pixel: for a box that comes again on every paint, such as a card's timer.
+void paintRepeatedDecoration(QPainter& painter, const QRectF& area, const Decoration& decoration);
 /// Around `area`, so it is the surface beneath that paints it.
 void paintShadow(QPainter& painter, const QRectF& area, const Decoration& decoration);
 /// Centred in `area`.

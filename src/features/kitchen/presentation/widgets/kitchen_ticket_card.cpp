@@ -557,10 +557,12 @@ void KitchenTicketCard::paintTimer(QPainter& painter, const QRectF& card, QPoint
     const bool beside = timer_.left() > padding_;
     const QRectF slot = timer_.translated(offset);
     const QRectF pill = mirrored({beside ? slot.right() - width : slot.left(), slot.top(), width, slot.height()}, card);
-    paintDecoration(painter, pill,
-                    {.fill = look.fill,
-                     .border = urgency == Urgency::late ? AppColors::danger.withAlpha(0.3) : AppColors::transparent,
-                     .radius = 16});
+    // Painted for every card on every paint of its lane.
+    paintRepeatedDecoration(
+        painter, pill,
+        {.fill = look.fill,
+         .border = urgency == Urgency::late ? AppColors::danger.withAlpha(0.3) : AppColors::transparent,
+         .radius = 16});
     // The clock reads left to right also in Arabic: its icon first, then the time.
     const QRectF iconArea{pill.left() + timerPadding, pill.top(), icon, pill.height()};
     paintIcon(painter, iconArea, look.icon, metrics.timerIcon, look.text);
