@@ -5,6 +5,11 @@
 #include "support/async.h"
 #include "support/fake_clock.h"
 
+#include "runtime/worker.h"
+
+#include <QSemaphore>
+#include <QThreadPool>
+
 #include <gmock/gmock.h>
 
 namespace vantrel::customer_display {
@@ -162,6 +167,42 @@ TEST_F(Window, PaintsACartAsAFreshWindowDoesAfterAnother)
         settle();
         EXPECT_EQ(app.grab().toImage(), fresh.grab().toImage()) << after.dump();
     }
+}
+
+TEST_F(Window, ShowsTheCartBeforeUntilTheNewImageIsScaledThenTheLatestMessage)
+{
+    app.resize(1366, 768);
+    send(cart(3));
+    ASSERT_EQ(app.listForm(), CdListForm::cards);
+    // Every worker is held, so the image waits to be scaled. Nothing is painted meanwhile: Qt's own painting may
+    // wait for the same workers.
+    QThreadPool& pool = *vantrel::detail::sharedPool();
+    QSemaphore held;
+    for (int i = 0; i < pool.maxThreadCount(); ++i)
+        pool.start([&held] { held.acquire(); });
+    const auto arrive = [this](const Json& message) {
+        wire.window(json::encode(message));
+        for (int pass = 0; pass < 6; ++pass)
+            QCoreApplication::sendPostedEvents();
+    };
+    Json withImage = cart(40, "autoScroll");
+    withImage["promo"]["imageBase64"] = pngBase64({1600, 1200});
+    arrive(withImage);
+    EXPECT_EQ(app.listForm(), CdListForm::cards);
+    Json later = withImage;
+    later["lines"][0]["nameEn"] = "Grilled halloumi";
+    arrive(later);
+    EXPECT_EQ(app.listForm(), CdListForm::cards);
+
+    held.release(pool.maxThreadCount());
+    settle();
+    EXPECT_EQ(app.listForm(), CdListForm::autoScroll);
+    Wire otherWire;
+    CustomerDisplayApp fresh{otherWire};
+    fresh.resize(app.size());
+    otherWire.window(json::encode(later));
+    settle();
+    EXPECT_EQ(app.grab().toImage(), fresh.grab().toImage());
 }
 
 /// The self-scrolling list on white, at `scale` and `shift` within a pixel, its rows painted or laid down from

@@ -52,17 +52,38 @@ const QImage& CdImageCache::fitting(const QImage& source, QSize size)
     return scaled(source, size, false);
 }
 
+QImage CdImageCache::scale(const QImage& source, QSize size, bool cover)
+{
+    return source.scaled(size, cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+bool CdImageCache::holdsCovering(const QImage& source, QSize size) const
+{
+    return std::ranges::any_of(entries_, [&](const Entry& entry) {
+        return entry.source == source.cacheKey() && entry.size == size && entry.cover;
+    });
+}
+
+void CdImageCache::keepCovering(const QImage& source, QSize size, QImage scaled)
+{
+    if (!holdsCovering(source, size))
+        keep({.source = source.cacheKey(), .size = size, .cover = true, .scaled = std::move(scaled)});
+}
+
+const QImage& CdImageCache::keep(Entry entry)
+{
+    if (entries_.size() > 8)
+        entries_.erase(entries_.begin());
+    entries_.push_back(std::move(entry));
+    return entries_.back().scaled;
+}
+
 const QImage& CdImageCache::scaled(const QImage& source, QSize size, bool cover)
 {
     for (const Entry& entry : entries_)
         if (entry.source == source.cacheKey() && entry.size == size && entry.cover == cover)
             return entry.scaled;
-    if (entries_.size() > 8)
-        entries_.erase(entries_.begin());
-    const QImage scaledImage =
-        source.scaled(size, cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    entries_.push_back({.source = source.cacheKey(), .size = size, .cover = cover, .scaled = scaledImage});
-    return entries_.back().scaled;
+    return keep({.source = source.cacheKey(), .size = size, .cover = cover, .scaled = scale(source, size, cover)});
 }
 
 QFont cdFont(double size, int weight, bool italic)
@@ -335,6 +356,9 @@ CdPromoContent promoContentOf(const CdPromo& promo)
 
 namespace {
 
+constexpr double promoSide = 36;
+constexpr double promoImageHeight = 300;
+
 /// Title and subtitle, centred; returns the height.
 double titleBlock(const CdFrame& frame, const QRectF& area, const CdPromo& promo, bool measureOnly)
 {
@@ -361,12 +385,28 @@ double titleBlock(const CdFrame& frame, const QRectF& area, const CdPromo& promo
 
 } // namespace
 
+std::optional<QRectF> cdPromoImageArea(const QRectF& area, const CdPromo& promo, double textHeight)
+{
+    switch (promoContentOf(promo)) {
+    case CdPromoContent::fullImage: return area;
+    case CdPromoContent::captionWithImage: {
+        const QRectF inner = area.adjusted(promoSide, 0, -promoSide, 0);
+        const double gap = textHeight > 0 ? 30 : 0;
+        const double top = area.center().y() - (promoImageHeight + gap + textHeight) / 2;
+        return QRectF{inner.left(), top, inner.width(), promoImageHeight};
+    }
+    case CdPromoContent::captionOnly:
+    case CdPromoContent::brand: break;
+    }
+    return std::nullopt;
+}
+
 void paintPromoPanel(const CdFrame& frame, CdImageCache& cache, const QRectF& area, const QString& name,
                      const std::optional<CdImage>& logo, const CdPromo& promo)
 {
     QPainter& painter = frame.painter;
     painter.fillRect(area, frame.accent.gradient(area));
-    const QRectF inner = area.adjusted(36, 0, -36, 0);
+    const QRectF inner = area.adjusted(promoSide, 0, -promoSide, 0);
     switch (promoContentOf(promo)) {
     case CdPromoContent::fullImage: {
         cdCover(painter, cache, area, promo.image->image);
@@ -383,14 +423,11 @@ void paintPromoPanel(const CdFrame& frame, CdImageCache& cache, const QRectF& ar
     }
     case CdPromoContent::captionWithImage:
     case CdPromoContent::captionOnly: {
-        const bool withImage = promoContentOf(promo) == CdPromoContent::captionWithImage;
         const double textHeight = promo.hasText() ? titleBlock(frame, inner, promo, true) : 0;
-        const double imageHeight = withImage ? 300 : 0;
-        const double gap = withImage && textHeight > 0 ? 30 : 0;
-        double y = area.center().y() - (imageHeight + gap + textHeight) / 2;
-        if (withImage) {
-            cdCover(painter, cache, {inner.left(), y, inner.width(), imageHeight}, promo.image->image, 26);
-            y += imageHeight + gap;
+        double y = area.center().y() - textHeight / 2;
+        if (const std::optional<QRectF> image = cdPromoImageArea(area, promo, textHeight)) {
+            cdCover(painter, cache, *image, promo.image->image, 26);
+            y = image->bottom() + (textHeight > 0 ? 30 : 0);
         }
         if (textHeight > 0)
             titleBlock(frame, {inner.left(), y, inner.width(), textHeight}, promo, false);

@@ -31,6 +31,12 @@ public:
     const QImage& fitting(const QImage& source, QSize size);
     void clear() { entries_.clear(); }
 
+    /// What `covering` and `fitting` give, worked out anew. Safe on any thread.
+    static QImage scale(const QImage& source, QSize size, bool cover);
+    bool holdsCovering(const QImage& source, QSize size) const;
+    /// Keeps what `scale` gave elsewhere for `covering`.
+    void keepCovering(const QImage& source, QSize size, QImage scaled);
+
 private:
     struct Entry {
         qint64 source = 0;
@@ -39,6 +45,7 @@ private:
         QImage scaled;
     };
     const QImage& scaled(const QImage& source, QSize size, bool cover);
+    const QImage& keep(Entry entry);
     std::vector<Entry> entries_;
 };
 
@@ -87,5 +94,8 @@ void paintPromoPanel(const CdFrame& frame, CdImageCache& cache, const QRectF& ar
 /// What the promotion panel shows.
 enum class CdPromoContent { fullImage, captionOnly, captionWithImage, brand };
 CdPromoContent promoContentOf(const CdPromo& promo);
+/// Where the panel over `area` covers with the promotion's image, none where it shows none; `textHeight` is that of
+/// the title and subtitle with it.
+std::optional<QRectF> cdPromoImageArea(const QRectF& area, const CdPromo& promo, double textHeight);
 
 } // namespace vantrel::customer_display

@@ -1,6 +1,7 @@
 #include "features/customer_display/presentation/customer_display_app.h"
 
 #include "platform/second_display.h"
+#include "runtime/worker.h"
 #include "shared/kit/motion.h"
 
 #include <QEasingCurve>
@@ -83,6 +84,8 @@ CustomerDisplayApp::CustomerDisplayApp(SecondDisplay& display)
     states_ = cubit_.stream().listen([this](const CustomerDisplayViewState& state) { showState(state); });
     display.receive(this, [this](const QString& text) { cubit_.onData(text); });
     showState(cubit_.state());
+    // The idle view is the window's first frame.
+    renderBase();
 }
 
 CustomerDisplayApp::~CustomerDisplayApp() = default;
@@ -103,8 +106,56 @@ QRectF CustomerDisplayApp::canvasRect() const
     return {(width() - size.width()) / 2, (height() - size.height()) / 2, size.width(), size.height()};
 }
 
+std::optional<std::pair<QImage, QSize>> CustomerDisplayApp::promoCover(const CdCart& cart) const
+{
+    if (!cart.promo.image)
+        return std::nullopt;
+    const Look::Scope scope{look_};
+    QPainter none;
+    const CdFrame frame{.painter = none, .accent = accent_, .rightToLeft = cart.look.rightToLeft()};
+    const QRectF area = cartLayout(frame, cart).promo;
+    // Where the image lies within the panel moves with the title, its size does not.
+    const std::optional<QRectF> image = cdPromoImageArea(area, cart.promo, 0);
+    if (!image)
+        return std::nullopt;
+    // As renderBase places the panel's picture and promoPanel paints it.
+    const QTransform onCanvas = QTransform{}.translate(canvasRect().left(), canvasRect().top()).scale(scale(), scale());
+    const QSize device = onCanvas.mapRect(area).size().toSize();
+    const double ratio = device.width() / area.width();
+    const QTransform onPanel = QTransform{}.scale(ratio, ratio).translate(-area.left(), -area.top());
+    return std::pair{cart.promo.image->image, onPanel.mapRect(*image).size().toSize().expandedTo({1, 1})};
+}
+
+Action CustomerDisplayApp::scaleCover(QImage source, QSize size)
+{
+    const std::pair key{source.cacheKey(), size};
+    scaling_.append(key);
+    QImage scaled;
+    try {
+        scaled = co_await runOnWorker([source, size] { return CdImageCache::scale(source, size, true); });
+    } catch (const std::exception&) {
+        // The next paint scales it here.
+    }
+    scaling_.removeOne(key);
+    if (!scaled.isNull())
+        images_.keepCovering(source, size, std::move(scaled));
+    if (pending_)
+        showState(*std::exchange(pending_, std::nullopt));
+}
+
 void CustomerDisplayApp::showState(const CustomerDisplayViewState& state)
 {
+    // A new promotion image is scaled on a worker first, which took a frame's time many times over here; until then
+    // the window goes on showing the message before, and the latest message waiting is the one shown.
+    if (const auto* cart = std::get_if<CdCart>(&state)) {
+        if (const auto cover = promoCover(*cart); cover && !images_.holdsCovering(cover->first, cover->second)) {
+            pending_ = state;
+            if (!scaling_.contains(std::pair{cover->first.cacheKey(), cover->second}))
+                scaleCover(cover->first, cover->second);
+            return;
+        }
+    }
+    pending_.reset();
     const CdLook& look = lookOf(state);
     // A new theme, language or accent fades in; the picture of the old one is still in the cache.
     if (shownLook_ && (shownLook_->dark() != look.dark() || shownLook_->rightToLeft() != look.rightToLeft() ||
@@ -333,6 +384,9 @@ void CustomerDisplayApp::paintList(QPainter& painter, const CdFrame& frame) cons
 
 void CustomerDisplayApp::resizeEvent(QResizeEvent*)
 {
+    // The first resize event of a window not shown yet comes at its first paint, for the size it already has.
+    if (base_.size() == (QSizeF{size()} * devicePixelRatioF()).toSize())
+        return;
     baseValid_ = false;
     images_.clear();
     rowPictures_.clear();

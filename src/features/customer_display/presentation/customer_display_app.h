@@ -3,6 +3,7 @@
 #include "core/theme/look.h"
 #include "features/customer_display/presentation/cart_view.h"
 #include "features/customer_display/presentation/customer_display_cubit.h"
+#include "runtime/action.h"
 #include "runtime/clock.h"
 #include "runtime/stream.h"
 
@@ -40,6 +41,9 @@ private:
     void resizeEvent(QResizeEvent* event) override;
 
     void showState(const CustomerDisplayViewState& state);
+    /// The promotion image and the size the cart view covers with it on this window, if it shows one.
+    std::optional<std::pair<QImage, QSize>> promoCover(const CdCart& cart) const;
+    Action scaleCover(QImage source, QSize size);
     /// Paints a sample of every view once, out of sight.
     void prepareText();
     CdFrame frameOn(QPainter& painter) const;
@@ -60,6 +64,9 @@ private:
     Subscription states_;
     CdImageCache images_;
     mutable CdRowPictures rowPictures_;
+    /// The latest message, held while its promotion image is scaled.
+    std::optional<CustomerDisplayViewState> pending_;
+    QList<std::pair<qint64, QSize>> scaling_;
     /// The view without what moves, at device pixels.
     QImage base_;
     /// The promotion panel, painted again only when what it shows changes.
