@@ -102,7 +102,7 @@ Start coldStart(int menuSize)
         QProcess process;
         process.setProcessEnvironment(environment);
         times.push_back(bench::millisecondsOf([&] {
-            process.start(QCoreApplication::applicationFilePath(), {"^coldStart$"});
+            process.start(QCoreApplication::applicationFilePath(), {"--group", "coldStart"});
             nextLine(process);
         }));
         megabytes.push_back(nextLine(process).toDouble());
