@@ -13,9 +13,23 @@ T present(std::optional<T> value, const char* column)
     return *std::move(value);
 }
 
+/// A text read either as text or, from `cachedProductsQuery`, as its UTF-8 bytes. An empty text is never null.
+std::optional<QString> textOf(const SqlRow& row, const char* column)
+{
+    const std::optional<QByteArray> utf8 = row.bytes(column);
+    if (!utf8)
+        return std::nullopt;
+    return utf8->isEmpty() ? QStringLiteral("") : QString::fromUtf8(*utf8);
+}
+
 QString requiredText(const SqlRow& row, const char* column)
 {
     return present(row.text(column), column);
+}
+
+QString requiredTextOf(const SqlRow& row, const char* column)
+{
+    return present(textOf(row, column), column);
 }
 
 QStringList idsFromJson(const Json::array_t& list)
@@ -53,16 +67,16 @@ private:
 /// Null when the column is empty or malformed.
 Json lenientJson(const SqlRow& row, const char* column)
 {
-    const auto text = row.text(column);
+    const auto text = row.bytes(column);
     return text ? json::tryParse(*text).value_or(nullptr) : Json();
 }
 
 /// Stock that was read for another branch says nothing about this one.
 QString cachedQuantity(const SqlRow& row, const std::optional<QString>& branchId)
 {
-    if (branchId && row.text("branch_id") != branchId)
+    if (branchId && textOf(row, "branch_id") != branchId)
         return unlimitedStock;
-    return row.text("quantity").value_or(unlimitedStock);
+    return textOf(row, "quantity").value_or(unlimitedStock);
 }
 
 std::optional<QList<Json>> cachedBranchesQuantity(const SqlRow& row)
@@ -79,9 +93,12 @@ QString cachedProductsQuery(bool utf8)
 {
     if (!utf8)
         return "SELECT * FROM products ORDER BY rowid";
-    return "SELECT id, name_ar, name_en, description_ar, description_en, price, low_price, image, branch_id, quantity, "
-           "branches_quantity, delivery_app_prices, CAST(options AS BLOB) AS options, CAST(addons AS BLOB) AS addons, "
-           "CAST(categories AS BLOB) AS categories FROM products ORDER BY rowid";
+    // As bytes, the database thread skips turning each text into UTF-16, and the worker that reads them does it faster.
+    QStringList columns;
+    for (const char* text : {"id", "name_ar", "name_en", "description_ar", "description_en", "image", "branch_id",
+                             "quantity", "branches_quantity", "delivery_app_prices", "options", "addons", "categories"})
+        columns.append(QString{"CAST(%1 AS BLOB) AS %1"}.arg(QLatin1String{text}));
+    return "SELECT price, low_price, " + columns.join(", ") + " FROM products ORDER BY rowid";
 }
 
 SqlRecord stockColumns(const ProductEntity& product, const std::optional<QString>& branchId)
@@ -124,16 +141,16 @@ QList<CategoryModel> assembleCachedMenu(const CachedMenuRows& rows)
 
     QHash<QString, QList<ProductEntity>> productsByCategory;
     for (const SqlRow& row : rows.products) {
-        const QString id = requiredText(row, "id");
-        const ProductEntity product{
+        const QString id = requiredTextOf(row, "id");
+        ProductEntity product{
             .id = id,
-            .nameAR = requiredText(row, "name_ar"),
-            .nameEN = requiredText(row, "name_en"),
-            .descriptionAR = row.text("description_ar"),
-            .descriptionEN = row.text("description_en"),
+            .nameAR = requiredTextOf(row, "name_ar"),
+            .nameEN = requiredTextOf(row, "name_en"),
+            .descriptionAR = textOf(row, "description_ar"),
+            .descriptionEN = textOf(row, "description_en"),
             .price = present(row.real("price"), "price"),
             .lowPrice = row.real("low_price"),
-            .image = row.text("image"),
+            .image = textOf(row, "image"),
             .optionGroups = optionGroups.of(row),
             .addons = addons.of(row),
             .categoryIds = categoryIds.of(row),
@@ -142,8 +159,15 @@ QList<CategoryModel> assembleCachedMenu(const CachedMenuRows& rows)
             .deliveryAppPrices = DeliveryAppPrices::fromJson(lenientJson(row, "delivery_app_prices")),
             .outOfHours = rows.outOfHours.contains(id),
         };
-        for (const QString& categoryId : product.categoryIds)
-            productsByCategory[categoryId].append(product);
+        // Most products are listed once, and the last listing takes the product itself rather than a copy.
+        const QStringList listings = product.categoryIds;
+        for (qsizetype at = 0; at < listings.size(); ++at) {
+            QList<ProductEntity>& listed = productsByCategory[listings[at]];
+            if (at + 1 < listings.size())
+                listed.append(product);
+            else
+                listed.append(std::move(product));
+        }
     }
 
     QList<CategoryModel> categories;
