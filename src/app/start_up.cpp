@@ -15,6 +15,7 @@
 #include "shared/widgets/image_cache.h"
 
 #include <QImageReader>
+#include <QSslSocket>
 
 namespace vantrel {
 namespace {
@@ -58,6 +59,17 @@ Task<> loadPictureFormatsEarly()
     co_await runOnWorker([] { return QImageReader::supportedImageFormats(); });
 }
 
+/// The first request loads the TLS library and looks up each of its functions, which took a few milliseconds of the
+/// UI thread while the session was restored; here it happens on a worker instead.
+Task<> loadTlsEarly()
+{
+#if QT_CONFIG(ssl)
+    co_await runOnWorker([] { return QSslSocket::supportsSsl(); });
+#else
+    co_return;
+#endif
+}
+
 /// The currency is loaded with the application's settings.
 void loadSettings()
 {
@@ -73,6 +85,7 @@ Task<> startUp(Configuration configuration, PlatformLayers platform)
     ApiConstants::configure(configuration);
     registerPlatform(std::move(platform));
     spawn(loadPictureFormatsEarly());
+    spawn(loadTlsEarly());
 
     auto health = std::make_unique<ServerHealthMonitor>();
     auto api = std::make_unique<ApiClient>(*health);
