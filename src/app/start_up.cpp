@@ -3,6 +3,7 @@
 #include "app/init_dependencies.h"
 #include "core/config/feature_flags.h"
 #include "core/database/database_helper.h"
+#include "core/localization/app_localizations.h"
 #include "core/network/api_client.h"
 #include "core/network/connectivity_monitor.h"
 #include "core/network/remote_image.h"
@@ -70,6 +71,12 @@ Task<> loadTlsEarly()
 #endif
 }
 
+/// The language's texts are parsed on a worker while the window loads its fonts, before it asks for its first text.
+Task<> loadTextsEarly(QString locale)
+{
+    co_await runOnWorker([locale] { AppLocalizations::of(locale); });
+}
+
 /// The currency is loaded with the application's settings.
 void loadSettings()
 {
@@ -93,6 +100,7 @@ Task<> startUp(Configuration configuration, PlatformLayers platform)
     initDependencies(std::move(api), std::move(connectivity), std::move(health), std::make_unique<WebSocketClient>());
 
     loadSettings();
+    spawn(loadTextsEarly(sl.get<AppSettingsRepository>().values().locale));
     // The state holders hear of the loaded settings in this turn, so the first frame already has them.
     co_await nextTurn();
 }
