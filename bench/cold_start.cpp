@@ -39,7 +39,10 @@ void startTill(const QByteArray& scene)
     PlatformLayers platform = PlatformLayers::system();
     platform.folders = folders;
     platform.secureStorage = std::make_unique<InMemorySecureStorage>(machine);
-    await(startUp(Configuration::parse(envFile), std::move(platform)));
+    // As the program builds its window: once the start has ended, not once its workers are idle too.
+    Task<> started = startUp(Configuration::parse(envFile), std::move(platform));
+    waitUntil([&] { return started.isReady(); }, "the start");
+    started.operator co_await().await_resume();
     {
         VantrelApp app;
         app.resize(desktopWindow);
@@ -102,7 +105,7 @@ Start coldStart(int menuSize)
         QProcess process;
         process.setProcessEnvironment(environment);
         times.push_back(bench::millisecondsOf([&] {
-            process.start(QCoreApplication::applicationFilePath(), {"^coldStart$"});
+            process.start(QCoreApplication::applicationFilePath(), {"--group", "coldStart"});
             nextLine(process);
         }));
         megabytes.push_back(nextLine(process).toDouble());

@@ -3,6 +3,7 @@
 #include "app/init_dependencies.h"
 #include "core/config/feature_flags.h"
 #include "core/database/database_helper.h"
+#include "core/localization/app_localizations.h"
 #include "core/network/api_client.h"
 #include "core/network/connectivity_monitor.h"
 #include "core/network/remote_image.h"
@@ -15,6 +16,7 @@
 #include "shared/widgets/image_cache.h"
 
 #include <QImageReader>
+#include <QSslSocket>
 
 namespace vantrel {
 namespace {
@@ -58,6 +60,23 @@ Task<> loadPictureFormatsEarly()
     co_await runOnWorker([] { return QImageReader::supportedImageFormats(); });
 }
 
+/// The first request loads the TLS library and looks up each of its functions, which took a few milliseconds of the
+/// UI thread while the session was restored; here it happens on a worker instead.
+Task<> loadTlsEarly()
+{
+#if QT_CONFIG(ssl)
+    co_await runOnWorker([] { return QSslSocket::supportsSsl(); });
+#else
+    co_return;
+#endif
+}
+
+/// The language's texts are parsed on a worker while the window loads its fonts, before it asks for its first text.
+Task<> loadTextsEarly(QString locale)
+{
+    co_await runOnWorker([locale] { AppLocalizations::of(locale); });
+}
+
 /// The currency is loaded with the application's settings.
 void loadSettings()
 {
@@ -73,6 +92,7 @@ Task<> startUp(Configuration configuration, PlatformLayers platform)
     ApiConstants::configure(configuration);
     registerPlatform(std::move(platform));
     spawn(loadPictureFormatsEarly());
+    spawn(loadTlsEarly());
 
     auto health = std::make_unique<ServerHealthMonitor>();
     auto api = std::make_unique<ApiClient>(*health);
@@ -80,6 +100,7 @@ Task<> startUp(Configuration configuration, PlatformLayers platform)
     initDependencies(std::move(api), std::move(connectivity), std::move(health), std::make_unique<WebSocketClient>());
 
     loadSettings();
+    spawn(loadTextsEarly(sl.get<AppSettingsRepository>().values().locale));
     // The state holders hear of the loaded settings in this turn, so the first frame already has them.
     co_await nextTurn();
 }

@@ -19,13 +19,13 @@ QString sqlPlaceholders(qsizetype count)
     return QStringList(count, "?").join(", ");
 }
 
-std::optional<QString> SqlRow::text(std::string_view column) const
+std::optional<QString> SqlRow::text(SqlColumn column) const
 {
     const QVariant& value = at(column);
     return holds(value, QMetaType::QString) ? std::optional{value.toString()} : std::nullopt;
 }
 
-std::optional<QByteArray> SqlRow::bytes(std::string_view column) const
+std::optional<QByteArray> SqlRow::bytes(SqlColumn column) const
 {
     const QVariant& value = at(column);
     if (holds(value, QMetaType::QByteArray))
@@ -33,25 +33,33 @@ std::optional<QByteArray> SqlRow::bytes(std::string_view column) const
     return holds(value, QMetaType::QString) ? std::optional{value.toString().toUtf8()} : std::nullopt;
 }
 
-std::optional<qint64> SqlRow::integer(std::string_view column) const
+std::optional<qint64> SqlRow::integer(SqlColumn column) const
 {
     const QVariant& value = at(column);
     return holds(value, QMetaType::LongLong) ? std::optional{value.toLongLong()} : std::nullopt;
 }
 
-std::optional<double> SqlRow::real(std::string_view column) const
+std::optional<double> SqlRow::real(SqlColumn column) const
 {
     const QVariant& value = at(column);
     const bool isNumber = holds(value, QMetaType::Double) || holds(value, QMetaType::LongLong);
     return isNumber ? std::optional{value.toDouble()} : std::nullopt;
 }
 
-const QVariant& SqlRow::at(std::string_view column) const
+SqlColumn SqlRow::column(std::string_view name) const
 {
-    const auto found = std::ranges::find(*columns_, column);
+    const auto found = std::ranges::find(*columns_, name);
     if (found == columns_->end())
-        throw DatabaseException{"no column " + QString::fromUtf8(column.data(), std::ssize(column))};
-    return values_[found - columns_->begin()];
+        throw DatabaseException{"no column " + QString::fromUtf8(name.data(), std::ssize(name))};
+    return {found - columns_->begin()};
+}
+
+const QVariant& SqlRow::at(SqlColumn column) const
+{
+    // A place found in another result may lie beyond this one's columns.
+    if (column.index < 0 || column.index >= values_.size())
+        throw DatabaseException{"no column " + QString::number(column.index)};
+    return values_[column.index];
 }
 
 } // namespace vantrel

@@ -46,6 +46,12 @@ enum class OnConflict { Fail, Replace, Ignore };
 /// "?, ?, ?" for an `IN (...)` list.
 QString sqlPlaceholders(qsizetype count);
 
+/// A column's place in the rows of one result, found once by `SqlRow::column` so that many rows are read without
+/// looking their columns up by name.
+struct SqlColumn {
+    qsizetype index = 0;
+};
+
 /// One row of a result. A reader gives nothing for NULL and for a value of another type, and throws
 /// `DatabaseException` for a column that the result lacks.
 class SqlRow {
@@ -54,16 +60,23 @@ public:
 
     SqlRow(Columns columns, QVariantList values) : columns_(std::move(columns)), values_(std::move(values)) {}
 
-    std::optional<QString> text(std::string_view column) const;
+    /// Valid for every row of the same result.
+    SqlColumn column(std::string_view name) const;
+
+    std::optional<QString> text(std::string_view column) const { return text(this->column(column)); }
+    std::optional<QString> text(SqlColumn column) const;
     /// A BLOB, or a text as UTF-8.
-    std::optional<QByteArray> bytes(std::string_view column) const;
-    std::optional<qint64> integer(std::string_view column) const;
+    std::optional<QByteArray> bytes(std::string_view column) const { return bytes(this->column(column)); }
+    std::optional<QByteArray> bytes(SqlColumn column) const;
+    std::optional<qint64> integer(std::string_view column) const { return integer(this->column(column)); }
+    std::optional<qint64> integer(SqlColumn column) const;
     /// From any number.
-    std::optional<double> real(std::string_view column) const;
-    bool isNull(std::string_view column) const { return at(column).isNull(); }
+    std::optional<double> real(std::string_view column) const { return real(this->column(column)); }
+    std::optional<double> real(SqlColumn column) const;
+    bool isNull(std::string_view column) const { return at(this->column(column)).isNull(); }
 
 private:
-    const QVariant& at(std::string_view column) const;
+    const QVariant& at(SqlColumn column) const;
 
     Columns columns_;
     QVariantList values_;

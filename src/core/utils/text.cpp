@@ -54,15 +54,18 @@ QString fullSearchFold(const QString& text)
 QString searchFold(const QString& text)
 {
     // In one pass while the text is ASCII and Arabic, which have no case rules beyond A to Z: a large menu folds
-    // every name as it loads.
-    QString folded;
-    folded.reserve(text.size());
+    // every name as it loads. The fold is never longer than the text, so it is written in place.
+    if (text.isEmpty())
+        return {};
+    QString folded{text.size(), Qt::Uninitialized};
+    QChar* const start = folded.data();
+    QChar* end = start;
     bool spaceDue = false;
     for (QChar character : text) {
         const char16_t code = character.unicode();
         if (code < 0x80) {
             if (character.isSpace()) {
-                spaceDue = !folded.isEmpty();
+                spaceDue = end != start;
                 continue;
             }
             character = code >= u'A' && code <= u'Z' ? QChar{code + (u'a' - u'A')} : character;
@@ -74,9 +77,10 @@ QString searchFold(const QString& text)
             return fullSearchFold(text);
         }
         if (std::exchange(spaceDue, false))
-            folded.append(u' ');
-        folded.append(character);
+            *end++ = u' ';
+        *end++ = character;
     }
+    folded.truncate(end - start);
     return folded;
 }
 

@@ -136,6 +136,12 @@ TEST_F(DatabaseTest, BoundValuesComeBackAsTheyWent)
     EXPECT_EQ(row.real("flag"), 1);
     EXPECT_FALSE(row.integer("words"));
     EXPECT_THROW(row.text("misspelt"), DatabaseException);
+
+    // A column's place reads as its name does, and a place beyond another result's columns is refused.
+    EXPECT_EQ(row.real(row.column("fraction")), 0.1 + 0.2);
+    const SqlRow narrow = await(db->queryOne("SELECT words FROM t")).value();
+    EXPECT_EQ(narrow.text(narrow.column("words")), hostile);
+    EXPECT_THROW(narrow.text(row.column("flag")), DatabaseException);
 }
 
 TEST_F(DatabaseTest, AFailedTransactionLeavesNothingAndItsStatementsStayUsable)

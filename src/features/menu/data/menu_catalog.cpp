@@ -41,6 +41,7 @@ QList<ProductEntity> distinctProductsOf(const QList<CategoryModel>& categories)
     for (const CategoryModel& category : categories)
         listed += category.products.size();
     QList<ProductEntity> products;
+    products.reserve(listed);
     QSet<QString> seen;
     seen.reserve(listed);
     for (const CategoryModel& category : categories) {

@@ -13,9 +13,23 @@ T present(std::optional<T> value, const char* column)
     return *std::move(value);
 }
 
+/// A text read either as text or, from `cachedProductsQuery`, as its UTF-8 bytes. An empty text is never null.
+std::optional<QString> textOf(const SqlRow& row, SqlColumn column)
+{
+    const std::optional<QByteArray> utf8 = row.bytes(column);
+    if (!utf8)
+        return std::nullopt;
+    return utf8->isEmpty() ? QStringLiteral("") : QString::fromUtf8(*utf8);
+}
+
 QString requiredText(const SqlRow& row, const char* column)
 {
     return present(row.text(column), column);
+}
+
+QString requiredTextOf(const SqlRow& row, SqlColumn column, const char* name)
+{
+    return present(textOf(row, column), name);
 }
 
 QStringList idsFromJson(const Json::array_t& list)
@@ -35,9 +49,9 @@ public:
 
     ListColumn(const char* name, Decode decode) : name_(name), decode_(decode) {}
 
-    List of(const SqlRow& row)
+    List of(const SqlRow& row, SqlColumn column)
     {
-        const QByteArray text = present(row.bytes(name_), name_);
+        const QByteArray text = present(row.bytes(column), name_);
         auto known = decoded_.constFind(text);
         if (known == decoded_.cend())
             known = decoded_.insert(text, decode_(json::expectList(json::parse(text), name_)));
@@ -51,23 +65,47 @@ private:
 };
 
 /// Null when the column is empty or malformed.
-Json lenientJson(const SqlRow& row, const char* column)
+Json lenientJson(const SqlRow& row, SqlColumn column)
 {
-    const auto text = row.text(column);
+    const auto text = row.bytes(column);
     return text ? json::tryParse(*text).value_or(nullptr) : Json();
 }
 
+/// The products' columns, found once for all their rows.
+struct ProductColumns {
+    explicit ProductColumns(const SqlRow& row)
+        : id(row.column("id")),
+          nameAR(row.column("name_ar")),
+          nameEN(row.column("name_en")),
+          descriptionAR(row.column("description_ar")),
+          descriptionEN(row.column("description_en")),
+          price(row.column("price")),
+          lowPrice(row.column("low_price")),
+          image(row.column("image")),
+          options(row.column("options")),
+          addons(row.column("addons")),
+          categories(row.column("categories")),
+          branchId(row.column("branch_id")),
+          quantity(row.column("quantity")),
+          branchesQuantity(row.column("branches_quantity")),
+          deliveryAppPrices(row.column("delivery_app_prices"))
+    {}
+
+    SqlColumn id, nameAR, nameEN, descriptionAR, descriptionEN, price, lowPrice, image, options, addons, categories,
+        branchId, quantity, branchesQuantity, deliveryAppPrices;
+};
+
 /// Stock that was read for another branch says nothing about this one.
-QString cachedQuantity(const SqlRow& row, const std::optional<QString>& branchId)
+QString cachedQuantity(const SqlRow& row, const ProductColumns& columns, const std::optional<QString>& branchId)
 {
-    if (branchId && row.text("branch_id") != branchId)
+    if (branchId && textOf(row, columns.branchId) != branchId)
         return unlimitedStock;
-    return row.text("quantity").value_or(unlimitedStock);
+    return textOf(row, columns.quantity).value_or(unlimitedStock);
 }
 
-std::optional<QList<Json>> cachedBranchesQuantity(const SqlRow& row)
+std::optional<QList<Json>> cachedBranchesQuantity(const SqlRow& row, SqlColumn column)
 {
-    const Json entries = lenientJson(row, "branches_quantity");
+    const Json entries = lenientJson(row, column);
     if (!entries.is_array())
         return std::nullopt;
     return QList<Json>(json::elements(entries).begin(), json::elements(entries).end());
@@ -79,9 +117,12 @@ QString cachedProductsQuery(bool utf8)
 {
     if (!utf8)
         return "SELECT * FROM products ORDER BY rowid";
-    return "SELECT id, name_ar, name_en, description_ar, description_en, price, low_price, image, branch_id, quantity, "
-           "branches_quantity, delivery_app_prices, CAST(options AS BLOB) AS options, CAST(addons AS BLOB) AS addons, "
-           "CAST(categories AS BLOB) AS categories FROM products ORDER BY rowid";
+    // As bytes, the database thread skips turning each text into UTF-16, and the worker that reads them does it faster.
+    QStringList columns;
+    for (const char* text : {"id", "name_ar", "name_en", "description_ar", "description_en", "image", "branch_id",
+                             "quantity", "branches_quantity", "delivery_app_prices", "options", "addons", "categories"})
+        columns.append(QString{"CAST(%1 AS BLOB) AS %1"}.arg(QLatin1String{text}));
+    return "SELECT price, low_price, " + columns.join(", ") + " FROM products ORDER BY rowid";
 }
 
 SqlRecord stockColumns(const ProductEntity& product, const std::optional<QString>& branchId)
@@ -123,27 +164,36 @@ QList<CategoryModel> assembleCachedMenu(const CachedMenuRows& rows)
     ListColumn categoryIds{"categories", idsFromJson};
 
     QHash<QString, QList<ProductEntity>> productsByCategory;
+    std::optional<ProductColumns> found;
     for (const SqlRow& row : rows.products) {
-        const QString id = requiredText(row, "id");
-        const ProductEntity product{
+        const ProductColumns& column = found ? *found : found.emplace(row);
+        const QString id = requiredTextOf(row, column.id, "id");
+        ProductEntity product{
             .id = id,
-            .nameAR = requiredText(row, "name_ar"),
-            .nameEN = requiredText(row, "name_en"),
-            .descriptionAR = row.text("description_ar"),
-            .descriptionEN = row.text("description_en"),
-            .price = present(row.real("price"), "price"),
-            .lowPrice = row.real("low_price"),
-            .image = row.text("image"),
-            .optionGroups = optionGroups.of(row),
-            .addons = addons.of(row),
-            .categoryIds = categoryIds.of(row),
-            .quantity = cachedQuantity(row, rows.branchId),
-            .branchesQuantity = cachedBranchesQuantity(row),
-            .deliveryAppPrices = DeliveryAppPrices::fromJson(lenientJson(row, "delivery_app_prices")),
+            .nameAR = requiredTextOf(row, column.nameAR, "name_ar"),
+            .nameEN = requiredTextOf(row, column.nameEN, "name_en"),
+            .descriptionAR = textOf(row, column.descriptionAR),
+            .descriptionEN = textOf(row, column.descriptionEN),
+            .price = present(row.real(column.price), "price"),
+            .lowPrice = row.real(column.lowPrice),
+            .image = textOf(row, column.image),
+            .optionGroups = optionGroups.of(row, column.options),
+            .addons = addons.of(row, column.addons),
+            .categoryIds = categoryIds.of(row, column.categories),
+            .quantity = cachedQuantity(row, column, rows.branchId),
+            .branchesQuantity = cachedBranchesQuantity(row, column.branchesQuantity),
+            .deliveryAppPrices = DeliveryAppPrices::fromJson(lenientJson(row, column.deliveryAppPrices)),
             .outOfHours = rows.outOfHours.contains(id),
         };
-        for (const QString& categoryId : product.categoryIds)
-            productsByCategory[categoryId].append(product);
+        // Most products are listed once, and the last listing takes the product itself rather than a copy.
+        const QStringList listings = product.categoryIds;
+        for (qsizetype at = 0; at < listings.size(); ++at) {
+            QList<ProductEntity>& listed = productsByCategory[listings[at]];
+            if (at + 1 < listings.size())
+                listed.append(product);
+            else
+                listed.append(std::move(product));
+        }
     }
 
     QList<CategoryModel> categories;

@@ -12,8 +12,8 @@ namespace vantrel::menu {
 SqlRecord productColumns(const ProductEntity& product, const std::optional<QString>& branchId);
 SqlRecord stockColumns(const ProductEntity& product, const std::optional<QString>& branchId);
 
-/// The products as `assembleCachedMenu` reads them. `utf8` when the file keeps its texts as UTF-8: the lists are then
-/// read as bytes, which are parsed and never shown.
+/// The products as `assembleCachedMenu` reads them. `utf8` when the file keeps its texts as UTF-8: they are then read
+/// as those bytes.
 QString cachedProductsQuery(bool utf8);
 
 struct CachedMenuRows {
