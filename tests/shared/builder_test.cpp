@@ -37,6 +37,23 @@ TEST_F(Kit, WrappedTextGetsItsHeightThroughAnyNesting)
     EXPECT_EQ(waitFor("below").y(), waitFor("text").height() + 16);
 }
 
+TEST_F(Kit, AColumnMeasuresAgainAtEveryWidthOnceItsTextChanges)
+{
+    Var<QString> text{QString{"many words "}.repeated(20)};
+    show(Column{Column{Label{text}, Label{"below"}}.named("column")}.align(Align::start));
+    const QWidget& column = waitFor("column");
+    const int narrow = heightOf(&column, 100);
+    const int wide = heightOf(&column, 400);
+    ASSERT_GT(narrow, wide);
+    EXPECT_EQ(heightOf(&column, 100), narrow);
+    EXPECT_EQ(heightOf(&column, 400), wide);
+
+    text.set("few");
+    settle();
+    EXPECT_LT(heightOf(&column, 100), narrow);
+    EXPECT_EQ(heightOf(&column, 400), heightOf(&column, 100));
+}
+
 TEST_F(Kit, ADistinctValueMovesItsReadersOnlyWhenItChanges)
 {
     QObject owner;

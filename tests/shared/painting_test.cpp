@@ -101,6 +101,12 @@ TEST_F(Kit, ALargeRoundedBoxLooksAsItsOutline)
         // The outline of a box rounded at one end is a union of polygons, its curves flattened a little apart.
         {"sheet", {300, 200}, {.fill = sand, .radius = 20, .corners = Sides::top}, 6},
         {"thick", {120, 140}, {.fill = sand, .border = Color{0xFF101828}, .borderWidth = 12, .radius = 6}, 1},
+        {"chip", {107, 42}, {.fill = sand, .border = Color{0xFFE8EBED}, .radius = fullyRounded}, 1},
+        {"chosen chip",
+         {131, 42},
+         {.fill = sand, .border = Color{0x99B26500}, .borderWidth = 1.5, .radius = fullyRounded},
+         8},
+        {"button", {208, 52}, {.fill = Color{0xFF00897B}, .radius = 12}, 1},
     };
     for (const Case& box : cases) {
         const QImage expected = outlineOf(box.size, box.decoration);

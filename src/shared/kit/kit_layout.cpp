@@ -107,11 +107,15 @@ int KitLayout::heightAt(int width) const
 {
     if (aspectRatio_ > 0)
         return qRound(width / aspectRatio_);
-    if (!lastMeasure_ || lastMeasure_->width() != width) {
-        const QMargins padding = contentsMargins();
-        const int content = contentHeight(shownChildren(), std::max(0, width - sidePadding()));
-        lastMeasure_ = QSize{width, content + padding.top() + padding.bottom()};
+    if (lastMeasure_ && lastMeasure_->width() == width)
+        return lastMeasure_->height();
+    if (earlierMeasure_ && earlierMeasure_->width() == width) {
+        std::swap(lastMeasure_, earlierMeasure_);
+        return lastMeasure_->height();
     }
+    const QMargins padding = contentsMargins();
+    const int content = contentHeight(shownChildren(), std::max(0, width - sidePadding()));
+    earlierMeasure_ = std::exchange(lastMeasure_, QSize{width, content + padding.top() + padding.bottom()});
     return lastMeasure_->height();
 }
 
@@ -135,6 +139,7 @@ void KitLayout::invalidate()
     naturalWidth_.reset();
     narrowestWidth_.reset();
     lastMeasure_.reset();
+    earlierMeasure_.reset();
 
     // Qt tells one ancestor per turn of the event loop, which lets a half-settled layout be painted.
     QWidget* const owner = parentWidget();

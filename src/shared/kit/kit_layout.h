@@ -99,6 +99,8 @@ private:
     mutable std::optional<int> naturalWidth_;
     mutable std::optional<int> narrowestWidth_;
     mutable std::optional<QSize> lastMeasure_;
+    /// The one before: a layout is often asked at two widths in turn, and with one kept each ask measured it again.
+    mutable std::optional<QSize> earlierMeasure_;
 };
 
 } // namespace vantrel

@@ -325,6 +325,46 @@ bool paintBoxInBands(QPainter& painter, const QRectF& area, BoxLook look)
     return true;
 }
 
+/// A wide box, as a chip, a pill or a button is, painted as its two rounded ends and the plain band between them: the
+/// tall box's bands, turned. False, having painted nothing, where they would not give the same picture.
+bool paintWideBox(QPainter& painter, const QRectF& area, BoxLook look)
+{
+    if (look.fill.alpha() != 255 || look.corners != Sides::all ||
+        painter.deviceTransform().type() > QTransform::TxTranslate)
+        return false;
+    const bool hasRing = look.ring.alpha() > 0 && look.ringWidth > 0;
+    if (hasRing && look.ring.alpha() < 255)
+        look.ring = laidOver(look.ring, look.fill);
+    const double radius = std::clamp(look.radius, 0.0, std::min(area.width(), area.height()) / 2);
+    const double end = std::ceil(std::max(radius, hasRing ? look.ringWidth : 0.0));
+    if (area.width() < 2 * end + 8 || (2 * end + 1) * area.height() > largestKeptEnds ||
+        !onWholePixels(painter.deviceTransform().mapRect(area)))
+        return false;
+
+    // The ends are those of a box one pixel wider than both: kept, they are two copies.
+    const QImage& ends = keptPicture({.width = 2 * end + 1,
+                                      .height = area.height(),
+                                      .fill = look.fill.rgba(),
+                                      .ring = hasRing ? look.ring.rgba() : 0,
+                                      .ringWidth = hasRing ? look.ringWidth : 0,
+                                      .radius = radius,
+                                      .rightToLeft = Look::current().isArabic()});
+    const double middleLeft = area.left() + end;
+    const double middleRight = area.right() - end;
+    const double middle = middleRight - middleLeft;
+    painter.drawImage(QRectF{area.left(), area.top(), end, area.height()}, ends, QRectF{0, 0, end, area.height()});
+    painter.drawImage(QRectF{middleRight, area.top(), end, area.height()}, ends,
+                      QRectF{end + 1, 0, end, area.height()});
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(QRectF{middleLeft, area.top(), middle, area.height()}, look.fill);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (hasRing) {
+        painter.fillRect(QRectF{middleLeft, area.top(), middle, look.ringWidth}, look.ring);
+        painter.fillRect(QRectF{middleLeft, area.bottom() - look.ringWidth, middle, look.ringWidth}, look.ring);
+    }
+    return true;
+}
+
 } // namespace
 
 void paintDecoration(QPainter& painter, const QRectF& area, const Decoration& decoration)
@@ -337,14 +377,12 @@ void paintDecoration(QPainter& painter, const QRectF& area, const Decoration& de
     const bool ring = border.alpha() > 0 && width > 0 && decoration.borderSides == Sides::all;
     const QColor ringColor = ring ? border : QColor{Qt::transparent};
     const bool anything = fill.color().alpha() > 0 || fill.style() != Qt::SolidPattern || ring;
+    const BoxLook box{
+        .fill = fill.color(), .ring = ringColor, .ringWidth = width, .radius = radius, .corners = decoration.corners};
     if (radius > 0 && anything &&
         (paintKeptBox(painter, area, fill, ringColor, ring ? width : 0, radius, decoration.corners) ||
-         (fill.style() == Qt::SolidPattern && paintBoxInBands(painter, area,
-                                                              {.fill = fill.color(),
-                                                               .ring = ringColor,
-                                                               .ringWidth = width,
-                                                               .radius = radius,
-                                                               .corners = decoration.corners})))) {
+         (fill.style() == Qt::SolidPattern &&
+          (paintBoxInBands(painter, area, box) || paintWideBox(painter, area, box))))) {
         if (border.alpha() > 0 && width > 0 && !ring)
             painter.fillRect(edgeOf(area, decoration.borderSides, width), border);
         return;

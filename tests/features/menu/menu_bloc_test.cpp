@@ -172,5 +172,29 @@ TEST(MenuState, ShowsWhatTheBranchSells)
     EXPECT_EQ(idsOf(state.branchFilteredProducts()), (QStringList{"everywhere", "unlisted", "here"}));
 }
 
+TEST(MenuState, SearchFindsTheQueryAnywhereInAName)
+{
+    MenuState state{.allProducts = {{.id = "cacao", .nameAR = "كاكاو", .nameEN = "Cacao"},
+                                    {.id = "cups", .nameAR = "أكواب", .nameEN = "Glacier Cups"},
+                                    {.id = "tea", .nameEN = "Tea"}}};
+    const std::pair<const char*, QStringList> cases[] = {
+        {"c", {"cacao", "cups"}},
+        // The first letter comes first where the rest does not follow.
+        {"cao", {"cacao"}},
+        {"cups", {"cups"}},
+        {"glacier cups", {"cups"}},
+        {"كاو", {"cacao"}},
+        {"tea", {"tea"}},
+        // No further than the name's end, nor across from one name to the other.
+        {"teas", {}},
+        {"cacaox", {}},
+        {"او\nca", {}},
+    };
+    for (const auto& [query, ids] : cases) {
+        state.searchQuery = query;
+        EXPECT_EQ(idsOf(state.filteredProducts()), ids) << query;
+    }
+}
+
 } // namespace
 } // namespace vantrel::menu

@@ -1,5 +1,6 @@
 #include "core/events/app_event_bus.h"
 #include "core/settings/app_settings_repository.h"
+#include "core/theme/look.h"
 #include "features/cart/domain/cart_parking.h"
 #include "features/cart/presentation/cart_bloc.h"
 #include "features/menu/presentation/menu_bloc.h"
@@ -11,6 +12,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QScreen>
 #include <QScrollBar>
 
 namespace vantrel::test {
@@ -97,6 +99,31 @@ TEST_F(SellingScreen, DraggingScrollsWithoutSellingAndTheKeyboardSells)
     drag(*grid.viewport(), {0, -120});
     ASSERT_EVENTUALLY(grid.verticalScrollBar()->value() > 0);
     EXPECT_EQ(units(), 1);
+}
+
+TEST_F(SellingScreen, AScrolledGridShowsWhatAFreshPaintShows)
+{
+    // The pixels in sight move on a scroll: what the screen shows must be what painting the whole grid gives, also
+    // with the scroll bar on the left.
+    openMenu(QSize{1024, 560});
+    QAbstractItemView& grid = pos::productGrid();
+    QScrollBar& bar = *grid.verticalScrollBar();
+    for (const char* language : {"en", "ar"}) {
+        Look::main().setLanguage(language);
+        settle();
+        ASSERT_GT(bar.maximum(), 90) << language;
+        bar.setValue(0);
+        for (const int step : {37, 1, 52, -20, -70, 45}) {
+            bar.setValue(bar.value() + step);
+            settle();
+            const QRect area{grid.mapTo(&window(), QPoint{}), grid.size()};
+            const QImage shown = window().screen()->grabWindow(window().winId()).toImage().copy(area);
+            const QImage painted = window().grab(area).toImage();
+            ASSERT_EQ(shown.convertToFormat(QImage::Format_RGB32), painted.convertToFormat(QImage::Format_RGB32))
+                << language << " at " << bar.value();
+        }
+    }
+    Look::main().setLanguage("en");
 }
 
 TEST_F(SellingScreen, TheOptionsSheetKeepsToLimitsAndStockAndPricesTheLine)

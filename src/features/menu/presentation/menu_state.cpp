@@ -40,6 +40,19 @@ bool onSale(const MenuState& state, const ProductEntity& product)
     return atBranch(state, product) && !(state.hoursMarksOn && product.outOfHours);
 }
 
+/// Whether `text` holds `query`, which is not empty. Most texts lack the query's first letter, and looking for one
+/// letter is far quicker than matching the whole query at each place: a keystroke looks through every dish on the menu.
+bool holds(QStringView text, QStringView query)
+{
+    const QChar first = query.front();
+    const qsizetype last = text.size() - query.size();
+    for (qsizetype at = text.indexOf(first); at >= 0 && at <= last; at = text.indexOf(first, at + 1)) {
+        if (text.sliced(at + 1, query.size() - 1) == query.sliced(1))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QList<ProductEntity> MenuState::branchFilteredProducts() const
@@ -54,8 +67,7 @@ QList<ProductEntity> MenuState::filteredProducts() const
         const ProductEntity& product = allProducts[index];
         if (!onSale(*this, product) || (selectedCategoryId && !product.categoryIds.contains(*selectedCategoryId)))
             return false;
-        return query.isEmpty() ||
-               (index < searchTexts.size() ? searchTexts[index] : searchTextOf(product)).contains(query);
+        return query.isEmpty() || holds(index < searchTexts.size() ? searchTexts[index] : searchTextOf(product), query);
     });
 }
 

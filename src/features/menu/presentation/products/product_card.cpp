@@ -6,11 +6,29 @@
 #include "shared/kit/painting.h"
 #include "shared/widgets/texts.h"
 
+#include <QCache>
+
 namespace vantrel::menu {
 namespace {
 
 constexpr int inset = 10;
 constexpr int pillInset = 8;
+
+/// Names and prices as last shaped, so many as a few screens of tiles hold.
+constexpr int keptTexts = 600;
+
+/// `text` set in `style`, shaped once: the grid paints the same tiles again on every scroll, tap and switch. A text
+/// kept in another look or style is set again.
+const TextBlock& keptText(const QString& text, const TextStyle& style)
+{
+    thread_local QCache<QString, TextBlock> kept{keptTexts};
+    auto fresh = std::make_unique<TextBlock>(text, style);
+    if (const TextBlock* found = kept.object(text); found && found->looksLike(*fresh))
+        return *found;
+    const TextBlock& made = *fresh;
+    kept.insert(text, fresh.release());
+    return made;
+}
 
 QString priceOf(const ProductEntity& product)
 {
@@ -49,8 +67,8 @@ void paintProductCard(QPainter& painter, const QRectF& area, const ProductEntity
                       const std::optional<QString>& branchId)
 {
     const Length fontSize = byScreen(14_psp, 15_sp, 14_sp);
-    const TextBlock name{product.getName(languageCode()),
-                         {.size = fontSize, .weight = 600, .maxLines = 2, .lineHeight = 1.3}};
+    const TextBlock& name =
+        keptText(product.getName(languageCode()), {.size = fontSize, .weight = 600, .maxLines = 2, .lineHeight = 1.3});
     const QRectF inner = area.adjusted(inset, 0, -inset, -inset + 2);
     const int priceHeight = qRound(fontSize.px() * 1.5);
     // Room for two lines whatever the name, so that the pictures and prices of a row line up.
@@ -65,8 +83,8 @@ void paintProductCard(QPainter& painter, const QRectF& area, const ProductEntity
     AppImage::paint(painter, picture, productPicture(product, TileGrid::tileRadius, Sides::top));
     paintStock(painter, picture, product, product.isAvailable(branchId));
     name.paint(painter, nameArea, AppColors::titleColor.resolve());
-    paintText(painter, priceArea, priceOf(product),
-              {.size = fontSize, .weight = 700, .color = AppColors::accent, .shrinkToFit = true});
+    keptText(priceOf(product), {.size = fontSize, .weight = 700, .shrinkToFit = true})
+        .paint(painter, priceArea, AppColors::accent.resolve());
 }
 
 QString describeProduct(const ProductEntity& product, const std::optional<QString>& branchId)

@@ -140,6 +140,31 @@ bool TileGrid::viewportEvent(QEvent* event)
     return QTableView::viewportEvent(event);
 }
 
+void TileGrid::scrollContentsBy(int dx, int dy)
+{
+    // The thin scroll bar floats over the tiles, and Qt repaints the whole of a view that something lies over in place
+    // of moving its pixels: the pixels beside the bar move, and only the strip under it is painted again.
+    const QWidget* bar = verticalScrollBar()->parentWidget();
+    const QRect strip =
+        bar->isVisible() ? bar->geometry().translated(-viewport()->pos()) & viewport()->rect() : QRect{};
+    const QRect all = viewport()->rect();
+    if (dx != 0 || strip.isEmpty() || strip.top() > all.top() || strip.bottom() < all.bottom())
+        return QTableView::scrollContentsBy(dx, dy);
+
+    const int before = verticalHeader()->offset();
+    verticalHeader()->setOffset(verticalScrollBar()->value());
+    const int moved = before - verticalHeader()->offset();
+    if (moved == 0)
+        return;
+    QRect beside = all;
+    if (strip.center().x() < all.center().x())
+        beside.setLeft(strip.right() + 1);
+    else
+        beside.setRight(strip.left() - 1);
+    viewport()->scroll(0, moved, beside);
+    viewport()->update(strip);
+}
+
 void TileGrid::paintEvent(QPaintEvent* event)
 {
     tracked([&] {
