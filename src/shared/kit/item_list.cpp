@@ -362,7 +362,11 @@ private:
 
     void remeasure()
     {
-        scheduleDelayedItemsLayout();
+        // Laid out in the paint that follows, the view would ask for a second paint of all its rows.
+        if (isVisible())
+            doItemsLayout();
+        else
+            scheduleDelayedItemsLayout();
         updateGeometry();
     }
 
