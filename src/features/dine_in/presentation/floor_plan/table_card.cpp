@@ -45,7 +45,8 @@ constexpr double desktopSwitchWidth = 36;
 constexpr double desktopFooterHeight = 44;
 constexpr double desktopFooterPill = 24;
 
-/// The card's texts as last laid out: a repaint shapes only the texts that changed.
+/// The card's texts as last laid out: a repaint shapes only the texts that changed. Each place keeps its last two
+/// texts, since a table that is taken and freed again, or a floor switched back to, shows the one before.
 class TextCache {
 public:
     enum Slot { number, caption, status, chairs, footer, pill, elapsed, count };
@@ -53,14 +54,17 @@ public:
     const TextBlock& at(Slot slot, const QString& text, const TextStyle& style)
     {
         TextBlock fresh{text, style};
-        TextBlock& kept = blocks_.at(slot);
-        if (!kept.looksLike(fresh))
-            kept = std::move(fresh);
-        return kept;
+        auto& [latest, before] = blocks_.at(slot);
+        if (latest.looksLike(fresh))
+            return latest;
+        std::swap(latest, before);
+        if (!latest.looksLike(fresh))
+            latest = std::move(fresh);
+        return latest;
     }
 
 private:
-    std::array<TextBlock, count> blocks_;
+    std::array<std::pair<TextBlock, TextBlock>, count> blocks_;
 };
 
 /// What the desktop card paints.
