@@ -90,6 +90,32 @@ TEST_F(ReportsJourney, AManagerReadsTheMonthScopesItAndRefreshes)
     EXPECT_TRUE(textOf("reportProductsTable/reportShowingFirst").contains(" 50 / "));
 }
 
+TEST_F(ReportsJourney, AReportShownAgainIsTheViewItWasUntilItsAnswerOrLanguageChanges)
+{
+    openReports();
+    const QWidget* const financial = &waitFor("report_financial");
+    const QString gross = textOf("reportGross");
+    tap("reportTile_products_sales");
+    waitForReport("products_sales");
+    EXPECT_FALSE(find("report_financial"));
+    tap("reportTile_financial");
+    EXPECT_EQ(&waitFor("report_financial"), financial);
+    EXPECT_EQ(textOf("reportGross"), gross);
+
+    // A new answer shows, also after a look at another report, and the language reaches the views kept aside.
+    office.call(sample::owner, "POST", "/dashboard/cashier/make-order", sample::cashSale(sample::grillPlatter));
+    tap("reportsRefresh");
+    waitForReport("financial");
+    const QString after = textOf("reportGross");
+    EXPECT_NE(after, gross);
+    setLanguage("en");
+    tap("reportTile_products_sales");
+    waitForReport("products_sales");
+    EXPECT_TRUE(shows(said("reportItem")));
+    tap("reportTile_financial");
+    EXPECT_EQ(textOf("reportGross"), after);
+}
+
 TEST_F(ReportsJourney, ExportsTheReportOnScreenAndKeepsTheLastFileOnAFailure)
 {
     openReports();

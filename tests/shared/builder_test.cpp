@@ -119,6 +119,25 @@ TEST_F(Kit, ALiveSwitchKeepsThePageAndItsScroll)
     EXPECT_EQ(bar.value(), 400);
 }
 
+TEST_F(Kit, APageThatGrowsOrShrinksInPlaceScrollsAsFarAsItReaches)
+{
+    Var<int> tall{100};
+    show(Scroll{Column{Label{"top"}, Gap{[&] { return Length(tall()); }}}}.named("area"));
+    auto& area = static_cast<QScrollArea&>(waitFor("area"));
+    EXPECT_EQ(area.verticalScrollBar()->maximum(), 0);
+
+    tall.set(3000);
+    settle();
+    EXPECT_GT(area.verticalScrollBar()->maximum(), 2000);
+    EXPECT_TRUE(area.verticalScrollBar()->isVisible());
+    EXPECT_EQ(area.widget()->width(), area.viewport()->width()) << "the content keeps to the room beside the bar";
+
+    tall.set(100);
+    settle();
+    EXPECT_EQ(area.verticalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(area.verticalScrollBar()->isVisible());
+}
+
 TEST_F(Kit, PullingDownRefreshes)
 {
     int refreshes = 0;

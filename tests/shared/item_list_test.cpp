@@ -276,5 +276,35 @@ TEST_F(Kit, AGridFlowsItsRowsIntoEqualCellsAndPaintsEveryCellInSightAlsoInArabic
     EXPECT_THAT(painted, testing::IsSupersetOf({"4", "5"}));
 }
 
+TEST_F(Kit, ANewPageOfRowsInAScrolledPageIsMeasuredAtItsOwnWidthAndPaintedOnce)
+{
+    Var<QList<Entry>> shown{entries(0, 30)};
+    QSet<int> widths;
+    QStringList painted;
+    show(Scroll{Column{Label{"A heading of a few words, narrower than the page"},
+                       ItemList{{.label = "Entries",
+                                 .count = [&] { return shown().size(); },
+                                 .describe = [&](qsizetype i) { return ItemList::Row{shown()[i].id, shown()[i].text}; },
+                                 .heightOf =
+                                     [&](qsizetype, int width) {
+                                         widths.insert(width);
+                                         return 40;
+                                     },
+                                 .paint = [&](QPainter&, const QRectF&, qsizetype i) { painted.append(shown()[i].id); },
+                                 .fitsContent = true}}
+                           .named("entries")}});
+    auto& list = dynamic_cast<QAbstractItemView&>(waitFor("entries"));
+
+    widths.clear();
+    painted.clear();
+    shown.set(entries(30, 60));
+    // The state's turn, the layouts' and the paints they ask for, as a frame of the running program has them.
+    for (int pass = 0; pass < 6; ++pass)
+        QCoreApplication::sendPostedEvents();
+    settle();
+    EXPECT_EQ(widths, QSet<int>{list.width()}) << "no row is laid out at a width it is never shown at";
+    EXPECT_EQ(painted.count("30"), 1) << "the rows in sight are painted once";
+}
+
 } // namespace
 } // namespace vantrel::test

@@ -236,8 +236,9 @@ public:
             return known.height;
         const Look::Scope scope{builtUnder_};
         const Untracked untracked;
-        // The screen's rows may have changed already, and the list not yet.
-        if (row.row() >= options_.count() || options_.describe(row.row()).id != id)
+        // The screen's rows may have changed already, and the list not yet; not while the list lays out the rows it
+        // has just read, when describing each row once more only to compare its id cost as much as measuring it.
+        if (!rowsJustRead_ && (row.row() >= options_.count() || options_.describe(row.row()).id != id))
             return std::max(known.height, 1);
         known = {label, width, std::max(options_.heightOf(row.row(), width), 1)};
         return known.height;
@@ -328,7 +329,9 @@ private:
         const QString focused = currentIndex().data(ItemList::idRole).toString();
         if (rows_->follow(std::move(next))) {
             keepFocus(before, focused);
+            rowsJustRead_ = true;
             remeasure();
+            rowsJustRead_ = false;
         }
         viewport()->update();
     }
@@ -362,7 +365,11 @@ private:
 
     void remeasure()
     {
-        scheduleDelayedItemsLayout();
+        // Laid out in the paint that follows, the view would ask for a second paint of all its rows.
+        if (isVisible())
+            doItemsLayout();
+        else
+            scheduleDelayedItemsLayout();
         updateGeometry();
     }
 
@@ -534,6 +541,7 @@ private:
     ItemPress press_;
     Timer hold_;
     mutable QHash<QString, Measured> heights_;
+    bool rowsJustRead_ = false;
 };
 
 RowSizes::RowSizes(ListWidget* list) : QAbstractItemDelegate(list), list_(list) {}

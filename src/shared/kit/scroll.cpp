@@ -21,11 +21,19 @@ namespace {
 constexpr int nearEndDistance = 240;
 constexpr int wheelStep = 24;
 
+/// What scrolls. The area sizes it to its content itself, and Qt, which asks for its size hint on each of the area's
+/// layouts, uses the hint only for an area that sizes its widget: measuring the content at its natural width for it
+/// laid out every row of a long list once more, at a width that is never shown.
+class Sheet : public View {
+public:
+    QSize sizeHint() const override { return size(); }
+};
+
 class ScrollWidget : public Styled<QScrollArea>, public Measurable {
 public:
     ScrollWidget(Scroll::Options options, const Node& content) : options_(std::move(options))
     {
-        auto* sheet = new View;
+        auto* sheet = new Sheet;
         content.attachTo(sheet);
         setWidget(sheet);
         sheet->setAutoFillBackground(false);

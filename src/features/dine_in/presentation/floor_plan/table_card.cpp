@@ -9,6 +9,8 @@
 #include "features/tables/presentation/tables_bloc.h"
 #include "shared/kit/painting.h"
 
+#include <QStyle>
+
 namespace vantrel::dine_in {
 namespace {
 
@@ -38,6 +40,37 @@ Node slidingSwitch(Prop<bool> atEnd, Prop<bool> enabled, Prop<Color> track, Prop
         .height(height);
 }
 
+/// Holds a control at its end in a place kept while the control is hidden. A control shown in a layout has Qt lay out
+/// every layout around it at once: a floor switch that shows the cancel control on a dozen cards laid the whole floor
+/// out a dozen times. Here showing it places nothing but the control itself.
+class EndSlot : public QWidget, public Measurable {
+public:
+    explicit EndSlot(const Node& control) : control_(control.widget()) { control_->setParent(this); }
+
+    int naturalWidth() const override { return naturalWidthOf(control_); }
+    int narrowestWidth() const override { return naturalWidth(); }
+    int heightAt(int width) const override { return heightOf(control_, width); }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        // A new text in the control, or the other direction, moves it.
+        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::LayoutDirectionChange)
+            place();
+        return QWidget::event(event);
+    }
+    void resizeEvent(QResizeEvent*) override { place(); }
+
+private:
+    void place()
+    {
+        const int shown = std::min(naturalWidthOf(control_), width());
+        control_->setGeometry(QStyle::visualRect(layoutDirection(), rect(), {width() - shown, 0, shown, height()}));
+    }
+
+    QWidget* control_;
+};
+
 // The desktop card's layout, in logical pixels.
 constexpr double desktopInset = 12;
 constexpr double desktopHeaderHeight = 20;
@@ -45,7 +78,8 @@ constexpr double desktopSwitchWidth = 36;
 constexpr double desktopFooterHeight = 44;
 constexpr double desktopFooterPill = 24;
 
-/// The card's texts as last laid out: a repaint shapes only the texts that changed.
+/// The card's texts as last laid out: a repaint shapes only the texts that changed. Each place keeps its last two
+/// texts, since a table that is taken and freed again, or a floor switched back to, shows the one before.
 class TextCache {
 public:
     enum Slot { number, caption, status, chairs, footer, pill, elapsed, count };
@@ -53,14 +87,17 @@ public:
     const TextBlock& at(Slot slot, const QString& text, const TextStyle& style)
     {
         TextBlock fresh{text, style};
-        TextBlock& kept = blocks_.at(slot);
-        if (!kept.looksLike(fresh))
-            kept = std::move(fresh);
-        return kept;
+        auto& [latest, before] = blocks_.at(slot);
+        if (latest.looksLike(fresh))
+            return latest;
+        std::swap(latest, before);
+        if (!latest.looksLike(fresh))
+            latest = std::move(fresh);
+        return latest;
     }
 
 private:
-    std::array<TextBlock, count> blocks_;
+    std::array<std::pair<TextBlock, TextBlock>, count> blocks_;
 };
 
 /// What the desktop card paints.
@@ -278,9 +315,8 @@ Node TableCard::desktopCard()
     }};
     const Node controls =
         Column{Row{occupancySwitch, Spacer{}}.padding({desktopInset, desktopInset, desktopInset, 0}), Spacer{},
-               Row{Spacer{}, cancelButton}
-                   .padding({desktopInset, 0, desktopInset, (desktopFooterHeight - desktopFooterPill) / 2})
-                   .visible(occupied)};
+               Node{new EndSlot{cancelButton.visible(occupied)}}.padding(
+                   {desktopInset, 0, desktopInset, (desktopFooterHeight - desktopFooterPill) / 2})};
 
     const Text label = [occupied, hasOpenBill, number, this] {
         QStringList parts{tr("table")() + " " + number(), tr(occupied() ? "occupied" : "available")()};

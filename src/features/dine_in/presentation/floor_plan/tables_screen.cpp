@@ -32,6 +32,43 @@ void followWindowWidth(const Group& grid)
     });
 }
 
+/// Shows the grid's first `count` cards and hides the others. Qt lays out every layout around a widget it shows, at
+/// once: a filter's tap back to all the tables laid the floor out once for each card it showed again. The cards are
+/// shown with those layouts paused and laid out once after. A hidden card's place is the one it had, since hidden cards
+/// are always the last.
+void showFirst(const Group& grid, qsizetype count)
+{
+    QWidget* const view = grid.widget();
+    const QLayout& items = *view->layout();
+    std::vector<QWidget*> showing;
+    for (int i = 0; i < items.count(); ++i) {
+        QWidget* card = items.itemAt(i)->widget();
+        if (i >= count)
+            showInLayout(card, false);
+        else if (card->isHidden())
+            showing.push_back(card);
+    }
+    if (showing.empty() || !view->isVisible()) {
+        for (QWidget* card : showing)
+            showInLayout(card, true);
+        return;
+    }
+    std::vector<QLayout*> paused;
+    for (QWidget* up = view; up && up->isVisible() && up->layout();
+         up = up->isWindow() ? nullptr : up->parentWidget()) {
+        if (up->layout()->isEnabled()) {
+            up->layout()->setEnabled(false);
+            paused.push_back(up->layout());
+        }
+    }
+    for (QWidget* card : showing)
+        card->setVisible(true);
+    for (QLayout* layout : paused) {
+        layout->setEnabled(true);
+        layout->activate();
+    }
+}
+
 /// A thin bar that runs while the floors are read.
 Node loadingBar()
 {
@@ -167,10 +204,11 @@ Node TablesScreen::cards(const Group& grid, Prop<Length> height)
             listed.append({static_cast<int>(index), faces.value(index), index < faces.size()});
         return listed;
     };
-    return grid.each(slots, &Slot::key, [height](const Prop<Slot>& slot) {
-        return Node{new TableCard{[slot] { return slot().table; }}}.height(height).visible(
-            [slot] { return slot().shown; });
+    grid.each(slots, &Slot::key, [height](const Prop<Slot>& slot) {
+        return Node{new TableCard{[slot] { return slot().table; }}}.height(height);
     });
+    bind(grid.widget(), [this, grid] { showFirst(grid, listedTables().size()); });
+    return grid;
 }
 
 Node TablesScreen::emptyFilter()

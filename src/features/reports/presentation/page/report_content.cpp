@@ -4,6 +4,10 @@
 #include "features/reports/presentation/views/sales_report_views.h"
 #include "shared/ui.h"
 
+#include <QPointer>
+
+#include <algorithm>
+
 namespace vantrel::reports {
 namespace {
 
@@ -28,6 +32,84 @@ Task<> refresh(ReportsBloc* bloc)
     bloc->add(ReportsRefreshRequested{});
     co_return;
 }
+
+/// Shows what the state decides, as `Keyed` would, but keeps the views of the last few reports shown, each with the
+/// answer it was built from: a tap back to a report whose answer is the same shows its view again rather than building
+/// it anew. The loading stand-in, an error and the empty state are built each time.
+class KeptReportViews : public View {
+public:
+    KeptReportViews(std::function<Shown()> shown, std::function<Node(const Shown&)> build)
+    {
+        bind(this, [this, shown = std::move(shown), build = std::move(build)] {
+            Shown wanted = shown();
+            if (wanted_ && *wanted_ == wanted)
+                return;
+            wanted_ = wanted;
+            const Untracked untracked;
+            show(std::move(wanted), build);
+        });
+    }
+
+private:
+    static constexpr std::size_t mostKept = 3;
+
+    struct Kept {
+        Shown shown;
+        QPointer<QWidget> view;
+    };
+
+    static bool keeps(const Shown& shown) { return !shown.loading && shown.snapshot && !shown.snapshot->error; }
+
+    void show(Shown wanted, const std::function<Node(const Shown&)>& build)
+    {
+        if (transient_) {
+            dispose(transient_);
+            transient_ = nullptr;
+        }
+        QWidget* showing = nullptr;
+        if (keeps(wanted)) {
+            const auto found = std::ranges::find(kept_, wanted, &Kept::shown);
+            if (found != kept_.end())
+                showing = found->view;
+        }
+        // The one shown last goes first, so that the focus is never handed to another hidden view.
+        for (const Kept& kept : kept_) {
+            if (kept.view && kept.view != showing)
+                hide(kept.view);
+        }
+        if (!showing) {
+            const Node content = build(wanted);
+            showing = content.widget();
+            if (content)
+                content.attachTo(this);
+            if (showing && keeps(wanted)) {
+                kept_.insert(kept_.begin(), {std::move(wanted), showing});
+                if (kept_.size() > mostKept) {
+                    if (kept_.back().view)
+                        dispose(kept_.back().view);
+                    kept_.pop_back();
+                }
+            } else {
+                transient_ = showing;
+            }
+        }
+        if (showing)
+            showInLayout(showing, true);
+        showInLayout(this, showing != nullptr);
+    }
+
+    static void hide(QWidget* view)
+    {
+        // Hiding would hand the focus to whatever comes next.
+        if (QWidget* focused = view->window()->focusWidget(); view->isAncestorOf(focused))
+            focused->clearFocus();
+        showInLayout(view, false);
+    }
+
+    std::optional<Shown> wanted_;
+    std::vector<Kept> kept_;
+    QPointer<QWidget> transient_;
+};
 
 } // namespace
 
@@ -84,16 +166,16 @@ ReportContent::ReportContent(ReportsBloc& bloc)
         const bool loading = state.status == ReportsStatus::loading;
         return Shown{loading, state.selectedId, loading ? std::nullopt : state.snapshot};
     };
-    const Node content =
-        Keyed{shown, [&bloc](const Shown& what) -> Node {
-                  if (what.loading)
-                      return ReportSkeleton{};
-                  if (what.snapshot && what.snapshot->error)
-                      return ReportErrorView{*what.snapshot->error, [&bloc] { bloc.add(ReportsRefreshRequested{}); }};
-                  if (!what.snapshot)
-                      return noSales();
-                  return ReportViewSwitch{ReportCatalog::byId(what.selectedId), *what.snapshot};
-              }};
+    const Node content = new KeptReportViews{
+        shown, [&bloc](const Shown& what) -> Node {
+            if (what.loading)
+                return ReportSkeleton{};
+            if (what.snapshot && what.snapshot->error)
+                return ReportErrorView{*what.snapshot->error, [&bloc] { bloc.add(ReportsRefreshRequested{}); }};
+            if (!what.snapshot)
+                return noSales();
+            return ReportViewSwitch{ReportCatalog::byId(what.selectedId), *what.snapshot};
+        }};
     Node::operator=(Scroll{{.onRefresh = [bloc = &bloc] { return refresh(bloc); }}, content}.named("reportContent"));
 }
 
