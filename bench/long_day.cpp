@@ -21,51 +21,81 @@
 #include "support/ui.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 
+#include <atomic>
+#include <chrono>
 #include <ctime>
 
 namespace vantrel::test {
 namespace {
 
-/// A network printer that keeps nothing, so that it adds neither time nor memory to the till's.
+/// A network printer that keeps nothing, so that it adds neither time nor memory to the till's. It reads on a thread
+/// of its own, as a printer is a device of its own: what keeps the till's UI thread busy does not delay its bytes.
 class PaperlessPrinter {
 public:
     explicit PaperlessPrinter(const QString& role)
     {
-        server_.listen(QHostAddress::LocalHost);
-        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] { accept(); });
+        thread_.start();
+        home_.moveToThread(&thread_);
+        quint16 port = 0;
+        QMetaObject::invokeMethod(
+            &home_,
+            [&] {
+                auto* const server = new QTcpServer(&home_);
+                server->listen(QHostAddress::LocalHost);
+                QObject::connect(server, &QTcpServer::newConnection, server, [this, server] { accept(*server); });
+                port = server->serverPort();
+            },
+            Qt::BlockingQueuedConnection);
         await(sl.get<printer::PrinterRepository>().connectDevice({.id = role,
                                                                   .name = role,
                                                                   .type = printer::PrinterType::tcp,
                                                                   .address = "127.0.0.1",
-                                                                  .port = server_.serverPort(),
+                                                                  .port = port,
                                                                   .role = role}));
     }
 
-    int jobs = 0;
-    QElapsedTimer sinceLastByte;
+    ~PaperlessPrinter()
+    {
+        QMetaObject::invokeMethod(
+            &home_,
+            [this] {
+                qDeleteAll(home_.children());
+                home_.moveToThread(QCoreApplication::instance()->thread());
+            },
+            Qt::BlockingQueuedConnection);
+        thread_.quit();
+        thread_.wait();
+    }
+
+    int jobs() const { return jobs_; }
+    /// On the steady clock.
+    std::chrono::nanoseconds lastByte() const { return std::chrono::nanoseconds{lastByte_}; }
 
 private:
-    void accept()
+    void accept(QTcpServer& server)
     {
-        QTcpSocket* socket = server_.nextPendingConnection();
+        QTcpSocket* socket = server.nextPendingConnection();
         const auto bytes = std::make_shared<qint64>();
         QObject::connect(socket, &QTcpSocket::readyRead, socket, [=, this] {
             *bytes += socket->readAll().size();
-            sinceLastByte.start();
+            lastByte_ = std::chrono::steady_clock::now().time_since_epoch().count();
         });
         QObject::connect(socket, &QTcpSocket::disconnected, socket, [=, this] {
-            jobs += *bytes > 0 ? 1 : 0;
+            jobs_ += *bytes > 0 ? 1 : 0;
             socket->deleteLater();
         });
     }
 
-    QTcpServer server_;
+    QThread thread_;
+    QObject home_;
+    std::atomic<int> jobs_ = 0;
+    std::atomic<std::chrono::nanoseconds::rep> lastByte_ = 0;
 };
 
 /// A till against a back office that is a process of its own: its memory and work are not the till's.
@@ -131,13 +161,12 @@ double sell(const PaperlessPrinter& receipts, const PaperlessPrinter& kitchen)
         pos::addProduct(dish);
     cart_panel::pay();
     checkout::chooseMethod("cash");
-    const int printed = receipts.jobs;
+    const int printed = receipts.jobs();
 
-    QElapsedTimer sincePay;
-    sincePay.start();
+    const auto pay = std::chrono::steady_clock::now().time_since_epoch();
     checkout::confirm();
-    waitUntil([&] { return receipts.jobs > printed && kitchen.jobs > printed; }, "the receipt and the ticket");
-    return static_cast<double>(sincePay.nsecsElapsed() - receipts.sinceLastByte.nsecsElapsed()) / 1e6;
+    waitUntil([&] { return receipts.jobs() > printed && kitchen.jobs() > printed; }, "the receipt and the ticket");
+    return std::chrono::duration<double, std::milli>(receipts.lastByte() - pay).count();
 }
 
 /// Paints the window as a frame would, with the pictures that painting asks for.

@@ -22,6 +22,7 @@ public:
     /// The adapters that are up and have an address.
     virtual Task<QList<NetworkAdapter>> adapters() = 0;
     /// Starts connecting; the socket's signals tell the outcome. May throw when there is no way to the address.
+    /// Called on the socket's own thread, which need not be the UI thread.
     virtual void connectTo(QTcpSocket& socket, const QString& address, quint16 port) = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QThreadPool>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 
@@ -11,6 +12,7 @@ namespace {
 std::mutex mutex;
 std::condition_variable allDone;
 int runningJobs = 0;
+std::atomic<int> threadSteps = 0;
 
 } // namespace
 
@@ -45,6 +47,16 @@ void detail::waitForWorkers()
 {
     std::unique_lock lock{mutex};
     allDone.wait(lock, [] { return runningJobs == 0; });
+}
+
+void detail::countThreadSteps(int change)
+{
+    threadSteps += change;
+}
+
+bool detail::threadStepsPending()
+{
+    return threadSteps > 0;
 }
 
 SerialWorker::SerialWorker(const QString& name) : pool_(std::make_unique<QThreadPool>())

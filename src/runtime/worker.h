@@ -16,6 +16,11 @@ void startJob(QThreadPool* pool, Callback job, Callback done);
 QThreadPool* sharedPool();
 bool workersBusy();
 void waitForWorkers();
+/// Steps that a thread of a subsystem's own takes without waiting on the outside world, and whose outcome it posts,
+/// such as connecting to a printer on the local network. Any thread. Tests wait for none, as for the workers, before
+/// they move the clock; the program never waits for them.
+void countThreadSteps(int change);
+bool threadStepsPending();
 
 template <typename Job, typename T = std::invoke_result_t<Job&>>
 Task<T> runIn(QThreadPool* pool, Job job)

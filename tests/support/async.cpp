@@ -20,12 +20,14 @@ void turn(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents)
 
 } // namespace
 
+// Also waits for the steps that a thread of the program's own takes unprompted, such as connecting to a printer: what
+// came from the outside world by then is handled, as it was when the sockets lived on this thread.
 void settle()
 {
     do {
         detail::waitForWorkers();
         turn();
-    } while (detail::workersBusy() || detail::hasPostedJobs());
+    } while (detail::workersBusy() || detail::hasPostedJobs() || detail::threadStepsPending());
 }
 
 bool eventually(const std::function<bool()>& condition)

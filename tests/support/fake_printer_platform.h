@@ -13,7 +13,8 @@ struct Lan {
     QList<NetworkAdapter> adapters;
     /// From "192.168.1.20:9100" to a port on 127.0.0.1.
     QHash<QString, quint16> hosts;
-    /// Every "address:port" that the program tried, in order.
+    /// Every "address:port" that the program tried, in order. Written on the printers' thread: read it once the
+    /// attempts have ended.
     QStringList tried;
 };
 

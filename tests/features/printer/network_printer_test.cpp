@@ -1,6 +1,13 @@
 #include "features/printer/data/printer_data_source.h"
 #include "printer_fixture.h"
 
+#include <QDeadlineTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+
+#include <atomic>
+
 namespace vantrel::printer {
 namespace {
 
@@ -116,6 +123,48 @@ TEST_F(NetworkPrinterTest, APrinterThatStopsReadingOrHangsUpFailsTheJob)
     }
     EXPECT_EQ(await(std::move(sending)), TcpAttempt::failed);
     EXPECT_TRUE(printerLogHas("stopped draining after 12s — job may be incomplete"));
+}
+
+TEST_F(NetworkPrinterTest, TheBytesLeaveWhileThisThreadIsBusy)
+{
+    // A printer that reads on a thread of its own, as a device of its own does.
+    QThread printerThread;
+    QObject printerSide;
+    printerSide.moveToThread(&printerThread);
+    printerThread.start();
+    std::atomic<qint64> received = 0;
+    quint16 port = 0;
+    QMetaObject::invokeMethod(
+        &printerSide,
+        [&] {
+            auto* const server = new QTcpServer(&printerSide);
+            server->listen(QHostAddress::LocalHost);
+            port = server->serverPort();
+            QObject::connect(server, &QTcpServer::newConnection, server, [&, server] {
+                QTcpSocket* const socket = server->nextPendingConnection();
+                QObject::connect(socket, &QTcpSocket::readyRead, socket,
+                                 [&, socket] { received += socket->readAll().size(); });
+            });
+        },
+        Qt::BlockingQueuedConnection);
+
+    auto sending = source().exchange.connectAndSend("127.0.0.1", port, QByteArray{4096, 'r'});
+    // Never back to the event loop, as while a screen repaints.
+    const QDeadlineTimer busy{10s};
+    while (received < 4096 && !busy.hasExpired())
+        QThread::yieldCurrentThread();
+    EXPECT_EQ(received, 4096);
+    EXPECT_EQ(await(std::move(sending)), TcpAttempt::sent);
+
+    QMetaObject::invokeMethod(
+        &printerSide,
+        [&] {
+            qDeleteAll(printerSide.children());
+            printerSide.moveToThread(QCoreApplication::instance()->thread());
+        },
+        Qt::BlockingQueuedConnection);
+    printerThread.quit();
+    printerThread.wait();
 }
 
 TEST_F(NetworkPrinterTest, TheQueueKeepsTheLastTwentyJobsForTwoHours)

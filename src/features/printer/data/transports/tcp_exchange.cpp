@@ -1,9 +1,11 @@
 #include "features/printer/data/transports/tcp_exchange.h"
 
+#include "features/printer/data/transports/printer_link.h"
 #include "features/printer/domain/printer_device.h"
 #include "features/printer/domain/printer_logger.h"
 
-#include <QTcpSocket>
+#include <QPointer>
+#include <QScopeGuard>
 
 #include <utility>
 
@@ -23,34 +25,85 @@ public:
     StoppedDraining() : Error("The printer takes no more data") {}
 };
 
-/// The limit counts from the last progress, so a long job on a slow printer is not cut off and printed twice.
-Task<> writeAndClose(QTcpSocket* socket, QByteArray bytes)
-{
-    if (socket->state() != QAbstractSocket::ConnectedState)
-        throw Error{socket->errorString()};
+} // namespace
 
-    const Completer<> closed;
+/// One connection, as the UI thread sees it. The link's thread holds it only weakly, and reaches it through posted
+/// jobs.
+struct TcpExchange::Exchange {
+    Completer<> connected;
+    Completer<> closed;
+    bool wasConnected = false;
+    /// The limit counts from the last progress, so a long job on a slow printer is not cut off and printed twice.
     Timer patience;
-    const auto restartPatience = [&] { patience.start(drainLimit, [closed] { closed.fail(StoppedDraining{}); }); };
-    const QObject scope;
-    QObject::connect(socket, &QTcpSocket::bytesWritten, &scope, restartPatience);
-    QObject::connect(socket, &QTcpSocket::errorOccurred, &scope, [&] { closed.fail(Error{socket->errorString()}); });
-    QObject::connect(socket, &QTcpSocket::disconnected, &scope, [&] { closed.complete(); });
 
-    restartPatience();
-    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    socket->write(bytes);
-    socket->disconnectFromHost();
-    co_await closed.future();
+    void restartPatience()
+    {
+        patience.start(drainLimit, [closed = closed] { closed.fail(StoppedDraining{}); });
+    }
+
+    void onConnected()
+    {
+        wasConnected = true;
+        connected.complete();
+        restartPatience();
+    }
+
+    void onFailed(QAbstractSocket::SocketError error, const QString& text)
+    {
+        patience.stop();
+        if (wasConnected)
+            closed.fail(Error{text});
+        else if (error == QAbstractSocket::ConnectionRefusedError)
+            connected.fail(ConnectionRefused{text});
+        else
+            connected.fail(Error{text});
+    }
+
+    static PrinterLink::Observer observer(const std::weak_ptr<Exchange>& weak)
+    {
+        const auto onUiThread = [weak](auto handle) {
+            return [weak, handle](auto... arguments) {
+                post([weak, handle, arguments...] {
+                    if (const auto exchange = weak.lock())
+                        handle(*exchange, arguments...);
+                });
+            };
+        };
+        return {
+            .connected = onUiThread([](Exchange& exchange) { exchange.onConnected(); }),
+            .progressed = onUiThread([](Exchange& exchange) {
+                if (exchange.patience.isActive())
+                    exchange.restartPatience();
+            }),
+            .closed = onUiThread([](Exchange& exchange) {
+                exchange.patience.stop();
+                exchange.closed.complete();
+            }),
+            .failed = onUiThread([](Exchange& exchange, QAbstractSocket::SocketError error, const QString& text) {
+                exchange.onFailed(error, text);
+            }),
+        };
+    }
+};
+
+TcpExchange::TcpExchange(LocalNetwork& network) : link_(new PrinterLink(network))
+{
+    thread_.setObjectName("printers");
+    link_->moveToThread(&thread_);
+    QObject::connect(&thread_, &QThread::finished, link_, &QObject::deleteLater);
+    thread_.start();
 }
 
-} // namespace
+TcpExchange::~TcpExchange()
+{
+    thread_.quit();
+    thread_.wait();
+}
 
 Task<bool> TcpExchange::probe(QString address, int port, Duration limit)
 {
     try {
-        QTcpSocket socket;
-        co_await connect(&socket, address, port, limit);
+        co_await exchange(address, port, std::nullopt, limit);
         co_return true;
     } catch (const std::exception&) {
         co_return false;
@@ -60,9 +113,7 @@ Task<bool> TcpExchange::probe(QString address, int port, Duration limit)
 Task<TcpAttempt> TcpExchange::connectAndSend(QString address, int port, QByteArray bytes)
 {
     try {
-        QTcpSocket socket;
-        co_await connect(&socket, address, port, connectLimit);
-        co_await writeAndClose(&socket, bytes);
+        co_await exchange(address, port, std::move(bytes), connectLimit);
         co_return TcpAttempt::sent;
     } catch (const StoppedDraining&) {
         printerLog("❌ TCP: ", address, ":", port, " stopped draining after ", drainLimit.count(),
@@ -74,22 +125,24 @@ Task<TcpAttempt> TcpExchange::connectAndSend(QString address, int port, QByteArr
     }
 }
 
-Task<> TcpExchange::connect(QTcpSocket* socket, QString address, int port, Duration limit)
+Task<> TcpExchange::exchange(QString address, int port, std::optional<QByteArray> bytes, Duration toConnect)
 {
     if (!std::in_range<quint16>(port))
         throw Error{"Invalid port"};
 
-    const Completer<> connected;
-    const QObject scope;
-    QObject::connect(socket, &QTcpSocket::connected, &scope, [&] { connected.complete(); });
-    QObject::connect(socket, &QTcpSocket::errorOccurred, &scope, [&](QAbstractSocket::SocketError error) {
-        if (error == QAbstractSocket::ConnectionRefusedError)
-            connected.fail(ConnectionRefused{socket->errorString()});
-        else
-            connected.fail(Error{socket->errorString()});
+    const auto pending = std::make_shared<Exchange>();
+    const PrinterLink::Id id = ++lastId_;
+    const bool writes = bytes.has_value();
+    link_->start(id, decimalIPv4(address), static_cast<quint16>(port), std::move(bytes), Exchange::observer(pending));
+    // Running out of time, or the program ending, drops the connection.
+    const auto drop = qScopeGuard([link = QPointer{link_}, id] {
+        if (link)
+            link->abandon(id);
     });
-    network_.connectTo(*socket, decimalIPv4(address), static_cast<quint16>(port));
-    co_await withTimeout(connected.future(), limit);
+
+    co_await withTimeout(pending->connected.future(), toConnect);
+    if (writes)
+        co_await pending->closed.future();
 }
 
 } // namespace vantrel::printer

@@ -3,7 +3,11 @@
 #include "platform/local_network.h"
 #include "runtime/clock.h"
 
+#include <QThread>
+
 namespace vantrel::printer {
+
+class PrinterLink;
 
 enum class TcpAttempt {
     sent,
@@ -12,10 +16,13 @@ enum class TcpAttempt {
     failed,
 };
 
-/// Single connections to a printer's raw port. Nothing here throws or retries.
+/// Single connections to a printer's raw port. Nothing here throws or retries. The sockets live on a thread of their
+/// own, so that the bytes leave as soon as they are ready; the limits are kept here, by the program's clock, and
+/// `LocalNetwork::connectTo` is called on that thread.
 class TcpExchange {
 public:
-    explicit TcpExchange(LocalNetwork& network) : network_(network) {}
+    explicit TcpExchange(LocalNetwork& network);
+    ~TcpExchange();
 
     /// Whether a connection is accepted within `limit`.
     Task<bool> probe(QString address, int port, Duration limit);
@@ -23,9 +30,14 @@ public:
     Task<TcpAttempt> connectAndSend(QString address, int port, QByteArray bytes);
 
 private:
-    Task<> connect(QTcpSocket* socket, QString address, int port, Duration limit);
+    struct Exchange;
 
-    LocalNetwork& network_;
+    /// Without bytes, hangs up once connected. Throws when the connection or the bytes fail.
+    Task<> exchange(QString address, int port, std::optional<QByteArray> bytes, Duration toConnect);
+
+    QThread thread_;
+    PrinterLink* link_;
+    quint64 lastId_ = 0;
 };
 
 } // namespace vantrel::printer
