@@ -441,29 +441,71 @@ TEST_F(Tables, ARoundWithAPhoneIsSentOnceUnderItsKeyAndThenMakesRoomForTheNext)
     EXPECT_FALSE(office.lastRequest(makeOrder).json.contains("customer"));
 }
 
-// Under the key of the lost round the server would answer with that round, and the dishes added since would reach
-// neither the bill nor the kitchen.
-TEST_F(Tables, ARoundChangedAfterItsAnswerWasLostGoesUnderANewKey)
+// Pressed again after a lost answer, as it was or changed, a round ends up on the bill as it was last sent, each line
+// once, whether or not the first send had been booked.
+TEST_F(Tables, ARoundSentAgainAfterALostAnswerIsOnTheBillOnceAsLastSent)
 {
     await(sl.get<menu::MenuRepository>().fetchMenu(sample::mainBranch));
     const auto& products = sl.get<menu::MenuRepository>().products();
     const auto dish = [&](const char* id) {
         return *std::ranges::find(products, QString{id}, &menu::ProductEntity::id);
     };
-    openBill(0);
-    TableRoundDraft draft{sl.get<cart::PrivateCartFactory>(), sl.get<SendTableRoundUseCase>(),
-                          sl.get<menu::BranchRepository>(), ground, first};
-    draft.cart().addItem({.product = dish(sample::lambKebab)});
-    office.failOnce(makeOrder, Fault::commitThenDrop());
-    ASSERT_FALSE(await(draft.send("ar"))->order);
-    const QString lost = office.lastRequest(makeOrder).header("Idempotency-Key");
+    const auto dishesOnBill = [&](const QString& table) {
+        QMap<QString, int> dishes;
+        for (const Json& order : office.state().orders) {
+            if (json::at(order, "groupId").is_string() &&
+                json::at(json::at(order, "dineIn"), "tableId") == table.toStdString()) {
+                for (const Json& line : order["items"])
+                    dishes[QString::fromStdString(line["productId"])] += line["quantity"].get<int>();
+            }
+        }
+        return dishes;
+    };
+    using Change = std::function<void(cart::CartRepository&)>;
+    const Change unchanged = [](cart::CartRepository&) {};
+    const Change added = [&](cart::CartRepository& cart) {
+        cart.updateQuantity(0, 2);
+        cart.addItem({.product = dish(sample::water)});
+    };
+    const Change removed = [](cart::CartRepository& cart) { cart.removeItem(1); };
+    const QMap<QString, int> kebabAndHummus{{sample::lambKebab, 1}, {sample::hummus, 1}};
+    const QMap<QString, int> more{{sample::lambKebab, 2}, {sample::hummus, 1}, {sample::water, 1}};
+    const struct {
+        const char* name;
+        Fault fault;
+        Change change;
+        QMap<QString, int> onBill;
+        int requests;
+    } cases[] = {
+        {"booked, sent as it was", Fault::commitThenDrop(), unchanged, kebabAndHummus, 2},
+        {"not booked, sent as it was", Fault::close(), unchanged, kebabAndHummus, 2},
+        {"booked, then more", Fault::commitThenDrop(), added, more, 3},
+        {"not booked, then more", Fault::close(), added, more, 2},
+        // A line booked already stays on the bill, to be taken off it there.
+        {"booked, then less", Fault::commitThenDrop(), removed, kebabAndHummus, 2},
+        {"not booked, then less", Fault::close(), removed, {{sample::lambKebab, 1}}, 2},
+    };
+    fetchFloors();
+    for (int index = 0; const auto& given : cases) {
+        SCOPED_TRACE(given.name);
+        const QString table = QString{"table-1-%1"}.arg(++index);
+        TableRoundDraft draft{sl.get<cart::PrivateCartFactory>(), sl.get<SendTableRoundUseCase>(),
+                              sl.get<menu::BranchRepository>(), ground, table};
+        draft.cart().addItem({.product = dish(sample::lambKebab)});
+        draft.cart().addItem({.product = dish(sample::hummus)});
+        const qsizetype before = office.count(makeOrder);
+        office.failOnce(makeOrder, given.fault);
+        ASSERT_FALSE(await(draft.send("ar"))->order);
+        const QString lost = office.lastRequest(makeOrder).header("Idempotency-Key");
 
-    draft.cart().addItem({.product = dish(sample::hummus)});
-    const auto sent = await(draft.send("ar"));
-    ASSERT_TRUE(sent && sent->order);
-    EXPECT_NE(office.lastRequest(makeOrder).header("Idempotency-Key"), lost);
-    EXPECT_EQ(roundsOnServer(), 2);
-    EXPECT_EQ(office.state().orders.back()["items"].size(), 2);
+        given.change(draft.cart());
+        const auto sent = await(draft.send("ar"));
+        ASSERT_TRUE(sent && sent->order);
+        EXPECT_EQ(office.requests(makeOrder).at(before + 1).header("Idempotency-Key"), lost);
+        EXPECT_EQ(dishesOnBill(table), given.onBill);
+        EXPECT_EQ(office.count(makeOrder) - before, given.requests);
+        EXPECT_TRUE(draft.cart().items().isEmpty());
+    }
 }
 
 TEST_F(Tables, ABillWithAnEmptyGroupIdIsNotPaid)
