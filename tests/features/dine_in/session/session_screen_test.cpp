@@ -1,3 +1,4 @@
+#include "core/network/error_mapper.h"
 #include "core/settings/app_settings_repository.h"
 #include "features/auth/presentation/auth_bloc.h"
 #include "features/cart/domain/cart_repository.h"
@@ -75,7 +76,9 @@ TEST_F(SessionTest, AFailedRoundStaysToBeSentAgainAndAKitchenDisplayPrintsItsOwn
 
     office.failOnce(makeOrder, Fault::error(500, "The kitchen is closed"));
     tap("addToOrder");
-    waitUntil([] { return tables().actionError() && toastText() == *tables().actionError(); }, "the failure");
+    waitForText(said("errorServerUnavailable"));
+    EXPECT_EQ(ErrorMapper::translationKey(tables().actionError().value()), "errorServerUnavailable")
+        << "said in the window's language";
     EXPECT_TRUE(shown("sessionLine_water"));
 
     tap("addToOrder");
