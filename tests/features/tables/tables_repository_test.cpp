@@ -468,6 +468,13 @@ TEST_F(Tables, ARoundSentAgainAfterALostAnswerIsOnTheBillOnceAsLastSent)
         cart.addItem({.product = dish(sample::water)});
     };
     const Change removed = [](cart::CartRepository& cart) { cart.removeItem(1); };
+    // Taken out line by line, the round is given up, and what comes in next is another.
+    const Change replaced = [&](cart::CartRepository& cart) {
+        cart.removeItem(1);
+        cart.removeItem(0);
+        settle();
+        cart.addItem({.product = dish(sample::water)});
+    };
     const QMap<QString, int> kebabAndHummus{{sample::lambKebab, 1}, {sample::hummus, 1}};
     const QMap<QString, int> more{{sample::lambKebab, 2}, {sample::hummus, 1}, {sample::water, 1}};
     const struct {
@@ -476,6 +483,7 @@ TEST_F(Tables, ARoundSentAgainAfterALostAnswerIsOnTheBillOnceAsLastSent)
         Change change;
         QMap<QString, int> onBill;
         int requests;
+        bool keepsKey = true;
     } cases[] = {
         {"booked, sent as it was", Fault::commitThenDrop(), unchanged, kebabAndHummus, 2},
         {"not booked, sent as it was", Fault::close(), unchanged, kebabAndHummus, 2},
@@ -484,6 +492,12 @@ TEST_F(Tables, ARoundSentAgainAfterALostAnswerIsOnTheBillOnceAsLastSent)
         // A line booked already stays on the bill, to be taken off it there.
         {"booked, then less", Fault::commitThenDrop(), removed, kebabAndHummus, 2},
         {"not booked, then less", Fault::close(), removed, {{sample::lambKebab, 1}}, 2},
+        {"booked, then given up for another",
+         Fault::commitThenDrop(),
+         replaced,
+         {{sample::lambKebab, 1}, {sample::hummus, 1}, {sample::water, 1}},
+         2,
+         false},
     };
     fetchFloors();
     for (int index = 0; const auto& given : cases) {
@@ -501,7 +515,7 @@ TEST_F(Tables, ARoundSentAgainAfterALostAnswerIsOnTheBillOnceAsLastSent)
         given.change(draft.cart());
         const auto sent = await(draft.send("ar"));
         ASSERT_TRUE(sent && sent->order);
-        EXPECT_EQ(office.requests(makeOrder).at(before + 1).header("Idempotency-Key"), lost);
+        EXPECT_EQ(office.requests(makeOrder).at(before + 1).header("Idempotency-Key") == lost, given.keepsKey);
         EXPECT_EQ(dishesOnBill(table), given.onBill);
         EXPECT_EQ(office.count(makeOrder) - before, given.requests);
         EXPECT_TRUE(draft.cart().items().isEmpty());

@@ -103,6 +103,11 @@ TableRoundDraft::TableRoundDraft(const cart::PrivateCartFactory& carts, SendTabl
       tableId_(std::move(tableId))
 {
     prepare();
+    // A round whose lines were all taken out is given up: the next one is another round, under a key of its own.
+    emptied_ = cart_->changes().listen([this] {
+        if (cart_->items().isEmpty() && !isSending_)
+            cart_->resetIdempotencyKey();
+    });
 }
 
 TableRoundDraft::~TableRoundDraft()
@@ -161,6 +166,8 @@ Task<std::optional<TableRoundDraft::Sent>> TableRoundDraft::send(QString languag
                      .items = cart_->toOrderItems(),
                      .tableId = tableId_,
                      .idempotencyKey = cart_->idempotencyKey()};
+    if (round.idempotencyKey != std::exchange(versionsKey_, round.idempotencyKey))
+        sentUnderKey_.clear();
     if (!sentUnderKey_.contains(round.items))
         sentUnderKey_.append(round.items);
     QList<Json> versions = sentUnderKey_;
@@ -180,6 +187,7 @@ Task<std::optional<TableRoundDraft::Sent>> TableRoundDraft::send(QString languag
         if (*alive) {
             narrowTo(unbooked);
             cart_->setIdempotencyKey(round.idempotencyKey);
+            versionsKey_ = round.idempotencyKey;
             sentUnderKey_ = versions;
         }
     }
