@@ -232,12 +232,15 @@ TEST_F(Tables, ARefusedFreeIsDroppedAndALostOneStaysWithThoseBehindIt)
 {
     for (const char* table : {third, second, first})
         frees().add(ground, table);
-    office.failOnce(putTable, Fault::error(500));
+    office.failOnce(putTable, Fault::error(422));
     office.failOnce(putTable, Fault::close(), 2);
 
     await(tables().sendPendingFrees());
     EXPECT_FALSE(frees().contains(third));
     EXPECT_EQ(frees().all().size(), 2);
+    office.failOnce(putTable, Fault::error(503));
+    await(tables().sendPendingFrees());
+    EXPECT_EQ(frees().all().size(), 2) << "a server that failed on its side is asked again";
 
     // The server's floors settle the table that is free there already.
     occupiedOnServer(second) = true;
@@ -582,6 +585,28 @@ TEST_F(Tables, CashPaysTheBillGivesChangeAndFreesTheTable)
     EXPECT_EQ(coupons().codeFor(first), std::nullopt);
     ASSERT_EVENTUALLY(!showsOccupied(first));
     EXPECT_FALSE(occupiedOnServer(first));
+}
+
+// Whatever becomes of the free that follows a payment, the table is not left taken: the free waits on the till, also
+// across its end, and goes with the next reading of the floors until the server has it.
+TEST_F(Tables, APaidTableIsFreedOnceTheServerTakesItsFree)
+{
+    for (const auto& [fault, refused] : {std::pair{Fault::error(503), false}, std::pair{Fault::garbage(502), false},
+                                         std::pair{Fault::close(), false}, std::pair{Fault::error(422), true}}) {
+        openBill();
+        office.failOnce(putTable, fault);
+        ASSERT_TRUE(payCash());
+        ASSERT_EVENTUALLY(!tables().isLoading());
+        ASSERT_TRUE(occupiedOnServer(first));
+
+        restart();
+        restoreSession();
+        fetchFloors();
+        EXPECT_TRUE(frees().isEmpty());
+        EXPECT_EQ(occupiedOnServer(first), refused) << "a free that the server refused is not asked again";
+        EXPECT_EQ(showsOccupied(first), refused);
+        occupiedOnServer(first) = false;
+    }
 }
 
 TEST_F(Tables, EachWayOfPayingSendsItsOwnKeys)
