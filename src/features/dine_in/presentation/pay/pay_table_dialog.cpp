@@ -396,8 +396,13 @@ Task<bool> showPayTableDialog(QWidget* context, tables::TableSessionEntity sessi
 {
     DialogOptions frame = checkout::PayDialogShell::frame("payTableDialog");
     frame.dismissible = false;
-    const auto build = [session = std::move(session), charge = std::move(charge)](const Closer<bool>& close) {
-        return new PayTableDialog(session, charge, close);
+    // The dialog goes with the screen that asked for it; a payment on its way still books without it.
+    const auto build = [session = std::move(session), charge = std::move(charge),
+                        asker = QPointer{context}](const Closer<bool>& close) {
+        auto* dialog = new PayTableDialog(session, charge, close);
+        if (asker)
+            QObject::connect(asker, &QObject::destroyed, dialog, [close] { close(); }, Qt::QueuedConnection);
+        return dialog;
     };
     const std::optional<bool> paid = co_await showDialog<bool>(context, frame, build);
     co_return paid.value_or(false);
