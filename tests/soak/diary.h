@@ -44,6 +44,10 @@ struct Visit {
     /// As the pay dialog showed it when the bill was paid.
     QString due;
     QString method;
+    /// The till was killed in the instant the payment ended, and nobody has looked at the bill since.
+    bool paymentCutShort = false;
+    /// The bill was found paid after such a kill; the table is still to be freed.
+    bool paidAsTheTillDied = false;
 };
 
 /// What the staff did, and what their screens said to them.
