@@ -201,6 +201,7 @@ public:
             {"payIntoAKill", &Counter::payIntoAKill},
             {"leaveTable", &Counter::leaveTable},
             {"freeTable", &Counter::freeTable},
+            {"occupyTable", &Counter::occupyTable},
             {"refreshTables", &Counter::refreshTables},
             {"bump", &Counter::bump},
             {"setAutoAccept", &Counter::setAutoAccept},
@@ -556,6 +557,18 @@ private:
         leaveTable({});
         tap("refresh");
         waitUntil([] { return !tablesOf().isLoading(); }, "the floors");
+    }
+
+    /// Marks a table taken from its card, as a waiter does who seats a party before it orders.
+    void occupyTable(const Json& with)
+    {
+        refreshTables({});
+        const QString floorId = textIn(with, "floor");
+        const QString tableId = textIn(with, "table");
+        tap("floor_" + floorId);
+        const tables::Table* table = findTable(tablesOf().floors(), floorId, tableId);
+        if (table && !tablesOf().isTableOccupied(*table))
+            tap("table_" + tableId + "/tableSwitch");
     }
 
     /// Frees the table as its card shows it after the floors are read again, or says why not.

@@ -48,6 +48,9 @@ struct Visit {
     bool paymentCutShort = false;
     /// The bill was found paid after such a kill; the table is still to be freed.
     bool paidAsTheTillDied = false;
+    /// An order was taken off the bill, or all of them were asked to go. Each removal is asked for once.
+    bool orderRemoved = false;
+    bool billCancelled = false;
 };
 
 /// What the staff did, and what their screens said to them.

@@ -9,7 +9,8 @@ using back_office::Fault;
 const QString roundRoute = "POST /dashboard/cashier/make-order";
 const QString cancelRoute = "POST /dashboard/cashier/orders/*/cancel";
 const QString payRoute = "POST /dashboard/cashier/grouped-orders/*/pay";
-const QString freeRoute = "PUT /dashboard/floors/*/tables/*";
+/// Occupies or frees a table.
+const QString occupancyRoute = "PUT /dashboard/floors/*/tables/*";
 const QStringList dishes{sample::hummus, sample::water, sample::grillPlatter, sample::lambKebab};
 const QStringList tenders{"cash", "card", "cash-card"};
 
@@ -85,9 +86,13 @@ void Cashier::serveTables()
             return sendRoundIntoAKill(visit);
         return sendRound(visit);
     }
-    if (!billEmpty && dice_.percent(15))
+    if (!billEmpty && !visit.billCancelled && dice_.percent(15)) {
+        visit.orderRemoved = true;
         return removeAnOrder();
-    if (waiter_.screen()["bill"].is_object() && waiter_.screen()["bill"]["orders"] > 0 && dice_.percent(12))
+    }
+    // An order whose removal failed would rightly be asked for again with the rest.
+    if (waiter_.screen()["bill"].is_object() && waiter_.screen()["bill"]["orders"] > 0 && !visit.orderRemoved &&
+        !visit.billCancelled && dice_.percent(12))
         return cancelTheBill(visit);
     if (waiter_.screen()["bill"].is_object() && waiter_.screen()["bill"]["orders"] > 0)
         return dice_.percent(8) ? payTheBillIntoAKill(visit) : payTheBill(visit);
@@ -105,6 +110,15 @@ void Cashier::seat()
         diary_.visits.append({.tableId = table, .phone = phoneOf(*visit_)});
         count("tables seated");
         askWaiter("leaveTable");
+        // Half the parties are seated on the floor plan before they order.
+        if (dice_.percent(50)) {
+            if (dice_.percent(15))
+                plantTrouble(occupancyRoute);
+            askWaiter("occupyTable", {{"floor", sample::upperFloor}, {"table", table}});
+            waitForTheTable();
+            office_.clearFaults();
+            count("tables occupied by hand");
+        }
         askWaiter("openTable", {{"floor", sample::upperFloor}, {"table", table}});
         waitForTheTable();
         return;
@@ -187,7 +201,8 @@ void Cashier::cancelTheBill(Visit& visit)
     if (dice_.percent(25))
         plantTrouble(cancelRoute);
     if (dice_.percent(25))
-        plantTrouble(freeRoute, false);
+        plantTrouble(occupancyRoute, false);
+    visit.billCancelled = true;
     askWaiter("cancelAll");
     waitForTheTable();
     office_.clearFaults();
@@ -209,7 +224,7 @@ void Cashier::payTheBill(Visit& visit)
         plantTrouble(payRoute);
     // The till frees the table once its bill is paid. A server that refused that would keep it taken for good.
     if (dice_.percent(10))
-        plantTrouble(freeRoute, false);
+        plantTrouble(occupancyRoute, false);
     const Json& screen = askWaiter("payBill", {{"method", method}, {"coupon", coupon}});
     const QString due = json::required<QString>(screen, "due");
     waitForTheTable();
@@ -263,7 +278,7 @@ void Cashier::settleACutShortPayment(Visit& visit)
 void Cashier::freeTheTable(Visit& visit)
 {
     if (dice_.percent(25))
-        plantTrouble(freeRoute);
+        plantTrouble(occupancyRoute);
     askWaiter("freeTable", {{"floor", sample::upperFloor}, {"table", visit.tableId}});
     waitForTheTable();
     office_.clearFaults();
