@@ -559,10 +559,11 @@ private:
         waitUntil([] { return !tablesOf().isLoading(); }, "the floors");
     }
 
-    /// Marks a table taken from its card, as a waiter does who seats a party before it orders.
+    /// Marks a table taken from its card, as a waiter does who seats a party before it orders. The floors are as last
+    /// read.
     void occupyTable(const Json& with)
     {
-        refreshTables({});
+        goToTables();
         const QString floorId = textIn(with, "floor");
         const QString tableId = textIn(with, "table");
         tap("floor_" + floorId);
@@ -574,7 +575,10 @@ private:
     /// Frees the table as its card shows it after the floors are read again, or says why not.
     void freeTable(const Json& with)
     {
-        refreshTables({});
+        if (json::at(with, "refresh") != false)
+            refreshTables({});
+        else
+            goToTables();
         const QString floorId = textIn(with, "floor");
         const QString tableId = textIn(with, "table");
         tap("floor_" + floorId);

@@ -112,6 +112,7 @@ void Cashier::seat()
         askWaiter("leaveTable");
         // Half the parties are seated on the floor plan before they order.
         if (dice_.percent(50)) {
+            readTheFloors();
             if (dice_.percent(15))
                 plantTrouble(occupancyRoute);
             askWaiter("occupyTable", {{"floor", sample::upperFloor}, {"table", table}});
@@ -275,11 +276,20 @@ void Cashier::settleACutShortPayment(Visit& visit)
     freeTheTable(visit);
 }
 
+/// The floors as the server has them, with the frees kept on the till sent first. The trouble for a tap on a table is
+/// planted after this, so that it meets that tap and not a free sent on the way.
+void Cashier::readTheFloors()
+{
+    askWaiter("refreshTables");
+    waitForTheTable();
+}
+
 void Cashier::freeTheTable(Visit& visit)
 {
+    readTheFloors();
     if (dice_.percent(25))
         plantTrouble(occupancyRoute);
-    askWaiter("freeTable", {{"floor", sample::upperFloor}, {"table", visit.tableId}});
+    askWaiter("freeTable", {{"floor", sample::upperFloor}, {"table", visit.tableId}, {"refresh", false}});
     waitForTheTable();
     office_.clearFaults();
     if (waiter_.screen()["freeing"] == "has a bill")
