@@ -44,6 +44,7 @@ private:
     void payTheBill(Visit& visit);
     void payTheBillIntoAKill(Visit& visit);
     void settleACutShortPayment(Visit& visit);
+    void freeTheEmptyBill(Visit& visit);
     void readTheFloors();
     void freeTheTable(Visit& visit);
     void closeTheTables();

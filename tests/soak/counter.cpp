@@ -202,6 +202,7 @@ public:
             {"leaveTable", &Counter::leaveTable},
             {"freeTable", &Counter::freeTable},
             {"occupyTable", &Counter::occupyTable},
+            {"freeEmptyBill", &Counter::freeEmptyBill},
             {"refreshTables", &Counter::refreshTables},
             {"bump", &Counter::bump},
             {"setAutoAccept", &Counter::setAutoAccept},
@@ -497,6 +498,9 @@ private:
             tap("applyCoupon");
             waitUntil([] { return !tablesOf().isActing(); }, "the coupon's outcome");
         }
+        // A coupon kept from a round, or from a payment that failed, is checked as the dialog opens.
+        if (!textOf("tableCouponCode").isEmpty())
+            waitUntil([] { return !textOf("tableCouponStatus").isEmpty(); }, "the kept coupon's outcome");
         const QString method = textIn(with, "method");
         tap("method:" + method);
         if (method == "cash")
@@ -557,6 +561,21 @@ private:
         leaveTable({});
         tap("refresh");
         waitUntil([] { return !tablesOf().isLoading(); }, "the floors");
+    }
+
+    /// Frees the table of an open bill that has no orders left, from the notice on the table's screen.
+    void freeEmptyBill(const Json&)
+    {
+        waitOutNotices();
+        const auto session = tablesOf().currentSession();
+        if (!session || !find("tableFreeIt")) {
+            freeing_ = "has a bill";
+            return;
+        }
+        freeing_ = "freed";
+        freed_ = {session->floorId, session->id};
+        tap("tableFreeIt");
+        tap("dialogConfirm");
     }
 
     /// Marks a table taken from its card, as a waiter does who seats a party before it orders. The floors are as last

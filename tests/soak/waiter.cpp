@@ -96,7 +96,27 @@ void Cashier::serveTables()
         return cancelTheBill(visit);
     if (waiter_.screen()["bill"].is_object() && waiter_.screen()["bill"]["orders"] > 0)
         return dice_.percent(8) ? payTheBillIntoAKill(visit) : payTheBill(visit);
+    if (waiter_.screen()["bill"].is_object())
+        return freeTheEmptyBill(visit);
     freeTheTable(visit);
+}
+
+/// A bill whose orders all went is still open, and its table is freed from the bill's screen.
+void Cashier::freeTheEmptyBill(Visit& visit)
+{
+    if (dice_.percent(25))
+        plantTrouble(occupancyRoute);
+    askWaiter("freeEmptyBill");
+    waitForTheTable();
+    office_.clearFaults();
+    if (waiter_.screen()["freeing"] != "freed") {
+        count("empty bills left open");
+        askWaiter("leaveTable");
+        return;
+    }
+    visit.end = Visit::End::freed;
+    count("tables of empty bills freed");
+    visit_.reset();
 }
 
 void Cashier::seat()
@@ -294,6 +314,9 @@ void Cashier::freeTheTable(Visit& visit)
     office_.clearFaults();
     if (waiter_.screen()["freeing"] == "has a bill")
         return;
+    // Without the server the plan may be behind: an occupation whose answer was lost can have been booked.
+    if (waiter_.screen()["freeing"] == "free already" && link_ != Link::up)
+        return;
     if (waiter_.screen()["freeing"] == "refused") {
         count("tables refused freeing");
         askWaiter("look");
@@ -318,6 +341,8 @@ void Cashier::closeTheTables()
             settleACutShortPayment(visit);
         else if (waiter_.screen()["bill"].is_object() && waiter_.screen()["bill"]["orders"] > 0)
             payTheBill(visit);
+        else if (waiter_.screen()["bill"].is_object())
+            freeTheEmptyBill(visit);
         else
             freeTheTable(visit);
     }
