@@ -138,6 +138,9 @@ TEST_F(Server, FaultsRunInOrderAndAKeyBooksOnce)
     EXPECT_EQ(sell("a").status, 0);
     ASSERT_EQ(office.state().orders.size(), 1U);
     EXPECT_EQ(sell("a").json()["order"], office.state().orders[0]);
+    // Whatever else the request now holds: the key's order is booked.
+    const Reply other = Caller(office, makeOrder, token, sample::tableRound(), "Idempotency-Key: a\r\n").reply();
+    EXPECT_EQ(other.json()["order"], office.state().orders[0]);
     EXPECT_EQ(sell("b").status, 201);
     EXPECT_EQ(office.state().orders.size(), 2U);
 }

@@ -1,3 +1,5 @@
+#include "core/network/error_mapper.h"
+#include "runtime/clock.h"
 #include "runtime/json.h"
 #include "support/printers.h"
 
@@ -62,6 +64,33 @@ TEST(Translations, BothLanguagesHaveEveryKeyTheCodeUses)
             faulty.append(key);
     }
     EXPECT_THAT(faulty, IsEmpty());
+}
+
+// A screen in English shows the mapper's sentences in English; in Arabic, exactly as the mapper wrote them.
+TEST(Translations, TheErrorMappersSentencesHaveKeysThatSayThemInBothLanguages)
+{
+    const Json arabic = tableOf("ar");
+    const Json english = tableOf("en");
+    using Kind = NetworkException::Kind;
+    const QStringList sentences{
+        ErrorMapper::friendly(NetworkException{Kind::NeverReached}),
+        ErrorMapper::friendly(NetworkException{Kind::BrokenAnswer}),
+        ErrorMapper::friendly(NetworkException{Kind::Unusable}),
+        ErrorMapper::friendlyWrite(NetworkException{Kind::BrokenAnswer}),
+        ErrorMapper::friendly(TimeoutException{}),
+        ErrorMapper::friendly(Error{"Connection timed out"}),
+        ErrorMapper::friendly(ApiException{"", 503}),
+        ErrorMapper::friendly(ApiException{"", 422}),
+        ErrorMapper::friendly(ApiException{"Module not installed", 404}),
+        ErrorMapper::friendly(UnauthorizedException{"Invalid password"}),
+        ErrorMapper::coupon(ApiException{"Unknown error", 422}),
+    };
+    for (const QString& sentence : sentences) {
+        const std::string key = ErrorMapper::translationKey(sentence).toStdString();
+        EXPECT_EQ(json::valueOr<QString>(arabic, key), sentence) << key;
+        EXPECT_FALSE(json::valueOr<QString>(english, key).isEmpty()) << key;
+    }
+    EXPECT_EQ(ErrorMapper::translationKey("The table is taken"), "The table is taken");
 }
 
 TEST(Translations, EveryCharacterHasAGlyphInTheCompiledInFonts)

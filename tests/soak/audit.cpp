@@ -256,6 +256,25 @@ public:
         }
     }
 
+    /// A delivery's start carries a position of a route of its own, a degree north of the reports': it goes once for
+    /// each tap on it.
+    void checkStarts()
+    {
+        constexpr double northOfTheReports = 25;
+        QMap<std::pair<QString, QString>, int> started;
+        for (const auto& request : office_.requests("PUT /dashboard/orders/driver/*/update")) {
+            const Json& lat = back_office::field(request.json, "lat");
+            if (back_office::textAt(request.json, "progress") != "delivering" || !lat.is_number() ||
+                lat.get<double>() < northOfTheReports)
+                continue;
+            const QString id = request.path.section('/', 4, 4);
+            const int times = ++started[{id, request.header("Authorization")}];
+            if (times > diary_.deliveryTaps.value({id, "delivering"}))
+                breach(QString{"The delivery of %1 was started %2 times for %3 taps"}.arg(id).arg(times).arg(
+                    diary_.deliveryTaps.value({id, "delivering"})));
+        }
+    }
+
     void checkPrintedOnce(const virtual_printer::VirtualPrinter& printer, const QString& name)
     {
         QSet<QByteArray> tickets;
@@ -422,6 +441,7 @@ Findings audit(const Diary& diary, BackOffice& office, const virtual_printer::Vi
     audit.checkPrintedOnce(counters, "counter's kitchen printer");
     audit.checkOnline();
     audit.checkDeliveries();
+    audit.checkStarts();
     return audit.findings;
 }
 

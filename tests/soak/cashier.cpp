@@ -144,9 +144,11 @@ void Cashier::setLink(Link link)
     waitForQueue();
 }
 
-void Cashier::plantTrouble(const QString& route)
+void Cashier::plantTrouble(const QString& route, bool mayRefuse)
 {
-    const Trouble trouble = dice_.oneOf(writeTroubles());
+    Trouble trouble = dice_.oneOf(writeTroubles());
+    while (!mayRefuse && trouble.name == "refusal")
+        trouble = dice_.oneOf(writeTroubles());
     if (link_ != Link::up)
         return;
     office_.failOnce(route, trouble.fault);

@@ -27,7 +27,8 @@ private:
 
     void changeTheWeather();
     void setLink(Link link);
-    void plantTrouble(const QString& route);
+    /// Without `mayRefuse`, the request meets any trouble but a refusal.
+    void plantTrouble(const QString& route, bool mayRefuse = true);
     void launch();
     void launchWaiter();
     void killAndRestart();
@@ -39,7 +40,12 @@ private:
     void sendRound(Visit& visit);
     void sendRoundIntoAKill(Visit& visit);
     void removeAnOrder();
+    void cancelTheBill(Visit& visit);
     void payTheBill(Visit& visit);
+    void payTheBillIntoAKill(Visit& visit);
+    void settleACutShortPayment(Visit& visit);
+    void freeTheEmptyBill(Visit& visit);
+    void readTheFloors();
     void freeTheTable(Visit& visit);
     void closeTheTables();
     const Json& askWaiter(const char* step, Json with = {});

@@ -148,7 +148,8 @@ void seatAtAFreeTable()
 }
 
 /// A driver on the road: each position asked for is the next point of a route, a hundredth of a degree from the last,
-/// as far as the two places that the till sends can tell.
+/// as far as the two places that the till sends can tell. The last known position, which a delivery's start carries, is
+/// the next point of a route of its own, a degree further north, so that the audit tells starts from reports.
 class WalkingGeolocation : public Geolocation {
 public:
     Task<bool> isServiceEnabled() override { co_return true; }
@@ -159,11 +160,16 @@ public:
         const int step = steps_++;
         co_return GeoPosition{.latitude = 24 + (step % 100) * 0.01, .longitude = 46 + (step / 100 % 100) * 0.01};
     }
-    Task<std::optional<GeoPosition>> lastKnownPosition() override { co_return std::nullopt; }
+    Task<std::optional<GeoPosition>> lastKnownPosition() override
+    {
+        const int step = starts_++;
+        co_return GeoPosition{.latitude = 25 + (step % 100) * 0.01, .longitude = 46 + (step / 100 % 100) * 0.01};
+    }
     bool openAppSettings() override { return false; }
 
 private:
     int steps_ = 0;
+    int starts_ = 0;
 };
 
 class Counter {
@@ -190,9 +196,13 @@ public:
             {"openTable", &Counter::openTable},
             {"sendRound", &Counter::sendRound},
             {"cancelOrder", &Counter::cancelOrder},
+            {"cancelAll", &Counter::cancelAll},
             {"payBill", &Counter::payBill},
+            {"payIntoAKill", &Counter::payIntoAKill},
             {"leaveTable", &Counter::leaveTable},
             {"freeTable", &Counter::freeTable},
+            {"occupyTable", &Counter::occupyTable},
+            {"freeEmptyBill", &Counter::freeEmptyBill},
             {"refreshTables", &Counter::refreshTables},
             {"bump", &Counter::bump},
             {"setAutoAccept", &Counter::setAutoAccept},
@@ -419,6 +429,7 @@ private:
         tap("table_" + textIn(with, "table") + "/tableOpen");
         waitFor("tableSessionScreen");
         waitUntil([] { return !tablesOf().isBillLoading(); }, "the table's bill");
+        cancelledAll_ = false;
     }
 
     void sendRound(const Json& with)
@@ -467,6 +478,15 @@ private:
         tap("dialogConfirm");
     }
 
+    /// Cancels every order of the bill, for a party that leaves unserved. The screen closes once all went.
+    void cancelAll(const Json&)
+    {
+        waitOutNotices();
+        tap("sessionCancel");
+        tap("dialogConfirm");
+        cancelledAll_ = true;
+    }
+
     void payBill(const Json& with)
     {
         waitOutNotices();
@@ -478,6 +498,9 @@ private:
             tap("applyCoupon");
             waitUntil([] { return !tablesOf().isActing(); }, "the coupon's outcome");
         }
+        // A coupon kept from a round, or from a payment that failed, is checked as the dialog opens.
+        if (!textOf("tableCouponCode").isEmpty())
+            waitUntil([] { return !textOf("tableCouponStatus").isEmpty(); }, "the kept coupon's outcome");
         const QString method = textIn(with, "method");
         tap("method:" + method);
         if (method == "cash")
@@ -485,6 +508,20 @@ private:
         else if (method == "cash-card")
             type("cashPaid", "1");
         due_ = textOf("payTableDue");
+        // Its press is a step of its own, so that the screen is told before the till dies.
+        if (json::at(with, "dieAtOutcome") != true)
+            tap("payTableButton");
+    }
+
+    /// Pays, and dies in the instant the payment's request ends, before what follows it: the receipt, the free of the
+    /// table.
+    void payIntoAKill(const Json&)
+    {
+        payment_ = tablesOf().changes().listen([wasActing = false]() mutable {
+            const bool acting = tablesOf().isActing();
+            if (std::exchange(wasActing, acting) && !acting)
+                std::raise(SIGKILL);
+        });
         tap("payTableButton");
     }
 
@@ -526,10 +563,41 @@ private:
         waitUntil([] { return !tablesOf().isLoading(); }, "the floors");
     }
 
+    /// Frees the table of an open bill that has no orders left, from the notice on the table's screen.
+    void freeEmptyBill(const Json&)
+    {
+        waitOutNotices();
+        const auto session = tablesOf().currentSession();
+        if (!session || !find("tableFreeIt")) {
+            freeing_ = "has a bill";
+            return;
+        }
+        freeing_ = "freed";
+        freed_ = {session->floorId, session->id};
+        tap("tableFreeIt");
+        tap("dialogConfirm");
+    }
+
+    /// Marks a table taken from its card, as a waiter does who seats a party before it orders. The floors are as last
+    /// read.
+    void occupyTable(const Json& with)
+    {
+        goToTables();
+        const QString floorId = textIn(with, "floor");
+        const QString tableId = textIn(with, "table");
+        tap("floor_" + floorId);
+        const tables::Table* table = findTable(tablesOf().floors(), floorId, tableId);
+        if (table && !tablesOf().isTableOccupied(*table))
+            tap("table_" + tableId + "/tableSwitch");
+    }
+
     /// Frees the table as its card shows it after the floors are read again, or says why not.
     void freeTable(const Json& with)
     {
-        refreshTables({});
+        if (json::at(with, "refresh") != false)
+            refreshTables({});
+        else
+            goToTables();
         const QString floorId = textIn(with, "floor");
         const QString tableId = textIn(with, "table");
         tap("floor_" + floorId);
@@ -543,6 +611,7 @@ private:
             return;
         }
         freeing_ = "freed";
+        freed_ = {floorId, tableId};
         tap("table_" + tableId + "/tableSwitch");
         tap("dialogConfirm");
     }
@@ -698,6 +767,15 @@ private:
         return close && !close->isEnabled();
     }
 
+    /// A free that the server refused leaves the table taken on the floor plan.
+    QString freeingShown() const
+    {
+        if (freeing_ != "freed" || tablesOf().isActing())
+            return freeing_;
+        const tables::Table* table = findTable(tablesOf().floors(), freed_.first, freed_.second);
+        return table && tablesOf().isTableOccupied(*table) ? "refused" : "freed";
+    }
+
     Json tableScreen() const
     {
         const tables::TablesRepository& tables = tablesOf();
@@ -715,7 +793,8 @@ private:
                 {"billUnknown", tables.billUnknown()},
                 {"cancelled", cancelled_},
                 {"due", due_},
-                {"freeing", freeing_},
+                {"freeing", freeingShown()},
+                {"allCancelled", cancelledAll_ && !tables.isActing() && !pageNames().endsWith("tableSession")},
                 {"toast", toastText()}};
     }
 
@@ -746,6 +825,9 @@ private:
     Json cancelled_;
     QString due_;
     QString freeing_;
+    /// The floor and table of the last free tapped.
+    std::pair<QString, QString> freed_;
+    bool cancelledAll_ = false;
     Json bumped_;
     bool tapped_ = false;
     Json delivered_;
@@ -753,6 +835,7 @@ private:
     Machine machine_;
     std::unique_ptr<QWidget> window_;
     Subscription sales_;
+    Subscription payment_;
     Json outcome_;
     QString lastParked_;
     bool wasSubmitting_ = false;

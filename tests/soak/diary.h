@@ -44,6 +44,13 @@ struct Visit {
     /// As the pay dialog showed it when the bill was paid.
     QString due;
     QString method;
+    /// The till was killed in the instant the payment ended, and nobody has looked at the bill since.
+    bool paymentCutShort = false;
+    /// The bill was found paid after such a kill; the table is still to be freed.
+    bool paidAsTheTillDied = false;
+    /// An order was taken off the bill, or all of them were asked to go. Each removal is asked for once.
+    bool orderRemoved = false;
+    bool billCancelled = false;
 };
 
 /// What the staff did, and what their screens said to them.

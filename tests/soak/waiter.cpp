@@ -9,6 +9,8 @@ using back_office::Fault;
 const QString roundRoute = "POST /dashboard/cashier/make-order";
 const QString cancelRoute = "POST /dashboard/cashier/orders/*/cancel";
 const QString payRoute = "POST /dashboard/cashier/grouped-orders/*/pay";
+/// Occupies or frees a table.
+const QString occupancyRoute = "PUT /dashboard/floors/*/tables/*";
 const QStringList dishes{sample::hummus, sample::water, sample::grillPlatter, sample::lambKebab};
 const QStringList tenders{"cash", "card", "cash-card"};
 
@@ -64,7 +66,7 @@ void Cashier::serveTables()
     // The bill needs the server; a table whose bill is empty can be freed without one too.
     const bool billEmpty = std::ranges::none_of(visit.rounds, &Round::shownAsAdded);
     if (link_ != Link::up) {
-        if (billEmpty && dice_.percent(30))
+        if ((billEmpty || visit.paidAsTheTillDied) && dice_.percent(60))
             freeTheTable(visit);
         return;
     }
@@ -72,16 +74,49 @@ void Cashier::serveTables()
         askWaiter("openTable", {{"floor", sample::upperFloor}, {"table", visit.tableId}});
         waitForTheTable();
     }
+    if (visit.paymentCutShort)
+        return settleACutShortPayment(visit);
+    if (visit.paidAsTheTillDied)
+        return freeTheTable(visit);
+    // Some leave before they order.
+    if (visit.rounds.isEmpty() && dice_.percent(25))
+        return freeTheTable(visit);
     if (visit.rounds.size() < mostRounds && dice_.percent(billEmpty ? 90 : 50)) {
         if (dice_.percent(3))
             return sendRoundIntoAKill(visit);
         return sendRound(visit);
     }
-    if (!billEmpty && dice_.percent(15))
+    if (!billEmpty && !visit.billCancelled && dice_.percent(15)) {
+        visit.orderRemoved = true;
         return removeAnOrder();
+    }
+    // An order whose removal failed would rightly be asked for again with the rest.
+    if (waiter_.screen()["bill"].is_object() && waiter_.screen()["bill"]["orders"] > 0 && !visit.orderRemoved &&
+        !visit.billCancelled && dice_.percent(12))
+        return cancelTheBill(visit);
     if (waiter_.screen()["bill"].is_object() && waiter_.screen()["bill"]["orders"] > 0)
-        return payTheBill(visit);
+        return dice_.percent(8) ? payTheBillIntoAKill(visit) : payTheBill(visit);
+    if (waiter_.screen()["bill"].is_object())
+        return freeTheEmptyBill(visit);
     freeTheTable(visit);
+}
+
+/// A bill whose orders all went is still open, and its table is freed from the bill's screen.
+void Cashier::freeTheEmptyBill(Visit& visit)
+{
+    if (dice_.percent(25))
+        plantTrouble(occupancyRoute);
+    askWaiter("freeEmptyBill");
+    waitForTheTable();
+    office_.clearFaults();
+    if (waiter_.screen()["freeing"] != "freed") {
+        count("empty bills left open");
+        askWaiter("leaveTable");
+        return;
+    }
+    visit.end = Visit::End::freed;
+    count("tables of empty bills freed");
+    visit_.reset();
 }
 
 void Cashier::seat()
@@ -95,6 +130,16 @@ void Cashier::seat()
         diary_.visits.append({.tableId = table, .phone = phoneOf(*visit_)});
         count("tables seated");
         askWaiter("leaveTable");
+        // Half the parties are seated on the floor plan before they order.
+        if (dice_.percent(50)) {
+            readTheFloors();
+            if (dice_.percent(15))
+                plantTrouble(occupancyRoute);
+            askWaiter("occupyTable", {{"floor", sample::upperFloor}, {"table", table}});
+            waitForTheTable();
+            office_.clearFaults();
+            count("tables occupied by hand");
+        }
         askWaiter("openTable", {{"floor", sample::upperFloor}, {"table", table}});
         waitForTheTable();
         return;
@@ -171,12 +216,36 @@ void Cashier::removeAnOrder()
     askWaiter("leaveTable");
 }
 
+/// A party that leaves unserved: its orders are cancelled, and the till frees the table once all went.
+void Cashier::cancelTheBill(Visit& visit)
+{
+    if (dice_.percent(25))
+        plantTrouble(cancelRoute);
+    if (dice_.percent(25))
+        plantTrouble(occupancyRoute, false);
+    visit.billCancelled = true;
+    askWaiter("cancelAll");
+    waitForTheTable();
+    office_.clearFaults();
+    if (!waiter_.screen()["allCancelled"].get<bool>()) {
+        count("bills cancelled in part");
+        askWaiter("leaveTable");
+        return;
+    }
+    visit.end = Visit::End::freed;
+    count("bills cancelled and tables freed");
+    visit_.reset();
+}
+
 void Cashier::payTheBill(Visit& visit)
 {
     const QString method = dice_.oneOf(tenders);
     const QString coupon = dice_.percent(30) ? QString{sample::percentCoupon} : QString{};
     if (dice_.percent(25))
         plantTrouble(payRoute);
+    // The till frees the table once its bill is paid. A server that refused that would keep it taken for good.
+    if (dice_.percent(10))
+        plantTrouble(occupancyRoute, false);
     const Json& screen = askWaiter("payBill", {{"method", method}, {"coupon", coupon}});
     const QString due = json::required<QString>(screen, "due");
     waitForTheTable();
@@ -193,13 +262,67 @@ void Cashier::payTheBill(Visit& visit)
     askWaiter("leaveTable");
 }
 
+void Cashier::payTheBillIntoAKill(Visit& visit)
+{
+    const QString method = dice_.oneOf(tenders);
+    const QString due = json::required<QString>(
+        askWaiter("payBill", {{"method", method}, {"coupon", ""}, {"dieAtOutcome", true}}), "due");
+    if (!waiter_.screen()["paying"].get<bool>())
+        return;
+    // What the dialog showed is what the bill is paid for, if it was.
+    visit.due = due;
+    visit.method = method;
+    visit.paymentCutShort = true;
+    try {
+        waiter_.ask("payIntoAKill");
+        // A payment that the till refused to send ends no request.
+        for (int looks = 0; looks < 200; ++looks)
+            waiter_.ask("look");
+    } catch (const TillEnded&) {
+    }
+    count("bill payments cut short");
+    killTheWaiter();
+}
+
+/// Back after a kill in the instant the payment ended: a bill that is no longer open was paid, and its table is freed
+/// if it still shows taken.
+void Cashier::settleACutShortPayment(Visit& visit)
+{
+    visit.paymentCutShort = false;
+    if (waiter_.screen()["bill"].is_object())
+        return;
+    visit.paidAsTheTillDied = true;
+    count("bills paid by " + visit.method + " as the till died");
+    freeTheTable(visit);
+}
+
+/// The floors as the server has them, with the frees kept on the till sent first. The trouble for a tap on a table is
+/// planted after this, so that it meets that tap and not a free sent on the way.
+void Cashier::readTheFloors()
+{
+    askWaiter("refreshTables");
+    waitForTheTable();
+}
+
 void Cashier::freeTheTable(Visit& visit)
 {
-    askWaiter("freeTable", {{"floor", sample::upperFloor}, {"table", visit.tableId}});
+    readTheFloors();
+    if (dice_.percent(25))
+        plantTrouble(occupancyRoute);
+    askWaiter("freeTable", {{"floor", sample::upperFloor}, {"table", visit.tableId}, {"refresh", false}});
     waitForTheTable();
+    office_.clearFaults();
     if (waiter_.screen()["freeing"] == "has a bill")
         return;
-    visit.end = Visit::End::freed;
+    // Without the server the plan may be behind: an occupation whose answer was lost can have been booked.
+    if (waiter_.screen()["freeing"] == "free already" && link_ != Link::up)
+        return;
+    if (waiter_.screen()["freeing"] == "refused") {
+        count("tables refused freeing");
+        askWaiter("look");
+        return;
+    }
+    visit.end = visit.paidAsTheTillDied ? Visit::End::paid : Visit::End::freed;
     if (waiter_.screen()["freeing"] == "freed")
         count(link_ == Link::up ? "tables freed" : "tables freed offline");
     visit_.reset();
@@ -214,8 +337,12 @@ void Cashier::closeTheTables()
             askWaiter("openTable", {{"floor", sample::upperFloor}, {"table", visit.tableId}});
             waitForTheTable();
         }
-        if (waiter_.screen()["bill"].is_object() && waiter_.screen()["bill"]["orders"] > 0)
+        if (visit.paymentCutShort)
+            settleACutShortPayment(visit);
+        else if (waiter_.screen()["bill"].is_object() && waiter_.screen()["bill"]["orders"] > 0)
             payTheBill(visit);
+        else if (waiter_.screen()["bill"].is_object())
+            freeTheEmptyBill(visit);
         else
             freeTheTable(visit);
     }

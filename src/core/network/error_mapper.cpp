@@ -13,6 +13,28 @@ constexpr char wrongCredentials[] = "البريد الإلكتروني أو كل
 constexpr char operationFailed[] = "تعذّر إتمام العملية. حاول مرة أخرى.";
 constexpr char noConnection[] = "تعذّر الاتصال بالخادم. تحقّق من الشبكة وحاول مجدداً.";
 constexpr char unexpected[] = "حدث خطأ غير متوقع. حاول مرة أخرى.";
+constexpr char serverUnavailable[] = "تعذّر الوصول إلى الخادم حالياً. حاول بعد قليل.";
+constexpr char moduleNotInstalled[] = "تطبيق كاشير المبيعات غير مثبت. يُثبَّت من صفحة التطبيقات في لوحة التحكم.";
+constexpr char timedOut[] = "انتهت مهلة الاتصال. حاول مرة أخرى.";
+constexpr char timedOutCheckNetwork[] = "انتهت مهلة الاتصال. تحقّق من الشبكة وحاول مرة أخرى.";
+constexpr char noAnswerMayBeRecorded[] =
+    "لم يصل رد من الخادم — قد تكون العملية سُجِّلت بالفعل. راجع قائمة الطلبات قبل إعادة المحاولة.";
+constexpr char couponNotApplied[] = "تعذّر تطبيق الكوبون — تحقّق من الرمز وحاول مرة أخرى.";
+
+/// The sentences that a screen in another language shows in its own, by their translation keys.
+constexpr std::pair<const char*, const char*> translatedSentences[] = {
+    {noInternet, "errorNoInternet"},
+    {wrongCredentials, "errorWrongCredentials"},
+    {operationFailed, "errorOperationFailed"},
+    {noConnection, "errorNoConnection"},
+    {unexpected, "errorUnexpected"},
+    {serverUnavailable, "errorServerUnavailable"},
+    {moduleNotInstalled, "errorModuleNotInstalled"},
+    {timedOut, "errorTimedOut"},
+    {timedOutCheckNetwork, "errorTimedOutCheckNetwork"},
+    {noAnswerMayBeRecorded, "errorNoAnswerMayBeRecorded"},
+    {couponNotApplied, "errorCouponNotApplied"},
+};
 
 template <typename Failure>
 const Failure* as(const std::exception& error)
@@ -69,9 +91,9 @@ QString sentenceForAnswer(const ApiException& error)
     if (as<UnauthorizedException>(error))
         return message.isEmpty() || mentions(message, {"unauthorized", "invalid"}) ? wrongCredentials : message;
     if (error.statusCode() >= 500)
-        return "تعذّر الوصول إلى الخادم حالياً. حاول بعد قليل.";
+        return serverUnavailable;
     if (ErrorMapper::isModuleNotInstalled(error))
-        return "تطبيق كاشير المبيعات غير مثبت. يُثبَّت من صفحة التطبيقات في لوحة التحكم.";
+        return moduleNotInstalled;
     return ErrorMapper::clean(error);
 }
 
@@ -85,7 +107,7 @@ QString sentenceForText(const std::exception& error)
                         "connection reset", "software caused connection abort", "clientexception"}))
         return noConnection;
     if (mentions(text, {"timeout", "timed out"}))
-        return "انتهت مهلة الاتصال. حاول مرة أخرى.";
+        return timedOut;
 
     const QString cleaned = ErrorMapper::clean(error);
     return isProgramError(error) || looksTechnical(cleaned) ? unexpected : cleaned;
@@ -122,7 +144,7 @@ QString ErrorMapper::friendly(const std::exception& error)
         return network->kind() == NetworkException::Kind::BrokenAnswer ? noConnection : unexpected;
     }
     if (as<TimeoutException>(error))
-        return "انتهت مهلة الاتصال. تحقّق من الشبكة وحاول مرة أخرى.";
+        return timedOutCheckNetwork;
     if (const auto* const answer = as<ApiException>(error))
         return sentenceForAnswer(*answer);
     return sentenceForText(error);
@@ -131,7 +153,7 @@ QString ErrorMapper::friendly(const std::exception& error)
 QString ErrorMapper::friendlyWrite(const std::exception& error)
 {
     if (isTransportFailure(error) && !neverReachedServer(error))
-        return "لم يصل رد من الخادم — قد تكون العملية سُجِّلت بالفعل. راجع قائمة الطلبات قبل إعادة المحاولة.";
+        return noAnswerMayBeRecorded;
     return friendly(error);
 }
 
@@ -162,7 +184,7 @@ QString ErrorMapper::coupon(const std::exception& error)
 
     const QString reason = answer->message().trimmed();
     if (reason.isEmpty() || reason.startsWith("Unknown error") || looksTechnical(reason))
-        return "تعذّر تطبيق الكوبون — تحقّق من الرمز وحاول مرة أخرى.";
+        return couponNotApplied;
     return reason;
 }
 
@@ -188,6 +210,13 @@ bool ErrorMapper::neverReachedServer(const std::exception& error)
 bool ErrorMapper::isModuleNotInstalled(const ApiException& error)
 {
     return error.statusCode() == 404 && mentions(error.message(), {"غير مثبت", "not installed"});
+}
+
+QString ErrorMapper::translationKey(const QString& sentence)
+{
+    const auto found = std::ranges::find(translatedSentences, sentence,
+                                         [](const auto& entry) { return QString::fromUtf8(entry.first); });
+    return found == std::end(translatedSentences) ? sentence : QString{found->second};
 }
 
 QString ErrorMapper::clean(const std::exception& error)

@@ -22,6 +22,10 @@ public:
     static bool neverReachedServer(const std::exception& error);
     static bool isModuleNotInstalled(const ApiException& error);
 
+    /// What to pass through `tr` to show a sentence of this mapper in the screen's language: its translation key. Any
+    /// other text, such as the server's own or a key already, comes back as it is.
+    static QString translationKey(const QString& sentence);
+
     /// The failure's text without a leading exception name.
     static QString clean(const std::exception& error);
 };

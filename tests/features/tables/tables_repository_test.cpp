@@ -232,12 +232,15 @@ TEST_F(Tables, ARefusedFreeIsDroppedAndALostOneStaysWithThoseBehindIt)
 {
     for (const char* table : {third, second, first})
         frees().add(ground, table);
-    office.failOnce(putTable, Fault::error(500));
+    office.failOnce(putTable, Fault::error(422));
     office.failOnce(putTable, Fault::close(), 2);
 
     await(tables().sendPendingFrees());
     EXPECT_FALSE(frees().contains(third));
     EXPECT_EQ(frees().all().size(), 2);
+    office.failOnce(putTable, Fault::error(503));
+    await(tables().sendPendingFrees());
+    EXPECT_EQ(frees().all().size(), 2) << "a server that failed on its side is asked again";
 
     // The server's floors settle the table that is free there already.
     occupiedOnServer(second) = true;
@@ -441,29 +444,85 @@ TEST_F(Tables, ARoundWithAPhoneIsSentOnceUnderItsKeyAndThenMakesRoomForTheNext)
     EXPECT_FALSE(office.lastRequest(makeOrder).json.contains("customer"));
 }
 
-// Under the key of the lost round the server would answer with that round, and the dishes added since would reach
-// neither the bill nor the kitchen.
-TEST_F(Tables, ARoundChangedAfterItsAnswerWasLostGoesUnderANewKey)
+// Pressed again after a lost answer, as it was or changed, a round ends up on the bill as it was last sent, each line
+// once, whether or not the first send had been booked.
+TEST_F(Tables, ARoundSentAgainAfterALostAnswerIsOnTheBillOnceAsLastSent)
 {
     await(sl.get<menu::MenuRepository>().fetchMenu(sample::mainBranch));
     const auto& products = sl.get<menu::MenuRepository>().products();
     const auto dish = [&](const char* id) {
         return *std::ranges::find(products, QString{id}, &menu::ProductEntity::id);
     };
-    openBill(0);
-    TableRoundDraft draft{sl.get<cart::PrivateCartFactory>(), sl.get<SendTableRoundUseCase>(),
-                          sl.get<menu::BranchRepository>(), ground, first};
-    draft.cart().addItem({.product = dish(sample::lambKebab)});
-    office.failOnce(makeOrder, Fault::commitThenDrop());
-    ASSERT_FALSE(await(draft.send("ar"))->order);
-    const QString lost = office.lastRequest(makeOrder).header("Idempotency-Key");
+    const auto dishesOnBill = [&](const QString& table) {
+        QMap<QString, int> dishes;
+        for (const Json& order : office.state().orders) {
+            if (json::at(order, "groupId").is_string() &&
+                json::at(json::at(order, "dineIn"), "tableId") == table.toStdString()) {
+                for (const Json& line : order["items"])
+                    dishes[QString::fromStdString(line["productId"])] += line["quantity"].get<int>();
+            }
+        }
+        return dishes;
+    };
+    using Change = std::function<void(cart::CartRepository&)>;
+    const Change unchanged = [](cart::CartRepository&) {};
+    const Change added = [&](cart::CartRepository& cart) {
+        cart.updateQuantity(0, 2);
+        cart.addItem({.product = dish(sample::water)});
+    };
+    const Change removed = [](cart::CartRepository& cart) { cart.removeItem(1); };
+    // Taken out line by line, the round is given up, and what comes in next is another.
+    const Change replaced = [&](cart::CartRepository& cart) {
+        cart.removeItem(1);
+        cart.removeItem(0);
+        settle();
+        cart.addItem({.product = dish(sample::water)});
+    };
+    const QMap<QString, int> kebabAndHummus{{sample::lambKebab, 1}, {sample::hummus, 1}};
+    const QMap<QString, int> more{{sample::lambKebab, 2}, {sample::hummus, 1}, {sample::water, 1}};
+    const struct {
+        const char* name;
+        Fault fault;
+        Change change;
+        QMap<QString, int> onBill;
+        int requests;
+        bool keepsKey = true;
+    } cases[] = {
+        {"booked, sent as it was", Fault::commitThenDrop(), unchanged, kebabAndHummus, 2},
+        {"not booked, sent as it was", Fault::close(), unchanged, kebabAndHummus, 2},
+        {"booked, then more", Fault::commitThenDrop(), added, more, 3},
+        {"not booked, then more", Fault::close(), added, more, 2},
+        // A line booked already stays on the bill, to be taken off it there.
+        {"booked, then less", Fault::commitThenDrop(), removed, kebabAndHummus, 2},
+        {"not booked, then less", Fault::close(), removed, {{sample::lambKebab, 1}}, 2},
+        {"booked, then given up for another",
+         Fault::commitThenDrop(),
+         replaced,
+         {{sample::lambKebab, 1}, {sample::hummus, 1}, {sample::water, 1}},
+         2,
+         false},
+    };
+    fetchFloors();
+    for (int index = 0; const auto& given : cases) {
+        SCOPED_TRACE(given.name);
+        const QString table = QString{"table-1-%1"}.arg(++index);
+        TableRoundDraft draft{sl.get<cart::PrivateCartFactory>(), sl.get<SendTableRoundUseCase>(),
+                              sl.get<menu::BranchRepository>(), ground, table};
+        draft.cart().addItem({.product = dish(sample::lambKebab)});
+        draft.cart().addItem({.product = dish(sample::hummus)});
+        const qsizetype before = office.count(makeOrder);
+        office.failOnce(makeOrder, given.fault);
+        ASSERT_FALSE(await(draft.send("ar"))->order);
+        const QString lost = office.lastRequest(makeOrder).header("Idempotency-Key");
 
-    draft.cart().addItem({.product = dish(sample::hummus)});
-    const auto sent = await(draft.send("ar"));
-    ASSERT_TRUE(sent && sent->order);
-    EXPECT_NE(office.lastRequest(makeOrder).header("Idempotency-Key"), lost);
-    EXPECT_EQ(roundsOnServer(), 2);
-    EXPECT_EQ(office.state().orders.back()["items"].size(), 2);
+        given.change(draft.cart());
+        const auto sent = await(draft.send("ar"));
+        ASSERT_TRUE(sent && sent->order);
+        EXPECT_EQ(office.requests(makeOrder).at(before + 1).header("Idempotency-Key") == lost, given.keepsKey);
+        EXPECT_EQ(dishesOnBill(table), given.onBill);
+        EXPECT_EQ(office.count(makeOrder) - before, given.requests);
+        EXPECT_TRUE(draft.cart().items().isEmpty());
+    }
 }
 
 TEST_F(Tables, ABillWithAnEmptyGroupIdIsNotPaid)
@@ -526,6 +585,28 @@ TEST_F(Tables, CashPaysTheBillGivesChangeAndFreesTheTable)
     EXPECT_EQ(coupons().codeFor(first), std::nullopt);
     ASSERT_EVENTUALLY(!showsOccupied(first));
     EXPECT_FALSE(occupiedOnServer(first));
+}
+
+// Whatever becomes of the free that follows a payment, the table is not left taken: the free waits on the till, also
+// across its end, and goes with the next reading of the floors until the server has it.
+TEST_F(Tables, APaidTableIsFreedOnceTheServerTakesItsFree)
+{
+    for (const auto& [fault, refused] : {std::pair{Fault::error(503), false}, std::pair{Fault::garbage(502), false},
+                                         std::pair{Fault::close(), false}, std::pair{Fault::error(422), true}}) {
+        openBill();
+        office.failOnce(putTable, fault);
+        ASSERT_TRUE(payCash());
+        ASSERT_EVENTUALLY(!tables().isLoading());
+        ASSERT_TRUE(occupiedOnServer(first));
+
+        restart();
+        restoreSession();
+        fetchFloors();
+        EXPECT_TRUE(frees().isEmpty());
+        EXPECT_EQ(occupiedOnServer(first), refused) << "a free that the server refused is not asked again";
+        EXPECT_EQ(showsOccupied(first), refused);
+        occupiedOnServer(first) = false;
+    }
 }
 
 TEST_F(Tables, EachWayOfPayingSendsItsOwnKeys)

@@ -152,6 +152,8 @@ void issueInvoice(const Call& call, Json& order)
     bookInOwnDrawer(call, order);
 }
 
+/// A key seen before is answered with the order booked under it, whatever the request holds now: the till that lost
+/// the answer learns what was booked, and nothing is booked twice.
 Reply makeOrder(Call& call)
 {
     const std::string key = call.request.header("Idempotency-Key").toStdString();

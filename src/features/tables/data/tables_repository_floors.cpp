@@ -209,8 +209,10 @@ Task<> TablesRepositoryImpl::sendPendingFrees()
             continue;
         try {
             co_await source_.setTableOccupied(floorId, false, tableId);
-        } catch (const ApiException&) {
-            // The server refused it, and is not asked again.
+        } catch (const ApiException& failure) {
+            // The server refused it, and is not asked again; one that failed on its own side is, as if unreachable.
+            if (failure.statusCode() >= 500)
+                co_return;
         } catch (const std::exception&) {
             co_return;
         }
@@ -234,10 +236,10 @@ Task<> TablesRepositoryImpl::occupyForPaidSale(std::optional<QString> branchId, 
 
 Task<> TablesRepositoryImpl::freeTableThenRefresh(TableRef table)
 {
-    if (!table.floorId.isEmpty() && !table.tableId.isEmpty()) {
-        co_await bestEffort("Freeing the table",
-                            withoutResult(source_.setTableOccupied(table.floorId, false, table.tableId)));
-    }
+    // Queued before it is sent, and sent with the floors' reading: a free that fails, or a till that ends before the
+    // answer, does not leave a settled table taken. It goes again with each reading until the server has it.
+    if (!table.floorId.isEmpty() && !table.tableId.isEmpty())
+        frees_.add(table.floorId, table.tableId);
     co_await fetchFloors();
 }
 

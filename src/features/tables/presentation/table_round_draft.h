@@ -14,8 +14,11 @@ namespace vantrel::tables {
 class SendTableRoundUseCase;
 
 /// The next round of a table's bill as its screen puts it together: a cart of its own, the phone typed for it, and
-/// its sending. It lives with the screen. The round keeps one idempotency key until it is booked or dropped, so a
-/// round sent again after its answer was lost is booked once; one changed meanwhile goes under a new key.
+/// its sending. It lives with the screen. The round keeps one idempotency key until it is booked or dropped (cleared,
+/// or emptied line by line), so a round sent again after its answer was lost is booked once. A round changed meanwhile
+/// still goes under that key:
+/// when the server answers with an earlier version, booked under it before, the lines added since go at once as a
+/// round of their own, so that no line is booked twice and none is lost.
 class TableRoundDraft {
 public:
     struct Sent {
@@ -45,6 +48,8 @@ private:
     Json customer() const;
     void setSending(bool sending);
     void prepare();
+    /// Leaves in the cart only these quantities of its lines, in their order.
+    void narrowTo(const QList<int>& quantities);
 
     std::unique_ptr<cart::CartRepository> cart_;
     SendTableRoundUseCase& send_;
@@ -53,8 +58,10 @@ private:
     QString tableId_;
     QString phone_;
     bool isSending_ = false;
-    /// The lines last sent under the cart's key, until the round is booked.
-    std::optional<Json> sentUnderKey_;
+    /// Each version of the lines sent under `versionsKey_`, oldest first, until the round is booked.
+    QList<Json> sentUnderKey_;
+    QString versionsKey_;
+    Subscription emptied_;
     Stream<> changes_;
     /// The sending outlives the screen; what follows it must not touch a draft that has gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

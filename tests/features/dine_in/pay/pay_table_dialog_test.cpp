@@ -1,5 +1,6 @@
 #include "features/dine_in/pay/pay_fixture.h"
 
+#include "core/network/error_mapper.h"
 #include "features/checkout/domain/nearpay_logger.h"
 #include "shared/navigation/navigator.h"
 #include "support/printing.h"
@@ -198,6 +199,27 @@ TEST_F(PayTableDialog, ClosingAnswersFalseAndAFailedBookingShowsWhyAndKeepsTheBi
     EXPECT_TRUE(find("payTableDialog")) << "a tap outside does not close it";
     tap("payTableDialog/close");
     EXPECT_FALSE(closedWith());
+}
+
+// What the till itself says of a failure is in the window's language, and follows it when it changes.
+TEST_F(PayTableDialog, AFailedPaymentSaysWhyInTheWindowsLanguage)
+{
+    book();
+    openDialog();
+    for (const auto& [fault, key] : {std::pair{Fault::error(503), "errorServerUnavailable"},
+                                     std::pair{Fault::close(), "errorNoAnswerMayBeRecorded"}}) {
+        office.failOnce(payBill, fault);
+        tap("payTableButton");
+        waitForText(said(key));
+        EXPECT_FALSE(said(key).contains(QRegularExpression{"\\p{Arabic}"})) << key;
+        EXPECT_TRUE(find("payTableDialog"));
+        // A payment that may have been booked is re-read before the next press.
+        waitUntil([] { return !tables().isActing() && !tables().isBillLoading(); }, "the bill read again");
+    }
+    setLanguage("ar");
+    waitForText(said("errorNoAnswerMayBeRecorded"));
+    EXPECT_EQ(said("errorNoAnswerMayBeRecorded"),
+              ErrorMapper::friendlyWrite(NetworkException{NetworkException::Kind::BrokenAnswer}));
 }
 
 TEST_F(PayTableDialog, AHeldChargeIsBookedAgainWithoutChargingTheCard)

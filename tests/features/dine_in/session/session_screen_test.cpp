@@ -1,3 +1,4 @@
+#include "core/network/error_mapper.h"
 #include "core/settings/app_settings_repository.h"
 #include "features/auth/presentation/auth_bloc.h"
 #include "features/cart/domain/cart_repository.h"
@@ -5,6 +6,7 @@
 #include "features/dine_in/session/session_fixture.h"
 #include "features/menu/presentation/menu_bloc.h"
 #include "features/menu/presentation/products/product_stock.h"
+#include "shared/navigation/navigator.h"
 #include "support/printing.h"
 
 namespace vantrel::dine_in {
@@ -75,7 +77,9 @@ TEST_F(SessionTest, AFailedRoundStaysToBeSentAgainAndAKitchenDisplayPrintsItsOwn
 
     office.failOnce(makeOrder, Fault::error(500, "The kitchen is closed"));
     tap("addToOrder");
-    waitUntil([] { return tables().actionError() && toastText() == *tables().actionError(); }, "the failure");
+    waitForText(said("errorServerUnavailable"));
+    EXPECT_EQ(ErrorMapper::translationKey(tables().actionError().value()), "errorServerUnavailable")
+        << "said in the window's language";
     EXPECT_TRUE(shown("sessionLine_water"));
 
     tap("addToOrder");
@@ -168,6 +172,27 @@ TEST_F(SessionTest, CancellingTheOrdersSaysHowManyAndClosesOnlyWhenAllWent)
     tap("dialogConfirm");
     waitUntil([] { return !onScreen(); }, "the screen to close");
     EXPECT_EQ(toastText(), "1 orders cancelled");
+}
+
+// Whatever closes the table's screen takes its pay dialog along, and a payment on its way still books.
+TEST_F(SessionTest, ThePayDialogGoesWithItsTablesScreen)
+{
+    openTill(sample::waiter);
+    openSession(phoneRoundTable());
+    tap("sessionPay");
+    waitFor("payTableDialog");
+    settle();
+    office.failOnce("POST /dashboard/cashier/grouped-orders/*/pay", Fault::hang());
+    tap("payTableButton");
+    ASSERT_EVENTUALLY(office.heldCount() == 1);
+
+    Navigator::close(window().findChild<QWidget*>("tableSessionScreen"));
+    waitUntilGone("payTableDialog");
+    EXPECT_FALSE(pageNames().endsWith("tableSession"));
+    office.release();
+    ASSERT_EVENTUALLY(std::ranges::any_of(office.state().bills, [](const back_office::Bill& bill) {
+        return bill.tableId == sample::phoneRoundTable && !bill.payment.is_null();
+    }));
 }
 
 TEST_F(SessionTest, TheCancelControlsWaitForATableAction)

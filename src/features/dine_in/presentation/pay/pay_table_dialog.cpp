@@ -157,10 +157,12 @@ private:
         });
         QWidget* tabsWidget = tabs.widget();
         bind(tabsWidget, [this, tabsWidget] { tabsWidget->setEnabled(!locked()); });
-        // Built anew for each text, so that a screen reader hears each one.
-        const Node error = Keyed{
-            [this] { return error_(); },
-            [](const std::optional<QString>& text) { return text ? checkout::CheckoutErrorBanner{*text} : Node{}; }};
+        // Built anew for each text, so that a screen reader hears each one. It is shown in the window's language.
+        const Node error =
+            Keyed{[this] { return error_(); },
+                  [](const std::optional<QString>& text) {
+                      return text ? checkout::CheckoutErrorBanner{tr(ErrorMapper::translationKey(*text))} : Node{};
+                  }};
         return Column{tabs.opacity([this] { return held_() ? 0.55 : 1.0; }).named("tablePayMethods"), error}.spacing(
             10);
     }
@@ -200,6 +202,7 @@ private:
             autoFillCardFromCash();
     }
 
+    /// A translation key, or a sentence of the server, the terminal or `ErrorMapper`.
     void fail(const QString& message)
     {
         paying_.set(false);
@@ -243,7 +246,7 @@ Task<std::optional<checkout::NearpayChargeResult>>
 runTerminalCharge(QPointer<PayTableDialog> dialog, bool couponUnapplied, double total, TableCardCharge charge)
 {
     if (couponUnapplied) {
-        dialog->fail(tr("couponApplyBeforeCard"));
+        dialog->fail("couponApplyBeforeCard");
         co_return std::nullopt;
     }
     dialog->terminalRunning_.set(true);
@@ -269,7 +272,6 @@ Task<> PayTableDialog::pay()
 
     const auth::AuthState signedIn = BlocScope::of<auth::AuthBloc>().state();
     const QString language = languageCode();
-    const QString errorText = tr("error");
     const double due = total();
     const tables::TableTender typed = tender();
     const QString coupon = coupon_.get().trimmed();
@@ -285,7 +287,7 @@ Task<> PayTableDialog::pay()
     if (held && !held->coversTotal(due)) {
         terminalError("PAY_TABLE: retry BLOCKED — bill is now ", tables::shortestNumber(due),
                       ", the held charge was taken for another | ", held->trail());
-        fail(tr("cardChargedTotalChanged"));
+        fail("cardChargedTotalChanged");
         co_return;
     }
 
@@ -304,12 +306,12 @@ Task<> PayTableDialog::pay()
             if (!self)
                 co_return;
             if (const std::optional<QString> refusal = tables.payRefusal(expected)) {
-                fail(tr(*refusal));
+                fail(*refusal);
                 co_return;
             }
             const tables::TenderBooking booking = tables::bookingOf(typed);
             if (booking.refusal) {
-                fail(tr(*booking.refusal));
+                fail(*booking.refusal);
                 co_return;
             }
             payment.paymentType = booking.paymentType;
@@ -351,7 +353,7 @@ Task<> PayTableDialog::pay()
         if (!result || !result->success) {
             traceUnbooked(held, !self);
             if (self)
-                fail(tables.actionError() ? tr(*tables.actionError())() : errorText);
+                fail(tables.actionError().value_or(QStringLiteral("error")));
             co_return;
         }
 
@@ -394,8 +396,13 @@ Task<bool> showPayTableDialog(QWidget* context, tables::TableSessionEntity sessi
 {
     DialogOptions frame = checkout::PayDialogShell::frame("payTableDialog");
     frame.dismissible = false;
-    const auto build = [session = std::move(session), charge = std::move(charge)](const Closer<bool>& close) {
-        return new PayTableDialog(session, charge, close);
+    // The dialog goes with the screen that asked for it; a payment on its way still books without it.
+    const auto build = [session = std::move(session), charge = std::move(charge),
+                        asker = QPointer{context}](const Closer<bool>& close) {
+        auto* dialog = new PayTableDialog(session, charge, close);
+        if (asker)
+            QObject::connect(asker, &QObject::destroyed, dialog, [close] { close(); }, Qt::QueuedConnection);
+        return dialog;
     };
     const std::optional<bool> paid = co_await showDialog<bool>(context, frame, build);
     co_return paid.value_or(false);

@@ -302,8 +302,9 @@ Node TableCouponSection::statusLine()
                      case Status::unchecked:
                          return line(Icons::hourglassTop, AppColors::warning, tr("couponUnverifiedNow"));
                      case Status::refused:
-                         return line(Icons::errorOutline, AppColors::danger,
-                                     Text{[this] { return tr(error_().value_or(QString{}))(); }});
+                         return line(Icons::errorOutline, AppColors::danger, Text{[this] {
+                                         return tr(ErrorMapper::translationKey(error_().value_or(QString{})))();
+                                     }});
                      }
                      return {};
                  }}

@@ -134,7 +134,7 @@ Action TableSessionScreen::addItemsToTable()
     if (!sent)
         co_return;
     if (!sent->order) {
-        AppToast::error(this, tr(sent->error.value_or(QStringLiteral("error"))));
+        AppToast::error(this, tr(ErrorMapper::translationKey(sent->error.value_or(QStringLiteral("error")))));
         co_return;
     }
     AppToast::show(this, tr("orderAddedToTable"), {.background = AppColors::accent});
@@ -176,7 +176,7 @@ Action TableSessionScreen::cancelTable()
     try {
         done = co_await tables_.cancelAllOrdersOnTable(target_.floorId, target_.tableId);
     } catch (const std::exception& failure) {
-        AppToast::error(this, ErrorMapper::friendly(failure));
+        AppToast::error(this, tr(ErrorMapper::translationKey(ErrorMapper::friendly(failure))));
         co_return;
     }
     const QString cancelled = QString::number(done.success);
