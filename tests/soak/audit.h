@@ -17,7 +17,6 @@ struct Findings {
     int ordersEnded = 0;
     int managerPages = 0;
     int shiftsClosed = 0;
-    int reportFiles = 0;
 };
 
 /// Compares the diary with the back office's books, with what the kitchen's printer printed and with the files of the

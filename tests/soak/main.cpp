@@ -42,7 +42,7 @@ void printCounts(quint32 seed, const Diary& diary, const Findings& findings)
               .arg(findings.ordersEnded)
               .arg(findings.managerPages)
               .arg(findings.shiftsClosed)
-              .arg(findings.reportFiles)
+              .arg(diary.manager.exportsOpened)
               .arg(findings.breaches.size()));
 }
 

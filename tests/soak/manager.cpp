@@ -152,7 +152,9 @@ void Cashier::endAnOrder()
     if (dice_.percent(25))
         plantTrouble(route);
     const bool diesAtOutcome = dice_.percent(4);
-    if (askManager("refund", {{"dieAtOutcome", diesAtOutcome}})["tapped"] == true)
+    const int launches = managerLaunches_;
+    // A till that died at the outcome had confirmed.
+    if (askManager("refund", {{"dieAtOutcome", diesAtOutcome}})["tapped"] == true || launches != managerLaunches_)
         ++diary_.manager.endTaps[order->first];
     watchTheManager([](const Json& screen) { return screen["details"].is_null() || !screen["details"]["busy"]; });
     if (manager_.screen()["ended"] == true) {

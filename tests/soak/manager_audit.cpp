@@ -201,7 +201,6 @@ public:
             else if (!bytes.trimmed().endsWith("%%EOF"))
                 breach("The exported " + info.fileName() + " is cut short");
         }
-        findings_.reportFiles = static_cast<int>(files.size());
         if (diary_.exportsOpened > 0 && files.isEmpty())
             breach(QString{"The manager opened %1 exports, but none is on the disk"}.arg(diary_.exportsOpened));
     }
