@@ -306,6 +306,7 @@ Json Desk::screen() const
             {"toasts", toasts_},
             {"ended",
              toasts_.contains(vantrel::tr("orderReturned")()) || toasts_.contains(vantrel::tr("orderCancelled")())},
+            {"leftToTable", toasts_.contains(vantrel::tr("tableBillCancelOnTable")())},
             {"printed", toasts_.contains("Printed successfully")},
             {"printFailed", toasts_.contains("Print failed") || toasts_.contains("No printer connected")},
             {"shift", shift},

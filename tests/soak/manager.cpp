@@ -160,6 +160,9 @@ void Cashier::endAnOrder()
     if (manager_.screen()["ended"] == true) {
         diary_.manager.shownAsEnded.insert(order->first);
         count(online ? "online orders cancelled" : "orders refunded");
+    } else if (manager_.screen()["leftToTable"] == true) {
+        // A pay-later sale is a table's bill, which is ended at its table.
+        count("table bills left to their table");
     } else if (diesAtOutcome) {
         count("refunds cut off at their outcome");
     } else {
