@@ -53,9 +53,12 @@ Cashier::Cashier(quint32 seed, const QString& folder)
       waiter_(folder + "/waiter"),
       chef_(folder + "/chef"),
       driver_(folder + "/driver"),
+      manager_(folder + "/manager"),
       office_({.now = [this] { return till_.now(); }})
 {
     office_.openDrawer();
+    // A refund leaves the drawer of whoever hands the money back.
+    office_.openDrawer(sample::owner);
     // The waiter may take orders off a bill.
     office_.state().user(sample::waiter).permissionRoutes =
         Json::array({{{"route", "CashierHistory"}, {"allowedRules", Json::array({"updateOrderStatus"})}}});
@@ -63,6 +66,7 @@ Cashier::Cashier(quint32 seed, const QString& folder)
     kitchen_.onJob([this](const virtual_printer::PrintJob&) { count("kitchen tickets"); });
     chefsPrinter_.onJob([this](const virtual_printer::PrintJob&) { count("tickets printed on arrival"); });
     countersKitchen_.onJob([this](const virtual_printer::PrintJob&) { count("kitchen tickets at the counter"); });
+    managersPrinter_.onJob([this](const virtual_printer::PrintJob&) { count("pages printed for the manager"); });
 }
 
 void Cashier::work(int customers)
@@ -71,6 +75,7 @@ void Cashier::work(int customers)
     launchWaiter();
     launchChef();
     launchDriver();
+    launchManager();
     launch();
     for (int step = 1; step <= customers; ++step) {
         dice_ = {seed_, static_cast<quint32>(step)};
@@ -86,6 +91,8 @@ void Cashier::work(int customers)
             orderOnline();
         if (step > 1 && dice_.percent(40))
             drive();
+        if (step > 1)
+            manage(step);
         if (!diary_.parked.isEmpty() && (dice_.percent(15) || diary_.parked.size() >= mostParked))
             recallAndSell(dice_.oneOf(diary_.parked.keys()));
         if (dice_.percent(8))
@@ -140,6 +147,7 @@ void Cashier::setLink(Link link)
         waiter_.ask("network", link != Link::cablePulled);
         chef_.ask("network", link != Link::cablePulled);
         driver_.ask("network", link != Link::cablePulled);
+        manager_.ask("network", link != Link::cablePulled);
     }
     waitForQueue();
 }
@@ -358,6 +366,7 @@ void Cashier::closeTheDay()
     waiter_.kill();
     chef_.kill();
     driver_.kill();
+    manager_.kill();
 }
 
 Json Cashier::waitFor(const char* key)

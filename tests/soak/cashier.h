@@ -21,6 +21,7 @@ public:
     const virtual_printer::VirtualPrinter& kitchenPrinter() const { return kitchen_; }
     const virtual_printer::VirtualPrinter& chefsPrinter() const { return chefsPrinter_; }
     const virtual_printer::VirtualPrinter& countersKitchen() const { return countersKitchen_; }
+    const virtual_printer::VirtualPrinter& managersPrinter() const { return managersPrinter_; }
 
 private:
     enum class Link { up, serverDown, cablePulled };
@@ -63,6 +64,22 @@ private:
     void killTheChef();
     void cook();
 
+    // The manager, on a till of its own, ends and reprints orders, keeps a local shift and reads a report. The
+    // manager's dice are its own, so that the rest of the day goes as it would without.
+    void launchManager();
+    void killTheManager();
+    void manage(int step);
+    void endAnOrder();
+    void endIntoAKill(const QString& id, const QString& route);
+    void reprint();
+    void keepTheShift();
+    void readTheReport();
+    /// A sold cart's order or an accepted online order, as its id and its number; nothing when there is none.
+    std::optional<std::pair<QString, QString>> pickAnOrder(bool online);
+    bool openTheOrder(const std::pair<QString, QString>& order);
+    const Json& askManager(const char* step, Json with = {});
+    void watchTheManager(const std::function<bool(const Json&)>& isDone);
+
     void serveCustomer();
     void recallAndSell(int number);
     void sell(qsizetype cart);
@@ -87,16 +104,19 @@ private:
     TillProcess waiter_;
     TillProcess chef_;
     TillProcess driver_;
+    TillProcess manager_;
     back_office::BackOffice office_;
     virtual_printer::VirtualPrinter printer_;
     virtual_printer::VirtualPrinter kitchen_;
     virtual_printer::VirtualPrinter chefsPrinter_;
     virtual_printer::VirtualPrinter countersKitchen_;
+    virtual_printer::VirtualPrinter managersPrinter_;
     bool autoAccepts_ = false;
     Link link_ = Link::up;
     /// The waiter's visit in progress, as a place in the diary.
     std::optional<qsizetype> visit_;
     int nextTable_ = 0;
+    int managerLaunches_ = 0;
 };
 
 } // namespace vantrel::soak

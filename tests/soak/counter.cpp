@@ -19,6 +19,7 @@
 #include "runtime/service_locator.h"
 #include "shared/kit/motion.h"
 #include "shared/navigation/routes.h"
+#include "soak/desk.h"
 #include "soak/wire.h"
 #include "support/cart_driver.h"
 #include "support/checkout_driver.h"
@@ -209,7 +210,10 @@ public:
             {"deliver", &Counter::deliver},
             {"acceptOnline", &Counter::acceptOnline},
         };
-        (this->*steps[textIn(command, "do")])(json::at(command, "with"));
+        if (const QString step = textIn(command, "do"); desk_.performs(step))
+            desk_.perform(step, json::at(command, "with"));
+        else
+            (this->*steps[step])(json::at(command, "with"));
         settle();
         return screen();
     }
@@ -222,17 +226,20 @@ private:
         Motion::setEnabled(false);
         await(startUp(Configuration::parse(textIn(with, "env").toUtf8()), platformLayers()));
         await(sl.get<AppSettingsRepository>().setLocale("en"));
+        user_ = textIn(with, "user");
+        if (user_ == sample::owner)
+            Desk::beforeSignIn();
         sales_ = sl.get<CheckoutBloc>().stream().listen([this](const CheckoutState& state) { notice(state); });
 
         window_ = std::make_unique<VantrelApp>();
         // The waiter sees every table of a floor at once.
-        window_->resize(1280, textIn(with, "user") == sample::cashier ? 720 : 1400);
+        window_->resize(1280, user_ == sample::cashier || user_ == sample::owner ? 720 : 1400);
         window_->show();
         window_->activateWindow();
-        waitUntil([] { return find("loginButton") || isHome(); }, "the first page");
+        waitUntil([] { return find("loginButton") || isHome() || isPickingABranch(); }, "the first page");
         if (find("loginButton"))
             signIn(with);
-        user_ = textIn(with, "user");
+        pickTheBranch();
         if (user_ == sample::chef)
             openTheBoard();
         else if (user_ == sample::driver)
@@ -320,6 +327,17 @@ private:
         };
     }
 
+    static bool isPickingABranch() { return pageNames().endsWith(Routes::branchSelection); }
+
+    /// A manager sees every branch, and works in the main one.
+    static void pickTheBranch()
+    {
+        if (!isPickingABranch())
+            return;
+        tap(QString{"branch_"} + sample::mainBranch);
+        waitUntil(isHome, "the home page");
+    }
+
     static bool isHome()
     {
         const QString page = pageNames().value(pageNames().size() - 1);
@@ -341,7 +359,7 @@ private:
         type("email", textIn(with, "user"));
         type("password", sample::password);
         tap("loginButton");
-        waitUntil(isHome, "the home page");
+        waitUntil([] { return isHome() || isPickingABranch(); }, "the home page");
     }
 
     // The driver's steps.
@@ -804,6 +822,8 @@ private:
             return boardScreen();
         if (user_ == sample::driver)
             return roadScreen();
+        if (user_ == sample::owner)
+            return desk_.screen();
         if (user_ != sample::cashier)
             return tableScreen();
         Json parked = Json::array();
@@ -833,6 +853,7 @@ private:
     Json delivered_;
     FakeClock clock_;
     Machine machine_;
+    Desk desk_{clock_, machine_};
     std::unique_ptr<QWidget> window_;
     Subscription sales_;
     Subscription payment_;

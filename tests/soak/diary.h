@@ -2,7 +2,10 @@
 
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
+
+#include <optional>
 
 namespace vantrel::soak {
 
@@ -53,6 +56,39 @@ struct Visit {
     bool billCancelled = false;
 };
 
+/// An entry of a local shift as the manager typed it. Its amount tells it apart from every other entry of the day.
+struct ShiftEntry {
+    QString kind; ///< "in", "out" or "expense".
+    double amount = 0;
+    /// The dialog closed, as it does once the entry is stored.
+    bool shownAsSaved = false;
+};
+
+/// A local shift as the manager opened it. Its opening cash tells it apart from every other shift of the day.
+struct LocalShift {
+    double openingCash = 0;
+    bool shownAsOpen = false;
+    QList<ShiftEntry> entries;
+    /// What was counted when it was closed, once the manager confirmed the close.
+    std::optional<double> counted;
+    bool shownAsClosed = false;
+};
+
+/// What the manager did at the order's details, in the shifts and in the reports.
+struct ManagerDiary {
+    /// How often the manager confirmed a refund or a cancel, by the order's id, and the orders whose screen said it
+    /// was done.
+    QMap<QString, int> endTaps;
+    QSet<QString> shownAsEnded;
+    int reprintTaps = 0;
+    int reprintsShown = 0;
+    /// Each close prints the shift's settlement on the manager's printer too.
+    int closeTaps = 0;
+    QList<LocalShift> shifts;
+    int exportTaps = 0;
+    int exportsOpened = 0;
+};
+
 /// What the staff did, and what their screens said to them.
 struct Diary {
     QList<Cart> carts;
@@ -73,6 +109,7 @@ struct Diary {
     QMap<std::pair<QString, QString>, int> deliveryTaps;
     /// How often the chef tapped each stage of an order: by its number and the stage that the tap asks for.
     QMap<std::pair<QString, QString>, int> bumps;
+    ManagerDiary manager;
     /// How often each thing happened.
     QMap<QString, int> counts;
 };

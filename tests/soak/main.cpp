@@ -24,7 +24,8 @@ void printCounts(quint32 seed, const Diary& diary, const Findings& findings)
     print(QString{
         "seed %1: %2 carts, %3 shown as sold, %4 on the server, %5 queued, %6 parked, %7 drawer movements, "
         "%8 table visits, %9 rounds on the server, %10 bills paid, %11 online orders of %12 accepted, %13 positions "
-        "reported, %14 breaches"}
+        "reported, %14 orders refunded or cancelled, %15 pages printed for the manager, %16 local shifts closed, %17 "
+        "reports exported, %18 breaches"}
               .arg(seed)
               .arg(diary.carts.size())
               .arg(std::ranges::count_if(diary.carts, &Cart::shownAsSold))
@@ -38,6 +39,10 @@ void printCounts(quint32 seed, const Diary& diary, const Findings& findings)
               .arg(findings.onlineAccepted)
               .arg(diary.online.size())
               .arg(findings.locationReports)
+              .arg(findings.ordersEnded)
+              .arg(findings.managerPages)
+              .arg(findings.shiftsClosed)
+              .arg(diary.manager.exportsOpened)
               .arg(findings.breaches.size()));
 }
 
@@ -50,6 +55,8 @@ bool survivesTheDay(quint32 seed, int sales)
         cashier.work(sales);
         findings = audit(cashier.diary(), cashier.office(), cashier.kitchenPrinter(), cashier.chefsPrinter(),
                          cashier.countersKitchen(), folder.filePath("data"));
+        auditTheManager(cashier.diary(), cashier.office(), cashier.managersPrinter(), folder.filePath("manager"),
+                        findings);
     } catch (const std::exception& error) {
         findings.breaches.append(QString{"The day could not be finished: "} + error.what());
     }

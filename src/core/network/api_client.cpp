@@ -85,11 +85,14 @@ Task<QByteArray> ApiClient::download(QString path, QueryParams queryParams, std:
     if (answer.body.isEmpty())
         throw ApiException{"الملف المُستلم فارغ", answer.status};
     // A document in place of the file is the back office's refusal with status 200, or no answer at all: saving it
-    // would report an export that did not happen.
-    if (answer.headers.value("content-type").contains("application/json", Qt::CaseInsensitive)) {
+    // would report an export that did not happen. A web page is a proxy's or a portal's, never the file.
+    const QString type = answer.headers.value("content-type");
+    if (type.contains("application/json", Qt::CaseInsensitive)) {
         throwIfRefused(co_await handleResponse(answer));
         throw UnreadableAnswerException{"خطأ في الخادم (200): استجابة غير متوقعة", answer.status};
     }
+    if (type.contains("text/html", Qt::CaseInsensitive))
+        throw UnreadableAnswerException{"خطأ في الخادم (200): استجابة غير متوقعة", answer.status};
     co_return answer.body;
 }
 

@@ -286,6 +286,10 @@ TEST_F(ApiClientTest, DownloadsBytesAndRefusesAnEmptyFileOrADocument)
     EXPECT_EQ(failureOf<ApiException>(api.download("/a")).message(), "Not now");
     office.failOnce("*", document(R"({"success":true})"));
     failureOf<UnreadableAnswerException>(api.download("/a"));
+    // A proxy's page, which would be saved under the file's name.
+    office.failOnce("*", Fault::garbage(200));
+    EXPECT_EQ(failureOf<UnreadableAnswerException>(api.download("/a")).message(),
+              "خطأ في الخادم (200): استجابة غير متوقعة");
 }
 
 } // namespace

@@ -413,6 +413,32 @@ TEST_F(Kitchen, PrintOnArrivalPrintsEachOrderOnceAlsoOnABoardFullerThanTheMarksK
     EXPECT_EQ(kitchen.jobs().size(), onBoard + 1);
 }
 
+// An order that leaves the board for a moment while a full board prints keeps its mark, and prints once.
+TEST_F(Kitchen, PrintOnArrivalPrintsAnOrderBackOnTheBoardOnlyOnce)
+{
+    SavedPrinter kitchen{printer::PrinterRole::kitchen};
+    await(settings().setKdsPrintOnArrival(true));
+    open();
+    auto& printer = sl.get<KitchenAutoPrinter>();
+    printer.start();
+    const QString away = sell();
+    skipPrinterPausesUntil(clock, [&] { return !printer.isPrinting() && kitchen.jobs().size() == 1; });
+    office.state().order(away.toStdString())["progress"] = "received";
+    nextPoll();
+
+    constexpr qsizetype full = KitchenAutoPrinter::keptIds;
+    for (qsizetype i = 0; i < full; ++i)
+        office.call(sample::cashier, "POST", "/dashboard/cashier/make-order", sample::cashSale());
+    nextPoll();
+    skipPrinterPausesUntil(clock, [&] { return !printer.isPrinting() && kitchen.jobs().size() > full; });
+
+    office.state().order(away.toStdString())["progress"] = nullptr;
+    nextPoll();
+    nextPoll();
+    skipPrinterPausesUntil(clock, [&] { return !printer.isPrinting(); });
+    EXPECT_EQ(kitchen.jobs().size(), full + 1);
+}
+
 // A till killed while a ticket is on its way must not print it again once it is back.
 TEST_F(Kitchen, PrintOnArrivalStoresEachMarkBeforeItsTicketArrives)
 {

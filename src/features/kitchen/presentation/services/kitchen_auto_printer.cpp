@@ -61,12 +61,13 @@ void KitchenAutoPrinter::load()
 Task<> KitchenAutoPrinter::persist()
 {
     QStringList ids = printed_.all();
-    // An order still on the board keeps its mark, however full the board, or it would print again at its next change;
-    // the oldest of the others go first.
+    // An order still on the board keeps its mark, however full the board, or it would print again at its next change.
+    // Of the others the newest `keptIds` stay, also beside a full board: an order that leaves the board for a while
+    // must not print again when it is back.
     QSet<QString> onBoard;
     for (const orders::OrderModel& order : board_.orders())
         onBoard.insert(order.id);
-    qsizetype surplus = ids.size() - keptIds;
+    qsizetype surplus = std::ranges::count_if(ids, [&](const QString& id) { return !onBoard.contains(id); }) - keptIds;
     if (surplus > 0) {
         ids.removeIf([&](const QString& id) { return surplus > 0 && !onBoard.contains(id) && surplus-- > 0; });
         printed_ = OrderedIds(ids);
