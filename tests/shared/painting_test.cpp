@@ -1,6 +1,7 @@
 #include "kit_fixture.h"
 
 #include "shared/kit/painting.h"
+#include "support/pictures.h"
 
 #include <QImage>
 
@@ -67,20 +68,6 @@ QImage outlineOf(QSizeF size, const Decoration& decoration, QPointF offset = {})
     ring.addPath(roundedPath(area.adjusted(width, width, -width, -width), radius - width, decoration.corners));
     painter.fillPath(ring, decoration.border().resolve());
     return picture;
-}
-
-int largestDifference(const QImage& one, const QImage& other)
-{
-    int largest = 0;
-    for (int y = 0; y < one.height(); ++y) {
-        for (int x = 0; x < one.width(); ++x) {
-            const QRgb a = one.pixel(x, y);
-            const QRgb b = other.pixel(x, y);
-            largest = std::max(
-                {largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-        }
-    }
-    return largest;
 }
 
 TEST_F(Kit, ALargeRoundedBoxLooksAsItsOutline)

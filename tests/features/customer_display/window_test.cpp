@@ -4,6 +4,7 @@
 #include "shared/kit/motion.h"
 #include "support/async.h"
 #include "support/fake_clock.h"
+#include "support/pictures.h"
 
 #include "runtime/worker.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 using namespace test;
 using vantrel::test::FakeClock;
+using vantrel::test::largestDifference;
 using vantrel::test::settle;
 
 /// The till's end of the facility, reduced to handing texts over.
@@ -222,20 +224,6 @@ QImage scrollingList(const QList<CdLine>& lines, double scale, double shift, dou
     else
         paintOrderList(frame, area, lines, CdListForm::autoScroll, scroll);
     return image;
-}
-
-int largestDifference(const QImage& one, const QImage& other)
-{
-    int largest = 0;
-    for (int y = 0; y < one.height(); ++y) {
-        for (int x = 0; x < one.width(); ++x) {
-            const QRgb a = one.pixel(x, y);
-            const QRgb b = other.pixel(x, y);
-            largest = std::max(
-                {largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-        }
-    }
-    return largest;
 }
 
 TEST(ScrollingList, RowsFromTheirPicturesLookAsPaintedAndFollowTheirLines)
