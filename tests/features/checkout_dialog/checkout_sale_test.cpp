@@ -1,12 +1,14 @@
 #include "features/checkout_dialog/dialog_fixture.h"
 
 #include "app/platform_layers.h"
+#include "core/network/error_mapper.h"
 #include "features/auth/presentation/auth_bloc.h"
 #include "features/printer/domain/printer_logger.h"
 #include "host/channels/printer_channel_host.h"
 #include "scripted_devices.h"
 #include "support/printing.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <QUuid>
 
@@ -168,6 +170,22 @@ TEST_F(SaleByDialog, AFailureAfterClosingReappearsAndPayingAgainBooksNothingTwic
     ASSERT_EQ(attempts.size(), 2);
     EXPECT_EQ(attempts[0].header("Idempotency-Key"), attempts[1].header("Idempotency-Key"));
     EXPECT_EQ(office.state().orders.size(), 1);
+}
+
+TEST_F(SaleByDialog, AFailureIsSaidInTheWindowsLanguage)
+{
+    setLanguage("en");
+    beginCheckout();
+    office.failOnce(makeOrder, Fault::commitThenDrop());
+    checkout::submit();
+    waitFor("checkoutError");
+    const QString english = vantrel::tr("errorNoAnswerMayBeRecorded")();
+    EXPECT_EQ(textOf("checkoutError"), english);
+    EXPECT_FALSE(english.contains(QRegularExpression{"\\p{Arabic}"}));
+
+    setLanguage("ar");
+    waitForText(vantrel::tr("errorNoAnswerMayBeRecorded")());
+    EXPECT_EQ(textOf("checkoutError"), ErrorMapper::friendlyWrite(TimeoutException{}));
 }
 
 TEST_F(SaleByDialog, ASaleThatEndsUnderAnOpenMenuClosesTheDialogAfterIt)

@@ -1,5 +1,6 @@
 #include "features/checkout/presentation/checkout_notices.h"
 
+#include "core/network/error_mapper.h"
 #include "runtime/decimal.h"
 #include "shared/navigation/navigator.h"
 #include "shared/widgets/app_toast.h"
@@ -36,7 +37,7 @@ void showUnattendedOutcome(const CheckoutState& outcome)
     if (outcome.success)
         showCheckoutSuccessToast(rootNavigatorKey, *outcome.success);
     else if (outcome.error)
-        AppToast::error(rootNavigatorKey, *outcome.error);
+        AppToast::error(rootNavigatorKey, tr(ErrorMapper::translationKey(*outcome.error)));
 }
 
 void showPrintFailureNotice(const QString& message)

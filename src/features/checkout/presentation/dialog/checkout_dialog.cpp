@@ -1,5 +1,6 @@
 #include "features/checkout/presentation/dialog/checkout_dialog.h"
 
+#include "core/network/error_mapper.h"
 #include "core/settings/app_settings_bloc.h"
 #include "core/settings/settings_bloc.h"
 #include "core/utils/async_action_guard.h"
@@ -94,9 +95,10 @@ private:
 
     Node errorBanner() const
     {
-        // Built anew for each text, so that each one is scrolled into view.
-        return Keyed{select(checkout_, &CheckoutState::error),
-                     [](const std::optional<QString>& error) { return error ? CheckoutErrorBanner{*error} : Node{}; }};
+        // Built anew for each text, so that each one is scrolled into view. It is shown in the window's language.
+        return Keyed{select(checkout_, &CheckoutState::error), [](const std::optional<QString>& error) {
+                         return error ? CheckoutErrorBanner{tr(ErrorMapper::translationKey(*error))} : Node{};
+                     }};
     }
 
     QString describeSale() const
