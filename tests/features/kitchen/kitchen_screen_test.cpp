@@ -1,5 +1,6 @@
 #include "core/network/web_socket_client.h"
 #include "core/settings/app_settings_repository.h"
+#include "features/kitchen/data/kitchen_repository_impl.h"
 #include "features/kitchen/domain/kitchen_repository.h"
 #include "features/kitchen/presentation/kitchen_bloc.h"
 #include "shared/kit/item_list.h"
@@ -38,9 +39,11 @@ void waitForCard(const QString& number)
     waitUntil([&] { return cardOf(number).has_value(); }, "the card of #" + number);
 }
 
-/// Taps the card's button, which runs along its foot.
+/// Taps the card's button, which runs along its foot, once no change is on its way: a tap meanwhile changes nothing.
 void bump(const QString& number)
 {
+    waitUntil([] { return !static_cast<KitchenRepositoryImpl&>(sl.get<KitchenRepository>()).isAdvancing(); },
+              "the last change answered");
     waitForCard(number);
     const auto [view, card] = *cardOf(number);
     const QRect row = view->visualRect(card);

@@ -50,6 +50,8 @@ public:
 
     const QList<orders::OrderModel>& orders() const override { return orders_; }
     bool isLoading() const override { return isLoading_; }
+    /// Whether a stage change is on its way: a tap on that order meanwhile changes nothing.
+    bool isAdvancing() const { return !advancing_.isEmpty(); }
     BoardFeedStatus feedStatus() const override { return feedStatus_; }
     const Stream<>& changes() const override { return changes_; }
     bool chefScope() const override { return chefScope_; }
