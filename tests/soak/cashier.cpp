@@ -163,30 +163,37 @@ void Cashier::plantTrouble(const QString& route, bool mayRefuse)
     count("fault: " + trouble.name);
 }
 
+Json Cashier::device(const char* user, Json printers) const
+{
+    return {{"env", office_.envFile().toStdString()},
+            {"user", user},
+            {"printers", std::move(printers)},
+            {"hasNetwork", link_ != Link::cablePulled}};
+}
+
+void Cashier::killAndRelaunch(TillProcess& till, const char* fault, void (Cashier::*relaunch)())
+{
+    till.kill();
+    count(fault);
+    endHangs();
+    office_.clearFaults();
+    (this->*relaunch)();
+}
+
 void Cashier::launch()
 {
-    till_.launch({{"env", office_.envFile().toStdString()},
-                  {"user", sample::cashier},
-                  {"printers", {{"receipts", printer_.port()}, {"kitchen", countersKitchen_.port()}}},
-                  {"hasNetwork", link_ != Link::cablePulled}});
+    till_.launch(device(sample::cashier, {{"receipts", printer_.port()}, {"kitchen", countersKitchen_.port()}}));
     waitForQueue();
 }
 
 void Cashier::launchWaiter()
 {
-    waiter_.launch({{"env", office_.envFile().toStdString()},
-                    {"user", sample::waiter},
-                    {"printers", {{"receipts", printer_.port()}, {"kitchen", kitchen_.port()}}},
-                    {"hasNetwork", link_ != Link::cablePulled}});
+    waiter_.launch(device(sample::waiter, {{"receipts", printer_.port()}, {"kitchen", kitchen_.port()}}));
 }
 
 void Cashier::killAndRestart()
 {
-    till_.kill();
-    count("fault: till killed");
-    endHangs();
-    office_.clearFaults();
-    launch();
+    killAndRelaunch(till_, "fault: till killed", &Cashier::launch);
 }
 
 void Cashier::serveCustomer()

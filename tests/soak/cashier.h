@@ -32,6 +32,10 @@ private:
     void plantTrouble(const QString& route, bool mayRefuse = true);
     void launch();
     void launchWaiter();
+    /// What a device starts with: the back office, its sign-in, its printers and whether its cable is in.
+    Json device(const char* user, Json printers) const;
+    /// Kills a device and, once the troubles it met are gone, starts it again.
+    void killAndRelaunch(TillProcess& till, const char* fault, void (Cashier::*relaunch)());
     void killAndRestart();
     void killTheWaiter();
 

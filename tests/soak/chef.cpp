@@ -17,19 +17,12 @@ QString stageOf(const QString& button)
 
 void Cashier::launchChef()
 {
-    chef_.launch({{"env", office_.envFile().toStdString()},
-                  {"user", back_office::sample::chef},
-                  {"printers", {{"kitchen", chefsPrinter_.port()}}},
-                  {"hasNetwork", link_ != Link::cablePulled}});
+    chef_.launch(device(back_office::sample::chef, {{"kitchen", chefsPrinter_.port()}}));
 }
 
 void Cashier::killTheChef()
 {
-    chef_.kill();
-    count("fault: chef's till killed");
-    endHangs();
-    office_.clearFaults();
-    launchChef();
+    killAndRelaunch(chef_, "fault: chef's till killed", &Cashier::launchChef);
 }
 
 void Cashier::cook()

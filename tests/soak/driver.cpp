@@ -11,19 +11,12 @@ const QString deliveryRoute = "PUT /dashboard/orders/driver/*/update";
 
 void Cashier::launchDriver()
 {
-    driver_.launch({{"env", office_.envFile().toStdString()},
-                    {"user", sample::driver},
-                    {"printers", Json::object()},
-                    {"hasNetwork", link_ != Link::cablePulled}});
+    driver_.launch(device(sample::driver, Json::object()));
 }
 
 void Cashier::killTheDriver()
 {
-    driver_.kill();
-    count("fault: driver's phone killed");
-    endHangs();
-    office_.clearFaults();
-    launchDriver();
+    killAndRelaunch(driver_, "fault: driver's phone killed", &Cashier::launchDriver);
 }
 
 void Cashier::drive()

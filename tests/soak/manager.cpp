@@ -34,19 +34,12 @@ double entryAmount(int entry)
 void Cashier::launchManager()
 {
     ++managerLaunches_;
-    manager_.launch({{"env", office_.envFile().toStdString()},
-                     {"user", sample::owner},
-                     {"printers", {{"receipts", managersPrinter_.port()}}},
-                     {"hasNetwork", link_ != Link::cablePulled}});
+    manager_.launch(device(sample::owner, {{"receipts", managersPrinter_.port()}}));
 }
 
 void Cashier::killTheManager()
 {
-    manager_.kill();
-    count("fault: manager's till killed");
-    endHangs();
-    office_.clearFaults();
-    launchManager();
+    killAndRelaunch(manager_, "fault: manager's till killed", &Cashier::launchManager);
 }
 
 const Json& Cashier::askManager(const char* step, Json with)

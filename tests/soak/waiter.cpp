@@ -50,11 +50,7 @@ void Cashier::waitForTheTable()
 
 void Cashier::killTheWaiter()
 {
-    waiter_.kill();
-    count("fault: waiter's till killed");
-    endHangs();
-    office_.clearFaults();
-    launchWaiter();
+    killAndRelaunch(waiter_, "fault: waiter's till killed", &Cashier::launchWaiter);
 }
 
 void Cashier::serveTables()

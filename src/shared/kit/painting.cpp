@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace vantrel {
 namespace {
@@ -242,19 +243,52 @@ bool paintKeptBox(QPainter& painter, const QRectF& area, const QBrush& fill, con
     return true;
 }
 
-/// A large box painted as its two rounded ends and, between them, plain rectangles of opaque colour. A rounded
-/// outline as high as a card costs its whole height in the rasteriser, and a translucent one goes through Qt's
-/// thread pool, whose hand-offs a busy or one-core till pays for on every paint. False, having painted nothing,
-/// where the bands would not give the same picture: off whole pixels, turned or scaled, or not opaque.
-bool paintBoxInBands(QPainter& painter, const QRectF& area, BoxLook look)
+/// An opaque box as painted from two kept ends and the plain bands between them: its ring laid over its fill, its
+/// radius as drawn and how far each end reaches.
+struct BandedBox {
+    BoxLook look;
+    bool hasRing = false;
+    double radius = 0;
+    double end = 0;
+
+    /// The ends of a box of this size, painted once and kept.
+    const QImage& ends(double width, double height) const
+    {
+        return keptPicture({.width = width,
+                            .height = height,
+                            .fill = look.fill.rgba(),
+                            .ring = hasRing ? look.ring.rgba() : 0,
+                            .ringWidth = hasRing ? look.ringWidth : 0,
+                            .radius = radius,
+                            .corners = look.corners,
+                            .rightToLeft = Look::current().isArabic()});
+    }
+};
+
+/// Nothing where bands would not give the same picture as the rounded outline: a translucent fill, or a painter that
+/// turns or scales.
+std::optional<BandedBox> bandedBox(const QPainter& painter, const QRectF& area, BoxLook look)
 {
     if (look.fill.alpha() != 255 || painter.deviceTransform().type() > QTransform::TxTranslate)
-        return false;
+        return std::nullopt;
     const bool hasRing = look.ring.alpha() > 0 && look.ringWidth > 0;
     if (hasRing && look.ring.alpha() < 255)
         look.ring = laidOver(look.ring, look.fill);
     const double radius = std::clamp(look.radius, 0.0, std::min(area.width(), area.height()) / 2);
     const double end = std::ceil(std::max(radius, hasRing ? look.ringWidth : 0.0));
+    return BandedBox{.look = look, .hasRing = hasRing, .radius = radius, .end = end};
+}
+
+/// A large box painted as its two rounded ends and, between them, plain rectangles of opaque colour. A rounded
+/// outline as high as a card costs its whole height in the rasteriser, and a translucent one goes through Qt's
+/// thread pool, whose hand-offs a busy or one-core till pays for on every paint. False, having painted nothing,
+/// where the bands would not give the same picture: off whole pixels, turned or scaled, or not opaque.
+bool paintBoxInBands(QPainter& painter, const QRectF& area, const BoxLook& given)
+{
+    const std::optional<BandedBox> box = bandedBox(painter, area, given);
+    if (!box)
+        return false;
+    const auto& [look, hasRing, radius, end] = *box;
     const QRectF device = painter.deviceTransform().mapRect(area);
     // Small boxes gain nothing.
     if (area.height() < 2 * end + 48 || area.width() < 2 * end + 1 || !onWholePixels(device))
@@ -274,16 +308,8 @@ bool paintBoxInBands(QPainter& painter, const QRectF& area, BoxLook look)
         return path;
     };
     // The ends are those of a box one pixel higher than both: kept, they are two copies.
-    if (const QImage* picture = area.width() * (2 * end + 1) <= largestKeptEnds
-                                    ? &keptPicture({.width = area.width(),
-                                                    .height = 2 * end + 1,
-                                                    .fill = look.fill.rgba(),
-                                                    .ring = hasRing ? look.ring.rgba() : 0,
-                                                    .ringWidth = hasRing ? look.ringWidth : 0,
-                                                    .radius = radius,
-                                                    .corners = look.corners,
-                                                    .rightToLeft = Look::current().isArabic()})
-                                    : nullptr) {
+    if (const QImage* picture =
+            area.width() * (2 * end + 1) <= largestKeptEnds ? &box->ends(area.width(), 2 * end + 1) : nullptr) {
         painter.drawImage(QRectF{area.left(), area.top(), area.width(), end}, *picture,
                           QRectF{0, 0, area.width(), end});
         painter.drawImage(QRectF{area.left(), middleBottom, area.width(), end}, *picture,
@@ -327,28 +353,18 @@ bool paintBoxInBands(QPainter& painter, const QRectF& area, BoxLook look)
 
 /// A wide box, as a chip, a pill or a button is, painted as its two rounded ends and the plain band between them: the
 /// tall box's bands, turned. False, having painted nothing, where they would not give the same picture.
-bool paintWideBox(QPainter& painter, const QRectF& area, BoxLook look)
+bool paintWideBox(QPainter& painter, const QRectF& area, const BoxLook& given)
 {
-    if (look.fill.alpha() != 255 || look.corners != Sides::all ||
-        painter.deviceTransform().type() > QTransform::TxTranslate)
+    const std::optional<BandedBox> box = given.corners == Sides::all ? bandedBox(painter, area, given) : std::nullopt;
+    if (!box)
         return false;
-    const bool hasRing = look.ring.alpha() > 0 && look.ringWidth > 0;
-    if (hasRing && look.ring.alpha() < 255)
-        look.ring = laidOver(look.ring, look.fill);
-    const double radius = std::clamp(look.radius, 0.0, std::min(area.width(), area.height()) / 2);
-    const double end = std::ceil(std::max(radius, hasRing ? look.ringWidth : 0.0));
+    const auto& [look, hasRing, radius, end] = *box;
     if (area.width() < 2 * end + 8 || (2 * end + 1) * area.height() > largestKeptEnds ||
         !onWholePixels(painter.deviceTransform().mapRect(area)))
         return false;
 
     // The ends are those of a box one pixel wider than both: kept, they are two copies.
-    const QImage& ends = keptPicture({.width = 2 * end + 1,
-                                      .height = area.height(),
-                                      .fill = look.fill.rgba(),
-                                      .ring = hasRing ? look.ring.rgba() : 0,
-                                      .ringWidth = hasRing ? look.ringWidth : 0,
-                                      .radius = radius,
-                                      .rightToLeft = Look::current().isArabic()});
+    const QImage& ends = box->ends(2 * end + 1, area.height());
     const double middleLeft = area.left() + end;
     const double middleRight = area.right() - end;
     const double middle = middleRight - middleLeft;
