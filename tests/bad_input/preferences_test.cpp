@@ -83,6 +83,7 @@ TEST_F(BadPreferences, AWrongValueCostsOnlyItself)
     await(sl.get<SettingsRepository>().setReceiptFooterText("Thank you"));
     await(preferences().setString("ff_nearpay_enabled", "off"));
     await(preferences().setStringList("auto_printed_order_ids", {"order-1"}));
+    await(preferences().setStringList("accepting_order_ids", {"order-4"}));
     await(preferences().setStringList("printer_scan_subnets", {"192.168.1"}));
     // Every other setting that the till keeps, so that each of their readers meets the damage.
     await(settings.toggleAutoPrintOnAccept());

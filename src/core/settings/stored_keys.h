@@ -129,6 +129,9 @@ inline constexpr Preference<QString> savedPrinters{"saved_printers", ""};
 inline constexpr Preference<QStringList> printerScanSubnets{"printer_scan_subnets"};
 /// The online orders that were printed when accepted, so that none is printed twice.
 inline constexpr Preference<QStringList> autoPrintedOrders{"auto_printed_order_ids"};
+/// The online orders that this till asked the server to accept and has not printed yet, so that one whose acceptance
+/// was booked as the till died still prints after the restart.
+inline constexpr Preference<QStringList> acceptingOrders{"accepting_order_ids"};
 
 // Sales that wait.
 /// JSON text: the held carts.

@@ -311,6 +311,43 @@ TEST_F(MenuOrders, AnOrderIsAcceptedAndPrintedUntouchedAndOnlyOnceAlsoAcrossARes
     EXPECT_EQ(kitchen.jobs().size(), 2);
 }
 
+TEST_F(MenuOrders, AnAcceptanceBookedAsTheTillDiedPrintsOnceAfterTheRestart)
+{
+    SavedPrinter receipts{PrinterRole::cashier};
+    SavedPrinter kitchen{PrinterRole::kitchen};
+    await(settings().toggleAutoPrintOnAccept());
+    startWork();
+    // The server books the acceptance, and the till is gone before the answer comes: first a tap, then the till itself.
+    for (const bool automatically : {false, true}) {
+        if (automatically)
+            await(settings().toggleAutoAcceptMenuOrders());
+        office.failOnce(updateRoute, Fault::commitThenHang());
+        const QString id = place();
+        if (!automatically)
+            spawn(repository().acceptOrders({id}));
+        ASSERT_EVENTUALLY(office.heldCount() == 1);
+        restart();
+        office.dropHeld();
+        EXPECT_EQ(*json::textOf(office.state().order(id.toStdString()).at("status")), "accepted");
+
+        restoreSession();
+        bindFeed();
+        nextPoll();
+        const auto printed = static_cast<qsizetype>(automatically ? 2 : 1);
+        receipts.awaitJob(printed);
+        kitchen.awaitJob(printed);
+    }
+
+    restart();
+    restoreSession();
+    bindFeed();
+    nextPoll();
+    nextPoll();
+    EXPECT_EQ(receipts.jobs().size(), 2);
+    EXPECT_EQ(kitchen.jobs().size(), 2);
+    EXPECT_EQ(office.count(updateRoute), 2);
+}
+
 TEST_F(MenuOrders, AutomaticAcceptanceTriesAgainAfterAnOutageButNotAfterARefusal)
 {
     await(settings().toggleAutoAcceptMenuOrders());

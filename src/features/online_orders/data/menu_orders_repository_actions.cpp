@@ -1,3 +1,5 @@
+#include "core/settings/app_settings_repository.h"
+#include "core/settings/stored_keys.h"
 #include "features/online_orders/data/menu_orders_repository_impl.h"
 #include "runtime/best_effort.h"
 
@@ -42,12 +44,35 @@ Task<std::optional<orders::OrderModel>> MenuOrdersRepositoryImpl::change(QString
 
 Task<> MenuOrdersRepositoryImpl::accept(QString id)
 {
-    const auto order = co_await change(id, [this, id] { return remote_.accept(id); }, {.status = "accepted"});
+    const auto order = co_await change(id, [this, id] { return sendAcceptance(id); }, {.status = "accepted"});
     if (!order || !service_)
         co_return;
     announceAccepted(*order);
     if (order->paid)
         recordSale(*order);
+}
+
+/// The server may book the acceptance and the till die before it hears so. Noted on disk first, the order is then
+/// announced, and printed, by the first poll after the restart.
+Task<> MenuOrdersRepositoryImpl::sendAcceptance(QString id)
+{
+    if (settings_.values().autoPrintOnAccept) {
+        RecentIds accepting{keys::read(preferences_, keys::acceptingOrders)};
+        if (accepting.add(id))
+            co_await bestEffort("Noting an order being accepted",
+                                preferences_.setStringList(keys::acceptingOrders.name, accepting.all()));
+    }
+    co_await remote_.accept(id);
+}
+
+void MenuOrdersRepositoryImpl::forgetAccepting(const QStringList& ids)
+{
+    QStringList accepting = keys::read(preferences_, keys::acceptingOrders);
+    const qsizetype before = accepting.size();
+    accepting.removeIf([&](const QString& id) { return ids.contains(id); });
+    if (accepting.size() != before)
+        spawn(bestEffort("Forgetting orders being accepted",
+                         preferences_.setStringList(keys::acceptingOrders.name, accepting)));
 }
 
 Task<> MenuOrdersRepositoryImpl::reject(QString id)

@@ -10,13 +10,15 @@ namespace vantrel::online_orders {
 
 MenuOrdersRepositoryImpl::MenuOrdersRepositoryImpl(ApiClient& api, AppSettingsRepository& settings, AppEventBus& bus,
                                                    auth::AuthBloc& auth, menu::BranchRepository& branches,
-                                                   orders::OrdersLocalDataSource& cache, Audio& audio)
+                                                   orders::OrdersLocalDataSource& cache, Audio& audio,
+                                                   Preferences& preferences)
     : remote_(api),
       settings_(settings),
       bus_(bus),
       auth_(auth),
       branches_(branches),
       cache_(cache),
+      preferences_(preferences),
       alert_(audio, settings),
       branchChanges_(branches.changes().listen([this] { followBranch(); })),
       signedOut_(bus.on<UserSignedOut>().listen([this](const UserSignedOut&) { onSignedOut(); }))

@@ -8,6 +8,10 @@
 #include "features/online_orders/domain/recent_ids.h"
 #include "features/orders/domain/orders_local_data_source.h"
 
+namespace vantrel {
+class Preferences;
+}
+
 namespace vantrel::auth {
 class AuthBloc;
 }
@@ -22,7 +26,8 @@ namespace vantrel::online_orders {
 class MenuOrdersRepositoryImpl : public MenuOrdersRepository {
 public:
     MenuOrdersRepositoryImpl(ApiClient& api, AppSettingsRepository& settings, AppEventBus& bus, auth::AuthBloc& auth,
-                             menu::BranchRepository& branches, orders::OrdersLocalDataSource& cache, Audio& audio);
+                             menu::BranchRepository& branches, orders::OrdersLocalDataSource& cache, Audio& audio,
+                             Preferences& preferences);
 
     const MenuOrdersBoard& board() const override { return board_; }
     const Stream<>& changes() const override { return changes_; }
@@ -82,6 +87,8 @@ private:
 
     Task<std::optional<orders::OrderModel>> change(QString id, Request request, orders::OrderChanges changes);
     Task<> accept(QString id);
+    Task<> sendAcceptance(QString id);
+    void forgetAccepting(const QStringList& ids);
     Task<> reject(QString id);
     Task<AnswerOutcome> answerEach(QStringList ids, Answer answer);
     Task<> acceptAutomatically(QString id);
@@ -94,6 +101,7 @@ private:
     auth::AuthBloc& auth_;
     menu::BranchRepository& branches_;
     orders::OrdersLocalDataSource& cache_;
+    Preferences& preferences_;
     NewOrderAlert alert_;
 
     MenuOrdersBoard board_;

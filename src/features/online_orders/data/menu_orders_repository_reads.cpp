@@ -1,4 +1,5 @@
 #include "core/settings/app_settings_repository.h"
+#include "core/settings/stored_keys.h"
 #include "core/utils/dates.h"
 #include "features/menu/domain/branch_repository.h"
 #include "features/online_orders/data/menu_orders_repository_impl.h"
@@ -93,14 +94,22 @@ Task<> MenuOrdersRepositoryImpl::pollAccepted()
         co_return;
 
     const bool isFirst = !std::exchange(service->hasPolledAccepted, true);
+    // What this till asked to accept and has not heard of since, also before a restart.
+    const QStringList accepting = isFirst ? keys::read(preferences_, keys::acceptingOrders) : QStringList{};
+    QStringList tooOld;
     for (const orders::OrderModel& order : page->orders) {
-        // An order that was seen waiting was not there already, whichever poll finds it accepted.
-        if (isFirst && !service->alerted.contains(order.id))
+        const bool prints = tabOf(order) == MenuOrdersTab::current &&
+                            printer::KitchenPrintPolicy::isRecentEnoughToPrint(order.time, now());
+        // An order that was seen waiting, or that this till was accepting, was not there already, whichever poll
+        // finds it accepted.
+        if (isFirst && !service->alerted.contains(order.id) && !accepting.contains(order.id))
             service->accepted.add(order.id);
-        else if (tabOf(order) == MenuOrdersTab::current &&
-                 printer::KitchenPrintPolicy::isRecentEnoughToPrint(order.time, now()))
+        else if (prints)
             announceAccepted(order);
+        else if (accepting.contains(order.id))
+            tooOld.append(order.id);
     }
+    forgetAccepting(tooOld);
 }
 
 void MenuOrdersRepositoryImpl::showPage(MenuOrdersTab tab, int page)

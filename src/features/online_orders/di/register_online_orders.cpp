@@ -29,7 +29,7 @@ void registerOnlineOrders(ServiceLocator& locator)
 {
     locator.lazy<MenuOrdersRepository, MenuOrdersRepositoryImpl>(
         needs<ApiClient, AppSettingsRepository, AppEventBus, auth::AuthBloc, menu::BranchRepository,
-              orders::OrdersLocalDataSource, Audio>);
+              orders::OrdersLocalDataSource, Audio, Preferences>);
     locator.eager<MenuOrdersBloc>(needs<MenuOrdersRepository>);
     locator.put(std::make_unique<MenuOrderAutoPrinter>(
         locator.get<AppSettingsRepository>(), locator.get<auth::AuthBloc>(), locator.get<menu::BranchRepository>(),

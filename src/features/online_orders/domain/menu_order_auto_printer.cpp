@@ -43,13 +43,22 @@ Task<> MenuOrderAutoPrinter::handleOrderAccepted(orders::OrderModel order)
     if (!appSettings_.values().autoPrintOnAccept || Roles::isChef(auth_.state().role()))
         co_return;
     const QStringList roles = rolesToPrintOn();
-    if (roles.isEmpty() || !printed_.add(order.id))
+    const bool prints = !roles.isEmpty() && printed_.add(order.id);
+    QStringList accepting = keys::read(preferences_, keys::acceptingOrders);
+    const bool wasAccepting = accepting.removeAll(order.id) > 0;
+    if (!prints && !wasAccepting)
         co_return;
 
-    // On disk before any paper moves: a second ticket would have the kitchen cook the order twice.
-    co_await bestEffort("Noting a printed order",
-                        preferences_.setStringList(keys::autoPrintedOrders.name, printed_.all()));
-    co_await print(order, roles);
+    // On disk before any paper moves: a second ticket would have the kitchen cook the order twice. One write for
+    // both lists, so that a till killed in between neither prints the order again nor forgets it.
+    std::vector<std::pair<QString, Json>> changes;
+    if (prints)
+        changes.emplace_back(keys::autoPrintedOrders.name, Json(printed_.all()));
+    if (wasAccepting)
+        changes.emplace_back(keys::acceptingOrders.name, Json(accepting));
+    co_await bestEffort("Noting a printed order", preferences_.setAll(std::move(changes)));
+    if (prints)
+        co_await print(order, roles);
 }
 
 QStringList MenuOrderAutoPrinter::rolesToPrintOn() const

@@ -20,7 +20,8 @@ class MenuRepository;
 
 namespace vantrel::online_orders {
 
-/// Prints the receipt and the kitchen ticket of each accepted online order: once, also across restarts.
+/// Prints the receipt and the kitchen ticket of each accepted online order: once, also across restarts. Takes the
+/// order off the list of those that this till is accepting once it has heard of the acceptance.
 class MenuOrderAutoPrinter {
 public:
     /// `retry` is empty when the printers keep the failed jobs and send them later by themselves.
