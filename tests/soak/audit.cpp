@@ -11,6 +11,13 @@ namespace {
 using back_office::BackOffice;
 using back_office::Json;
 
+Json readPreferences(const QString& path)
+{
+    QFile file{path};
+    file.open(QIODevice::ReadOnly);
+    return Json::parse(file.readAll().toStdString());
+}
+
 QString notesOf(const Json& record)
 {
     return QString::fromStdString(back_office::textAt(record, "notes"));
@@ -94,9 +101,7 @@ public:
 
     void checkParked(const QString& preferencesPath)
     {
-        QFile file{preferencesPath};
-        file.open(QIODevice::ReadOnly);
-        const Json preferences = Json::parse(file.readAll().toStdString());
+        const Json preferences = readPreferences(preferencesPath);
         QMap<int, QStringList> stored;
         for (const Json& order : Json::parse(preferences.value("held_orders_v1", "[]"))) {
             QStringList& units = stored[order.at("number").get<int>()];
@@ -202,8 +207,8 @@ public:
     }
 
     /// An online order is accepted once for each tap on it and once by the till itself, and once more after each fault
-    /// that met an acceptance of it.
-    void checkOnline()
+    /// that met an acceptance of it. One whose acceptance was booked as the till died prints after the restart.
+    void checkOnline(const QString& preferencesPath)
     {
         QMap<std::string, QString> numbers;
         for (const Json& order : office_.state().onlineOrders) {
@@ -222,6 +227,12 @@ public:
             if (times == allowed + 1)
                 breach(QString{"Online order #%1 was accepted %2 times for %3 taps"}.arg(number).arg(times).arg(
                     diary_.acceptTaps.value(number)));
+        }
+        // Killed between noting an order as printed and its paper, the till rightly never prints it.
+        const Json noted = readPreferences(preferencesPath).value("auto_printed_order_ids", Json::array());
+        for (const auto& [number, acceptance] : diary_.acceptedAsTheTillDied.asKeyValueRange()) {
+            if (!acceptance.printed && std::ranges::find(noted, Json(acceptance.id.toStdString())) == noted.end())
+                breach(QString{"Online order #%1 was accepted as the till died, and never printed"}.arg(number));
         }
     }
 
@@ -439,7 +450,7 @@ Findings audit(const Diary& diary, BackOffice& office, const virtual_printer::Vi
     audit.checkStages();
     audit.checkPrintedOnce(chefs, "chef's printer");
     audit.checkPrintedOnce(counters, "counter's kitchen printer");
-    audit.checkOnline();
+    audit.checkOnline(dataFolder + "/preferences.json");
     audit.checkDeliveries();
     audit.checkStarts();
     return audit.findings;

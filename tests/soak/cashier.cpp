@@ -15,6 +15,7 @@ using PrinterMode = virtual_printer::VirtualPrinter::Mode;
 
 const QString saleRoute = "POST /dashboard/cashier/make-order";
 const QString movementRoute = "POST /dashboard/cashier/cash-drawer/*/transactions";
+const QString onlineRoute = "PUT /dashboard/orders/*/update";
 const QStringList products{sample::hummus, sample::water, sample::grillPlatter, sample::lambKebab};
 const QStringList methods{"cash", "card", "cash-card", "keeta", "pay-later"};
 
@@ -292,8 +293,12 @@ void Cashier::noteSuccess(qsizetype index, const Json& outcome)
 void Cashier::orderOnline()
 {
     if (dice_.percent(10)) {
-        diary_.online.append(QString::number(office_.placeOnlineOrder().at("orderId").get<int>()));
+        const Json order = office_.placeOnlineOrder();
+        const QString number = QString::number(order.at("orderId").get<int>());
+        diary_.online.append(number);
         count("online orders placed");
+        if (link_ == Link::up && printsOnAccept_ && office_.heldCount() == 0 && dice_.percent(20))
+            return acceptIntoAKill(number, QString::fromStdString(back_office::textAt(order, "_id")));
     }
     // The settings and the board need the server.
     if (link_ != Link::up)
@@ -301,6 +306,7 @@ void Cashier::orderOnline()
     if (dice_.percent(4)) {
         autoAccepts_ = !autoAccepts_;
         till_.ask("setAutoAccept", autoAccepts_);
+        printsOnAccept_ = true;
         count(autoAccepts_ ? "automatic acceptance switched on" : "automatic acceptance switched off");
     }
     QStringList waiting;
@@ -311,7 +317,7 @@ void Cashier::orderOnline()
     if (waiting.isEmpty() || !dice_.percent(25))
         return;
     if (dice_.percent(25)) {
-        plantTrouble("PUT /dashboard/orders/*/update");
+        plantTrouble(onlineRoute);
         for (const QString& number : std::as_const(waiting))
             ++diary_.acceptFaults[number];
     }
@@ -322,6 +328,29 @@ void Cashier::orderOnline()
     }
     watchUntil([this] { return office_.heldCount() == 0; });
     office_.clearFaults();
+}
+
+void Cashier::acceptIntoAKill(const QString& number, const QString& id)
+{
+    // The feed may tell the till of the acceptance before it dies, and it then prints at once.
+    const qsizetype tickets = countersKitchen_.jobs().size();
+    office_.failOnce(onlineRoute, Fault::commitThenHang());
+    ++diary_.acceptFaults[number];
+    if (!autoAccepts_ && till_.ask("acceptOnline", number.toStdString())["tapped"] == true)
+        ++diary_.acceptTaps[number];
+    for (int second = 0; second < 30 && office_.heldCount() == 0; ++second)
+        till_.ask("wait", 1);
+    if (office_.heldCount() == 0) {
+        office_.clearFaults();
+        return;
+    }
+
+    count("acceptances cut short");
+    killAndRestart();
+    // The poll that follows the start finds the order accepted.
+    for (int second = 0; second < 30 && countersKitchen_.jobs().size() == tickets; ++second)
+        till_.ask("wait", 1);
+    diary_.acceptedAsTheTillDied.insert(number, {.id = id, .printed = countersKitchen_.jobs().size() > tickets});
 }
 
 void Cashier::moveCash()

@@ -57,6 +57,8 @@ private:
 
     // Online orders, placed on the back office and accepted at the counter, by hand or by the till itself.
     void orderOnline();
+    /// The server books the acceptance, by hand or by the till, and the till dies before it hears so.
+    void acceptIntoAKill(const QString& number, const QString& id);
 
     // The driver, on a phone of its own, takes the deliveries out and hands them over.
     void launchDriver();
@@ -116,6 +118,8 @@ private:
     virtual_printer::VirtualPrinter countersKitchen_;
     virtual_printer::VirtualPrinter managersPrinter_;
     bool autoAccepts_ = false;
+    /// The till prints what it accepts once the cashier has been to its settings.
+    bool printsOnAccept_ = false;
     Link link_ = Link::up;
     /// The waiter's visit in progress, as a place in the diary.
     std::optional<qsizetype> visit_;

@@ -74,6 +74,13 @@ struct LocalShift {
     bool shownAsClosed = false;
 };
 
+/// An online order whose acceptance the server booked as the till was killed.
+struct CutShortAcceptance {
+    QString id;
+    /// The counter's kitchen printer printed a ticket after the acceptance was asked for, before or after the kill.
+    bool printed = false;
+};
+
 /// What the manager did at the order's details, in the shifts and in the reports.
 struct ManagerDiary {
     /// How often the manager confirmed a refund or a cancel, by the order's id, and the orders whose screen said it
@@ -104,6 +111,8 @@ struct Diary {
     /// may rightly be followed by one more try.
     QMap<QString, int> acceptTaps;
     QMap<QString, int> acceptFaults;
+    /// The online orders whose acceptance the server booked as the till was killed, by number.
+    QMap<QString, CutShortAcceptance> acceptedAsTheTillDied;
     /// How often the driver tapped to start or to end each delivery: by the order's id and "delivering" or
     /// "delivered".
     QMap<std::pair<QString, QString>, int> deliveryTaps;
