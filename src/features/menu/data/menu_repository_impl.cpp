@@ -140,14 +140,16 @@ Task<> MenuRepositoryImpl::fallBackToCache(BranchId branchId)
 
 Task<MenuCatalog> MenuRepositoryImpl::cachedCatalog(BranchId branchId)
 {
-    CachedMenuRows rows = co_await local_.loadCachedRows(branchId);
+    auto rows = std::make_shared<const CachedMenuRows>(co_await local_.loadCachedRows(branchId));
     // Decoded elsewhere, so that the database is free for a sale meanwhile; and in one trip, so that a busy screen
     // does not hold the menu between two.
-    co_return co_await runOnWorker([rows = std::move(rows), previous = catalog_]() mutable {
-        QList<CategoryModel> models = rows.categories.isEmpty() ? QList<CategoryModel>{} : assembleCachedMenu(rows);
-        rows = {};
+    MenuCatalog catalog = co_await runOnWorker([rows, previous = catalog_] {
+        QList<CategoryModel> models = rows->categories.isEmpty() ? QList<CategoryModel>{} : assembleCachedMenu(*rows);
         return MenuCatalog::of(std::move(models), previous);
     });
+    // Freeing the rows takes a tenth of the read; the menu need not wait for it.
+    freeOnWorker(std::move(rows));
+    co_return catalog;
 }
 
 Task<MenuCatalog> MenuRepositoryImpl::catalogOf(Json reply)

@@ -8,6 +8,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
+#endif
+
 namespace vantrel::printer {
 namespace {
 
@@ -61,6 +65,57 @@ char packFlags(const uchar* dots)
     return static_cast<char>((flags * 0x8040201008040201ULL) >> 56);
 }
 
+/// Sets `dots[x]` to 1 where pixel x prints, and says whether any pixel is content.
+[[gnu::always_inline]] inline bool markDots(const QRgb* pixels, int columns, uchar* dots, LuminanceSpan printed,
+                                            LuminanceSpan content)
+{
+    unsigned anyContent = 0;
+    for (int x = 0; x < columns; ++x) {
+        const unsigned luminance = luminanceThousandths(pixels[x]);
+        dots[x] = printed.holds(luminance);
+        anyContent |= unsigned{content.holds(luminance)};
+    }
+    return anyContent != 0;
+}
+
+using RowMarker = bool (*)(const QRgb*, int, uchar*, LuminanceSpan, LuminanceSpan);
+
+bool markDotsPlain(const QRgb* pixels, int columns, uchar* dots, LuminanceSpan printed, LuminanceSpan content)
+{
+    return markDots(pixels, columns, dots, printed, content);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+/// The same loop in AVX. Painting can leave the upper halves of the vector registers in use on its thread, and from
+/// then on the plain SSE loop runs up to three times slower, until something clears them; AVX code does not care, and
+/// reads eight pixels a step.
+[[gnu::target("avx2")]] bool markDotsWide(const QRgb* pixels, int columns, uchar* dots, LuminanceSpan printed,
+                                          LuminanceSpan content)
+{
+    return markDots(pixels, columns, dots, printed, content);
+}
+
+/// AVX2, on a system that keeps the upper halves of the vector registers.
+bool hasAvx2()
+{
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (__get_cpuid(1, &a, &b, &c, &d) == 0 || (c & bit_OSXSAVE) == 0 || (c & bit_AVX) == 0)
+        return false;
+    unsigned enabled = 0, high = 0;
+    asm("xgetbv" : "=a"(enabled), "=d"(high) : "c"(0));
+    return (enabled & 6) == 6 && __get_cpuid_count(7, 0, &a, &b, &c, &d) != 0 && (b & bit_AVX2) != 0;
+}
+#endif
+
+RowMarker rowMarker()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    if (hasAvx2())
+        return markDotsWide;
+#endif
+    return markDotsPlain;
+}
+
 } // namespace
 
 QByteArray EscPosRaster::toCommand() const
@@ -107,6 +162,7 @@ EscPosRaster packTonedRaster(const QImage& picture, double brightness, double co
     const auto rowBytes = static_cast<std::size_t>(columns) * sizeof(QRgb);
     QByteArray data{qsizetype{widthBytes} * rows, Qt::Uninitialized};
     std::vector<uchar> dots(static_cast<std::size_t>(widthBytes) * 8, 0);
+    static const RowMarker markRow = rowMarker();
     int lastWithContent = -1;
     bool rowHasContent = false;
     for (int y = 0; y < rows; ++y) {
@@ -116,14 +172,7 @@ EscPosRaster packTonedRaster(const QImage& picture, double brightness, double co
         if (y > 0 && std::memcmp(pixels, colour.constScanLine(y - 1), rowBytes) == 0) {
             std::memcpy(packed, packed - widthBytes, static_cast<std::size_t>(widthBytes));
         } else {
-            uchar* row = dots.data() + offset;
-            unsigned anyContent = 0;
-            for (int x = 0; x < columns; ++x) {
-                const unsigned luminance = luminanceThousandths(pixels[x]);
-                row[x] = printed.holds(luminance);
-                anyContent |= unsigned{content.holds(luminance)};
-            }
-            rowHasContent = anyContent != 0;
+            rowHasContent = markRow(pixels, columns, dots.data() + offset, printed, content);
             for (int index = 0; index < widthBytes; ++index)
                 packed[index] = packFlags(dots.data() + index * 8);
         }
