@@ -71,5 +71,60 @@ TEST(Text, TheCheckAfterAnAddedDishReadsAsACheckInBothLanguages)
     }
 }
 
+/// `text` in a rectangle of `area` on white, by `drawText` or by a kept line.
+QImage drawnIn(const QString& text, QRect area, Qt::Alignment alignment, Qt::LayoutDirection direction, bool kept)
+{
+    QImage picture{area.size() + QSize{40, 20}, QImage::Format_RGB32};
+    picture.fill(Qt::white);
+    QPainter painter{&picture};
+    painter.setLayoutDirection(direction);
+    painter.setFont(TextStyle{.size = 13}.font());
+    painter.setPen(Qt::black);
+    // Away from the picture's edges, which would cut what the rectangle does not.
+    area.translate(20, 10);
+    if (kept)
+        KeptLine{text, painter}.paint(painter, area, alignment);
+    else
+        painter.drawText(area, static_cast<int>(alignment), text);
+    return picture;
+}
+
+TEST(Text, AKeptLineLooksAsTheTextDrawnInItsPlace)
+{
+    const QStringList texts{
+        "Shawarma plate", "شاورما عربي", "1,250.50",     "12.5 ر.س",      "Grilled حلومي cheese", "x",
+        " padded ",       "two\nlines",  "Fish & chips", "حمص بالطحينة ✓"};
+    const std::array alignments{Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignVCenter,
+                                Qt::AlignHCenter | Qt::AlignTop, Qt::AlignRight | Qt::AlignBottom | Qt::AlignAbsolute};
+    // Roomy, and too narrow and too low for the text, which is then cut at the rectangle.
+    const std::array areas{QRect{0, 0, 220, 24}, QRect{0, 0, 37, 11}};
+    for (const QString& text : texts) {
+        for (const Qt::Alignment alignment : alignments) {
+            for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+                for (const QRect& area : areas) {
+                    ASSERT_EQ(drawnIn(text, area, alignment, direction, true),
+                              drawnIn(text, area, alignment, direction, false))
+                        << text.toStdString() << ", alignment " << alignment.toInt() << ", "
+                        << (direction == Qt::RightToLeft ? "right to left" : "left to right") << ", " << area.width();
+                }
+            }
+        }
+    }
+}
+
+TEST(Text, AKeptLineIsMadeAgainForAnotherFontOrDirection)
+{
+    QImage picture{10, 10, QImage::Format_RGB32};
+    QPainter painter{&picture};
+    painter.setFont(TextStyle{.size = 13}.font());
+    const KeptLine line{"Olaya", painter};
+    EXPECT_TRUE(line.suits(painter));
+    painter.setLayoutDirection(Qt::RightToLeft);
+    EXPECT_FALSE(line.suits(painter));
+    painter.setLayoutDirection(Qt::LeftToRight);
+    painter.setFont(TextStyle{.size = 13, .weight = 700}.font());
+    EXPECT_FALSE(line.suits(painter));
+}
+
 } // namespace
 } // namespace vantrel::test

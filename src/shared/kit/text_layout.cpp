@@ -187,4 +187,96 @@ void TextBlock::breakLines(const QString& text, int width, int mostLines) const
     lines_->endLayout();
 }
 
+const TextBlock& KeptTexts::at(const QString& text, const TextStyle& style)
+{
+    auto fresh = std::make_unique<TextBlock>(text, style);
+    if (const TextBlock* found = kept_.object(text); found && found->looksLike(*fresh))
+        return *found;
+    const TextBlock& made = *fresh;
+    kept_.insert(text, fresh.release());
+    return made;
+}
+
+namespace {
+
+/// Texts that `drawText` changes before it sets them (a break, a tab, a mnemonic, several variants) or that lean on
+/// the spaces at their ends.
+bool drawnAsItStands(const QString& text)
+{
+    if (text.isEmpty() || text.front().isSpace() || text.back().isSpace())
+        return false;
+    return std::ranges::none_of(text, [](QChar c) {
+        return c == u'\n' || c == u'\r' || c == u'\t' || c == u'&' || c == QChar{0x9c} || c == QChar::LineSeparator;
+    });
+}
+
+} // namespace
+
+KeptLine::KeptLine(const QString& text, const QPainter& painter)
+    : text_(text), font_(painter.font()), direction_(painter.layoutDirection())
+{
+    if (!drawnAsItStands(text))
+        return;
+    QTextOption option{Qt::AlignLeft};
+    option.setTextDirection(direction_);
+    line_ = std::make_unique<QTextLayout>(text, font_);
+    line_->setTextOption(option);
+    line_->setCacheEnabled(true);
+    line_->beginLayout();
+    // As wide as `drawText` lets a line be that it does not wrap.
+    line_->createLine().setLineWidth(0x01000000);
+    line_->endLayout();
+}
+
+KeptLine::KeptLine(KeptLine&&) noexcept = default;
+KeptLine& KeptLine::operator=(KeptLine&&) noexcept = default;
+KeptLine::~KeptLine() = default;
+
+bool KeptLine::suits(const QPainter& painter) const
+{
+    return painter.layoutDirection() == direction_ && painter.font() == font_;
+}
+
+void KeptLine::paint(QPainter& painter, const QRect& area, Qt::Alignment alignment) const
+{
+    if (!line_) {
+        painter.drawText(area, static_cast<int>(alignment), text_);
+        return;
+    }
+    // Left and right are turned in a right-to-left painter unless they are absolute.
+    if (!(alignment & Qt::AlignHorizontal_Mask))
+        alignment |= Qt::AlignLeft;
+    if (!(alignment & Qt::AlignAbsolute) && (alignment & (Qt::AlignLeft | Qt::AlignRight)) &&
+        direction_ == Qt::RightToLeft)
+        alignment ^= Qt::AlignLeft | Qt::AlignRight;
+
+    const QTextLine line = line_->lineAt(0);
+    const QRectF room{area};
+    const double height = line.ascent() + line.descent();
+    const double width = line.naturalTextWidth();
+    const double advance = line.horizontalAdvance();
+    double top = 0;
+    if (alignment & Qt::AlignBottom)
+        top = room.height() - height;
+    else if (alignment & Qt::AlignVCenter)
+        top = (room.height() - height) / 2;
+    double left = 0;
+    double inked = 0;
+    if (alignment & Qt::AlignRight) {
+        left = room.width() - advance;
+        inked = room.width() - width;
+    } else if (alignment & Qt::AlignHCenter) {
+        left = (room.width() - advance) / 2;
+        inked = (room.width() - width) / 2;
+    }
+    const bool clipped = !room.contains(QRectF{room.x() + inked, room.y() + top, width, height});
+    if (clipped) {
+        painter.save();
+        painter.setClipRect(room, Qt::IntersectClip);
+    }
+    line.draw(&painter, {room.x() + left, room.y() + top});
+    if (clipped)
+        painter.restore();
+}
+
 } // namespace vantrel

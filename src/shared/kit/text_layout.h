@@ -5,11 +5,13 @@
 #include "runtime/prop.h"
 #include "shared/kit/kit_layout.h"
 
+#include <QCache>
 #include <QFont>
 
 #include <memory>
 #include <optional>
 
+class QPainter;
 class QTextLayout;
 
 namespace vantrel {
@@ -97,6 +99,41 @@ private:
     mutable std::unique_ptr<QTextLayout> lines_;
     mutable int linesWidth_ = -1;
     mutable int naturalWidth_ = -1;
+};
+
+/// Texts as last shaped, so many as a few screens of tiles hold: a grid or a list paints the same tiles again on every
+/// scroll, tap and switch. A text kept in another look or style is set again.
+class KeptTexts {
+public:
+    explicit KeptTexts(qsizetype most = 600) : kept_(most) {}
+
+    /// `text` set in `style`, shaped once.
+    const TextBlock& at(const QString& text, const TextStyle& style);
+
+private:
+    QCache<QString, TextBlock> kept_;
+};
+
+/// One line of text set in a rectangle as `QPainter::drawText` sets it, shaped once: a cell of a list that is painted
+/// again on every repaint then costs its glyphs only. Made for the painter's font and direction; a text that
+/// `drawText` would break, turn or trim is painted by it.
+class KeptLine {
+public:
+    KeptLine(const QString& text, const QPainter& painter);
+    KeptLine(KeptLine&&) noexcept;
+    KeptLine& operator=(KeptLine&&) noexcept;
+    ~KeptLine();
+
+    /// Whether it was made for the painter's font and direction.
+    bool suits(const QPainter& painter) const;
+    /// As `painter.drawText(area, alignment, text)`.
+    void paint(QPainter& painter, const QRect& area, Qt::Alignment alignment) const;
+
+private:
+    QString text_;
+    QFont font_;
+    Qt::LayoutDirection direction_ = Qt::LeftToRight;
+    std::unique_ptr<QTextLayout> line_;
 };
 
 } // namespace vantrel

@@ -63,6 +63,16 @@ void Decorated::paintSurface(QPainter& painter, const QWidget& self) const
     }
 }
 
+bool Decorated::paintsAnything(const QWidget& self) const
+{
+    if (decoration)
+        return true;
+    return std::ranges::any_of(self.children(), [](const QObject* child) {
+        const auto* widget = qobject_cast<const QWidget*>(child);
+        return widget && !widget->isHidden() && castsShadow(dynamic_cast<const Decorated*>(widget));
+    });
+}
+
 void Decorated::refreshShadow(const QWidget& self, const QEvent& event) const
 {
     switch (event.type()) {
@@ -98,6 +108,10 @@ bool View::event(QEvent* event)
 
 void View::paintEvent(QPaintEvent*)
 {
+    // Most views only hold others: such a view paints nothing, and a painter is costly to open for each of the many
+    // that a repaint of a whole screen meets.
+    if (!paintsAnything(*this))
+        return;
     tracked([this] {
         QPainter painter{this};
         paintSurface(painter, *this);

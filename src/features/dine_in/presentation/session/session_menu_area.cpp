@@ -24,6 +24,16 @@ std::optional<qint64> stockFigure(const ProductEntity& product, bool available)
     return available ? product.availableQuantity() : std::nullopt;
 }
 
+/// The card's texts as last shaped, one store for each place on the card, so that the same text in two places does not
+/// push the other out. Per thread, as a card may also be painted away from the window.
+enum class CardText { name, price, stock, outOfStock };
+
+const TextBlock& keptText(CardText place, const QString& text, const TextStyle& style)
+{
+    thread_local std::array<KeptTexts, 4> kept;
+    return kept.at(static_cast<std::size_t>(place)).at(text, style);
+}
+
 QString priceOf(const ProductEntity& product)
 {
     return money(product.lowPrice.value_or(product.price));
@@ -35,7 +45,8 @@ void paintOutOfStock(QPainter& painter, const QRectF& picture)
                     {.fill = AppColors::black.withAlpha(0.5), .radius = TileGrid::tileRadius, .corners = Sides::top});
     const QString text = tr("outOfStock");
     const Length size = 13_sp;
-    const TextBlock label{text, {.size = size, .weight = 700, .align = Align::center, .shrinkToFit = true}};
+    const TextBlock& label = keptText(CardText::outOfStock, text,
+                                      {.size = size, .weight = 700, .align = Align::center, .shrinkToFit = true});
     const double width = std::min<double>(label.naturalWidth() + 16, picture.width() - 16);
     QRectF pill{0, 0, width, std::round(size.px() * 1.9)};
     pill.moveCenter(picture.center());
@@ -69,18 +80,19 @@ void paintSessionCard(QPainter& painter, const QRectF& area, const ProductEntity
                      .fallbackIcon = Icons::fastfoodOutlined});
     if (!available)
         paintOutOfStock(painter, picture);
-    const TextBlock name{product.getName(languageCode()),
-                         {.size = fontSize, .weight = 600, .maxLines = 2, .lineHeight = 1.3}};
+    const TextBlock& name = keptText(CardText::name, product.getName(languageCode()),
+                                     {.size = fontSize, .weight = 600, .maxLines = 2, .lineHeight = 1.3});
     name.paint(painter,
                mirrored(QRectF{nameArea.left(), nameArea.bottom() - name.heightAt(qRound(nameArea.width())),
                                nameArea.width(), double(name.heightAt(qRound(nameArea.width())))},
                         nameArea),
                AppColors::titleColor.resolve());
-    paintText(painter, priceArea, priceOf(product),
-              {.size = fontSize, .weight = 700, .color = AppColors::accent, .shrinkToFit = true});
-    if (stock)
-        paintText(painter, stockArea, menu::availableQuantityLabel(*stock),
-                  {.size = fontSize * 0.85, .color = AppColors::labelColor, .maxLines = 1});
+    keptText(CardText::price, priceOf(product), {.size = fontSize, .weight = 700, .shrinkToFit = true})
+        .paint(painter, priceArea, AppColors::accent.resolve());
+    if (stock) {
+        keptText(CardText::stock, menu::availableQuantityLabel(*stock), {.size = fontSize * 0.85, .maxLines = 1})
+            .paint(painter, stockArea, AppColors::labelColor.resolve());
+    }
 }
 
 QString describeSessionCard(const ProductEntity& product, const std::optional<QString>& branchId)

@@ -6,28 +6,17 @@
 #include "shared/kit/painting.h"
 #include "shared/widgets/texts.h"
 
-#include <QCache>
-
 namespace vantrel::menu {
 namespace {
 
 constexpr int inset = 10;
 constexpr int pillInset = 8;
 
-/// Names and prices as last shaped, so many as a few screens of tiles hold.
-constexpr int keptTexts = 600;
-
-/// `text` set in `style`, shaped once: the grid paints the same tiles again on every scroll, tap and switch. A text
-/// kept in another look or style is set again.
+/// Names and prices as last shaped, per thread, as a card may also be painted away from the window.
 const TextBlock& keptText(const QString& text, const TextStyle& style)
 {
-    thread_local QCache<QString, TextBlock> kept{keptTexts};
-    auto fresh = std::make_unique<TextBlock>(text, style);
-    if (const TextBlock* found = kept.object(text); found && found->looksLike(*fresh))
-        return *found;
-    const TextBlock& made = *fresh;
-    kept.insert(text, fresh.release());
-    return made;
+    thread_local KeptTexts kept;
+    return kept.at(text, style);
 }
 
 QString priceOf(const ProductEntity& product)

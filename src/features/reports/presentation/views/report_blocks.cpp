@@ -55,14 +55,13 @@ public:
         const int width = qRound(area.width());
         const auto columns = columnsAt(width, row.size());
         const bool rtl = Look::current().direction() == Qt::RightToLeft;
+        const std::vector<std::vector<KeptLine>>& cells = shapedRow(painter, font, index, width, columns);
         for (qsizetype i = 0; i < row.size(); ++i) {
             const QRect column = columns[i].area.translated(qRound(area.left()), 0);
             const Qt::Alignment side = columns[i].start == rtl ? Qt::AlignRight : Qt::AlignLeft;
-            const QStringList pieces =
-                advances_[index][i] <= column.width() ? QStringList{row[i]} : linesOf(row[i], font, column.width());
             int top = qRound(area.top()) + rowPadding;
-            for (const QString& piece : pieces) {
-                painter.drawText(QRect{column.left(), top, column.width(), line_}, side | Qt::AlignVCenter, piece);
+            for (const KeptLine& piece : cells[i]) {
+                piece.paint(painter, QRect{column.left(), top, column.width(), line_}, side | Qt::AlignVCenter);
                 top += line_;
             }
         }
@@ -106,6 +105,31 @@ private:
         return {text.left(split).trimmed(), metrics.elidedText(text.mid(split).trimmed(), Qt::ElideRight, width)};
     }
 
+    /// The lines of each cell of a row at `width`, shaped once: a table shown again, scrolled or repainted under a
+    /// tap costs only its glyphs. Shaped again for another width, font or direction.
+    const std::vector<std::vector<KeptLine>>& shapedRow(const QPainter& painter, const QFont& font, qsizetype index,
+                                                        int width, const std::vector<Placed>& columns)
+    {
+        if (std::ssize(shaped_) != rows_.size())
+            shaped_ = std::vector<ShapedRow>(rows_.size());
+        ShapedRow& kept = shaped_[index];
+        const bool suits = kept.width == width && !kept.cells.empty() && !kept.cells.front().empty() &&
+                           kept.cells.front().front().suits(painter);
+        if (suits)
+            return kept.cells;
+        const QStringList& row = rows_[index];
+        kept = {.width = width, .cells = {}};
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            const int room = columns[i].area.width();
+            const QStringList pieces = advances_[index][i] <= room ? QStringList{row[i]} : linesOf(row[i], font, room);
+            std::vector<KeptLine> lines;
+            for (const QString& piece : pieces)
+                lines.emplace_back(piece, painter);
+            kept.cells.push_back(std::move(lines));
+        }
+        return kept.cells;
+    }
+
     /// Each cell's width on one line, for the current font; a cell wider than its column takes two lines.
     void measureCells()
     {
@@ -142,7 +166,13 @@ private:
         return advance;
     }
 
+    struct ShapedRow {
+        int width = -1;
+        std::vector<std::vector<KeptLine>> cells;
+    };
+
     QList<QStringList> rows_;
+    std::vector<ShapedRow> shaped_;
     QFont measuredFont_;
     int line_ = 0;
     std::vector<std::vector<int>> advances_;
