@@ -151,10 +151,18 @@ TEST_F(Window, PaintsACartAsAFreshWindowDoesAfterAnother)
     Json moreOfOne = cart(40, "autoScroll");
     moreOfOne["lines"][0]["qty"] = 3;
     Json arabic = cart(40, "autoScroll", "ar");
+    Json dark = cart(40, "autoScroll");
+    dark["brightness"] = "dark";
+    Json otherAccent = dark;
+    otherAccent["accent"] = "#C2185B";
     const std::pair<Json, Json> cases[] = {
-        {cart(40, "autoScroll"), renamed}, {cart(40, "autoScroll"), moreOfOne},
-        {cart(40, "autoScroll"), arabic},  {cart(39, "autoScroll"), cart(40, "autoScroll")},
+        {cart(40, "autoScroll"), renamed},
+        {cart(40, "autoScroll"), moreOfOne},
+        {cart(40, "autoScroll"), arabic},
+        {cart(39, "autoScroll"), cart(40, "autoScroll")},
         {cart(3), cart(40, "autoScroll")},
+        {cart(40, "autoScroll"), dark},
+        {dark, otherAccent},
     };
     app.resize(1366, 768);
     for (const auto& [before, after] : cases) {
@@ -209,7 +217,8 @@ TEST_F(Window, ShowsTheCartBeforeUntilTheNewImageIsScaledThenTheLatestMessage)
 
 /// The self-scrolling list on white, at `scale` and `shift` within a pixel, its rows painted or laid down from
 /// `pictures`.
-QImage scrollingList(const QList<CdLine>& lines, double scale, double shift, double scroll, CdRowPictures* pictures)
+QImage scrollingList(const QList<CdLine>& lines, double scale, double shift, double scroll, CdRowPictures* pictures,
+                     bool dark = false, const CdAccent& accent = CdAccent{})
 {
     QImage image{900, 460, QImage::Format_ARGB32_Premultiplied};
     image.fill(Qt::white);
@@ -217,7 +226,7 @@ QImage scrollingList(const QList<CdLine>& lines, double scale, double shift, dou
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(shift, shift);
     painter.scale(scale, scale);
-    const CdFrame frame{.painter = painter, .accent = CdAccent{}, .rightToLeft = true};
+    const CdFrame frame{.painter = painter, .accent = accent, .dark = dark, .rightToLeft = true};
     const QRectF area{0, 0, 800, 400};
     if (pictures)
         paintScrollingList(frame, area, lines, scroll, *pictures);
@@ -254,6 +263,24 @@ TEST(ScrollingList, RowsFromTheirPicturesLookAsPaintedAndFollowTheirLines)
                 << scale;
             // The old rows' pictures are let go.
             EXPECT_EQ(pictures.size(), rows);
+        }
+    }
+}
+
+TEST(ScrollingList, RowsFromTheirPicturesFollowTheThemeAndTheAccent)
+{
+    QList<CdLine> lines;
+    for (int i = 0; i < 5; ++i)
+        lines.append({.name = QString{"Dish %1"}.arg(i), .qty = 1, .lineTotal = 12.5});
+    // One set of pictures through every look, the newest row in sight.
+    CdRowPictures pictures;
+    for (const bool dark : {false, true}) {
+        for (const char* accent : {"#0E8A94", "#C2185B"}) {
+            const QImage painted = scrollingList(lines, 1, 0, 0, nullptr, dark, CdAccent::fromHex(accent));
+            EXPECT_LE(
+                largestDifference(scrollingList(lines, 1, 0, 0, &pictures, dark, CdAccent::fromHex(accent)), painted),
+                4)
+                << dark << accent;
         }
     }
 }

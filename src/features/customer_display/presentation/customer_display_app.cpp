@@ -235,7 +235,8 @@ void CustomerDisplayApp::prepareText()
     form_ = CdListForm::cards;
     orderSideKey_.reset();
     promoKey_.clear();
-    rowPictures_.clear();
+    // The rows' boxes stay: a cart's rows share them.
+    rowPictures_.clearRows();
 }
 
 CdFrame CustomerDisplayApp::frameOn(QPainter& painter) const
