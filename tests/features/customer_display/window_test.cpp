@@ -285,5 +285,32 @@ TEST(ScrollingList, RowsFromTheirPicturesFollowTheThemeAndTheAccent)
     }
 }
 
+TEST(CdText, EndsWhereTheWindowsLanguageEnds)
+{
+    // The same text in the same style, painted in one language and then the other, as a switch of language paints it.
+    const auto inkColumns = [](const char* language) {
+        Look look;
+        look.setLanguage(language);
+        const Look::Scope scope{look};
+        QImage image{400, 60, QImage::Format_ARGB32_Premultiplied};
+        image.fill(Qt::white);
+        QPainter painter{&image};
+        const CdFrame frame{.painter = painter, .accent = CdAccent{}, .rightToLeft = look.isArabic()};
+        cdText(frame, {0, 0, 400, 60}, "Total",
+               {.size = 20, .color = Qt::black, .align = Qt::AlignTrailing | Qt::AlignVCenter});
+        painter.end();
+        std::pair<int, int> columns{image.width(), -1};
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (qGray(image.pixel(x, y)) < 128)
+                    columns = {std::min(columns.first, x), std::max(columns.second, x)};
+        return columns;
+    };
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_GT(inkColumns("en").first, 300);
+        EXPECT_LT(inkColumns("ar").second, 100);
+    }
+}
+
 } // namespace
 } // namespace vantrel::customer_display

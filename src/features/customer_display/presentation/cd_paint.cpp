@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QPainterPath>
 
+#include <unordered_map>
+
 namespace vantrel::customer_display {
 namespace {
 
@@ -24,6 +26,22 @@ TextStyle kitStyle(const CdTextStyle& style)
             .lineHeight = style.lineHeight > 0 ? style.lineHeight : 1.4,
             .ltr = style.leftToRight,
             .italic = style.italic};
+}
+
+/// The text laid out in this style, as last laid out for the same look: the labels, amounts and quantities of a cart
+/// come back with every row and every cart, and laying a text out took longer than painting it.
+const TextBlock& keptBlock(const QString& text, const CdTextStyle& style)
+{
+    static std::unordered_map<QString, TextBlock> blocks;
+    TextBlock block{text, kitStyle(style)};
+    const QString key = QString::number(style.size) + QChar(style.weight) + QChar(style.italic ? 'i' : 'n') +
+                        QChar(style.leftToRight ? 'l' : 'r') + QChar(style.maxLines) +
+                        QString::number(style.lineHeight) + QChar(int(style.align)) + text;
+    if (const auto found = blocks.find(key); found != blocks.end() && found->second.looksLike(block))
+        return found->second;
+    if (blocks.size() > 512)
+        blocks.clear();
+    return blocks.insert_or_assign(key, std::move(block)).first->second;
 }
 
 QPainterPath storefrontPath(const QRectF& area)
@@ -95,13 +113,13 @@ QFont cdFont(double size, int weight, bool italic)
 
 double cdLineHeight(double size, int weight, double lineHeight, bool italic)
 {
-    return TextBlock{" ", kitStyle({.size = size, .weight = weight, .lineHeight = lineHeight, .italic = italic})}
+    return keptBlock(" ", {.size = size, .weight = weight, .lineHeight = lineHeight, .italic = italic})
         .heightAt(10'000);
 }
 
 double cdTextHeight(const QString& text, double width, const CdTextStyle& style)
 {
-    return TextBlock{text, kitStyle(style)}.heightAt(qFloor(width));
+    return keptBlock(text, style).heightAt(qFloor(width));
 }
 
 double cdTextWidth(const QString& text, const CdTextStyle& style)
@@ -114,7 +132,7 @@ double cdTextWidth(const QString& text, const CdTextStyle& style)
         return *known;
     if (widths.size() > 4096)
         widths.clear();
-    const double width = TextBlock{text, kitStyle(style)}.naturalWidth();
+    const double width = keptBlock(text, style).naturalWidth();
     widths.insert(key, width);
     return width;
 }
@@ -123,7 +141,7 @@ double cdText(const CdFrame& frame, const QRectF& area, const QString& text, con
 {
     if (text.isEmpty())
         return 0;
-    const TextBlock block{text, kitStyle(style)};
+    const TextBlock& block = keptBlock(text, style);
     const double height = block.heightAt(qFloor(area.width()));
     QRectF placed = area;
     if (style.align & Qt::AlignTop)
@@ -240,11 +258,11 @@ void cdPoweredBy(const CdFrame& frame, const QRectF& strip, bool onGradient)
     // Left to right in every language, so the words are placed by hand rather than mirrored.
     double x = strip.center().x() - (wordsWidth + gap + mark + gap + nameWidth) / 2;
     const QRectF wordsArea{x, strip.top(), wordsWidth + 1, strip.height()};
-    TextBlock{poweredBy, kitStyle(words)}.paint(painter, wordsArea, ink);
+    keptBlock(poweredBy, words).paint(painter, wordsArea, ink);
     x += wordsWidth + gap;
     cdMakerMark(painter, {x, strip.center().y() - mark / 2, mark, mark});
     x += mark + gap;
-    TextBlock{maker, kitStyle(name)}.paint(painter, {x, strip.top(), nameWidth + 1, strip.height()}, ink);
+    keptBlock(maker, name).paint(painter, {x, strip.top(), nameWidth + 1, strip.height()}, ink);
 }
 
 void cdBrand(const CdFrame& frame, CdImageCache& cache, const QRectF& area, const QString& name,
