@@ -40,6 +40,15 @@ double valueOf(const QVariantAnimation* animation, double still)
     return animation->state() == QAbstractAnimation::Running ? animation->currentValue().toDouble() : still;
 }
 
+/// What the window's view is painted on. Opaque from the start, as all that is painted on it leaves it, so that the
+/// window copies it rather than blending it.
+QImage opaqueImage(QSize size)
+{
+    QImage image{size, QImage::Format_ARGB32_Premultiplied};
+    image.fill(Qt::black);
+    return image;
+}
+
 /// A cart with every kind of text the cart view shows, in both scripts.
 CdCart sampleCart()
 {
@@ -213,7 +222,7 @@ void CustomerDisplayApp::prepareText()
     // its pictures: tens of milliseconds between the customer's first item and its picture. Painted as a frame is,
     // on the pictures a frame paints, and then forgotten.
     const double ratio = devicePixelRatioF();
-    base_ = QImage{(QSizeF{size()} * ratio).toSize(), QImage::Format_ARGB32_Premultiplied};
+    base_ = opaqueImage((QSizeF{size()} * ratio).toSize());
     base_.setDevicePixelRatio(ratio);
     const Look::Scope scope{look_};
     QPainter painter{&base_};
@@ -250,7 +259,7 @@ void CustomerDisplayApp::renderBase()
     const double ratio = devicePixelRatioF();
     const QSize device = (QSizeF{size()} * ratio).toSize();
     if (base_.size() != device)
-        base_ = QImage{device, QImage::Format_ARGB32_Premultiplied};
+        base_ = opaqueImage(device);
     base_.setDevicePixelRatio(ratio);
     const Look::Scope scope{look_};
     QPainter painter{&base_};
@@ -360,7 +369,10 @@ void CustomerDisplayApp::paintEvent(QPaintEvent*)
         paintPaidView(frameOn(painter), *paid, valueOf(ring_, 0.35));
         return;
     }
+    // Opaque throughout: copied, not blended.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QPointF{0, 0}, base_);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (!cartLayout_)
         return;
     const Look::Scope scope{look_};
