@@ -285,6 +285,36 @@ TEST(ScrollingList, RowsFromTheirPicturesFollowTheThemeAndTheAccent)
     }
 }
 
+TEST(BoxPictures, LayABoxDownAsItIsDrawnInEachPlaceAndColour)
+{
+    const QColor backdrop{0xF3, 0xF5, 0xF7};
+    // The box at `scale` and `shift` within a pixel, drawn or laid down from `pictures`.
+    const auto box = [&](double scale, double shift, QColor fill, CdBoxPictures* pictures) {
+        QImage image{400, 200, QImage::Format_ARGB32_Premultiplied};
+        image.fill(backdrop);
+        QPainter painter{&image};
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(shift, shift);
+        painter.scale(scale, scale);
+        const QRectF area{20.5, 30.5, 300, 120};
+        const QPen pen{QColor{0xE2, 0xE8, 0xF0}, 1};
+        if (pictures) {
+            pictures->paint(painter, area, 22, pen, fill, backdrop);
+        } else {
+            painter.setPen(pen);
+            painter.setBrush(fill);
+            painter.drawRoundedRect(area, 22, 22);
+        }
+        return image;
+    };
+    CdBoxPictures pictures;
+    for (const double scale : {1.0, 1280 / 1366.0, 1.4})
+        for (const double shift : {0.0, 0.3})
+            for (const QColor fill : {QColor{Qt::white}, QColor{0x1E, 0x24, 0x2B}})
+                for (int round = 0; round < 2; ++round)
+                    EXPECT_EQ(box(scale, shift, fill, &pictures), box(scale, shift, fill, nullptr)) << scale << shift;
+}
+
 TEST(CdText, EndsWhereTheWindowsLanguageEnds)
 {
     // The same text in the same style, painted in one language and then the other, as a switch of language paints it.

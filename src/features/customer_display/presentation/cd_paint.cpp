@@ -104,6 +104,59 @@ const QImage& CdImageCache::scaled(const QImage& source, QSize size, bool cover)
     return keep({.source = source.cacheKey(), .size = size, .cover = cover, .scaled = scale(source, size, cover)});
 }
 
+void CdBoxPictures::paint(QPainter& painter, const QRectF& box, double radius, const QPen& pen, QColor fill,
+                          QColor backdrop)
+{
+    const QTransform device = painter.deviceTransform();
+    const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
+    if (device.type() > QTransform::TxScale || pen.style() != Qt::SolidLine || !backdrop.isValid() ||
+        backdrop.alpha() < 255) {
+        painter.save();
+        painter.setPen(pen);
+        painter.setBrush(fill);
+        painter.drawRoundedRect(box, radius, radius);
+        return painter.restore();
+    }
+    const QRectF onDevice = device.mapRect(box);
+    // The pen's half and a pixel of antialiasing beyond the box on each side.
+    const double reach = std::ceil(pen.widthF() * std::max(device.m11(), device.m22()) / 2) + 1;
+    const QPointF corner{std::floor(onDevice.left() - reach), std::floor(onDevice.top() - reach)};
+    const QSize size{qCeil(onDevice.right() + reach - corner.x()), qCeil(onDevice.bottom() + reach - corner.y())};
+    const Key key{.size = box.size(),
+                  .pixels = {onDevice.topLeft() - corner, QSizeF{size}},
+                  .scaleX = device.m11(),
+                  .scaleY = device.m22(),
+                  .radius = radius,
+                  .penWidth = pen.widthF(),
+                  .pen = pen.color().rgba(),
+                  .fill = fill.rgba(),
+                  .backdrop = backdrop.rgba(),
+                  .antialiased = antialiased};
+    auto found = std::ranges::find_if(kept_, [&](const auto& kept) { return kept.first == key; });
+    if (found == kept_.end()) {
+        QImage pixels{size, QImage::Format_ARGB32_Premultiplied};
+        pixels.fill(backdrop);
+        QPainter onto{&pixels};
+        onto.setRenderHint(QPainter::Antialiasing, antialiased);
+        onto.setTransform(device * QTransform::fromTranslate(-corner.x(), -corner.y()));
+        onto.setPen(pen);
+        onto.setBrush(fill);
+        onto.drawRoundedRect(box, radius, radius);
+        onto.end();
+        if (kept_.size() >= 8)
+            kept_.erase(kept_.begin());
+        kept_.emplace_back(key, std::move(pixels));
+        found = kept_.end() - 1;
+    }
+    // Laid down pixel for pixel, over the backdrop it was painted on.
+    painter.save();
+    const QTransform beyondWorld = painter.worldTransform().inverted() * device;
+    painter.setWorldTransform(QTransform::fromTranslate(corner.x(), corner.y()) * beyondWorld.inverted());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPointF{0, 0}, found->second);
+    painter.restore();
+}
+
 QFont cdFont(double size, int weight, bool italic)
 {
     QFont font = AppFonts::font(size, weight);

@@ -220,7 +220,7 @@ void CustomerDisplayApp::prepareText()
 {
     // Otherwise the first cart pays for loading each of the views' fonts, drawing their glyphs and taking the memory of
     // its pictures: tens of milliseconds between the customer's first item and its picture. Painted as a frame is,
-    // on the pictures a frame paints, and then forgotten.
+    // on the pictures a frame paints, and then forgotten but for the boxes that any cart's rows and totals share.
     const double ratio = devicePixelRatioF();
     base_ = opaqueImage((QSizeF{size()} * ratio).toSize());
     base_.setDevicePixelRatio(ratio);
@@ -233,10 +233,18 @@ void CustomerDisplayApp::prepareText()
     const CdFrame frame = frameOn(painter);
     const CdCart cart = sampleCart();
     cartLayout_ = cartLayout(frame, cart);
-    for (const CdListForm form : {CdListForm::cards, CdListForm::compact}) {
+    // Each form of list the order side holds, and each number of rows its totals can have.
+    CdCart twoTotals = cart;
+    twoTotals.discount = 0;
+    CdCart oneTotal = twoTotals;
+    oneTotal.vat = 0;
+    for (const auto& [form, sample] : {std::pair{CdListForm::cards, cart}, std::pair{CdListForm::compact, twoTotals},
+                                       std::pair{CdListForm::autoScroll, oneTotal}}) {
+        cartLayout_ = cartLayout(frame, sample);
         form_ = form;
-        painter.drawImage(cartLayout_->orderSide, orderSide(frame, cart));
+        painter.drawImage(cartLayout_->orderSide, orderSide(frame, sample));
     }
+    cartLayout_ = cartLayout(frame, cart);
     painter.drawImage(cartLayout_->promo, promoPanel(frame, cart));
     paintScrollingList(frame, cartLayout_->list, cart.lines, 0, rowPictures_);
     paintPaidView(frame, CdPaid{.total = cart.grandTotal}, 0);
@@ -313,7 +321,7 @@ const QImage& CustomerDisplayApp::orderSide(const CdFrame& frame, const CdCart& 
     painter.translate(-area.topLeft());
     const CdFrame side{
         .painter = painter, .accent = frame.accent, .dark = frame.dark, .rightToLeft = frame.rightToLeft};
-    paintOrderSide(side, images_, cart, *cartLayout_, form_, form_ == CdListForm::autoScroll ? -1e9 : 0);
+    paintOrderSide(side, images_, boxes_, cart, *cartLayout_, form_, form_ == CdListForm::autoScroll ? -1e9 : 0);
     return orderSide_;
 }
 
@@ -402,6 +410,7 @@ void CustomerDisplayApp::resizeEvent(QResizeEvent*)
         return;
     baseValid_ = false;
     images_.clear();
+    boxes_.clear();
     rowPictures_.clear();
 }
 

@@ -63,6 +63,7 @@ private:
     CustomerDisplayCubit cubit_;
     Subscription states_;
     CdImageCache images_;
+    CdBoxPictures boxes_;
     mutable CdRowPictures rowPictures_;
     /// The latest message, held while its promotion image is scaled.
     std::optional<CustomerDisplayViewState> pending_;
