@@ -248,6 +248,12 @@ void CustomerDisplayApp::prepareText()
     painter.drawImage(cartLayout_->promo, promoPanel(frame, cart));
     paintScrollingList(frame, cartLayout_->list, cart.lines, 0, rowPictures_);
     paintPaidView(frame, CdPaid{.total = cart.grandTotal}, 0);
+    // Qt keeps a glyph's picture for each quarter of a pixel it starts at: the figures of an amount land on any.
+    const QString figures = cdMoney(1234567890.5) + "×−";
+    for (const auto& [size, weight] : {std::pair{20, 700}, {21, 600}, {22, 700}, {30, 700}, {34, 700}, {48, 700}})
+        for (int quarter = 0; quarter < 4; ++quarter)
+            cdText(frame, {quarter / 4.0 / scale(), 0, 1000, 100}, figures,
+                   {.size = double(size), .weight = weight, .leftToRight = true});
     cartLayout_.reset();
     form_ = CdListForm::cards;
     orderSideKey_.reset();
