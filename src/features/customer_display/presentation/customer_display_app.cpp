@@ -284,8 +284,10 @@ void CustomerDisplayApp::renderBase()
     const bool isCart = std::holds_alternative<CdCart>(state);
     const QColor stage = isCart ? (frame.dark ? QColor{0x0B, 0x0F, 0x13} : QColor{0xE6, 0xEA, 0xEE}) : accent_.deep();
     const QRectF canvas = canvasRect();
-    // Only the margins: the canvas paints everything inside it.
-    const QRegion margins = QRegion{rect()} - QRegion{canvas.toAlignedRect().adjusted(1, 1, -1, -1)};
+    // Only the margins: the canvas paints everything inside it, and over a pixel it only partly covers.
+    const QRect inside = canvas.toAlignedRect();
+    const bool onWholePixels = QRectF{inside} == canvas && ratio == std::floor(ratio);
+    const QRegion margins = QRegion{rect()} - QRegion{onWholePixels ? inside : inside.adjusted(1, 1, -1, -1)};
     for (const QRect& margin : margins)
         painter.fillRect(margin, stage);
     painter.translate(canvas.topLeft());
