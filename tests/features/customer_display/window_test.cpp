@@ -151,10 +151,18 @@ TEST_F(Window, PaintsACartAsAFreshWindowDoesAfterAnother)
     Json moreOfOne = cart(40, "autoScroll");
     moreOfOne["lines"][0]["qty"] = 3;
     Json arabic = cart(40, "autoScroll", "ar");
+    Json dark = cart(40, "autoScroll");
+    dark["brightness"] = "dark";
+    Json otherAccent = dark;
+    otherAccent["accent"] = "#C2185B";
     const std::pair<Json, Json> cases[] = {
-        {cart(40, "autoScroll"), renamed}, {cart(40, "autoScroll"), moreOfOne},
-        {cart(40, "autoScroll"), arabic},  {cart(39, "autoScroll"), cart(40, "autoScroll")},
+        {cart(40, "autoScroll"), renamed},
+        {cart(40, "autoScroll"), moreOfOne},
+        {cart(40, "autoScroll"), arabic},
+        {cart(39, "autoScroll"), cart(40, "autoScroll")},
         {cart(3), cart(40, "autoScroll")},
+        {cart(40, "autoScroll"), dark},
+        {dark, otherAccent},
     };
     app.resize(1366, 768);
     for (const auto& [before, after] : cases) {
@@ -209,7 +217,8 @@ TEST_F(Window, ShowsTheCartBeforeUntilTheNewImageIsScaledThenTheLatestMessage)
 
 /// The self-scrolling list on white, at `scale` and `shift` within a pixel, its rows painted or laid down from
 /// `pictures`.
-QImage scrollingList(const QList<CdLine>& lines, double scale, double shift, double scroll, CdRowPictures* pictures)
+QImage scrollingList(const QList<CdLine>& lines, double scale, double shift, double scroll, CdRowPictures* pictures,
+                     bool dark = false, const CdAccent& accent = CdAccent{})
 {
     QImage image{900, 460, QImage::Format_ARGB32_Premultiplied};
     image.fill(Qt::white);
@@ -217,7 +226,7 @@ QImage scrollingList(const QList<CdLine>& lines, double scale, double shift, dou
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(shift, shift);
     painter.scale(scale, scale);
-    const CdFrame frame{.painter = painter, .accent = CdAccent{}, .rightToLeft = true};
+    const CdFrame frame{.painter = painter, .accent = accent, .dark = dark, .rightToLeft = true};
     const QRectF area{0, 0, 800, 400};
     if (pictures)
         paintScrollingList(frame, area, lines, scroll, *pictures);
@@ -255,6 +264,81 @@ TEST(ScrollingList, RowsFromTheirPicturesLookAsPaintedAndFollowTheirLines)
             // The old rows' pictures are let go.
             EXPECT_EQ(pictures.size(), rows);
         }
+    }
+}
+
+TEST(ScrollingList, RowsFromTheirPicturesFollowTheThemeAndTheAccent)
+{
+    QList<CdLine> lines;
+    for (int i = 0; i < 5; ++i)
+        lines.append({.name = QString{"Dish %1"}.arg(i), .qty = 1, .lineTotal = 12.5});
+    // One set of pictures through every look, the newest row in sight.
+    CdRowPictures pictures;
+    for (const bool dark : {false, true}) {
+        for (const char* accent : {"#0E8A94", "#C2185B"}) {
+            const QImage painted = scrollingList(lines, 1, 0, 0, nullptr, dark, CdAccent::fromHex(accent));
+            EXPECT_LE(
+                largestDifference(scrollingList(lines, 1, 0, 0, &pictures, dark, CdAccent::fromHex(accent)), painted),
+                4)
+                << dark << accent;
+        }
+    }
+}
+
+TEST(BoxPictures, LayABoxDownAsItIsDrawnInEachPlaceAndColour)
+{
+    const QColor backdrop{0xF3, 0xF5, 0xF7};
+    // The box at `scale` and `shift` within a pixel, drawn or laid down from `pictures`.
+    const auto box = [&](double scale, double shift, QColor fill, CdBoxPictures* pictures) {
+        QImage image{400, 200, QImage::Format_ARGB32_Premultiplied};
+        image.fill(backdrop);
+        QPainter painter{&image};
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(shift, shift);
+        painter.scale(scale, scale);
+        const QRectF area{20.5, 30.5, 300, 120};
+        const QPen pen{QColor{0xE2, 0xE8, 0xF0}, 1};
+        if (pictures) {
+            pictures->paint(painter, area, 22, pen, fill, backdrop);
+        } else {
+            painter.setPen(pen);
+            painter.setBrush(fill);
+            painter.drawRoundedRect(area, 22, 22);
+        }
+        return image;
+    };
+    CdBoxPictures pictures;
+    for (const double scale : {1.0, 1280 / 1366.0, 1.4})
+        for (const double shift : {0.0, 0.3})
+            for (const QColor fill : {QColor{Qt::white}, QColor{0x1E, 0x24, 0x2B}})
+                for (int round = 0; round < 2; ++round)
+                    EXPECT_EQ(box(scale, shift, fill, &pictures), box(scale, shift, fill, nullptr)) << scale << shift;
+}
+
+TEST(CdText, EndsWhereTheWindowsLanguageEnds)
+{
+    // The same text in the same style, painted in one language and then the other, as a switch of language paints it.
+    const auto inkColumns = [](const char* language) {
+        Look look;
+        look.setLanguage(language);
+        const Look::Scope scope{look};
+        QImage image{400, 60, QImage::Format_ARGB32_Premultiplied};
+        image.fill(Qt::white);
+        QPainter painter{&image};
+        const CdFrame frame{.painter = painter, .accent = CdAccent{}, .rightToLeft = look.isArabic()};
+        cdText(frame, {0, 0, 400, 60}, "Total",
+               {.size = 20, .color = Qt::black, .align = Qt::AlignTrailing | Qt::AlignVCenter});
+        painter.end();
+        std::pair<int, int> columns{image.width(), -1};
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (qGray(image.pixel(x, y)) < 128)
+                    columns = {std::min(columns.first, x), std::max(columns.second, x)};
+        return columns;
+    };
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_GT(inkColumns("en").first, 300);
+        EXPECT_LT(inkColumns("ar").second, 100);
     }
 }
 

@@ -78,21 +78,21 @@ void paintLiveDot(const CdFrame& frame, const QRectF& dot, double opacity)
     painter.restore();
 }
 
-void paintOrderSide(const CdFrame& frame, CdImageCache& cache, const CdCart& cart, const CdCartLayout& layout,
-                    CdListForm form, double scroll)
+void paintOrderSide(const CdFrame& frame, CdImageCache& cache, CdBoxPictures& boxes, const CdCart& cart,
+                    const CdCartLayout& layout, CdListForm form, double scroll)
 {
     QPainter& painter = frame.painter;
     const bool dark = frame.dark;
-    painter.fillRect(layout.orderSide, dark ? QColor{0x12, 0x16, 0x1B} : QColor{0xF3, 0xF5, 0xF7});
+    const QColor backdrop = dark ? QColor{0x12, 0x16, 0x1B} : QColor{0xF3, 0xF5, 0xF7};
+    painter.fillRect(layout.orderSide, backdrop);
 
     // Header: the logo chip, the name above "your order", the live badge at the end.
     const QRectF header = layout.header;
     const QRectF chip = frame.mirrored({header.left(), header.top(), 84, 84}, header);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen{dark ? QColor{255, 255, 255, 20} : QColor{0xE2, 0xE8, 0xF0}, 1});
-    painter.setBrush(Qt::white);
-    painter.drawRoundedRect(chip, 20, 20);
+    boxes.paint(painter, chip, 20, QPen{dark ? QColor{255, 255, 255, 20} : QColor{0xE2, 0xE8, 0xF0}, 1}, Qt::white,
+                backdrop);
     painter.restore();
     if (cart.logo) {
         const QRectF box = chip.adjusted(10, 10, -10, -10);
@@ -138,9 +138,9 @@ void paintOrderSide(const CdFrame& frame, CdImageCache& cache, const CdCart& car
     const QRectF card = layout.totals;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen{dark ? QColor{255, 255, 255, 24} : QColor{0xE2, 0xE8, 0xF0}, 1});
-    painter.setBrush(dark ? QColor{0x1E, 0x24, 0x2B} : Qt::white);
-    painter.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), 22, 22);
+    boxes.paint(painter, card.adjusted(0.5, 0.5, -0.5, -0.5), 22,
+                QPen{dark ? QColor{255, 255, 255, 24} : QColor{0xE2, 0xE8, 0xF0}, 1},
+                dark ? QColor{0x1E, 0x24, 0x2B} : Qt::white, backdrop);
     painter.restore();
     const QRectF rows = card.adjusted(24, 20, -24, -16);
     y = rows.top();

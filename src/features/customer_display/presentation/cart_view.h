@@ -19,8 +19,8 @@ struct CdCartLayout {
 CdCartLayout cartLayout(const CdFrame& frame, const CdCart& cart);
 
 /// The order side, without the moving dot; the promotion panel beside it is painted apart, as it seldom changes.
-void paintOrderSide(const CdFrame& frame, CdImageCache& cache, const CdCart& cart, const CdCartLayout& layout,
-                    CdListForm form, double scroll);
+void paintOrderSide(const CdFrame& frame, CdImageCache& cache, CdBoxPictures& boxes, const CdCart& cart,
+                    const CdCartLayout& layout, CdListForm form, double scroll);
 /// `opacity` runs between 0.35 and 1.
 void paintLiveDot(const CdFrame& frame, const QRectF& dot, double opacity);
 

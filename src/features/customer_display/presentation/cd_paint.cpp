@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QPainterPath>
 
+#include <unordered_map>
+
 namespace vantrel::customer_display {
 namespace {
 
@@ -24,6 +26,22 @@ TextStyle kitStyle(const CdTextStyle& style)
             .lineHeight = style.lineHeight > 0 ? style.lineHeight : 1.4,
             .ltr = style.leftToRight,
             .italic = style.italic};
+}
+
+/// The text laid out in this style, as last laid out for the same look: the labels, amounts and quantities of a cart
+/// come back with every row and every cart, and laying a text out took longer than painting it.
+const TextBlock& keptBlock(const QString& text, const CdTextStyle& style)
+{
+    static std::unordered_map<QString, TextBlock> blocks;
+    TextBlock block{text, kitStyle(style)};
+    const QString key = QString::number(style.size) + QChar(style.weight) + QChar(style.italic ? 'i' : 'n') +
+                        QChar(style.leftToRight ? 'l' : 'r') + QChar(style.maxLines) +
+                        QString::number(style.lineHeight) + QChar(int(style.align)) + text;
+    if (const auto found = blocks.find(key); found != blocks.end() && found->second.looksLike(block))
+        return found->second;
+    if (blocks.size() > 512)
+        blocks.clear();
+    return blocks.insert_or_assign(key, std::move(block)).first->second;
 }
 
 QPainterPath storefrontPath(const QRectF& area)
@@ -86,6 +104,59 @@ const QImage& CdImageCache::scaled(const QImage& source, QSize size, bool cover)
     return keep({.source = source.cacheKey(), .size = size, .cover = cover, .scaled = scale(source, size, cover)});
 }
 
+void CdBoxPictures::paint(QPainter& painter, const QRectF& box, double radius, const QPen& pen, QColor fill,
+                          QColor backdrop)
+{
+    const QTransform device = painter.deviceTransform();
+    const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
+    if (device.type() > QTransform::TxScale || pen.style() != Qt::SolidLine || !backdrop.isValid() ||
+        backdrop.alpha() < 255) {
+        painter.save();
+        painter.setPen(pen);
+        painter.setBrush(fill);
+        painter.drawRoundedRect(box, radius, radius);
+        return painter.restore();
+    }
+    const QRectF onDevice = device.mapRect(box);
+    // The pen's half and a pixel of antialiasing beyond the box on each side.
+    const double reach = std::ceil(pen.widthF() * std::max(device.m11(), device.m22()) / 2) + 1;
+    const QPointF corner{std::floor(onDevice.left() - reach), std::floor(onDevice.top() - reach)};
+    const QSize size{qCeil(onDevice.right() + reach - corner.x()), qCeil(onDevice.bottom() + reach - corner.y())};
+    const Key key{.size = box.size(),
+                  .pixels = {onDevice.topLeft() - corner, QSizeF{size}},
+                  .scaleX = device.m11(),
+                  .scaleY = device.m22(),
+                  .radius = radius,
+                  .penWidth = pen.widthF(),
+                  .pen = pen.color().rgba(),
+                  .fill = fill.rgba(),
+                  .backdrop = backdrop.rgba(),
+                  .antialiased = antialiased};
+    auto found = std::ranges::find_if(kept_, [&](const auto& kept) { return kept.first == key; });
+    if (found == kept_.end()) {
+        QImage pixels{size, QImage::Format_ARGB32_Premultiplied};
+        pixels.fill(backdrop);
+        QPainter onto{&pixels};
+        onto.setRenderHint(QPainter::Antialiasing, antialiased);
+        onto.setTransform(device * QTransform::fromTranslate(-corner.x(), -corner.y()));
+        onto.setPen(pen);
+        onto.setBrush(fill);
+        onto.drawRoundedRect(box, radius, radius);
+        onto.end();
+        if (kept_.size() >= 8)
+            kept_.erase(kept_.begin());
+        kept_.emplace_back(key, std::move(pixels));
+        found = kept_.end() - 1;
+    }
+    // Laid down pixel for pixel, over the backdrop it was painted on.
+    painter.save();
+    const QTransform beyondWorld = painter.worldTransform().inverted() * device;
+    painter.setWorldTransform(QTransform::fromTranslate(corner.x(), corner.y()) * beyondWorld.inverted());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPointF{0, 0}, found->second);
+    painter.restore();
+}
+
 QFont cdFont(double size, int weight, bool italic)
 {
     QFont font = AppFonts::font(size, weight);
@@ -95,13 +166,13 @@ QFont cdFont(double size, int weight, bool italic)
 
 double cdLineHeight(double size, int weight, double lineHeight, bool italic)
 {
-    return TextBlock{" ", kitStyle({.size = size, .weight = weight, .lineHeight = lineHeight, .italic = italic})}
+    return keptBlock(" ", {.size = size, .weight = weight, .lineHeight = lineHeight, .italic = italic})
         .heightAt(10'000);
 }
 
 double cdTextHeight(const QString& text, double width, const CdTextStyle& style)
 {
-    return TextBlock{text, kitStyle(style)}.heightAt(qFloor(width));
+    return keptBlock(text, style).heightAt(qFloor(width));
 }
 
 double cdTextWidth(const QString& text, const CdTextStyle& style)
@@ -114,7 +185,7 @@ double cdTextWidth(const QString& text, const CdTextStyle& style)
         return *known;
     if (widths.size() > 4096)
         widths.clear();
-    const double width = TextBlock{text, kitStyle(style)}.naturalWidth();
+    const double width = keptBlock(text, style).naturalWidth();
     widths.insert(key, width);
     return width;
 }
@@ -123,7 +194,7 @@ double cdText(const CdFrame& frame, const QRectF& area, const QString& text, con
 {
     if (text.isEmpty())
         return 0;
-    const TextBlock block{text, kitStyle(style)};
+    const TextBlock& block = keptBlock(text, style);
     const double height = block.heightAt(qFloor(area.width()));
     QRectF placed = area;
     if (style.align & Qt::AlignTop)
@@ -240,11 +311,11 @@ void cdPoweredBy(const CdFrame& frame, const QRectF& strip, bool onGradient)
     // Left to right in every language, so the words are placed by hand rather than mirrored.
     double x = strip.center().x() - (wordsWidth + gap + mark + gap + nameWidth) / 2;
     const QRectF wordsArea{x, strip.top(), wordsWidth + 1, strip.height()};
-    TextBlock{poweredBy, kitStyle(words)}.paint(painter, wordsArea, ink);
+    keptBlock(poweredBy, words).paint(painter, wordsArea, ink);
     x += wordsWidth + gap;
     cdMakerMark(painter, {x, strip.center().y() - mark / 2, mark, mark});
     x += mark + gap;
-    TextBlock{maker, kitStyle(name)}.paint(painter, {x, strip.top(), nameWidth + 1, strip.height()}, ink);
+    keptBlock(maker, name).paint(painter, {x, strip.top(), nameWidth + 1, strip.height()}, ink);
 }
 
 void cdBrand(const CdFrame& frame, CdImageCache& cache, const QRectF& area, const QString& name,

@@ -49,6 +49,33 @@ private:
     std::vector<Entry> entries_;
 };
 
+/// Rounded boxes with a border of their own colour, laid over a plain colour from pictures kept while the box's size,
+/// place within a device pixel, scale and colours stay the same: Qt takes long over an antialiased border one pixel
+/// wide.
+class CdBoxPictures {
+public:
+    /// `box` as `painter` draws it with `pen` and `fill` where the plain `backdrop` lies under it and around it.
+    void paint(QPainter& painter, const QRectF& box, double radius, const QPen& pen, QColor fill, QColor backdrop);
+    void clear() { kept_.clear(); }
+
+private:
+    struct Key {
+        QSizeF size;
+        /// The box's place within a pixel, and the picture's size.
+        QRectF pixels;
+        double scaleX = 0;
+        double scaleY = 0;
+        double radius = 0;
+        double penWidth = 0;
+        QRgb pen = 0;
+        QRgb fill = 0;
+        QRgb backdrop = 0;
+        bool antialiased = false;
+        bool operator==(const Key&) const = default;
+    };
+    std::vector<std::pair<Key, QImage>> kept_;
+};
+
 struct CdTextStyle {
     double size = 20;
     int weight = 400;

@@ -40,6 +40,15 @@ double valueOf(const QVariantAnimation* animation, double still)
     return animation->state() == QAbstractAnimation::Running ? animation->currentValue().toDouble() : still;
 }
 
+/// What the window's view is painted on. Opaque from the start, as all that is painted on it leaves it, so that the
+/// window copies it rather than blending it.
+QImage opaqueImage(QSize size)
+{
+    QImage image{size, QImage::Format_ARGB32_Premultiplied};
+    image.fill(Qt::black);
+    return image;
+}
+
 /// A cart with every kind of text the cart view shows, in both scripts.
 CdCart sampleCart()
 {
@@ -211,9 +220,9 @@ void CustomerDisplayApp::prepareText()
 {
     // Otherwise the first cart pays for loading each of the views' fonts, drawing their glyphs and taking the memory of
     // its pictures: tens of milliseconds between the customer's first item and its picture. Painted as a frame is,
-    // on the pictures a frame paints, and then forgotten.
+    // on the pictures a frame paints, and then forgotten but for the boxes that any cart's rows and totals share.
     const double ratio = devicePixelRatioF();
-    base_ = QImage{(QSizeF{size()} * ratio).toSize(), QImage::Format_ARGB32_Premultiplied};
+    base_ = opaqueImage((QSizeF{size()} * ratio).toSize());
     base_.setDevicePixelRatio(ratio);
     const Look::Scope scope{look_};
     QPainter painter{&base_};
@@ -224,18 +233,33 @@ void CustomerDisplayApp::prepareText()
     const CdFrame frame = frameOn(painter);
     const CdCart cart = sampleCart();
     cartLayout_ = cartLayout(frame, cart);
-    for (const CdListForm form : {CdListForm::cards, CdListForm::compact}) {
+    // Each form of list the order side holds, and each number of rows its totals can have.
+    CdCart twoTotals = cart;
+    twoTotals.discount = 0;
+    CdCart oneTotal = twoTotals;
+    oneTotal.vat = 0;
+    for (const auto& [form, sample] : {std::pair{CdListForm::cards, cart}, std::pair{CdListForm::compact, twoTotals},
+                                       std::pair{CdListForm::autoScroll, oneTotal}}) {
+        cartLayout_ = cartLayout(frame, sample);
         form_ = form;
-        painter.drawImage(cartLayout_->orderSide, orderSide(frame, cart));
+        painter.drawImage(cartLayout_->orderSide, orderSide(frame, sample));
     }
+    cartLayout_ = cartLayout(frame, cart);
     painter.drawImage(cartLayout_->promo, promoPanel(frame, cart));
     paintScrollingList(frame, cartLayout_->list, cart.lines, 0, rowPictures_);
     paintPaidView(frame, CdPaid{.total = cart.grandTotal}, 0);
+    // Qt keeps a glyph's picture for each quarter of a pixel it starts at: the figures of an amount land on any.
+    const QString figures = cdMoney(1234567890.5) + "×−";
+    for (const auto& [size, weight] : {std::pair{20, 700}, {21, 600}, {22, 700}, {30, 700}, {34, 700}, {48, 700}})
+        for (int quarter = 0; quarter < 4; ++quarter)
+            cdText(frame, {quarter / 4.0 / scale(), 0, 1000, 100}, figures,
+                   {.size = double(size), .weight = weight, .leftToRight = true});
     cartLayout_.reset();
     form_ = CdListForm::cards;
     orderSideKey_.reset();
     promoKey_.clear();
-    rowPictures_.clear();
+    // The rows' boxes stay: a cart's rows share them.
+    rowPictures_.clearRows();
 }
 
 CdFrame CustomerDisplayApp::frameOn(QPainter& painter) const
@@ -249,7 +273,7 @@ void CustomerDisplayApp::renderBase()
     const double ratio = devicePixelRatioF();
     const QSize device = (QSizeF{size()} * ratio).toSize();
     if (base_.size() != device)
-        base_ = QImage{device, QImage::Format_ARGB32_Premultiplied};
+        base_ = opaqueImage(device);
     base_.setDevicePixelRatio(ratio);
     const Look::Scope scope{look_};
     QPainter painter{&base_};
@@ -260,8 +284,10 @@ void CustomerDisplayApp::renderBase()
     const bool isCart = std::holds_alternative<CdCart>(state);
     const QColor stage = isCart ? (frame.dark ? QColor{0x0B, 0x0F, 0x13} : QColor{0xE6, 0xEA, 0xEE}) : accent_.deep();
     const QRectF canvas = canvasRect();
-    // Only the margins: the canvas paints everything inside it.
-    const QRegion margins = QRegion{rect()} - QRegion{canvas.toAlignedRect().adjusted(1, 1, -1, -1)};
+    // Only the margins: the canvas paints everything inside it, and over a pixel it only partly covers.
+    const QRect inside = canvas.toAlignedRect();
+    const bool onWholePixels = QRectF{inside} == canvas && ratio == std::floor(ratio);
+    const QRegion margins = QRegion{rect()} - QRegion{onWholePixels ? inside : inside.adjusted(1, 1, -1, -1)};
     for (const QRect& margin : margins)
         painter.fillRect(margin, stage);
     painter.translate(canvas.topLeft());
@@ -303,7 +329,7 @@ const QImage& CustomerDisplayApp::orderSide(const CdFrame& frame, const CdCart& 
     painter.translate(-area.topLeft());
     const CdFrame side{
         .painter = painter, .accent = frame.accent, .dark = frame.dark, .rightToLeft = frame.rightToLeft};
-    paintOrderSide(side, images_, cart, *cartLayout_, form_, form_ == CdListForm::autoScroll ? -1e9 : 0);
+    paintOrderSide(side, images_, boxes_, cart, *cartLayout_, form_, form_ == CdListForm::autoScroll ? -1e9 : 0);
     return orderSide_;
 }
 
@@ -359,7 +385,10 @@ void CustomerDisplayApp::paintEvent(QPaintEvent*)
         paintPaidView(frameOn(painter), *paid, valueOf(ring_, 0.35));
         return;
     }
+    // Opaque throughout: copied, not blended.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QPointF{0, 0}, base_);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (!cartLayout_)
         return;
     const Look::Scope scope{look_};
@@ -389,6 +418,7 @@ void CustomerDisplayApp::resizeEvent(QResizeEvent*)
         return;
     baseValid_ = false;
     images_.clear();
+    boxes_.clear();
     rowPictures_.clear();
 }
 

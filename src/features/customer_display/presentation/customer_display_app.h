@@ -63,11 +63,12 @@ private:
     CustomerDisplayCubit cubit_;
     Subscription states_;
     CdImageCache images_;
+    CdBoxPictures boxes_;
     mutable CdRowPictures rowPictures_;
     /// The latest message, held while its promotion image is scaled.
     std::optional<CustomerDisplayViewState> pending_;
     QList<std::pair<qint64, QSize>> scaling_;
-    /// The view without what moves, at device pixels.
+    /// The view without what moves, at device pixels; opaque in every pixel.
     QImage base_;
     /// The promotion panel, painted again only when what it shows changes.
     QImage promo_;

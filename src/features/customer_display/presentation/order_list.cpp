@@ -128,17 +128,29 @@ void paintCard(const CdFrame& frame, const QRectF& card, const CdLine& line, boo
     }
 }
 
-void paintCompact(const CdFrame& frame, const QRectF& row, const CdLine& line, bool fresh)
+double compactBorder(bool fresh)
+{
+    return fresh ? 1.5 : 1;
+}
+
+/// A compact row's rounded box, the same for every line.
+void paintCompactBox(const CdFrame& frame, const QRectF& row, bool fresh)
 {
     QPainter& painter = frame.painter;
-    const double border = fresh ? 1.5 : 1;
+    const double border = compactBorder(fresh);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen{fresh ? frame.accent.color() : grey(frame.dark), border});
     painter.setBrush(fresh ? frame.accent.qtyBg(frame.dark) : surface(frame.dark));
     painter.drawRoundedRect(row.adjusted(border / 2, border / 2, -border / 2, -border / 2), 14, 14);
     painter.restore();
+}
 
+/// What a compact row shows of its line, over its box.
+void paintCompactLine(const CdFrame& frame, const QRectF& row, const CdLine& line, bool fresh)
+{
+    QPainter& painter = frame.painter;
+    const double border = compactBorder(fresh);
     const QRectF inner = row.adjusted(16, 9 + border, -16, -9 - border);
     const CdTextStyle qtyStyle{.size = 20,
                                .weight = 700,
@@ -166,6 +178,12 @@ void paintCompact(const CdFrame& frame, const QRectF& row, const CdLine& line, b
     cdText(frame,
            frame.mirrored({nameLeft, inner.top(), inner.right() - totalWidth - 14 - nameLeft, inner.height()}, inner),
            line.name, {.size = 22, .weight = 600, .color = ink(frame.dark)});
+}
+
+void paintCompact(const CdFrame& frame, const QRectF& row, const CdLine& line, bool fresh)
+{
+    paintCompactBox(frame, row, fresh);
+    paintCompactLine(frame, row, line, fresh);
 }
 
 /// Calls `paint` with the place and index of each compact row that shows in `area`.
@@ -320,15 +338,16 @@ void CdRowPictures::paint(const CdFrame& frame, const QRectF& row, const CdLine&
     auto found = std::ranges::find_if(rows_, same);
     if (found == rows_.end()) {
         // One pixel more on each side than the row covers: its antialiased edges.
-        QImage pixels{qCeil(onDevice.right() - corner.x()) + 1, qCeil(onDevice.bottom() - corner.y()) + 1,
-                      QImage::Format_ARGB32_Premultiplied};
-        pixels.fill(Qt::transparent);
+        const QSize size{qCeil(onDevice.right() - corner.x()) + 1, qCeil(onDevice.bottom() - corner.y()) + 1};
+        const QTransform onPicture = device * QTransform::fromTranslate(-corner.x(), -corner.y());
+        QImage pixels = box(frame, row, fresh, {phase, size}, onPicture);
         QPainter onto{&pixels};
         onto.setRenderHints(painter.renderHints());
         onto.setLayoutDirection(painter.layoutDirection());
-        onto.setTransform(device * QTransform::fromTranslate(-corner.x(), -corner.y()));
-        paintCompact({.painter = onto, .accent = frame.accent, .dark = frame.dark, .rightToLeft = frame.rightToLeft},
-                     row, line, fresh);
+        onto.setTransform(onPicture);
+        paintCompactLine(
+            {.painter = onto, .accent = frame.accent, .dark = frame.dark, .rightToLeft = frame.rightToLeft}, row, line,
+            fresh);
         onto.end();
         rows_.push_back({.line = line,
                          .fresh = fresh,
@@ -350,6 +369,34 @@ void CdRowPictures::paint(const CdFrame& frame, const QRectF& row, const CdLine&
     painter.setWorldTransform(QTransform::fromTranslate(corner.x(), corner.y()) * beyondWorld.inverted());
     painter.drawImage(QPointF{0, 0}, found->pixels);
     painter.restore();
+}
+
+QImage CdRowPictures::box(const CdFrame& frame, const QRectF& row, bool fresh, const QRectF& pixels,
+                          const QTransform& onPicture)
+{
+    // Its antialiased border took most of a new row's time, for a picture that rows at the same place within a pixel
+    // share.
+    const Box key{.fresh = fresh,
+                  .size = row.size(),
+                  .pixels = pixels,
+                  .scaleX = onPicture.m11(),
+                  .scaleY = onPicture.m22(),
+                  .accent = frame.accent.color().rgba(),
+                  .dark = frame.dark};
+    const auto same = [&](const std::pair<Box, QImage>& kept) { return kept.first == key; };
+    if (const auto found = std::ranges::find_if(boxes_, same); found != boxes_.end())
+        return found->second;
+    QImage picture{pixels.size().toSize(), QImage::Format_ARGB32_Premultiplied};
+    picture.fill(Qt::transparent);
+    QPainter onto{&picture};
+    // The box sets the hints it needs.
+    onto.setTransform(onPicture);
+    paintCompactBox({.painter = onto, .accent = frame.accent, .dark = frame.dark}, row, fresh);
+    onto.end();
+    if (boxes_.size() >= 4)
+        boxes_.erase(boxes_.begin());
+    boxes_.emplace_back(key, picture);
+    return picture;
 }
 
 void CdRowPictures::keepOnlyPainted()

@@ -48,10 +48,32 @@ public:
     void paint(const CdFrame& frame, const QRectF& row, const CdLine& line, bool fresh);
     /// Lets go of the pictures of rows not painted since the last call.
     void keepOnlyPainted();
-    void clear() { rows_.clear(); }
+    /// Lets go of every picture.
+    void clear()
+    {
+        rows_.clear();
+        boxes_.clear();
+    }
+    /// Lets go of the rows' pictures but keeps their boxes, which the next list's rows share.
+    void clearRows() { rows_.clear(); }
     qsizetype size() const { return rows_.size(); }
 
 private:
+    /// What a row's box looks like, whatever its line.
+    struct Box {
+        bool fresh = false;
+        QSizeF size;
+        /// The row's place within a pixel, and the picture's size.
+        QRectF pixels;
+        double scaleX = 0;
+        double scaleY = 0;
+        QRgb accent = 0;
+        bool dark = false;
+        bool operator==(const Box&) const = default;
+    };
+    /// A picture of the row's box alone, as the row's picture starts.
+    QImage box(const CdFrame& frame, const QRectF& row, bool fresh, const QRectF& pixels, const QTransform& onPicture);
+
     struct Row {
         CdLine line;
         bool fresh = false;
@@ -66,6 +88,7 @@ private:
         QImage pixels;
     };
     std::vector<Row> rows_;
+    std::vector<std::pair<Box, QImage>> boxes_;
 };
 
 /// The self-scrolling list as `paintOrderList` paints it, its rows from `pictures` and moved by whole device pixels, so
