@@ -6,12 +6,26 @@
 #include <QAccessible>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace vantrel {
 namespace {
 
 bool castsShadow(const Decorated* widget)
 {
     return widget && widget->decoration && widget->decoration->shadow.color != Color{};
+}
+
+const Decorated* shownDecorated(const QObject* child)
+{
+    const auto* widget = qobject_cast<const QWidget*>(child);
+    return widget && !widget->isHidden() ? dynamic_cast<const Decorated*>(widget) : nullptr;
+}
+
+bool hasShadowedChild(const QWidget& self)
+{
+    return std::ranges::any_of(self.children(),
+                               [](const QObject* child) { return castsShadow(shownDecorated(child)); });
 }
 
 } // namespace
@@ -56,10 +70,8 @@ void Decorated::paintSurface(QPainter& painter, const QWidget& self) const
     if (decoration)
         paintDecoration(painter, self.rect(), *decoration);
     for (const QObject* child : self.children()) {
-        const auto* widget = qobject_cast<const QWidget*>(child);
-        const auto* decorated = widget && !widget->isHidden() ? dynamic_cast<const Decorated*>(widget) : nullptr;
-        if (castsShadow(decorated))
-            paintShadow(painter, widget->geometry(), *decorated->decoration);
+        if (const Decorated* decorated = shownDecorated(child); castsShadow(decorated))
+            paintShadow(painter, static_cast<const QWidget*>(child)->geometry(), *decorated->decoration);
     }
 }
 
@@ -98,6 +110,9 @@ bool View::event(QEvent* event)
 
 void View::paintEvent(QPaintEvent*)
 {
+    // Most views only lay out their children: they paint nothing, and a painter for each cost more than a label's text.
+    if (!decoration && !hasShadowedChild(*this))
+        return;
     tracked([this] {
         QPainter painter{this};
         paintSurface(painter, *this);
