@@ -192,6 +192,42 @@ TEST_F(Kit, AChoiceChipTellsItsChoiceAndIsChosenAgainButNotWhileDisabled)
     EXPECT_EQ(taps, 2);
 }
 
+TEST_F(Kit, APillIsRestyledAndRepaintedOnlyWhenItsOwnChoiceTurns)
+{
+    struct Paints : QObject {
+        QMap<QString, int> counts;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++counts[watched->objectName()];
+            return false;
+        }
+    } paints;
+    // The choice shares its state with a field the pills do not show, as a page's state holder does.
+    Var<std::pair<int, int>> page{{0, 0}};
+    const Group pills = Row{}.spacing(8);
+    for (int pill = 0; pill < 5; ++pill) {
+        const Node node = AppChoicePill{{.label = QString::number(pill),
+                                         .selected = [&page, pill] { return page().first == pill; },
+                                         .onTap = [&page, pill] { page.set({pill, page().second}); }}}
+                              .named("pill" + QString::number(pill));
+        node.widget()->installEventFilter(&paints);
+        pills.add(node);
+    }
+    show(Column{pills, Spacer{}});
+    const auto checked = [](int pill) {
+        return qobject_cast<QAbstractButton*>(&waitFor("pill" + QString::number(pill)))->isChecked();
+    };
+
+    page.set({0, 1});
+    settle();
+    paints.counts.clear();
+    tap("pill3");
+    EXPECT_TRUE(checked(3));
+    EXPECT_FALSE(checked(0));
+    EXPECT_EQ(QStringList(paints.counts.keys()), (QStringList{"pill0", "pill3"}));
+}
+
 TEST_F(Kit, ScopeMenusTellNoChangeFromAPick)
 {
     show(Center{Label{"anchor"}.named("anchor")});

@@ -52,8 +52,12 @@ Node buildTextButton(const AppTextButton::Options& o)
         .height(o.height);
 }
 
-Node buildPill(const AppChoicePill::Options& o)
+Node buildPill(AppChoicePill::Options o)
 {
+    // A pill follows only whether it is chosen, not all that its choice is read from: a new choice among a row of
+    // tabs then restyles and repaints the two that changed, not every tab.
+    auto* const keeper = new QObject;
+    o.selected = distinct(keeper, o.selected);
     const auto ink = [o] {
         if (o.selected())
             return AppColors::onFill(AppColors::iconColor);
@@ -63,14 +67,16 @@ Node buildPill(const AppChoicePill::Options& o)
                              .border = Motion::blend(o.selected, AppColors::inputBorder, AppColors::iconColor, 200),
                              .radius = fullyRounded};
     const TextStyle style{.weight = [o] { return o.selected() ? 600 : 500; }, .color = ink, .maxLines = 1};
-    return Tappable{{.label = o.label,
-                     .enabled = o.enabled,
-                     .selected = o.selected,
-                     .decoration = surface,
-                     .ink = ink,
-                     .onTap = o.onTap},
-                    iconAndLabel(o.icon, 16_sp, 6, o.label, style).padding(18_w, 0)}
-        .height(o.height);
+    const Node pill = Tappable{{.label = o.label,
+                                .enabled = o.enabled,
+                                .selected = o.selected,
+                                .decoration = surface,
+                                .ink = ink,
+                                .onTap = o.onTap},
+                               iconAndLabel(o.icon, 16_sp, 6, o.label, style).padding(18_w, 0)}
+                          .height(o.height);
+    keeper->setParent(pill.widget());
+    return pill;
 }
 
 Node buildIconButton(const AppIconButton::Options& o)
@@ -132,7 +138,7 @@ AppButton::AppButton(Options options) : Node(buildButton(options)) {}
 
 AppTextButton::AppTextButton(Options options) : Node(buildTextButton(options)) {}
 
-AppChoicePill::AppChoicePill(Options options) : Node(buildPill(options)) {}
+AppChoicePill::AppChoicePill(Options options) : Node(buildPill(std::move(options))) {}
 
 AppIconButton::AppIconButton(Options options) : Node(buildIconButton(options)) {}
 

@@ -30,18 +30,18 @@ Node sideButton(Icons icon, Text label, Color color, Prop<bool> enabled, Callbac
 
 CartActionBar::CartActionBar()
 {
-    const auto hasLines = [this] { return !cart_.state().items.isEmpty(); };
+    // Followed apart from the rest of the cart, so that a dish added or a quantity stepped repaints none of these.
+    const Prop<bool> hasLines = distinct<bool>(this, [this] { return !cart_.state().items.isEmpty(); });
+    const Prop<bool> canClear = distinct<bool>(this, [this] { return hasAnythingToClear(); });
     Row{
-        sideButton(
-            Icons::deleteSweepOutlined, tr("clear"), AppColors::danger, [this] { return hasAnythingToClear(); },
-            [this] { confirmClear(); })
+        sideButton(Icons::deleteSweepOutlined, tr("clear"), AppColors::danger, canClear, [this] { confirmClear(); })
             .named("clearCart"),
         sideButton(Icons::pauseCircleOutline, tr("holdOrder"), AppColors::warning, hasLines, [this] { hold(); })
             .named("holdOrder"),
         AppButton{{.label = tr("pay"),
                    .icon = Icons::paymentsOutlined,
                    .enabled = hasLines,
-                   .isLoading = [this] { return cart_.isLockedForPayment(); },
+                   .isLoading = distinct<bool>(this, [this] { return cart_.isLockedForPayment(); }),
                    .height = barHeight,
                    .backgroundColor = AppColors::teal,
                    .fontSize = panelType(17),

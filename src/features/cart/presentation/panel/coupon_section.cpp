@@ -44,7 +44,8 @@ bool CouponSection::isApplied() const
 
 Node CouponSection::field()
 {
-    const auto applied = [this] { return isApplied(); };
+    // The field's frame paints from it: read apart, a change of the lines does not repaint the field.
+    const Prop<bool> applied = distinct<bool>(this, [this] { return isApplied(); });
     const StatusBadge badge{{.label = tr("couponApplied"), .color = AppColors::success, .icon = Icons::check}};
     const Node clear = clearFieldButton([this] { cart_.add(CartCouponCleared{}); });
     return CartField{[](const CartData& cart) { return cart.couponCode.value_or(""); },
