@@ -220,6 +220,24 @@ TEST_F(KitchenScreenTest, ACardThatABumpBringsIntoSightLooksAsOnABoardOpenedAfre
     EXPECT_LE(largestDifference(window().grab(cards).toImage(), bumped), 1);
 }
 
+TEST_F(KitchenScreenTest, ACardsClockMovesOnAsOnABoardOpenedAfresh)
+{
+    openBoard();
+    waitForCard(QString::number(office.placeOnlineOrder({.status = "accepted"}).at("orderId").get<int>()));
+    const auto& lane = static_cast<const QWidget&>(waitFor("laneBody_0"));
+    const QRect cards{lane.mapTo(&window(), QPoint{}), lane.size()};
+    const QImage before = window().grab(cards).toImage();
+    clock.advance(61s);
+    settle();
+    const QImage later = window().grab(cards).toImage();
+    EXPECT_GT(largestDifference(later, before), 100) << "the clock reads a minute more";
+
+    rootNavigatorKey->pushNamed(Routes::kitchen);
+    waitForPage(Routes::kitchen);
+    settle();
+    EXPECT_EQ(largestDifference(window().grab(cards).toImage(), later), 0);
+}
+
 TEST_F(KitchenScreenTest, TheKeyboardMovesTheFocusedCardOn)
 {
     openBoard();

@@ -36,6 +36,11 @@ struct CardPicture {
     double ratio = 0;
     bool dark = false;
     QPixmap pixels;
+    /// The time that the clock in `pixels` reads, where the clock stands and the pixels there without it: a second that
+    /// passes paints only the clock again, into the picture.
+    QString clock;
+    QRect clockArea;
+    QPixmap underClock;
 
     bool shows(const std::shared_ptr<const KitchenTicketCard>& wanted, Urgency wantedUrgency, double wantedScroll,
                QPointF wantedPhase, double wantedRatio, bool wantedDark) const
@@ -150,46 +155,69 @@ QPointF pictureCorner(const QRectF& place, Urgency urgency)
     return {std::floor(place.left()) - margin, std::floor(place.top()) - margin};
 }
 
-/// The card at `place` as `KitchenTicketCard::paint` would paint it, with its shadow and without its clock: the kept
-/// picture while it still shows that, else a new one.
+/// The card at `place` as `KitchenTicketCard::paint` would paint it, with its shadow and its clock at `elapsed` but
+/// without the fade of a cut content: the kept picture while it still shows that, with its clock painted again when
+/// the time it reads has passed.
 const CardPicture& pictureOf(LaneStore& store, const QString& id, const std::shared_ptr<const KitchenTicketCard>& card,
-                             const QRectF& place, Urgency urgency, double scrolled, const PainterLook& look)
+                             const QRectF& place, qint64 elapsed, Urgency urgency, double scrolled,
+                             const PainterLook& look)
 {
     const QRectF area{place.topLeft(), QSizeF(card->width(), card->height())};
     const QPointF corner = pictureCorner(place, urgency);
     const QPointF phase = area.topLeft() - corner;
+    const QRectF inPicture{phase, area.size()};
     const bool dark = AppColors::isDark();
+    const auto onto = [&look](QPixmap& pixels) {
+        auto painter = std::make_unique<QPainter>(&pixels);
+        painter->setRenderHints(look.hints);
+        painter->setFont(look.font);
+        painter->setLayoutDirection(look.direction);
+        return painter;
+    };
     CardPicture& picture = store.pictures[id];
+    const QString time = waitingTimeText(elapsed);
     if (!picture.shows(card, urgency, scrolled, phase, look.ratio, dark)) {
         const int margin = shadowMargin(urgency);
         const QSizeF size{area.width() + 2 * margin + 1, area.height() + 2 * margin + 1};
         QPixmap pixels{QSize{qCeil(size.width() * look.ratio), qCeil(size.height() * look.ratio)}};
         pixels.setDevicePixelRatio(look.ratio);
         pixels.fill(Qt::transparent);
-        QPainter onto{&pixels};
-        onto.setRenderHints(look.hints);
-        onto.setFont(look.font);
-        onto.setLayoutDirection(look.direction);
-        const QRectF inPicture{phase, area.size()};
-        const Decoration surface = KitchenTicketCard::surfaceOf(urgency);
-        paintShadow(onto, inPicture, surface);
-        card->paintStill(onto, inPicture, urgency, scrolled);
-        onto.end();
-        picture = {card, urgency, scrolled, phase, look.ratio, dark, std::move(pixels)};
+        const QRect clockArea = card->timerArea(inPicture, scrolled).toAlignedRect();
+        {
+            const auto still = onto(pixels);
+            paintShadow(*still, inPicture, KitchenTicketCard::surfaceOf(urgency));
+            card->paintStill(*still, inPicture, urgency, scrolled);
+        }
+        QPixmap underClock = pixels.copy(
+            QRectF{QPointF(clockArea.topLeft()) * look.ratio, QSizeF(clockArea.size()) * look.ratio}.toAlignedRect());
+        underClock.setDevicePixelRatio(look.ratio);
+        card->paintTime(*onto(pixels), inPicture, elapsed, urgency, scrolled);
+        picture = {card, urgency,           scrolled, phase,     look.ratio,
+                   dark, std::move(pixels), time,     clockArea, std::move(underClock)};
         store.keepPicture(id);
+    } else if (picture.clock != time) {
+        // The card's surface lies under the clock, so the clock painted into the picture gives the pixels that
+        // painting it over the picture would.
+        const auto again = onto(picture.pixels);
+        again->setCompositionMode(QPainter::CompositionMode_Source);
+        again->drawPixmap(picture.clockArea.topLeft(), picture.underClock);
+        again->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        again->setClipRect(picture.clockArea);
+        card->paintTime(*again, inPicture, elapsed, urgency, scrolled);
+        picture.clock = time;
     }
     return picture;
 }
 
-/// Paints the card as `KitchenTicketCard::paint` would, all but the clock from its picture.
+/// Paints the card as `KitchenTicketCard::paint` would, all but the fade of a cut content from its picture.
 void paintCard(QPainter& painter, LaneStore& store, const QString& id,
                const std::shared_ptr<const KitchenTicketCard>& card, const QRectF& place, qint64 elapsed,
                Urgency urgency, double scrolled)
 {
-    const CardPicture& picture = pictureOf(store, id, card, place, urgency, scrolled, PainterLook::of(painter));
+    const CardPicture& picture =
+        pictureOf(store, id, card, place, elapsed, urgency, scrolled, PainterLook::of(painter));
     painter.drawPixmap(pictureCorner(place, urgency), picture.pixels);
-    card->paintClock(painter, QRectF{place.topLeft(), QSizeF(card->width(), card->height())}, elapsed, urgency,
-                     scrolled);
+    card->paintCut(painter, QRectF{place.topLeft(), QSizeF(card->width(), card->height())}, scrolled);
 }
 
 } // namespace
@@ -315,7 +343,8 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
             const auto card = cardAt(row, cardWidth(area.width()));
             const qint64 elapsed = elapsedOf(order, inputs.clock());
             const Urgency urgency = urgencyOf(elapsed, inputs.amberSeconds(), inputs.redSeconds());
-            pictureOf(kept->store, order.id, card, place(area), urgency, kept->scrolled.value(order.id), kept->painted);
+            pictureOf(kept->store, order.id, card, place(area), elapsed, urgency, kept->scrolled.value(order.id),
+                      kept->painted);
             ++prepared;
         }
     };
