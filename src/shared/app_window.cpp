@@ -8,6 +8,7 @@
 #include "shared/navigation/navigator.h"
 #include "shared/widgets/selection_menu.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace vantrel {
@@ -16,6 +17,18 @@ namespace {
 Navigator* navigatorIn(const QWidget* window)
 {
     return dynamic_cast<Navigator*>(window->findChild<QWidget*>("navigator"));
+}
+
+/// Lets what waits to be laid out or shown join the frame about to be painted. Painted first, a list that then
+/// shrinks, or a lane just shown, was painted whole once more a moment later.
+void settleBeforePaint()
+{
+    // A layout that changes asks its parent's in turn, a level at a time; beyond the first few levels nothing
+    // moves any more.
+    for (int level = 0; level < 8; ++level)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // What a widget just shown asks to have painted.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }
 
 } // namespace
@@ -43,7 +56,9 @@ void AppWindow::addOverlay(const Node& node)
 
 bool AppWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::Resize)
+    if (event->type() == QEvent::UpdateRequest)
+        settleBeforePaint();
+    else if (event->type() == QEvent::Resize)
         look_.setWindowSize(size());
     else if (event->type() == QEvent::Show && !touchScrolling_)
         touchScrolling_ = new TouchScrolling(this);

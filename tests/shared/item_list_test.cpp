@@ -306,5 +306,64 @@ TEST_F(Kit, ANewPageOfRowsInAScrolledPageIsMeasuredAtItsOwnWidthAndPaintedOnce)
     EXPECT_EQ(painted.count("30"), 1) << "the rows in sight are painted once";
 }
 
+/// Thirty entries on a list as high as its rows, with what it painted. A tap on an entry takes it away, and the list
+/// shrinks.
+struct Shrinking {
+    Var<QList<Entry>> shown{entries(0, 30)};
+    QStringList painted;
+
+    Node list()
+    {
+        return ItemList{{.label = "Entries",
+                         .count = [this] { return shown().size(); },
+                         .describe = [this](qsizetype i) { return ItemList::Row{shown()[i].id, shown()[i].text}; },
+                         .heightOf = [](qsizetype, int) { return 40; },
+                         .paint = [this](QPainter&, const QRectF&, qsizetype i) { painted.append(shown()[i].id); },
+                         .onTap =
+                             [this](qsizetype i) {
+                                 QList<Entry> rest = shown();
+                                 rest.removeAt(i);
+                                 shown.set(rest);
+                             },
+                         .fitsContent = true}};
+    }
+};
+
+/// A click at `at` in `widget`, then the state's turn, the layouts' and the paints they ask for, as a frame of the
+/// running program has them.
+void clickAndPaint(const QWidget& widget, QPoint at)
+{
+    QTest::mouseClick(window().windowHandle(), Qt::LeftButton, {}, widget.mapTo(&window(), at));
+    for (int pass = 0; pass < 6; ++pass)
+        QCoreApplication::sendPostedEvents();
+    settle();
+}
+
+TEST_F(Kit, ATapThatShrinksAListPaintsTheRowsInSightOnce)
+{
+    Shrinking entries;
+    show(Scroll{Column{entries.list().named("entries")}});
+    auto& list = dynamic_cast<QAbstractItemView&>(waitFor("entries"));
+    entries.painted.clear();
+    clickAndPaint(*list.viewport(), list.visualRect(list.model()->index(0, 0)).center());
+    ASSERT_EQ(list.model()->rowCount(), 29);
+    EXPECT_EQ(entries.painted.count("3"), 1) << "the page laid out anew is painted with the rows, not after them";
+}
+
+TEST_F(Kit, ATapThatShowsAnotherListInItsPlacePaintsItOnce)
+{
+    Var<bool> second{false};
+    Shrinking first;
+    Shrinking other;
+    show(Column{
+        Tappable{{.label = "Switch", .onTap = [&] { second.set(!second.get()); }}, Label{"Switch"}}.named("switch"),
+        Stack{Scroll{Column{first.list()}}.visible([&] { return !second(); }),
+              Scroll{Column{other.list()}}.visible([&] { return second(); })}
+            .expanded()});
+    QWidget& button = waitFor("switch");
+    clickAndPaint(button, button.rect().center());
+    EXPECT_EQ(other.painted.count("3"), 1) << "what a widget just shown asks to have painted joins the same frame";
+}
+
 } // namespace
 } // namespace vantrel::test

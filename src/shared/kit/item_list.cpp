@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QListView>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
@@ -449,6 +450,17 @@ private:
                     paintRow(painter, row);
             }
         });
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        // Rows one under the other stay where they are when the list grows or shrinks in height alone, as a list as
+        // high as its rows does with each row it gains or loses: laid out again, it was painted again after the
+        // frame that shows the change.
+        if (flow() == TopToBottom && !isWrapping() && event->size().width() == event->oldSize().width())
+            QAbstractItemView::resizeEvent(event);
+        else
+            QListView::resizeEvent(event);
     }
 
     bool viewportEvent(QEvent* event) override

@@ -6,8 +6,10 @@
 #include "shared/kit/item_list.h"
 #include "shared/navigation/navigator.h"
 #include "support/journey.h"
+#include "support/pictures.h"
 #include "support/sign_in.h"
 
+#include <QAbstractEventDispatcher>
 #include <QListView>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -188,6 +190,52 @@ TEST_F(KitchenScreenTest, ACardIsPaintedWholeInTheWindow)
         }
     }
     EXPECT_GT(inked, 300);
+}
+
+TEST_F(KitchenScreenTest, ACardThatABumpBringsIntoSightLooksAsOnABoardOpenedAfresh)
+{
+    openBoard();
+    QString first;
+    for (int i = 0; i < 12; ++i)
+        first = QString::number(office.placeOnlineOrder({.status = "accepted"}).at("orderId").get<int>());
+    waitForCard(first);
+    // A moment with nothing to do, in which the board makes the cards below those in sight ready.
+    bool idled = false;
+    QObject::connect(
+        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &window(), [&] { idled = true; },
+        Qt::SingleShotConnection);
+    waitUntil([&] { return idled; }, "a moment of rest");
+
+    bump(first);
+    waitUntil([&] { return office.count(chefUpdate) == 1; }, "the change");
+    settle();
+    const auto& lane = static_cast<const QWidget&>(waitFor("laneBody_0"));
+    const QRect cards{lane.mapTo(&window(), QPoint{}), lane.size()};
+    const QImage bumped = window().grab(cards).toImage();
+
+    // A second board shows the same orders, painted from nothing.
+    rootNavigatorKey->pushNamed(Routes::kitchen);
+    waitForPage(Routes::kitchen);
+    settle();
+    EXPECT_LE(largestDifference(window().grab(cards).toImage(), bumped), 1);
+}
+
+TEST_F(KitchenScreenTest, ACardsClockMovesOnAsOnABoardOpenedAfresh)
+{
+    openBoard();
+    waitForCard(QString::number(office.placeOnlineOrder({.status = "accepted"}).at("orderId").get<int>()));
+    const auto& lane = static_cast<const QWidget&>(waitFor("laneBody_0"));
+    const QRect cards{lane.mapTo(&window(), QPoint{}), lane.size()};
+    const QImage before = window().grab(cards).toImage();
+    clock.advance(61s);
+    settle();
+    const QImage later = window().grab(cards).toImage();
+    EXPECT_GT(largestDifference(later, before), 100) << "the clock reads a minute more";
+
+    rootNavigatorKey->pushNamed(Routes::kitchen);
+    waitForPage(Routes::kitchen);
+    settle();
+    EXPECT_EQ(largestDifference(window().grab(cards).toImage(), later), 0);
 }
 
 TEST_F(KitchenScreenTest, TheKeyboardMovesTheFocusedCardOn)

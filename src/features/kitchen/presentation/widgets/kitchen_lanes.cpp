@@ -5,9 +5,11 @@
 #include "shared/kit/painting.h"
 #include "shared/ui.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 
 namespace vantrel::kitchen {
 namespace {
@@ -34,6 +36,11 @@ struct CardPicture {
     double ratio = 0;
     bool dark = false;
     QPixmap pixels;
+    /// The time that the clock in `pixels` reads, where the clock stands and the pixels there without it: a second that
+    /// passes paints only the clock again, into the picture.
+    QString clock;
+    QRect clockArea;
+    QPixmap underClock;
 
     bool shows(const std::shared_ptr<const KitchenTicketCard>& wanted, Urgency wantedUrgency, double wantedScroll,
                QPointF wantedPhase, double wantedRatio, bool wantedDark) const
@@ -103,6 +110,20 @@ struct LaneStore {
     }
 };
 
+/// How a lane's painter draws, as its last paint found it: a card pictured before it is painted is drawn alike.
+struct PainterLook {
+    QFont font;
+    QPainter::RenderHints hints;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    double ratio = 0;
+
+    static PainterLook of(const QPainter& painter)
+    {
+        return {painter.font(), painter.renderHints(), painter.layoutDirection(),
+                painter.device()->devicePixelRatioF()};
+    }
+};
+
 /// What a lane's list keeps between paints beside the store: how far a long order in a grid cell was paged.
 struct LaneCards {
     LaneStore& store;
@@ -111,40 +132,92 @@ struct LaneCards {
     QHash<QString, Urgency> urgencies;
     /// Repaints the lane when a card was paged.
     Var<int> pages{0};
+    /// The lane's list, once built, and the look it was built under.
+    QPointer<QAbstractItemView> view;
+    Look& builtUnder = Look::current();
+    /// As the lane's last paint drew.
+    PainterLook painted;
+    /// The cards that come into sight next are to be made ready once the paint is out.
+    bool aheadDue = false;
 };
 
-/// Paints the card as `KitchenTicketCard::paint` would, all but the clock from its picture.
+/// Room for the shadow around the card.
+int shadowMargin(Urgency urgency)
+{
+    const Decoration surface = KitchenTicketCard::surfaceOf(urgency);
+    return surface.shadow.blur.rounded() + std::abs(surface.shadow.offsetY.rounded()) + 1;
+}
+
+/// Where the picture of the card at `place` stands: its shadow's room before it, from a whole pixel.
+QPointF pictureCorner(const QRectF& place, Urgency urgency)
+{
+    const int margin = shadowMargin(urgency);
+    return {std::floor(place.left()) - margin, std::floor(place.top()) - margin};
+}
+
+/// The card at `place` as `KitchenTicketCard::paint` would paint it, with its shadow and its clock at `elapsed` but
+/// without the fade of a cut content: the kept picture while it still shows that, with its clock painted again when
+/// the time it reads has passed.
+const CardPicture& pictureOf(LaneStore& store, const QString& id, const std::shared_ptr<const KitchenTicketCard>& card,
+                             const QRectF& place, qint64 elapsed, Urgency urgency, double scrolled,
+                             const PainterLook& look)
+{
+    const QRectF area{place.topLeft(), QSizeF(card->width(), card->height())};
+    const QPointF corner = pictureCorner(place, urgency);
+    const QPointF phase = area.topLeft() - corner;
+    const QRectF inPicture{phase, area.size()};
+    const bool dark = AppColors::isDark();
+    const auto onto = [&look](QPixmap& pixels) {
+        auto painter = std::make_unique<QPainter>(&pixels);
+        painter->setRenderHints(look.hints);
+        painter->setFont(look.font);
+        painter->setLayoutDirection(look.direction);
+        return painter;
+    };
+    CardPicture& picture = store.pictures[id];
+    const QString time = waitingTimeText(elapsed);
+    if (!picture.shows(card, urgency, scrolled, phase, look.ratio, dark)) {
+        const int margin = shadowMargin(urgency);
+        const QSizeF size{area.width() + 2 * margin + 1, area.height() + 2 * margin + 1};
+        QPixmap pixels{QSize{qCeil(size.width() * look.ratio), qCeil(size.height() * look.ratio)}};
+        pixels.setDevicePixelRatio(look.ratio);
+        pixels.fill(Qt::transparent);
+        const QRect clockArea = card->timerArea(inPicture, scrolled).toAlignedRect();
+        {
+            const auto still = onto(pixels);
+            paintShadow(*still, inPicture, KitchenTicketCard::surfaceOf(urgency));
+            card->paintStill(*still, inPicture, urgency, scrolled);
+        }
+        QPixmap underClock = pixels.copy(
+            QRectF{QPointF(clockArea.topLeft()) * look.ratio, QSizeF(clockArea.size()) * look.ratio}.toAlignedRect());
+        underClock.setDevicePixelRatio(look.ratio);
+        card->paintTime(*onto(pixels), inPicture, elapsed, urgency, scrolled);
+        picture = {card, urgency,           scrolled, phase,     look.ratio,
+                   dark, std::move(pixels), time,     clockArea, std::move(underClock)};
+        store.keepPicture(id);
+    } else if (picture.clock != time) {
+        // The card's surface lies under the clock, so the clock painted into the picture gives the pixels that
+        // painting it over the picture would.
+        const auto again = onto(picture.pixels);
+        again->setCompositionMode(QPainter::CompositionMode_Source);
+        again->drawPixmap(picture.clockArea.topLeft(), picture.underClock);
+        again->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        again->setClipRect(picture.clockArea);
+        card->paintTime(*again, inPicture, elapsed, urgency, scrolled);
+        picture.clock = time;
+    }
+    return picture;
+}
+
+/// Paints the card as `KitchenTicketCard::paint` would, all but the fade of a cut content from its picture.
 void paintCard(QPainter& painter, LaneStore& store, const QString& id,
                const std::shared_ptr<const KitchenTicketCard>& card, const QRectF& place, qint64 elapsed,
                Urgency urgency, double scrolled)
 {
-    const QRectF area{place.topLeft(), QSizeF(card->width(), card->height())};
-    const Decoration surface = KitchenTicketCard::surfaceOf(urgency);
-    // Room for the shadow around the card.
-    const int margin = surface.shadow.blur.rounded() + std::abs(surface.shadow.offsetY.rounded()) + 1;
-    const QPointF corner{std::floor(area.left()) - margin, std::floor(area.top()) - margin};
-    const QPointF phase = area.topLeft() - corner;
-    const double ratio = painter.device()->devicePixelRatioF();
-    const bool dark = AppColors::isDark();
-    CardPicture& picture = store.pictures[id];
-    if (!picture.shows(card, urgency, scrolled, phase, ratio, dark)) {
-        const QSizeF size{area.width() + 2 * margin + 1, area.height() + 2 * margin + 1};
-        QPixmap pixels{QSize{qCeil(size.width() * ratio), qCeil(size.height() * ratio)}};
-        pixels.setDevicePixelRatio(ratio);
-        pixels.fill(Qt::transparent);
-        QPainter onto{&pixels};
-        onto.setRenderHints(painter.renderHints());
-        onto.setFont(painter.font());
-        onto.setLayoutDirection(painter.layoutDirection());
-        const QRectF inPicture{phase, area.size()};
-        paintShadow(onto, inPicture, surface);
-        card->paintStill(onto, inPicture, urgency, scrolled);
-        onto.end();
-        picture = {card, urgency, scrolled, phase, ratio, dark, std::move(pixels)};
-        store.keepPicture(id);
-    }
-    painter.drawPixmap(corner, picture.pixels);
-    card->paintClock(painter, area, elapsed, urgency, scrolled);
+    const CardPicture& picture =
+        pictureOf(store, id, card, place, elapsed, urgency, scrolled, PainterLook::of(painter));
+    painter.drawPixmap(pictureCorner(place, urgency), picture.pixels);
+    card->paintCut(painter, QRectF{place.topLeft(), QSizeF(card->width(), card->height())}, scrolled);
 }
 
 } // namespace
@@ -168,6 +241,16 @@ std::shared_ptr<KitchenCardStore> makeKitchenCardStore()
 }
 
 namespace {
+
+/// The part of a lane's `viewport` that its scrolling lets show, also while the lane is out of sight: a hidden lane
+/// stands where the open one does.
+QRect inSight(const QWidget& viewport)
+{
+    QRect shown = viewport.rect();
+    for (const QWidget* up = viewport.parentWidget(); up; up = up->isWindow() ? nullptr : up->parentWidget())
+        shown &= QRect{viewport.mapFrom(up, QPoint{}), up->size()};
+    return shown;
+}
 
 qint64 elapsedOf(const orders::OrderModel& order, qint64 now)
 {
@@ -226,6 +309,45 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
         return known[0];
     };
     const auto cardWidth = [place](int rowWidth) { return qFloor(place(QRectF{0, 0, double(rowWidth), 100}).width()); };
+    // Lays out and pictures the cards that a bump of a card in sight would bring into sight, those that start below
+    // it within the height of its tallest card, so that the tap paints only pictures. At most a screenful. A lane
+    // painted out of sight gets its own ready for its first tap.
+    const auto prepareAhead = [kept, orders, cardAt, cardWidth, place, inputs] {
+        kept->aheadDue = false;
+        QAbstractItemView* view = kept->view;
+        if (!view || !view->window()->isVisible() || kept->painted.ratio == 0)
+            return;
+        const Look::Scope scope{kept->builtUnder};
+        const Untracked untracked;
+        const QRect seen = inSight(*view->viewport());
+        const QList<orders::OrderModel>& shown = orders();
+        const int rows = std::min(view->model()->rowCount(), static_cast<int>(shown.size()));
+        int seenCards = 0;
+        int reach = 0;
+        int prepared = 0;
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex index = view->model()->index(row, 0);
+            const QRect area = view->visualRect(index);
+            if (area.intersects(seen)) {
+                ++seenCards;
+                reach = std::max(reach, area.height());
+                continue;
+            }
+            if (area.top() <= seen.bottom())
+                continue;
+            if (area.top() > seen.bottom() + reach || prepared >= seenCards)
+                break;
+            const orders::OrderModel& order = shown[row];
+            if (index.data(ItemList::idRole).toString() != order.id)
+                continue;
+            const auto card = cardAt(row, cardWidth(area.width()));
+            const qint64 elapsed = elapsedOf(order, inputs.clock());
+            const Urgency urgency = urgencyOf(elapsed, inputs.amberSeconds(), inputs.redSeconds());
+            pictureOf(kept->store, order.id, card, place(area), elapsed, urgency, kept->scrolled.value(order.id),
+                      kept->painted);
+            ++prepared;
+        }
+    };
 
     ItemList::Options options{
         .label = tr(laneLooks().at(static_cast<std::size_t>(lane)).titleKey),
@@ -250,7 +372,8 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
                 return cardAt(index, std::max(cardWidth(width), narrowestCard))->height() + 12;
             },
         .paint =
-            [kept, orders, cardAt, cardWidth, place, inputs](QPainter& painter, const QRectF& area, qsizetype index) {
+            [kept, orders, cardAt, cardWidth, place, inputs, prepareAhead](QPainter& painter, const QRectF& area,
+                                                                           qsizetype index) {
                 const orders::OrderModel& order = orders()[index];
                 const auto card = cardAt(index, cardWidth(qRound(area.width())));
                 kept->pages.get();
@@ -263,6 +386,11 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
                 kept->urgencies.insert(order.id, urgency);
                 paintCard(painter, kept->store, order.id, card, place(area), elapsed, urgency,
                           kept->scrolled.value(order.id));
+                kept->painted = PainterLook::of(painter);
+                // When the frame is out and nothing else waits: the next tap then finds them ready.
+                if (kept->view && !std::exchange(kept->aheadDue, true))
+                    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                                     kept->view, prepareAhead, Qt::SingleShotConnection);
             },
         .onTapAt =
             [kept, orders, cardAt, cardWidth, place, inputs](qsizetype index, QPointF at, const QRectF& area) {
@@ -293,6 +421,7 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
         options.onTapAt = nullptr;
     const Node list = ItemList{std::move(options)}.named("cards_" + QString::number(lane));
     auto* view = static_cast<QAbstractItemView*>(list.widget());
+    kept->view = view;
     // What is kept of an order ends when the order leaves the lane, so that a long shift keeps only the board's.
     bind(view, [kept, orders] {
         QSet<QString> shown;

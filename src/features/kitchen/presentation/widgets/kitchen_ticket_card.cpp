@@ -491,6 +491,13 @@ void KitchenTicketCard::paintStill(QPainter& painter, const QRectF& place, Urgen
 void KitchenTicketCard::paintClock(QPainter& painter, const QRectF& place, qint64 elapsedSeconds, Urgency urgency,
                                    double scrolled) const
 {
+    paintTime(painter, place, elapsedSeconds, urgency, scrolled);
+    paintCut(painter, place, scrolled);
+}
+
+void KitchenTicketCard::paintTime(QPainter& painter, const QRectF& place, qint64 elapsedSeconds, Urgency urgency,
+                                  double scrolled) const
+{
     const QRectF card{place.topLeft(), QSizeF(width_, height_)};
     const double shift = std::clamp(scrolled, 0.0, overflow());
     const QPointF offset{card.left(), card.top() - shift};
@@ -499,7 +506,12 @@ void KitchenTicketCard::paintClock(QPainter& painter, const QRectF& place, qint6
         painter.setClipRect(contentArea().translated(card.topLeft()), Qt::IntersectClip);
     paintTimer(painter, card, offset, elapsedSeconds, urgency);
     painter.restore();
+}
 
+void KitchenTicketCard::paintCut(QPainter& painter, const QRectF& place, double scrolled) const
+{
+    const QRectF card{place.topLeft(), QSizeF(width_, height_)};
+    const double shift = std::clamp(scrolled, 0.0, overflow());
     if (overflow() > 0) {
         // A long order fades out where it is cut, and a mark says that a tap shows the rest. It lies over the clock
         // of a card whose content is cut short.

@@ -75,6 +75,10 @@ public:
                     const QRectF& dirty = {}) const;
     void paintClock(QPainter& painter, const QRectF& place, qint64 elapsedSeconds, Urgency urgency,
                     double scrolled = 0) const;
+    /// `paintClock` in its two halves: the clock alone, and the fade and the mark of a cut content over it.
+    void paintTime(QPainter& painter, const QRectF& place, qint64 elapsedSeconds, Urgency urgency,
+                   double scrolled = 0) const;
+    void paintCut(QPainter& painter, const QRectF& place, double scrolled = 0) const;
     /// The look of the card's surface, its shadow included.
     static Decoration surfaceOf(Urgency urgency);
 
