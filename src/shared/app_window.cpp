@@ -8,6 +8,7 @@
 #include "shared/navigation/navigator.h"
 #include "shared/widgets/selection_menu.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace vantrel {
@@ -16,6 +17,36 @@ namespace {
 Navigator* navigatorIn(const QWidget* window)
 {
     return dynamic_cast<Navigator*>(window->findChild<QWidget*>("navigator"));
+}
+
+/// Counts the layout requests delivered while it is installed on the application.
+class LayoutRequests : public QObject {
+public:
+    int seen = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            ++seen;
+        return false;
+    }
+};
+
+/// Lays out whatever waits for it, before a frame is painted. A widget that changes size asks its parent to lay out
+/// again, which asks its own parent in turn, each in a request of its own: a frame painted between them, as a row
+/// that grows on a scrolled page was, is painted once more when the page has grown.
+void layOutPending()
+{
+    // More would mean a layout that asks for itself again; the event loop then goes on with it.
+    constexpr int mostPasses = 32;
+    LayoutRequests requests;
+    QCoreApplication::instance()->installEventFilter(&requests);
+    for (int pass = 0, before = -1; pass < mostPasses && requests.seen != before; ++pass) {
+        before = requests.seen;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+    QCoreApplication::instance()->removeEventFilter(&requests);
 }
 
 } // namespace
@@ -43,6 +74,8 @@ void AppWindow::addOverlay(const Node& node)
 
 bool AppWindow::event(QEvent* event)
 {
+    if (event->type() == QEvent::UpdateRequest)
+        layOutPending();
     if (event->type() == QEvent::Resize)
         look_.setWindowSize(size());
     else if (event->type() == QEvent::Show && !touchScrolling_)

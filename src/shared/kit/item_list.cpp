@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QListView>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
@@ -449,6 +450,18 @@ private:
                     paintRow(painter, row);
             }
         });
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        // The rows lie one under another as wide as the list, so a list that only grows or shrinks, as one as high as
+        // its rows does when a row changes, keeps their places: Qt would lay them out again a tenth of a second
+        // later, and paint the list once more for it.
+        if (!isWrapping() && event->size().width() == event->oldSize().width()) {
+            QAbstractItemView::resizeEvent(event);
+            return;
+        }
+        QListView::resizeEvent(event);
     }
 
     bool viewportEvent(QEvent* event) override
