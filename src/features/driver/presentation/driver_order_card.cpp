@@ -429,7 +429,7 @@ void DriverOrderCard::paintStill(QPainter& painter, const QRectF& area) const
     const auto text = [&](const Piece& piece) { piece.block.paint(painter, place(piece.at), piece.color.resolve()); };
     const auto pill = [&](const Pill& shape) {
         const QRectF at = place(shape.at);
-        paintDecoration(painter, at, {.fill = shape.color.withAlpha(0.12, 0.2), .radius = fullyRounded});
+        paintRepeatedDecoration(painter, at, {.fill = shape.color.withAlpha(0.12, 0.2), .radius = fullyRounded});
         if (shape.icon != Icons::none) {
             const double icon = (14_sp).px();
             paintIcon(painter, place({shape.at.left() + 10, shape.at.top(), icon, shape.at.height()}), shape.icon,
@@ -467,7 +467,8 @@ void DriverOrderCard::paintStill(QPainter& painter, const QRectF& area) const
     pill(p.stage);
 
     if (p.strip) {
-        paintDecoration(painter, place(*p.strip), {.fill = AppColors::teal.withAlpha(0.08, 0.16), .radius = 12});
+        paintRepeatedDecoration(painter, place(*p.strip),
+                                {.fill = AppColors::teal.withAlpha(0.08, 0.16), .radius = 12});
         paintIcon(painter, place(p.stripIcon), Icons::myLocation, 20_sp, AppColors::teal);
         text(p.stripTitle);
         text(p.stripHint);
@@ -475,14 +476,14 @@ void DriverOrderCard::paintStill(QPainter& painter, const QRectF& area) const
 
     for (const InfoLine& line : p.lines) {
         const QRectF tile = place(line.tile);
-        paintDecoration(painter, tile, {.fill = AppColors::iconBg, .radius = 10_r});
+        paintRepeatedDecoration(painter, tile, {.fill = AppColors::iconBg, .radius = 10_r});
         paintIcon(painter, tile, line.icon, 18_sp, AppColors::iconColor);
         text(line.title);
         if (line.subtitle)
             text(*line.subtitle);
         if (line.action != CardButton::none) {
             const QRectF action = place(line.actionArea);
-            paintDecoration(painter, action, {.fill = line.actionTint.withAlpha(0.10, 0.16), .radius = 12});
+            paintRepeatedDecoration(painter, action, {.fill = line.actionTint.withAlpha(0.10, 0.16), .radius = 12});
             paintIcon(painter, action, line.actionIcon, 20_sp, line.actionTint);
         }
     }
@@ -494,7 +495,7 @@ void DriverOrderCard::paintStill(QPainter& painter, const QRectF& area) const
             look.border = button.color;
         else
             look.fill = button.color;
-        paintDecoration(painter, at, look);
+        paintRepeatedDecoration(painter, at, look);
         const double icon = button.icon == Icons::none ? 0 : (18_sp).px() + 8;
         const double room = std::max(at.width() - 32 - icon, 1.0);
         const double label = std::min(double(button.label.width()), room);
@@ -508,8 +509,8 @@ void DriverOrderCard::paintStill(QPainter& painter, const QRectF& area) const
 
     if (p.banner != Banner::none) {
         const bool cash = p.banner == Banner::cash;
-        paintDecoration(painter, place(p.bannerArea),
-                        {.fill = cash ? AppColors::warningBg : AppColors::successBg, .radius = 12});
+        paintRepeatedDecoration(painter, place(p.bannerArea),
+                                {.fill = cash ? AppColors::warningBg : AppColors::successBg, .radius = 12});
         if (cash)
             paintText(painter, place(p.bannerMark), QStringLiteral("💵"),
                       {.size = 22_sp, .align = Align::center, .maxLines = 1, .lineHeight = 1.0});
