@@ -4,6 +4,8 @@
 #include "shared/kit/painting.h"
 #include "shared/ui.h"
 
+#include <QScopeGuard>
+
 namespace vantrel::driver {
 namespace {
 
@@ -42,10 +44,24 @@ Color ageColor(qint64 seconds)
     return seconds < 2400 ? AppColors::warning : AppColors::danger;
 }
 
+/// The texts of the card that the one being laid out replaces, while it is: a text that it shows again is taken over
+/// with its lines, rather than laid out again. Cards are laid out on the UI thread alone.
+std::vector<TextBlock>* replacedTexts = nullptr;
+
 /// A text set in its style and placed, in left-to-right coordinates of the card.
 struct Piece {
     Piece() = default;
-    Piece(const QString& text, const TextStyle& style, Color ink) : block(text, style), color(ink) {}
+    Piece(const QString& text, const TextStyle& style, Color ink) : block(text, style), color(ink)
+    {
+        if (!replacedTexts)
+            return;
+        const auto same =
+            std::ranges::find_if(*replacedTexts, [&](const TextBlock& old) { return old.looksLike(block); });
+        if (same == replacedTexts->end())
+            return;
+        block = std::move(*same);
+        replacedTexts->erase(same);
+    }
 
     int width() const { return block.naturalWidth(); }
     int heightAt(double width) const { return block.heightAt(qMax(1, qRound(width))); }
@@ -134,6 +150,33 @@ struct DriverOrderCard::Parts {
 
     QList<CardButton> order;
 
+    /// Every text of the card, given up.
+    std::vector<TextBlock> takeTexts()
+    {
+        std::vector<TextBlock> texts;
+        const auto take = [&texts](Piece& piece) { texts.push_back(std::move(piece.block)); };
+        take(title);
+        if (placedAt)
+            take(*placedAt);
+        take(stage.label);
+        take(stripTitle);
+        take(stripHint);
+        for (InfoLine& line : lines) {
+            take(line.title);
+            if (line.subtitle)
+                take(*line.subtitle);
+        }
+        for (Button& button : buttons)
+            take(button.label);
+        take(bannerText);
+        if (bannerHint)
+            take(*bannerHint);
+        take(totalLabel);
+        take(total);
+        take(tag.label);
+        return texts;
+    }
+
     const Button* button(CardButton which) const
     {
         const auto found = std::ranges::find(buttons, which, &Button::which);
@@ -141,10 +184,17 @@ struct DriverOrderCard::Parts {
     }
 };
 
-DriverOrderCard::DriverOrderCard(const DriverOrder& order, bool isDriverView, int cardWidth)
+DriverOrderCard::DriverOrderCard(const DriverOrder& order, bool isDriverView, int cardWidth, DriverOrderCard* replaced)
     : parts_(std::make_unique<Parts>())
 {
     Parts& p = *parts_;
+    std::vector<TextBlock> texts;
+    if (replaced) {
+        texts = replaced->parts_->takeTexts();
+        p.age = std::move(replaced->parts_->age);
+    }
+    replacedTexts = replaced ? &texts : nullptr;
+    const auto done = qScopeGuard([] { replacedTexts = nullptr; });
     const QString language = languageCode();
     p.width = cardWidth;
     p.delivering = order.isDelivering();
