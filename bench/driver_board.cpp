@@ -64,6 +64,8 @@ std::pair<QAbstractItemView*, QPoint> buttonOf(const QString& orderId, driver::C
         }
     }
     settle();
+    // What the scroll itself repaints, as its bar fading out, is drawn before the tap rather than counted in it.
+    bench::drainPostedEvents();
     where = board.buttonOf(orderId, button);
     return {where->first, where->second.center()};
 }

@@ -19,14 +19,35 @@ Navigator* navigatorIn(const QWidget* window)
     return dynamic_cast<Navigator*>(window->findChild<QWidget*>("navigator"));
 }
 
-/// Lets what waits to be laid out or shown join the frame about to be painted. Painted first, a list that then
-/// shrinks, or a lane just shown, was painted whole once more a moment later.
+/// Counts the layout requests delivered while it is installed on the application.
+class LayoutRequests : public QObject {
+public:
+    int seen = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            ++seen;
+        return false;
+    }
+};
+
+/// Lets what waits to be laid out or shown join the frame about to be painted. A widget that changes size asks its
+/// parent to lay out again, which asks its own parent in turn, each in a request of its own: a frame painted between
+/// them, as a row that grows on a scrolled page or a list that shrinks was, is painted once more a moment later; so is
+/// a lane just shown.
 void settleBeforePaint()
 {
-    // A layout that changes asks its parent's in turn, a level at a time; beyond the first few levels nothing
-    // moves any more.
-    for (int level = 0; level < 8; ++level)
+    // More would mean a layout that asks for itself again; the event loop then goes on with it.
+    constexpr int mostPasses = 32;
+    LayoutRequests requests;
+    QCoreApplication::instance()->installEventFilter(&requests);
+    for (int pass = 0, before = -1; pass < mostPasses && requests.seen != before; ++pass) {
+        before = requests.seen;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+    QCoreApplication::instance()->removeEventFilter(&requests);
     // What a widget just shown asks to have painted.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }

@@ -1,8 +1,10 @@
 #include "kit_fixture.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 
 namespace vantrel::test {
 namespace {
@@ -103,6 +105,37 @@ TEST_F(Kit, DraggingOverAButtonScrollsAndDoesNotPressIt)
     drag(waitFor("big"), {0, -200});
     ASSERT_EVENTUALLY(static_cast<QScrollArea&>(waitFor("area")).verticalScrollBar()->value() > 100);
     EXPECT_EQ(taps, 0);
+}
+
+TEST_F(Kit, AButtonIsPaintedPressedAndLetGoInTheFramesThatShowWhatItsTapChanged)
+{
+    Var<int> taps{0};
+    show(Column{Tappable{
+        {.label = "Count", .onTap = [&] { taps.set(taps.get() + 1); }}, Label{[&] {
+            return QString::number(taps());
+        }}}.named("count")});
+    QWidget& button = waitFor("count");
+    struct Paints : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    } paints;
+    button.installEventFilter(&paints);
+
+    QTest::mousePress(&button, Qt::LeftButton, {}, button.rect().center());
+    EXPECT_EQ(paints.count, 0) << "the press waits for the frame";
+    settle();
+    EXPECT_EQ(paints.count, 1);
+    QTest::mouseRelease(&button, Qt::LeftButton, {}, button.rect().center());
+    EXPECT_EQ(paints.count, 1) << "the release is painted with the count it changed";
+    settle();
+    EXPECT_EQ(taps.get(), 1);
+    EXPECT_EQ(paints.count, 2);
+    EXPECT_EQ(static_cast<QLabel*>(button.findChild<QLabel*>())->text(), "1");
+    button.removeEventFilter(&paints);
 }
 
 TEST_F(Kit, ALiveSwitchKeepsThePageAndItsScroll)

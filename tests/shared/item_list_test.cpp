@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 
@@ -363,6 +364,56 @@ TEST_F(Kit, ATapThatShowsAnotherListInItsPlacePaintsItOnce)
     QWidget& button = waitFor("switch");
     clickAndPaint(button, button.rect().center());
     EXPECT_EQ(other.painted.count("3"), 1) << "what a widget just shown asks to have painted joins the same frame";
+}
+
+TEST_F(Kit, ARowThatATapGrowsOnAScrolledPageIsPaintedOnceAtItsNewHeight)
+{
+    Var<QList<Entry>> shown{entries(0, 30)};
+    QStringList painted;
+    // In a widget of its own on the page, as a board is: each asks the one above it to lay out again, in a turn of its
+    // own.
+    auto* board = new View;
+    Column{ItemList{{.label = "Entries",
+                     .count = [&] { return shown().size(); },
+                     .describe = [&](qsizetype i) { return ItemList::Row{shown()[i].id, shown()[i].text}; },
+                     .heightOf = [&](qsizetype i, int) { return shown()[i].text.endsWith('+') ? 120 : 40; },
+                     .paint = [&](QPainter&, const QRectF&, qsizetype i) { painted.append(shown()[i].id); },
+                     .onTap =
+                         [&](qsizetype i) {
+                             QList<Entry> grown = shown();
+                             grown[i].text += '+';
+                             shown.set(grown);
+                         },
+                     .fitsContent = true}}
+               .named("entries")}
+        .padding(8)
+        .attachTo(board);
+    show(Scroll{Column{Label{"Entries"}, Node{board}}}.named("page"));
+    auto& list = dynamic_cast<QAbstractItemView&>(waitFor("entries"));
+    auto& page = dynamic_cast<QScrollArea&>(waitFor("page"));
+    // The state's turn, the layouts' and the paints they ask for, as a frame of the running program has them.
+    const auto frame = [] {
+        for (int pass = 0; pass < 6; ++pass)
+            QCoreApplication::sendPostedEvents();
+        settle();
+    };
+    page.verticalScrollBar()->setValue(40 * 10);
+    settle();
+    // The scroll bar fades out after the scroll.
+    frame();
+    const int before = list.height();
+
+    painted.clear();
+    // The press asks for the row to be painted pressed before the tap grows it.
+    const QRect row = list.visualRect(list.model()->index(12, 0));
+    QTest::mouseClick(window().windowHandle(), Qt::LeftButton, {}, list.viewport()->mapTo(&window(), row.center()));
+    frame();
+    EXPECT_EQ(list.height(), before + 80) << "the page grows with the row";
+    EXPECT_EQ(list.visualRect(list.model()->index(13, 0)).top() - list.visualRect(list.model()->index(12, 0)).top(),
+              120)
+        << "the rows under it move down";
+    EXPECT_EQ(painted.count("12"), 1) << "the frame that shows the page grown is the only one";
+    EXPECT_EQ(painted.count("13"), 1);
 }
 
 } // namespace

@@ -86,6 +86,28 @@ private:
 
     void showEvent(QShowEvent*) override { nameFromLabels(); }
 
+    // Qt paints a button at once when it is pressed and again when it is let go, before the tap is answered: each a
+    // frame that shows the button alone, and not what the tap changes. Here they ask for a paint as any change does.
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        paintedLater([&] { QAbstractButton::mousePressEvent(event); });
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        paintedLater([&] { QAbstractButton::mouseReleaseEvent(event); });
+    }
+
+    void paintedLater(const Callback& handle)
+    {
+        const QPointer self{this};
+        setUpdatesEnabled(false);
+        handle();
+        if (!self)
+            return;
+        setUpdatesEnabled(true);
+        update();
+    }
+
     void keyPressEvent(QKeyEvent* event) override
     {
         // Focus that only fell here, as when a field was disabled, must not let a stray key press the button.

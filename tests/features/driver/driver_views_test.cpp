@@ -11,6 +11,7 @@
 #include "support/sign_in.h"
 #include "support/till_fixture.h"
 
+#include <QPainter>
 #include <QVariantAnimation>
 
 #include <gmock/gmock.h>
@@ -66,6 +67,34 @@ TEST(DriverViews, ACardOffersOnlyTheButtonsItsOrderAllows)
     // Only an order with a time has an age to show.
     EXPECT_TRUE(DriverOrderCard(read(R"({"time": 0})"), true, 360).badgeIn({0, 0, 360, 600}).isEmpty());
     EXPECT_FALSE(DriverOrderCard(read(R"({"time": 1700000000})"), true, 360).badgeIn({0, 0, 360, 600}).isEmpty());
+}
+
+TEST(DriverViews, ACardLaidOutOverTheOneItReplacesShowsWhatAFreshOneShows)
+{
+    const auto order = [](const char* progress, const char* name) {
+        return read(QString{R"({"_id": "a", "progress": "%1", "customer": {"name": "%2", "phone": "501234567"},
+            "address": {"description": "Gate 2", "lat": 24.7, "lng": 46.6}, "total": 56, "time": 1700000000})"}
+                        .arg(progress, name)
+                        .toUtf8()
+                        .constData());
+    };
+    const auto picture = [](const DriverOrderCard& card) {
+        QImage image{360, card.height(), QImage::Format_ARGB32_Premultiplied};
+        image.fill(Qt::transparent);
+        QPainter painter{&image};
+        card.paint(painter, QRectF{0, 0, 360, double(card.height())}, 90, CardButton::none);
+        return image;
+    };
+    const DriverOrder before = order("finished", "Maya");
+    for (const DriverOrder& after : {order("delivering", "Maya"), order("finished", "Lina"), before}) {
+        DriverOrderCard replaced{before, true, 360};
+        const DriverOrderCard taken{after, true, 360, &replaced};
+        const DriverOrderCard fresh{after, true, 360};
+        EXPECT_EQ(taken.height(), fresh.height())
+            << after.progress.value_or("").toStdString() << " " << after.customer->name.value_or("").toStdString();
+        EXPECT_EQ(taken.buttons(), fresh.buttons());
+        EXPECT_EQ(picture(taken), picture(fresh)) << "no text of the card it replaced stays behind";
+    }
 }
 
 TEST(DriverViews, TheShineSweepsOnlyWhileInSight)

@@ -216,6 +216,7 @@ TEST_F(KitchenScreenTest, ACardThatABumpBringsIntoSightLooksAsOnABoardOpenedAfre
     // A second board shows the same orders, painted from nothing.
     rootNavigatorKey->pushNamed(Routes::kitchen);
     waitForPage(Routes::kitchen);
+    waitUntil([] { return !sl.get<KitchenRepository>().isLoading(); }, "the board");
     settle();
     EXPECT_LE(largestDifference(window().grab(cards).toImage(), bumped), 1);
 }
@@ -234,6 +235,7 @@ TEST_F(KitchenScreenTest, ACardsClockMovesOnAsOnABoardOpenedAfresh)
 
     rootNavigatorKey->pushNamed(Routes::kitchen);
     waitForPage(Routes::kitchen);
+    waitUntil([] { return !sl.get<KitchenRepository>().isLoading(); }, "the board");
     settle();
     EXPECT_EQ(largestDifference(window().grab(cards).toImage(), later), 0);
 }

@@ -4,6 +4,8 @@
 #include "shared/kit/painting.h"
 #include "shared/ui.h"
 
+#include <QScopeGuard>
+
 namespace vantrel::driver {
 namespace {
 
@@ -42,10 +44,24 @@ Color ageColor(qint64 seconds)
     return seconds < 2400 ? AppColors::warning : AppColors::danger;
 }
 
+/// The texts of the card that the one being laid out replaces, while it is: a text that it shows again is taken over
+/// with its lines, rather than laid out again. Cards are laid out on the UI thread alone.
+std::vector<TextBlock>* replacedTexts = nullptr;
+
 /// A text set in its style and placed, in left-to-right coordinates of the card.
 struct Piece {
     Piece() = default;
-    Piece(const QString& text, const TextStyle& style, Color ink) : block(text, style), color(ink) {}
+    Piece(const QString& text, const TextStyle& style, Color ink) : block(text, style), color(ink)
+    {
+        if (!replacedTexts)
+            return;
+        const auto same =
+            std::ranges::find_if(*replacedTexts, [&](const TextBlock& old) { return old.looksLike(block); });
+        if (same == replacedTexts->end())
+            return;
+        block = std::move(*same);
+        replacedTexts->erase(same);
+    }
 
     int width() const { return block.naturalWidth(); }
     int heightAt(double width) const { return block.heightAt(qMax(1, qRound(width))); }
@@ -134,6 +150,33 @@ struct DriverOrderCard::Parts {
 
     QList<CardButton> order;
 
+    /// Every text of the card, given up.
+    std::vector<TextBlock> takeTexts()
+    {
+        std::vector<TextBlock> texts;
+        const auto take = [&texts](Piece& piece) { texts.push_back(std::move(piece.block)); };
+        take(title);
+        if (placedAt)
+            take(*placedAt);
+        take(stage.label);
+        take(stripTitle);
+        take(stripHint);
+        for (InfoLine& line : lines) {
+            take(line.title);
+            if (line.subtitle)
+                take(*line.subtitle);
+        }
+        for (Button& button : buttons)
+            take(button.label);
+        take(bannerText);
+        if (bannerHint)
+            take(*bannerHint);
+        take(totalLabel);
+        take(total);
+        take(tag.label);
+        return texts;
+    }
+
     const Button* button(CardButton which) const
     {
         const auto found = std::ranges::find(buttons, which, &Button::which);
@@ -141,10 +184,17 @@ struct DriverOrderCard::Parts {
     }
 };
 
-DriverOrderCard::DriverOrderCard(const DriverOrder& order, bool isDriverView, int cardWidth)
+DriverOrderCard::DriverOrderCard(const DriverOrder& order, bool isDriverView, int cardWidth, DriverOrderCard* replaced)
     : parts_(std::make_unique<Parts>())
 {
     Parts& p = *parts_;
+    std::vector<TextBlock> texts;
+    if (replaced) {
+        texts = replaced->parts_->takeTexts();
+        p.age = std::move(replaced->parts_->age);
+    }
+    replacedTexts = replaced ? &texts : nullptr;
+    const auto done = qScopeGuard([] { replacedTexts = nullptr; });
     const QString language = languageCode();
     p.width = cardWidth;
     p.delivering = order.isDelivering();
@@ -429,7 +479,7 @@ void DriverOrderCard::paintStill(QPainter& painter, const QRectF& area) const
     const auto text = [&](const Piece& piece) { piece.block.paint(painter, place(piece.at), piece.color.resolve()); };
     const auto pill = [&](const Pill& shape) {
         const QRectF at = place(shape.at);
-        paintDecoration(painter, at, {.fill = shape.color.withAlpha(0.12, 0.2), .radius = fullyRounded});
+        paintRepeatedDecoration(painter, at, {.fill = shape.color.withAlpha(0.12, 0.2), .radius = fullyRounded});
         if (shape.icon != Icons::none) {
             const double icon = (14_sp).px();
             paintIcon(painter, place({shape.at.left() + 10, shape.at.top(), icon, shape.at.height()}), shape.icon,
@@ -467,7 +517,8 @@ void DriverOrderCard::paintStill(QPainter& painter, const QRectF& area) const
     pill(p.stage);
 
     if (p.strip) {
-        paintDecoration(painter, place(*p.strip), {.fill = AppColors::teal.withAlpha(0.08, 0.16), .radius = 12});
+        paintRepeatedDecoration(painter, place(*p.strip),
+                                {.fill = AppColors::teal.withAlpha(0.08, 0.16), .radius = 12});
         paintIcon(painter, place(p.stripIcon), Icons::myLocation, 20_sp, AppColors::teal);
         text(p.stripTitle);
         text(p.stripHint);
@@ -475,14 +526,14 @@ void DriverOrderCard::paintStill(QPainter& painter, const QRectF& area) const
 
     for (const InfoLine& line : p.lines) {
         const QRectF tile = place(line.tile);
-        paintDecoration(painter, tile, {.fill = AppColors::iconBg, .radius = 10_r});
+        paintRepeatedDecoration(painter, tile, {.fill = AppColors::iconBg, .radius = 10_r});
         paintIcon(painter, tile, line.icon, 18_sp, AppColors::iconColor);
         text(line.title);
         if (line.subtitle)
             text(*line.subtitle);
         if (line.action != CardButton::none) {
             const QRectF action = place(line.actionArea);
-            paintDecoration(painter, action, {.fill = line.actionTint.withAlpha(0.10, 0.16), .radius = 12});
+            paintRepeatedDecoration(painter, action, {.fill = line.actionTint.withAlpha(0.10, 0.16), .radius = 12});
             paintIcon(painter, action, line.actionIcon, 20_sp, line.actionTint);
         }
     }
@@ -494,7 +545,7 @@ void DriverOrderCard::paintStill(QPainter& painter, const QRectF& area) const
             look.border = button.color;
         else
             look.fill = button.color;
-        paintDecoration(painter, at, look);
+        paintRepeatedDecoration(painter, at, look);
         const double icon = button.icon == Icons::none ? 0 : (18_sp).px() + 8;
         const double room = std::max(at.width() - 32 - icon, 1.0);
         const double label = std::min(double(button.label.width()), room);
@@ -508,8 +559,8 @@ void DriverOrderCard::paintStill(QPainter& painter, const QRectF& area) const
 
     if (p.banner != Banner::none) {
         const bool cash = p.banner == Banner::cash;
-        paintDecoration(painter, place(p.bannerArea),
-                        {.fill = cash ? AppColors::warningBg : AppColors::successBg, .radius = 12});
+        paintRepeatedDecoration(painter, place(p.bannerArea),
+                                {.fill = cash ? AppColors::warningBg : AppColors::successBg, .radius = 12});
         if (cash)
             paintText(painter, place(p.bannerMark), QStringLiteral("💵"),
                       {.size = 22_sp, .align = Align::center, .maxLines = 1, .lineHeight = 1.0});

@@ -23,7 +23,8 @@ enum class CardButton { none, call, navigate, viewOnMap, getDirections, primary,
 /// where a tap landed and hands every action to its host.
 class DriverOrderCard {
 public:
-    DriverOrderCard(const DriverOrder& order, bool isDriverView, int width);
+    /// A card that `replaced` showed the order before it changed gives up the texts that stay, laid out already.
+    DriverOrderCard(const DriverOrder& order, bool isDriverView, int width, DriverOrderCard* replaced = nullptr);
     ~DriverOrderCard();
     DriverOrderCard(const DriverOrderCard&) = delete;
     DriverOrderCard& operator=(const DriverOrderCard&) = delete;

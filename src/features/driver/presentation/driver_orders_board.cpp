@@ -60,6 +60,8 @@ struct DriverOrdersBoard::Cached {
     QString label;
     /// Laid out at the last few widths asked for: a layout pass may measure at more than one.
     std::vector<std::pair<int, std::unique_ptr<DriverOrderCard>>> cards;
+    /// The cards of the order as it was before it changed, whose texts a new card at the same width takes over.
+    std::vector<std::pair<int, std::unique_ptr<DriverOrderCard>>> replaced;
     /// The still parts, painted once for the width, pixel ratio and theme.
     QPixmap picture;
     int pictureWidth = -1;
@@ -136,13 +138,10 @@ Node DriverOrdersBoard::column(int index)
             },
         .describe =
             [this, orderAt](qsizetype row) {
-                const DriverOrder& order = orderAt(row);
-                const auto& cached = cards_[order.id];
-                if (!cached || cached->order != order || cached->look != LookKey{}) {
-                    cards_[order.id] = std::make_shared<Cached>(Cached{.order = order});
-                    cards_[order.id]->label = describeCard(order, options_.isDriverView);
-                }
-                return ItemList::Row{order.id, cards_[order.id]->label};
+                Cached& cached = cachedFor(orderAt(row));
+                if (cached.label.isEmpty())
+                    cached.label = describeCard(cached.order, options_.isDriverView);
+                return ItemList::Row{cached.order.id, cached.label};
             },
         .heightOf =
             [this, orderAt](qsizetype row, int width) {
@@ -182,22 +181,40 @@ Node DriverOrdersBoard::column(int index)
     return node;
 }
 
+DriverOrdersBoard::Cached& DriverOrdersBoard::cachedFor(const DriverOrder& order) const
+{
+    auto& cached = cards_[order.id];
+    const LookKey look;
+    if (cached && cached->order == order && cached->look == look)
+        return *cached;
+    auto next = std::make_shared<Cached>(Cached{.order = order, .look = look});
+    // A change of stage leaves most of a card's texts as they were; a change of language or scale leaves none.
+    if (cached && cached->look == look)
+        next->replaced = std::move(cached->cards);
+    cached = std::move(next);
+    return *cached;
+}
+
 const DriverOrderCard& DriverOrdersBoard::cardFor(const DriverOrder& order, int width) const
 {
     constexpr std::size_t widthsKept = 3;
-    auto& cached = cards_[order.id];
-    const LookKey look;
-    if (!cached || cached->order != order || cached->look != look)
-        cached = std::make_shared<Cached>(Cached{.order = order, .look = look});
-    if (cached->label.isEmpty())
-        cached->label = describeCard(order, options_.isDriverView);
-    auto& cards = cached->cards;
-    const auto found = std::ranges::find(cards, width, &std::pair<int, std::unique_ptr<DriverOrderCard>>::first);
-    if (found != cards.end())
+    Cached& cached = cachedFor(order);
+    if (cached.label.isEmpty())
+        cached.label = describeCard(order, options_.isDriverView);
+    auto& cards = cached.cards;
+    const auto atWidth = [width](auto& laidOut) {
+        return std::ranges::find(laidOut, width, &std::pair<int, std::unique_ptr<DriverOrderCard>>::first);
+    };
+    if (const auto found = atWidth(cards); found != cards.end())
         return *found->second;
     if (cards.size() == widthsKept)
         cards.erase(cards.begin());
-    cards.emplace_back(width, std::make_unique<DriverOrderCard>(order, options_.isDriverView, width));
+    std::unique_ptr<DriverOrderCard> replaced;
+    if (const auto before = atWidth(cached.replaced); before != cached.replaced.end()) {
+        replaced = std::move(before->second);
+        cached.replaced.erase(before);
+    }
+    cards.emplace_back(width, std::make_unique<DriverOrderCard>(order, options_.isDriverView, width, replaced.get()));
     return *cards.back().second;
 }
 

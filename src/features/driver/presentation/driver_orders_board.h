@@ -52,6 +52,8 @@ private:
 
     Node column(int index);
     qsizetype orderIndex(int column, qsizetype row) const;
+    /// What the board keeps of the order as it is now.
+    Cached& cachedFor(const DriverOrder& order) const;
     const DriverOrderCard& cardFor(const DriverOrder& order, int width) const;
     void paintCard(QPainter& painter, const QRectF& row, const DriverOrder& order, CardButton selected) const;
     /// Keeps the card's picture among the latest, and lets the oldest go past the budget.
