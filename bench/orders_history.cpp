@@ -9,6 +9,7 @@
 #include "support/ui.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 namespace vantrel::test {
 namespace {
@@ -91,11 +92,15 @@ double phonePage(TillWindow& running)
     await(history.fetchOrders(1));
     settle();
     std::vector<double> times;
+    // From the answer to the painted list: the round trip to the stand-in back office, which pages through the whole
+    // day on each request, is the server's time and not the list's. The page joins once it is in, and the window may
+    // lay it out and paint it before the request's end is seen here, so the time runs from the repository's last word.
+    QElapsedTimer sinceAnswer;
+    const Subscription answered = history.changes().listen([&sinceAnswer] { sinceAnswer.start(); });
     for (int page = 2; page <= pages; ++page) {
-        // From the answer to the painted list: the round trip to the stand-in back office, which pages through the
-        // whole day on each request, is the server's time and not the list's. The page joins only once it is in.
         await(history.fetchOrders(page));
-        times.push_back(bench::millisecondsOf([] { bench::drainPostedEvents(); }));
+        bench::drainPostedEvents();
+        times.push_back(static_cast<double>(sinceAnswer.nsecsElapsed()) / 1e6);
         settle();
     }
     rootNavigatorKey->pop();
