@@ -1,3 +1,5 @@
+#include "core/theme/look.h"
+#include "features/order_history/presentation/history/painted_rows.h"
 #include "features/order_history/presentation/history/phone_history.h"
 #include "features/order_history/presentation/queue/queue_rows.h"
 #include "features/order_history/presentation/rows/order_row_labels.h"
@@ -104,6 +106,29 @@ QStringList idsOf(const QList<OrderModel>& orders)
     for (const OrderModel& order : orders)
         ids.append(order.id);
     return ids;
+}
+
+TEST(OrderRows, AKeptSpokenLineFollowsTheOrderTheBranchColumnAndTheLanguage)
+{
+    OrderModel sale = order("a1");
+    sale.orderId = "1042";
+    sale.status = "accepted";
+    sale.paid = true;
+    sale.total = 23;
+    sale.branch = orders::OrderBranch{.id = "b1", .nameAR = "العليا", .nameEN = "Olaya"};
+    Look english;
+    english.setLanguage("en");
+
+    SpokenOrders spoken;
+    EXPECT_EQ(spoken.of(sale, false), spokenOrder(sale, false));
+    sale.paid = false;
+    EXPECT_EQ(spoken.of(sale, false), spokenOrder(sale, false));
+    EXPECT_TRUE(spoken.of(sale, false).contains(tr("unpaid")()));
+    EXPECT_EQ(spoken.of(sale, true), spokenOrder(sale, true));
+    EXPECT_TRUE(spoken.of(sale, true).contains("العليا"));
+    const Look::Scope scope{english};
+    EXPECT_EQ(spoken.of(sale, true), spokenOrder(sale, true));
+    EXPECT_TRUE(spoken.of(sale, true).contains("Olaya"));
 }
 
 TEST(PhoneHistory, MergesPagesWithoutRepeatsAndRestartsOnANewQuery)

@@ -73,6 +73,7 @@ OrdersListPhoneTab::OrdersListPhoneTab()
 void OrdersListPhoneTab::absorb()
 {
     history_.absorb(state());
+    showsBranch_.set(historyShowsBranch());
     if (shown_() != history_.orders()) {
         shown_.set(history_.orders());
         items_.set(phoneItems(shown_()));
@@ -125,9 +126,11 @@ Node OrdersListPhoneTab::header()
 Node OrdersListPhoneTab::rows()
 {
     const auto list = std::make_shared<QPointer<QAbstractItemView>>();
-    const auto showBranch = [] { return historyShowsBranch(); };
+    // Read from the list's own copy: the whole history state changes with every request, the branch column seldom.
+    const auto showBranch = [this] { return showsBranch_(); };
     const auto orderAt = [this](qsizetype index) { return shownOrder(*items_()[index].order); };
     const auto looks = std::make_shared<RowLooks<PhoneRowLook>>();
+    const auto spoken = std::make_shared<SpokenOrders>();
     const auto lookOf = [this, orderAt, showBranch, looks](qsizetype index, double width) -> const PhoneRowLook& {
         const PhoneItem& item = items_()[index];
         return looks->of(item.order->id, width,
@@ -146,7 +149,7 @@ Node OrdersListPhoneTab::rows()
             {.label = tr("orders"),
              .count = [this] { return items_().size(); },
              .describe =
-                 [this, orderAt, showBranch, looks](qsizetype index) {
+                 [this, orderAt, showBranch, looks, spoken](qsizetype index) {
                      const PhoneItem& item = items_()[index];
                      if (!item.order) {
                          return ItemList::Row{
@@ -154,7 +157,7 @@ Node OrdersListPhoneTab::rows()
                              dayTitle(item.day) + " · " + tr("ordersCountLabel").with("count", item.count)(), true};
                      }
                      const OrderModel order = orderAt(index);
-                     ItemList::Row row{order.id, spokenOrder(order, showBranch())};
+                     ItemList::Row row{order.id, spoken->of(order, showBranch())};
                      // Where the row lies in its day's card changes its corners, not what it says.
                      looks->describe(row.id, row.label + (item.place.first ? "^" : "") + (item.place.last ? "$" : ""));
                      return row;

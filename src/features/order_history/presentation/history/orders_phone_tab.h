@@ -41,6 +41,7 @@ private:
     Var<QList<orders::OrderModel>> shown_;
     Var<QList<PhoneItem>> items_;
     Var<std::optional<int>> loading_;
+    Var<bool> showsBranch_;
     OrdersSearchInput search_;
     QPointer<QWidget> scroll_;
 };

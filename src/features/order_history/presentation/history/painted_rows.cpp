@@ -275,6 +275,19 @@ QString spokenOrder(const OrderModel& order, bool showBranch)
     return dotted(parts);
 }
 
+const QString& SpokenOrders::of(const OrderModel& order, bool showBranch)
+{
+    const QString language = languageCode();
+    auto found = kept_.find(order.id);
+    if (found != kept_.end() && found->showBranch == showBranch && found->language == language && found->order == order)
+        return found->line;
+    if (found == kept_.end() && kept_.size() >= keptLines)
+        kept_.clear();
+    Kept& kept = kept_[order.id];
+    kept = {order, showBranch, language, spokenOrder(order, showBranch)};
+    return kept.line;
+}
+
 // The table row ---------------------------------------------------------------------------------------------------
 
 namespace {

@@ -123,4 +123,23 @@ private:
 /// What a screen reader says of a row, which also names everything a row shows.
 QString spokenOrder(const orders::OrderModel& order, bool showBranch);
 
+/// Each order's spoken line, kept while the order, the branch column and the language stay the same. A list describes
+/// every row whenever it gains one, and composing a line costs far more than comparing its order.
+class SpokenOrders {
+public:
+    const QString& of(const orders::OrderModel& order, bool showBranch);
+
+private:
+    static constexpr qsizetype keptLines = 5000;
+
+    struct Kept {
+        orders::OrderModel order;
+        bool showBranch = false;
+        QString language;
+        QString line;
+    };
+
+    QHash<QString, Kept> kept_;
+};
+
 } // namespace vantrel::order_history
