@@ -1,4 +1,5 @@
 #include "core/theme/look.h"
+#include "features/order_history/presentation/history/orders_phone_tab.h"
 #include "features/order_history/presentation/history/painted_rows.h"
 #include "features/order_history/presentation/history/phone_history.h"
 #include "features/order_history/presentation/queue/queue_rows.h"
@@ -140,13 +141,16 @@ TEST(PhoneHistory, MergesPagesWithoutRepeatsAndRestartsOnANewQuery)
 
     // The server shifted by one new order: "b" comes again at the top of page 2.
     history.absorb(page(2, {order("b"), order("c")}));
+    EXPECT_EQ(history.keptOrders(), 2);
     history.absorb(page(3, {order("d")}));
     EXPECT_EQ(idsOf(history.orders()), (QStringList{"a", "b", "c", "d"}));
+    EXPECT_EQ(history.keptOrders(), 3);
 
     OrderModel refunded = order("c");
     refunded.status = "returned";
     history.absorb(page(2, {refunded}));
     EXPECT_EQ(idsOf(history.orders()), (QStringList{"a", "b", "c", "d"}));
+    EXPECT_EQ(history.keptOrders(), 0);
     EXPECT_EQ(history.orders()[2].status, "returned");
 
     OrdersState failed = page(3, {order("d")});
@@ -162,14 +166,31 @@ TEST(PhoneHistory, MergesPagesWithoutRepeatsAndRestartsOnANewQuery)
     EXPECT_EQ(idsOf(history.orders()), QStringList{"a"});
 }
 
-TEST(PhoneHistory, GroupsByCalendarDayAndNamesTodayAndYesterday)
+TEST(PhoneHistory, GroupsByCalendarDayPageByPageAndNamesTodayAndYesterday)
 {
     const qint64 day13 = QDateTime{QDate{2026, 3, 13}, QTime{12, 0}}.toSecsSinceEpoch();
     const qint64 day14 = QDateTime{QDate{2026, 3, 14}, QTime{9, 0}}.toSecsSinceEpoch();
-    const QList<DayGroup> groups = groupByDay({order("a", day14), order("b", day13), order("c", day14)});
-    ASSERT_EQ(groups.size(), 3);
-    EXPECT_EQ(groups[0].day, QDate(2026, 3, 14));
-    EXPECT_EQ(groups[2].day, QDate(2026, 3, 14));
+    const QList<OrderModel> orders{order("a", day14), order("b", day14), order("c", day13), order("d", day14),
+                                   order("e", day14)};
+    QList<PhoneItem> whole;
+    appendPhoneItems(whole, orders);
+    const auto shape = [](const QList<PhoneItem>& items) {
+        QStringList rows;
+        for (const PhoneItem& item : items) {
+            rows.append(item.order
+                            ? item.order->id + (item.place.first ? "^" : "") + (item.place.last ? "$" : "")
+                            : item.day.toString("dd/") + QString::number(item.count) + (item.firstDay ? "*" : ""));
+        }
+        return rows;
+    };
+    EXPECT_EQ(shape(whole), (QStringList{"14/2*", "a^", "b$", "13/1", "c^$", "14/2", "d^", "e$"}));
+    // Page by page, each page joining the day shown last, the list comes out the same.
+    for (const qsizetype split : {1, 2, 3, 4}) {
+        QList<PhoneItem> paged;
+        appendPhoneItems(paged, orders.first(split));
+        appendPhoneItems(paged, orders, split);
+        EXPECT_EQ(paged, whole) << split;
+    }
 
     const QDateTime justAfterMidnight{QDate{2026, 3, 14}, QTime{0, 10}};
     EXPECT_EQ(dayLabelKey({2026, 3, 14}, justAfterMidnight), "today");

@@ -43,21 +43,26 @@ QString dayTitle(QDate day)
     return label ? tr(*label)() + " · " + date : date;
 }
 
-/// The day headers and the orders under each, as the list shows them one after another.
-QList<PhoneItem> phoneItems(const QList<OrderModel>& orders)
-{
-    QList<PhoneItem> items;
-    const QList<DayGroup> groups = groupByDay(orders);
-    for (const DayGroup& group : groups) {
-        items.append({.day = group.day, .count = static_cast<int>(group.orders.size()), .firstDay = items.isEmpty()});
-        for (qsizetype i = 0; i < group.orders.size(); ++i) {
-            items.append({.order = group.orders[i], .place = {.first = i == 0, .last = i == group.orders.size() - 1}});
-        }
-    }
-    return items;
-}
-
 } // namespace
+
+void appendPhoneItems(QList<PhoneItem>& items, const QList<OrderModel>& orders, qsizetype from)
+{
+    qsizetype header = items.size() - 1;
+    while (header >= 0 && items[header].order)
+        --header;
+    for (qsizetype at = from; at < orders.size(); ++at) {
+        const OrderModel& order = orders[at];
+        const QDate day = AppDateUtils::fromUnix(order.time).date();
+        if (header < 0 || items[header].day != day) {
+            items.append({.day = day, .firstDay = items.isEmpty()});
+            header = items.size() - 1;
+        } else {
+            items.last().place.last = false;
+        }
+        const bool first = items[header].count++ == 0;
+        items.append({.order = order, .place = {.first = first, .last = true}});
+    }
+}
 
 OrdersListPhoneTab::OrdersListPhoneTab()
 {
@@ -75,8 +80,15 @@ void OrdersListPhoneTab::absorb()
     history_.absorb(state());
     showsBranch_.set(historyShowsBranch());
     if (shown_() != history_.orders()) {
+        const qsizetype kept = history_.keptOrders();
+        if (kept > 0 && kept == shown_().size()) {
+            items_.update([this, kept](QList<PhoneItem>& items) { appendPhoneItems(items, history_.orders(), kept); });
+        } else {
+            QList<PhoneItem> items;
+            appendPhoneItems(items, history_.orders());
+            items_.set(std::move(items));
+        }
         shown_.set(history_.orders());
-        items_.set(phoneItems(shown_()));
     }
     loading_.set(history_.pageBeingLoaded());
     if (!history_.orders().isEmpty())

@@ -24,6 +24,11 @@ struct PhoneItem {
     bool operator==(const PhoneItem&) const = default;
 };
 
+/// Adds `orders` from `from` on after the list's items, as day headers and the orders under each. An order of the last
+/// day shown joins that day's group, so that a page costs what its own orders cost; a day that comes back after another
+/// starts a second group.
+void appendPhoneItems(QList<PhoneItem>& items, const QList<orders::OrderModel>& orders, qsizetype from = 0);
+
 /// The history on phones: one list of every page loaded, grouped by day, that asks for more near its end.
 class OrdersListPhoneTab : public View {
 public:

@@ -1,7 +1,5 @@
 #include "features/order_history/presentation/history/phone_history.h"
 
-#include "core/utils/dates.h"
-
 #include <QLocale>
 #include <QSet>
 
@@ -23,15 +21,19 @@ void PhoneHistory::absorb(const OrdersState& state)
     if (!state.isLoading)
         loading_.reset();
     const QString key = queryKeyOf(state);
+    kept_ = 0;
     if (key != queryKey_ || state.page <= 1 || shown_.isEmpty()) {
         queryKey_ = key;
         shown_ = state.orders;
         loadedPage_ = state.page;
         return;
     }
-    if (state.isLoading)
+    if (state.isLoading) {
+        kept_ = shown_.size();
         return;
+    }
     if (state.page > loadedPage_) {
+        kept_ = shown_.size();
         QSet<QString> seen;
         for (const orders::OrderModel& order : shown_)
             seen.insert(order.id);
@@ -57,18 +59,6 @@ std::optional<int> PhoneHistory::nextPage(const OrdersState& state, bool manual)
         return std::nullopt;
     loading_ = loadedPage_ + 1;
     return loading_;
-}
-
-QList<DayGroup> groupByDay(const QList<orders::OrderModel>& orders)
-{
-    QList<DayGroup> groups;
-    for (const orders::OrderModel& order : orders) {
-        const QDate day = AppDateUtils::fromUnix(order.time).date();
-        if (groups.isEmpty() || groups.last().day != day)
-            groups.append({day, {}});
-        groups.last().orders.append(order);
-    }
-    return groups;
 }
 
 std::optional<QString> dayLabelKey(QDate day, const QDateTime& now)

@@ -17,6 +17,8 @@ public:
     const QList<orders::OrderModel>& orders() const { return shown_; }
     int loadedPage() const { return loadedPage_; }
     std::optional<int> pageBeingLoaded() const { return loading_; }
+    /// How many of the orders at the front the last merge left as they were.
+    qsizetype keptOrders() const { return kept_; }
 
 private:
     static QString queryKeyOf(const OrdersState& state);
@@ -25,17 +27,8 @@ private:
     int loadedPage_ = 0;
     std::optional<QString> queryKey_;
     std::optional<int> loading_;
+    qsizetype kept_ = 0;
 };
-
-struct DayGroup {
-    QDate day;
-    QList<orders::OrderModel> orders;
-
-    bool operator==(const DayGroup&) const = default;
-};
-
-/// Consecutive orders of one local calendar day; a day that comes back after another starts a second group.
-QList<DayGroup> groupByDay(const QList<orders::OrderModel>& orders);
 
 /// "today" or "yesterday" by calendar days, else nothing.
 std::optional<QString> dayLabelKey(QDate day, const QDateTime& now);
