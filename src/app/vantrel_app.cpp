@@ -10,15 +10,19 @@
 #include "features/printer/domain/printer_repository.h"
 #include "runtime/service_locator.h"
 #include "shared/kit/motion.h"
+#include "shared/navigation/overlays.h"
 #include "shared/navigation/routes.h"
 #include "shared/widgets/banners.h"
 
+#include <QAbstractEventDispatcher>
 #include <QIcon>
+#include <QTimer>
 
 namespace vantrel {
 namespace {
 
 constexpr int themeChangeMs = 200;
+constexpr int overlaysPreparedAfterMs = 100;
 
 } // namespace
 
@@ -40,8 +44,26 @@ VantrelApp::VantrelApp()
 void VantrelApp::paintEvent(QPaintEvent* event)
 {
     AppWindow::paintEvent(event);
-    if (!std::exchange(painted_, true))
+    if (!std::exchange(painted_, true)) {
         onceShown([] { spawn(sl.get<customer_display::CustomerDisplayService>().start()); });
+        prepareOverlaysOnceIdle();
+    }
+}
+
+void VantrelApp::prepareOverlaysOnceIdle()
+{
+    const auto whenIdle = [this](auto then) {
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, then,
+                         Qt::SingleShotConnection);
+    };
+    // A while after the first screen past the splash is out, and then when nothing else waits: that screen, and the
+    // pictures and answers it waits for, are not put off by this.
+    whenIdle([this, whenIdle] {
+        if (rootNavigatorKey && rootNavigatorKey->pageNames() == QStringList{Routes::splash})
+            return prepareOverlaysOnceIdle();
+        QTimer::singleShot(overlaysPreparedAfterMs, this,
+                           [this, whenIdle] { whenIdle([this] { prepareOverlays(*this); }); });
+    });
 }
 
 void VantrelApp::followSettings()

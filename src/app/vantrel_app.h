@@ -18,6 +18,8 @@ public:
 private:
     /// The customer display starts only after the first frame.
     void paintEvent(QPaintEvent* event) override;
+    /// The first dialog opened then finds its shadow kept.
+    void prepareOverlaysOnceIdle();
     void followSettings();
     void onAuthChanged(const auth::AuthState& state);
     void bindMenuOrderFeed(const auth::AuthState& state);

@@ -21,7 +21,7 @@ QImage shadowOf(QSize size, const Decoration& decoration)
 TEST_F(Kit, ALargeShadowHasTheCornersAndSidesOfASmallOne)
 {
     const Decoration card{.radius = 14, .shadow = {.color = Color{0x40101828}, .blur = 6, .offsetY = 2}};
-    // Small enough to be painted ring by ring, and large enough to be stretched along its sides.
+    // Small enough to be kept whole, and large enough to be stretched along its sides.
     const QImage small = shadowOf({80, 80}, card);
     const QImage large = shadowOf({700, 1200}, card);
     const int reach = 20 + 40;
@@ -41,6 +41,49 @@ TEST_F(Kit, ALargeShadowHasTheCornersAndSidesOfASmallOne)
     }
     EXPECT_NE(qAlpha(large.pixel(large.width() / 2, farY - 20 + 2)), 0) << "the shadow falls below the box";
     EXPECT_EQ(qAlpha(large.pixel(large.width() / 2, large.height() / 2)), 0) << "nothing is painted under the box";
+}
+
+/// The same shadow painted ring by ring: one-pixel rings fading outwards, the innermost under the box as far as it
+/// is offset.
+QImage ringsOf(QSize size, const Decoration& decoration)
+{
+    QImage picture{size + QSize{40, 40}, QImage::Format_ARGB32_Premultiplied};
+    picture.fill(Qt::transparent);
+    QPainter painter{&picture};
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor color = decoration.shadow.color.resolve();
+    const int outwards = decoration.shadow.blur.rounded();
+    const int inwards = decoration.shadow.offsetY.rounded();
+    const double radius = std::min(decoration.radius().px(), std::min(size.width(), size.height()) / 2.0);
+    const QRectF cast = QRectF{QPointF{20, 20}, size}.translated(0, inwards);
+    for (int step = -inwards; step < outwards; ++step) {
+        const double strength = std::min((1 - double(step) / outwards) / 2, 1.0);
+        QColor tone = color;
+        tone.setAlphaF(static_cast<float>(color.alphaF() * std::min(2 * strength * strength, 1.0)));
+        const auto around = [&](int by) { return cast.adjusted(-by, -by, by, by); };
+        QPainterPath ring = roundedPath(around(step + 1), radius + step + 1);
+        ring.addPath(roundedPath(around(step), radius + step));
+        painter.fillPath(ring, tone);
+    }
+    return picture;
+}
+
+TEST_F(Kit, AShadowOfAnySizeIsTheRingsPaintedAroundIt)
+{
+    // A dialog's sizes run from one only as large as its corners to one kept whole, one a line taller, and one too
+    // large to keep; a pill's, too short to stretch down, widen with their text.
+    const Decoration dialog{.radius = 20, .shadow = {.color = Color{0x2E000000}, .blur = 18, .offsetY = 6}};
+    const Decoration pill{.radius = 100, .shadow = {.color = Color{0x2E000000}, .blur = 12, .offsetY = 4}};
+    const std::vector<std::pair<Decoration, QSize>> cases{
+        {dialog, {50, 40}},   {dialog, {50, 300}}, {dialog, {260, 150}}, {dialog, {260, 151}},
+        {dialog, {600, 400}}, {pill, {126, 41}},   {pill, {177, 41}},    {pill, {41, 90}}};
+    for (const auto& [decoration, size] : cases) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        const QImage wanted = ringsOf(size, decoration);
+        // Once as the first of its size, once from what was kept.
+        for (int time = 0; time < 2; ++time)
+            ASSERT_EQ(shadowOf(size, decoration), wanted);
+    }
 }
 
 /// A box painted on white at (10, 10), or a fraction of a pixel beyond.

@@ -65,6 +65,52 @@ void paintRings(QPainter& painter, const QRectF& cast, const ShadowRings& rings)
     }
 }
 
+/// How far from a shadow's edge its rings and rounded corners reach: past it, along a straight side, every row or
+/// column of the shadow is the same.
+int cornerOf(const ShadowRings& rings)
+{
+    return rings.outwards + rings.inwards + static_cast<int>(std::ceil(rings.radius)) + 1;
+}
+
+struct Slice {
+    int from;
+    int length;
+};
+
+/// Along one side of a shadow `length` long, where a picture `patchLength` long is laid: as it is, or its corners as
+/// they are and its middle stretched between them.
+std::vector<std::pair<Slice, Slice>> slicesAlong(int length, int patchLength, int corner)
+{
+    if (length == patchLength)
+        return {{{0, length}, {0, length}}};
+    return {{{0, corner}, {0, corner}},
+            {{corner, 1}, {corner, length - 2 * corner}},
+            {{corner + 1, corner}, {length - corner, corner}}};
+}
+
+/// Lays `whole` down from the shadow picture of a box whose sides are straight for one pixel along each side that
+/// `whole` is longer: its corners as they are, and its middle row or column stretched along the sides.
+void paintSlices(QPainter& painter, const QRect& whole, const QPixmap& patch, int corner)
+{
+    const double ratio = patch.devicePixelRatio();
+    const QSize patchSize = (QSizeF{patch.size()} / ratio).toSize();
+    const auto across = slicesAlong(whole.width(), patchSize.width(), corner);
+    const auto down = slicesAlong(whole.height(), patchSize.height(), corner);
+    for (std::size_t column = 0; column < across.size(); ++column) {
+        for (std::size_t row = 0; row < down.size(); ++row) {
+            // The middle lies under the box.
+            if (column == 1 && row == 1)
+                continue;
+            const auto& [fromX, toX] = across[column];
+            const auto& [fromY, toY] = down[row];
+            const QRectF target{double(whole.left() + toX.from), double(whole.top() + toY.from), double(toX.length),
+                                double(toY.length)};
+            const QRectF source{fromX.from * ratio, fromY.from * ratio, fromX.length * ratio, fromY.length * ratio};
+            painter.drawPixmap(target, patch, source);
+        }
+    }
+}
+
 /// Drawn once: a toast's shadow is painted for every frame of its slide, on every tap of a dish.
 QPixmap keptShadow(QSize size, double pixelRatio, const ShadowRings& rings)
 {
@@ -73,11 +119,23 @@ QPixmap keptShadow(QSize size, double pixelRatio, const ShadowRings& rings)
     if (QPixmap kept; QPixmapCache::find(key, &kept))
         return kept;
 
+    // A dialog, or a button that widens with its count, has a shadow of a new size each time: rather than painting its
+    // rings afresh, it is copied from the shortest box's, which every size of that look shares. Between whole device
+    // pixels the copy would blend differently from the rings, so those are painted.
+    const int corner = cornerOf(rings);
+    const int side = 2 * corner + 1;
+    const QSize patchSize = size.boundedTo({side, side});
+    const bool copied = patchSize != size && pixelRatio == std::floor(pixelRatio);
+    const QPixmap patch = copied ? keptShadow(patchSize, pixelRatio, rings) : QPixmap{};
+
     QPixmap shadow{size * pixelRatio};
     shadow.setDevicePixelRatio(pixelRatio);
     shadow.fill(Qt::transparent);
     QPainter painter{&shadow};
-    paintRings(painter, grown(QRectF{{}, size}, -rings.outwards), rings);
+    if (copied)
+        paintSlices(painter, QRect{{}, size}, patch, corner);
+    else
+        paintRings(painter, grown(QRectF{{}, size}, -rings.outwards), rings);
     painter.end();
     QPixmapCache::insert(key, shadow);
     return shadow;
@@ -448,35 +506,12 @@ void paintShadow(QPainter& painter, const QRectF& area, const Decoration& decora
     if (whole.width() * whole.height() <= largestKeptShadow)
         return painter.drawPixmap(whole.topLeft(), keptShadow(whole.size(), pixelRatio, rings));
 
-    // A large box: the rings along a straight side are the same all the way, so the shadow of a small box gives the
-    // corners, and its middle row and column are stretched along the sides. Painting the rings of a card as long as
-    // a report's table took longer than building the card.
-    const int corner = reach + rings.inwards + static_cast<int>(std::ceil(radius)) + 1;
+    // A large box is laid down from its slices each time: its whole picture would push the others out of the cache.
+    // Painting the rings of a card as long as a report's table took longer than building the card.
+    const int corner = cornerOf(rings);
     if (whole.width() <= 2 * corner || whole.height() <= 2 * corner)
         return paintRings(painter, cast, rings);
-    const QPixmap patch = keptShadow({2 * corner + 1, 2 * corner + 1}, pixelRatio, rings);
-    const double ratio = patch.devicePixelRatio();
-    struct Slice {
-        int from;
-        int length;
-    };
-    const std::array<Slice, 3> patchSlices{{{0, corner}, {corner, 1}, {corner + 1, corner}}};
-    const std::array<Slice, 3> across{
-        {{0, corner}, {corner, whole.width() - 2 * corner}, {whole.width() - corner, corner}}};
-    const std::array<Slice, 3> down{
-        {{0, corner}, {corner, whole.height() - 2 * corner}, {whole.height() - corner, corner}}};
-    for (std::size_t column = 0; column < 3; ++column) {
-        for (std::size_t row = 0; row < 3; ++row) {
-            // The middle lies under the box.
-            if (column == 1 && row == 1)
-                continue;
-            const QRectF target{double(whole.left() + across[column].from), double(whole.top() + down[row].from),
-                                double(across[column].length), double(down[row].length)};
-            const QRectF source{patchSlices[column].from * ratio, patchSlices[row].from * ratio,
-                                patchSlices[column].length * ratio, patchSlices[row].length * ratio};
-            painter.drawPixmap(target, patch, source);
-        }
-    }
+    paintSlices(painter, whole, keptShadow({2 * corner + 1, 2 * corner + 1}, pixelRatio, rings), corner);
 }
 
 void paintIcon(QPainter& painter, const QRectF& area, Icons icon, Length size, Color color)

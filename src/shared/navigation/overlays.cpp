@@ -2,9 +2,12 @@
 
 #include "runtime/reactive.h"
 #include "shared/kit/motion.h"
+#include "shared/kit/painting.h"
 #include "shared/navigation/navigator.h"
 
+#include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyle>
 
 #include <algorithm>
@@ -147,6 +150,21 @@ Future<> present(QWidget* context, QPointer<QWidget>& layer, Layer* built)
 bool anOverlayIsOpen()
 {
     return openLayers.get() > 0;
+}
+
+void prepareOverlays(const QWidget& window)
+{
+    // Every size of a look shares the picture of its corners, which a box too large to keep whole asks for. Painted
+    // where it cannot be seen: only the kept pictures are wanted.
+    QImage scratch{1, 1, QImage::Format_ARGB32_Premultiplied};
+    scratch.setDevicePixelRatio(window.devicePixelRatioF());
+    QPainter painter{&scratch};
+    const QRectF large{0, 0, 1000, 1000};
+    const DialogOptions dialog;
+    paintShadow(painter, large, {.fill = dialog.fill, .radius = dialog.radius, .shadow = floating});
+    Decoration menu = AppDecor::card();
+    menu.shadow = floating;
+    paintShadow(painter, large, menu);
 }
 
 void detail::closeOverlay(const QWidget* layer)

@@ -23,6 +23,10 @@ void closeOverlay(const QWidget* layer);
 /// Whether a dialog, sheet, drawer or menu is open; a binding that reads it follows it.
 bool anOverlayIsOpen();
 
+/// Keeps the pictures that the shadows of dialogs and menus in `window` are laid down from, so that the first one
+/// opened does not paint them.
+void prepareOverlays(const QWidget& window);
+
 /// Closes one overlay; later calls do nothing.
 template <typename T = std::monostate>
 class Closer {
