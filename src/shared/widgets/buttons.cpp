@@ -52,31 +52,22 @@ Node buildTextButton(const AppTextButton::Options& o)
         .height(o.height);
 }
 
-Node buildPill(AppChoicePill::Options o)
+Node buildPill(const AppChoicePill::Options& o)
 {
-    // A pill follows only whether it is chosen, not all that its choice is read from: a new choice among a row of
-    // tabs then restyles and repaints the two that changed, not every tab.
-    auto* const keeper = new QObject;
-    o.selected = distinct(keeper, o.selected);
-    const auto ink = [o] {
-        if (o.selected())
-            return AppColors::onFill(AppColors::iconColor);
-        return o.enabled() ? AppColors::titleColor : AppColors::placeholder;
-    };
-    const Decoration surface{.fill = Motion::blend(o.selected, AppColors::cardColor, AppColors::iconColor, 200),
-                             .border = Motion::blend(o.selected, AppColors::inputBorder, AppColors::iconColor, 200),
-                             .radius = fullyRounded};
-    const TextStyle style{.weight = [o] { return o.selected() ? 600 : 500; }, .color = ink, .maxLines = 1};
-    const Node pill = Tappable{{.label = o.label,
-                                .enabled = o.enabled,
-                                .selected = o.selected,
-                                .decoration = surface,
-                                .ink = ink,
-                                .onTap = o.onTap},
-                               iconAndLabel(o.icon, 16_sp, 6, o.label, style).padding(18_w, 0)}
-                          .height(o.height);
-    keeper->setParent(pill.widget());
-    return pill;
+    return choiceFace({o.label, o.selected, o.enabled, o.icon, o.height, o.onTap}, [o](const Prop<bool>& selected) {
+        const auto ink = [o, selected] {
+            if (selected())
+                return AppColors::onFill(AppColors::iconColor);
+            return o.enabled() ? AppColors::titleColor : AppColors::placeholder;
+        };
+        return ChoiceLook{
+            .surface = {.fill = Motion::blend(selected, AppColors::cardColor, AppColors::iconColor, 200),
+                        .border = Motion::blend(selected, AppColors::inputBorder, AppColors::iconColor, 200),
+                        .radius = fullyRounded},
+            .ink = ink,
+            .style = {.weight = [selected] { return selected() ? 600 : 500; }, .color = ink, .maxLines = 1},
+            .padding = 18_w};
+    });
 }
 
 Node buildIconButton(const AppIconButton::Options& o)
@@ -134,11 +125,28 @@ Node iconAndLabel(Prop<Icons> icon, Length iconSize, Length gap, Text label, Tex
         .justify(Align::center);
 }
 
+Node choiceFace(ChoiceFace face, const std::function<ChoiceLook(const Prop<bool>& selected)>& look)
+{
+    auto* const keeper = new QObject;
+    const Prop<bool> selected = distinct(keeper, std::move(face.selected));
+    const ChoiceLook shown = look(selected);
+    const Node choice = Tappable{{.label = face.label,
+                                  .enabled = face.enabled,
+                                  .selected = selected,
+                                  .decoration = shown.surface,
+                                  .ink = shown.ink,
+                                  .onTap = std::move(face.onTap)},
+                                 iconAndLabel(face.icon, 16_sp, 6, face.label, shown.style).padding(shown.padding, 0)}
+                            .height(face.height);
+    keeper->setParent(choice.widget());
+    return choice;
+}
+
 AppButton::AppButton(Options options) : Node(buildButton(options)) {}
 
 AppTextButton::AppTextButton(Options options) : Node(buildTextButton(options)) {}
 
-AppChoicePill::AppChoicePill(Options options) : Node(buildPill(std::move(options))) {}
+AppChoicePill::AppChoicePill(Options options) : Node(buildPill(options)) {}
 
 AppIconButton::AppIconButton(Options options) : Node(buildIconButton(options)) {}
 

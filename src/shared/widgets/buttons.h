@@ -4,6 +4,8 @@
 #include "shared/kit/node.h"
 #include "shared/kit/text_layout.h"
 
+#include <functional>
+
 namespace vantrel {
 
 /// The text button of forms, dialogs and cards.
@@ -87,5 +89,25 @@ struct CountBadge : Node {
 
 /// An optional icon and a one-line label, centred.
 Node iconAndLabel(Prop<Icons> icon, Length iconSize, Length gap, Text label, TextStyle style);
+
+/// A choice among others, such as a tab or a filter, as a pill or a chip shows it.
+struct ChoiceFace {
+    Text label;
+    Prop<bool> selected;
+    Prop<bool> enabled;
+    Prop<Icons> icon;
+    Prop<Length> height;
+    Callback onTap;
+};
+/// What a choice's face looks like, from whether it is chosen.
+struct ChoiceLook {
+    Decoration surface;
+    Prop<Color> ink;
+    TextStyle style;
+    Length padding;
+};
+/// The face, with an optional icon and its label. It follows only whether it is chosen, not all that its choice is read
+/// from: a new choice among a row of them then restyles and repaints the two that changed, not every one.
+Node choiceFace(ChoiceFace face, const std::function<ChoiceLook(const Prop<bool>& selected)>& look);
 
 } // namespace vantrel

@@ -1,7 +1,6 @@
 #include "shared/widgets/choice_chip.h"
 
 #include "shared/kit/label.h"
-#include "shared/kit/tappable.h"
 #include "shared/widgets/buttons.h"
 
 namespace vantrel {
@@ -9,34 +8,29 @@ namespace {
 
 Node buildChip(const ChoiceChip::Options& o)
 {
-    const bool filled = o.look == ChoiceChipLook::filled;
-    const auto chosenFill = [o, filled] { return filled ? o.accent() : o.accent().withAlpha(o.tint); };
-    const auto ink = [o, filled] {
-        if (!o.enabled())
-            return AppColors::placeholder;
-        if (!o.selected())
-            return AppColors::titleColor;
-        return filled ? AppColors::onFill(o.accent()) : o.accent();
-    };
-    const Decoration surface{
-        .fill = [o, chosenFill] { return o.selected() ? chosenFill() : AppColors::cardColor; },
-        .border = [o] { return o.selected() ? o.accent() : AppColors::borderColor; },
-        .borderWidth = [o, filled] { return o.selected() && !filled ? 1.5 : 1; },
-        .radius = fullyRounded,
-    };
-    const TextStyle style{.role = TextRole::label,
-                          .weight = [o] { return o.selected() ? 700 : 500; },
-                          .color = ink,
-                          .maxLines = 1,
-                          .shrinkToFit = true};
-    return Tappable{{.label = o.label,
-                     .enabled = o.enabled,
-                     .selected = o.selected,
-                     .decoration = surface,
-                     .ink = ink,
-                     .onTap = o.onTap},
-                    iconAndLabel(o.icon, 16_sp, 6, o.label, style).padding(14_w, 0)}
-        .height(o.height);
+    return choiceFace({o.label, o.selected, o.enabled, o.icon, o.height, o.onTap}, [o](const Prop<bool>& selected) {
+        const bool filled = o.look == ChoiceChipLook::filled;
+        const auto chosenFill = [o, filled] { return filled ? o.accent() : o.accent().withAlpha(o.tint); };
+        const auto ink = [o, selected, filled] {
+            if (!o.enabled())
+                return AppColors::placeholder;
+            if (!selected())
+                return AppColors::titleColor;
+            return filled ? AppColors::onFill(o.accent()) : o.accent();
+        };
+        return ChoiceLook{
+            .surface = {.fill = [selected, chosenFill] { return selected() ? chosenFill() : AppColors::cardColor; },
+                        .border = [o, selected] { return selected() ? o.accent() : AppColors::borderColor; },
+                        .borderWidth = [selected, filled] { return selected() && !filled ? 1.5 : 1; },
+                        .radius = fullyRounded},
+            .ink = ink,
+            .style = {.role = TextRole::label,
+                      .weight = [selected] { return selected() ? 700 : 500; },
+                      .color = ink,
+                      .maxLines = 1,
+                      .shrinkToFit = true},
+            .padding = 14_w};
+    });
 }
 
 } // namespace

@@ -52,6 +52,16 @@ void bump(const QString& number)
     tapAt(*view->viewport(), {row.center().x(), row.bottom() - 40});
 }
 
+/// `cards` of a second board opened over the first, painted from nothing once it has read its orders.
+QImage freshBoard(const QRect& cards)
+{
+    rootNavigatorKey->pushNamed(Routes::kitchen);
+    waitForPage(Routes::kitchen);
+    waitUntil([] { return !sl.get<KitchenRepository>().isLoading(); }, "the board");
+    settle();
+    return window().grab(cards).toImage();
+}
+
 bool hasButton(const QString& number)
 {
     const QString spoken = cardOf(number)->second.data(Qt::DisplayRole).toString();
@@ -213,12 +223,7 @@ TEST_F(KitchenScreenTest, ACardThatABumpBringsIntoSightLooksAsOnABoardOpenedAfre
     const QRect cards{lane.mapTo(&window(), QPoint{}), lane.size()};
     const QImage bumped = window().grab(cards).toImage();
 
-    // A second board shows the same orders, painted from nothing.
-    rootNavigatorKey->pushNamed(Routes::kitchen);
-    waitForPage(Routes::kitchen);
-    waitUntil([] { return !sl.get<KitchenRepository>().isLoading(); }, "the board");
-    settle();
-    EXPECT_LE(largestDifference(window().grab(cards).toImage(), bumped), 1);
+    EXPECT_LE(largestDifference(freshBoard(cards), bumped), 1);
 }
 
 TEST_F(KitchenScreenTest, ACardsClockMovesOnAsOnABoardOpenedAfresh)
@@ -233,11 +238,7 @@ TEST_F(KitchenScreenTest, ACardsClockMovesOnAsOnABoardOpenedAfresh)
     const QImage later = window().grab(cards).toImage();
     EXPECT_GT(largestDifference(later, before), 100) << "the clock reads a minute more";
 
-    rootNavigatorKey->pushNamed(Routes::kitchen);
-    waitForPage(Routes::kitchen);
-    waitUntil([] { return !sl.get<KitchenRepository>().isLoading(); }, "the board");
-    settle();
-    EXPECT_EQ(largestDifference(window().grab(cards).toImage(), later), 0);
+    EXPECT_EQ(largestDifference(freshBoard(cards), later), 0);
 }
 
 TEST_F(KitchenScreenTest, TheKeyboardMovesTheFocusedCardOn)

@@ -329,18 +329,22 @@ void CdRowPictures::paint(const CdFrame& frame, const QRectF& row, const CdLine&
     const QRectF onDevice = device.mapRect(row);
     const QPointF corner{std::floor(onDevice.left()), std::floor(onDevice.top())};
     const QPointF phase = onDevice.topLeft() - corner;
-    const QRgb accent = frame.accent.color().rgba();
+    // One pixel more on each side than the row covers: its antialiased edges.
+    const QSize size{qCeil(onDevice.right() - corner.x()) + 1, qCeil(onDevice.bottom() - corner.y()) + 1};
+    const Box look{.fresh = fresh,
+                   .size = row.size(),
+                   .pixels = {phase, size},
+                   .scaleX = device.m11(),
+                   .scaleY = device.m22(),
+                   .accent = frame.accent.color().rgba(),
+                   .dark = frame.dark};
     const auto same = [&](const Row& kept) {
-        return kept.fresh == fresh && kept.size == row.size() && kept.phase == phase && kept.scaleX == device.m11() &&
-               kept.scaleY == device.m22() && kept.accent == accent && kept.dark == frame.dark &&
-               kept.rightToLeft == frame.rightToLeft && kept.line == line;
+        return kept.box == look && kept.rightToLeft == frame.rightToLeft && kept.line == line;
     };
     auto found = std::ranges::find_if(rows_, same);
     if (found == rows_.end()) {
-        // One pixel more on each side than the row covers: its antialiased edges.
-        const QSize size{qCeil(onDevice.right() - corner.x()) + 1, qCeil(onDevice.bottom() - corner.y()) + 1};
         const QTransform onPicture = device * QTransform::fromTranslate(-corner.x(), -corner.y());
-        QImage pixels = box(frame, row, fresh, {phase, size}, onPicture);
+        QImage pixels = box(frame, row, look, onPicture);
         QPainter onto{&pixels};
         onto.setRenderHints(painter.renderHints());
         onto.setLayoutDirection(painter.layoutDirection());
@@ -349,16 +353,7 @@ void CdRowPictures::paint(const CdFrame& frame, const QRectF& row, const CdLine&
             {.painter = onto, .accent = frame.accent, .dark = frame.dark, .rightToLeft = frame.rightToLeft}, row, line,
             fresh);
         onto.end();
-        rows_.push_back({.line = line,
-                         .fresh = fresh,
-                         .size = row.size(),
-                         .phase = phase,
-                         .scaleX = device.m11(),
-                         .scaleY = device.m22(),
-                         .accent = accent,
-                         .dark = frame.dark,
-                         .rightToLeft = frame.rightToLeft,
-                         .pixels = std::move(pixels)});
+        rows_.push_back({.line = line, .box = look, .rightToLeft = frame.rightToLeft, .pixels = std::move(pixels)});
         found = rows_.end() - 1;
     }
     found->painted = true;
@@ -371,31 +366,23 @@ void CdRowPictures::paint(const CdFrame& frame, const QRectF& row, const CdLine&
     painter.restore();
 }
 
-QImage CdRowPictures::box(const CdFrame& frame, const QRectF& row, bool fresh, const QRectF& pixels,
-                          const QTransform& onPicture)
+QImage CdRowPictures::box(const CdFrame& frame, const QRectF& row, const Box& look, const QTransform& onPicture)
 {
     // Its antialiased border took most of a new row's time, for a picture that rows at the same place within a pixel
     // share.
-    const Box key{.fresh = fresh,
-                  .size = row.size(),
-                  .pixels = pixels,
-                  .scaleX = onPicture.m11(),
-                  .scaleY = onPicture.m22(),
-                  .accent = frame.accent.color().rgba(),
-                  .dark = frame.dark};
-    const auto same = [&](const std::pair<Box, QImage>& kept) { return kept.first == key; };
+    const auto same = [&](const std::pair<Box, QImage>& kept) { return kept.first == look; };
     if (const auto found = std::ranges::find_if(boxes_, same); found != boxes_.end())
         return found->second;
-    QImage picture{pixels.size().toSize(), QImage::Format_ARGB32_Premultiplied};
+    QImage picture{look.pixels.size().toSize(), QImage::Format_ARGB32_Premultiplied};
     picture.fill(Qt::transparent);
     QPainter onto{&picture};
     // The box sets the hints it needs.
     onto.setTransform(onPicture);
-    paintCompactBox({.painter = onto, .accent = frame.accent, .dark = frame.dark}, row, fresh);
+    paintCompactBox({.painter = onto, .accent = frame.accent, .dark = frame.dark}, row, look.fresh);
     onto.end();
     if (boxes_.size() >= 4)
         boxes_.erase(boxes_.begin());
-    boxes_.emplace_back(key, picture);
+    boxes_.emplace_back(look, picture);
     return picture;
 }
 

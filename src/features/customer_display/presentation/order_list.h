@@ -72,17 +72,12 @@ private:
         bool operator==(const Box&) const = default;
     };
     /// A picture of the row's box alone, as the row's picture starts.
-    QImage box(const CdFrame& frame, const QRectF& row, bool fresh, const QRectF& pixels, const QTransform& onPicture);
+    QImage box(const CdFrame& frame, const QRectF& row, const Box& look, const QTransform& onPicture);
 
     struct Row {
         CdLine line;
-        bool fresh = false;
-        QSizeF size;
-        QPointF phase;
-        double scaleX = 0;
-        double scaleY = 0;
-        QRgb accent = 0;
-        bool dark = false;
+        /// Its box, which holds all but the line and the direction that the picture was painted for.
+        Box box;
         bool rightToLeft = false;
         bool painted = false;
         QImage pixels;
