@@ -54,7 +54,15 @@ public:
     bool number_integer(Json::number_integer_t number) { return value(Json(number)); }
     bool number_unsigned(Json::number_unsigned_t number) { return value(Json(number)); }
     bool number_float(Json::number_float_t number, const std::string&) { return value(Json(number)); }
-    bool string(std::string& text) { return value(Json(std::move(text))); }
+    bool string(std::string& text)
+    {
+        // Names are most of the values: they skip the JSON value that the other fields read.
+        QString* name = nameField();
+        if (!name)
+            return value(Json(std::move(text)));
+        *name = QString::fromStdString(text);
+        return true;
+    }
     bool binary(Json::binary_t&) { return false; }
 
     bool key(std::string& name)
@@ -141,6 +149,19 @@ private:
         seen_ = 0;
         field_ = Field::Other;
         return true;
+    }
+
+    /// The name that the current key sets, if it is one.
+    QString* nameField()
+    {
+        const bool inGroup = place_ == Place::Group;
+        if (!inGroup && place_ != Place::Choice)
+            return nullptr;
+        if (field_ == Field::NameAR)
+            return inGroup ? &group_.nameAR : &choice_.nameAR;
+        if (field_ == Field::NameEN)
+            return inGroup ? &group_.nameEN : &choice_.nameEN;
+        return nullptr;
     }
 
     bool value(const Json& value)
