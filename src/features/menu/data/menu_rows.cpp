@@ -1,5 +1,7 @@
 #include "features/menu/data/menu_rows.h"
 
+#include "features/menu/data/stored_choices.h"
+
 #include <QHash>
 
 namespace vantrel::menu {
@@ -46,21 +48,33 @@ template <typename List>
 class ListColumn {
 public:
     using Decode = List (*)(const Json::array_t&);
+    /// Reads the form that the cache writes without building its tree; none for any other text.
+    using Quick = std::optional<List> (*)(const QByteArray&);
 
-    ListColumn(const char* name, Decode decode) : name_(name), decode_(decode) {}
+    ListColumn(const char* name, Decode decode, Quick quick = nullptr) : name_(name), decode_(decode), quick_(quick) {}
 
     List of(const SqlRow& row, SqlColumn column)
     {
         const QByteArray text = present(row.bytes(column), name_);
         auto known = decoded_.constFind(text);
         if (known == decoded_.cend())
-            known = decoded_.insert(text, decode_(json::expectList(json::parse(text), name_)));
+            known = decoded_.insert(text, decode(text));
         return *known;
     }
 
 private:
+    List decode(const QByteArray& text) const
+    {
+        if (quick_) {
+            if (std::optional<List> read = quick_(text))
+                return *std::move(read);
+        }
+        return decode_(json::expectList(json::parse(text), name_));
+    }
+
     const char* name_;
     Decode decode_;
+    Quick quick_;
     QHash<QByteArray, List> decoded_;
 };
 
@@ -159,8 +173,8 @@ SqlRecord productColumns(const ProductEntity& product, const std::optional<QStri
 
 QList<CategoryModel> assembleCachedMenu(const CachedMenuRows& rows)
 {
-    ListColumn optionGroups{"options", optionGroupsFromJson};
-    ListColumn addons{"addons", choicesFromJson};
+    ListColumn optionGroups{"options", optionGroupsFromJson, quickOptionGroups};
+    ListColumn addons{"addons", choicesFromJson, quickChoices};
     ListColumn categoryIds{"categories", idsFromJson};
 
     QHash<QString, QList<ProductEntity>> productsByCategory;
