@@ -293,7 +293,17 @@ TableCard::TableCard(Prop<TableFace> table) : table_(std::move(table))
         elapsed_.set(table.elapsed);
         mayAct_.set(table.mayAct);
     });
-    When{[] { return isMobile(); }, [this] { return phoneTile(); }, [this] { return desktopCard(); }}.attachTo(this);
+    // The card itself, built again only when the window crosses the phone width: a slot around it would be one more
+    // widget to paint, show and hide for every table.
+    bind(this, [this, phone = std::optional<bool>{}]() mutable {
+        if (phone == isMobile())
+            return;
+        phone = isMobile();
+        const Untracked untracked;
+        if (const QLayoutItem* old = items().itemAt(0))
+            dispose(old->widget());
+        (*phone ? phoneTile() : desktopCard()).attachTo(this);
+    });
 }
 
 QString TableCard::floorId() const
