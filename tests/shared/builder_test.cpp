@@ -107,6 +107,36 @@ TEST_F(Kit, DraggingOverAButtonScrollsAndDoesNotPressIt)
     EXPECT_EQ(taps, 0);
 }
 
+TEST_F(Kit, AButtonThatPaintsItsOwnContentLaysItOverItsSurfaceRepaintsItAndTapsAsAnyButton)
+{
+    Var<QColor> shade{Qt::red};
+    int taps = 0;
+    int paints = 0;
+    show(Column{Tappable{
+        {.label = "Shade", .decoration = {.fill = Color{qRgb(0, 128, 0)}}, .onTap = [&] { ++taps; }},
+        [&](QPainter& painter, const QRectF& area) {
+            ++paints;
+            painter.fillRect(QRectF{area.left(), area.top(), area.width() / 2, area.height()}, shade());
+        }}.width(40)
+                    .height(20)
+                    .named("shade")});
+    QWidget& button = waitFor("shade");
+    const auto at = [&](int x) { return button.grab().toImage().pixelColor(x, 10); };
+    EXPECT_EQ(at(10), QColor{Qt::red});
+    EXPECT_EQ(at(30), QColor(0, 128, 0)) << "its own surface beside the content";
+
+    // What the content read repaints it on screen.
+    const int before = paints;
+    shade.set(Qt::blue);
+    ASSERT_EVENTUALLY(paints > before);
+    EXPECT_EQ(at(10), QColor{Qt::blue});
+
+    tap("shade");
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(button.accessibleName(), "Shade");
+    EXPECT_EQ(button.focusPolicy(), Qt::TabFocus);
+}
+
 TEST_F(Kit, AButtonIsPaintedPressedAndLetGoInTheFramesThatShowWhatItsTapChanged)
 {
     Var<int> taps{0};

@@ -17,12 +17,18 @@ constexpr auto longPressTime = 500ms;
 
 class TapButton : public Styled<QAbstractButton>, public Decorated, public NamedByLabels {
 public:
-    TapButton(Tappable::Options options, const Node& content) : options_(std::move(options))
+    using Paint = std::function<void(QPainter&, const QRectF&)>;
+
+    TapButton(Tappable::Options options, const Node& content) : TapButton(std::move(options), Paint{})
     {
-        [[maybe_unused]] static const bool announced = installAnnouncing();
         auto* column = new ColumnLayout;
         setLayout(column);
         column->append(content.widget(), {.flex = 1, .cross = content.placement().cross});
+    }
+
+    TapButton(Tappable::Options options, Paint paint) : options_(std::move(options)), paint_(std::move(paint))
+    {
+        [[maybe_unused]] static const bool announced = installAnnouncing();
         decoration = options_.decoration;
         setAttribute(Qt::WA_Hover);
         setFocusPolicy(Qt::TabFocus);
@@ -125,6 +131,8 @@ private:
     {
         tracked([this] {
             QPainter painter{this};
+            if (paint_)
+                painter.save();
             paintSurface(painter, *this);
             const double feedback = !isEnabled() ? 0 : isDown() ? 0.14 : underMouse() ? 0.05 : 0;
             paintDecoration(painter, rect(),
@@ -133,10 +141,17 @@ private:
                              .borderWidth = 2,
                              .radius = decoration->radius,
                              .corners = decoration->corners});
+            if (!paint_)
+                return;
+            // On a painter as fresh as a content widget's.
+            painter.restore();
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            paint_(painter, rect());
         });
     }
 
     Tappable::Options options_;
+    Paint paint_;
     Timer hold_;
 };
 
@@ -188,5 +203,9 @@ bool TapButton::installAnnouncing()
 } // namespace
 
 Tappable::Tappable(Options options, const Node& content) : Node(new TapButton(std::move(options), content)) {}
+
+Tappable::Tappable(Options options, std::function<void(QPainter& painter, const QRectF& area)> paint)
+    : Node(new TapButton(std::move(options), std::move(paint)))
+{}
 
 } // namespace vantrel

@@ -26,6 +26,10 @@ struct Tappable : Node {
         Role role = Role::button;
     };
     Tappable(Options options, const Node& content);
+    /// Paints its content itself, over its feedback as a content widget would lie: one widget where a card or a pill
+    /// that comes many times on a screen would be several. It has no size of its own, and takes children that its
+    /// owner places.
+    Tappable(Options options, std::function<void(QPainter& painter, const QRectF& area)> paint);
 };
 
 } // namespace vantrel

@@ -120,6 +120,39 @@ TEST_F(FloorPlan, TheSamplePlanShowsEveryKindOfCard)
     EXPECT_EQ(cards().size(), 10) << "the ground floor only";
 }
 
+TEST_F(FloorPlan, ACardsControlsSitAtItsCornersForTheTableItShowsInEitherDirection)
+{
+    openPlan();
+    // Within the card, and how far its far side lies from the card's.
+    const auto placeOf = [](const QString& tableId, const QString& control) {
+        const QWidget& card = waitFor("table_" + tableId + "/tableOpen");
+        const QWidget& part = waitFor("table_" + tableId + "/" + control);
+        const QPoint at = part.mapTo(&card, QPoint{});
+        return std::tuple{at.x(), at.y(), card.width() - at.x() - part.width(), card.height() - at.y() - part.height()};
+    };
+    const auto [toggleLeft, toggleTop, toggleRight, toggleBottom] = placeOf("table-1-6", "tableSwitch");
+    EXPECT_EQ(std::tuple(toggleLeft, toggleTop), std::tuple(12, 12));
+    const auto [cancelLeft, cancelTop, cancelRight, cancelBottom] = placeOf("table-1-6", "tableCancel");
+    EXPECT_EQ(std::tuple(cancelRight, cancelBottom), std::tuple(12, 10));
+    EXPECT_GT(cancelLeft, toggleLeft + 36) << "as wide as its word";
+
+    // A filter brings a taken table to the first card, which showed a free one.
+    tap("statOccupied");
+    EXPECT_EQ(std::get<2>(placeOf("table-1-6", "tableCancel")), 12);
+    tap("statOccupied");
+    EXPECT_FALSE(find("table_table-1-1/tableCancel"));
+
+    setLanguage("ar");
+    settle();
+    const auto [arabicToggleLeft, arabicToggleTop, arabicToggleRight, arabicToggleBottom] =
+        placeOf("table-1-6", "tableSwitch");
+    EXPECT_EQ(std::tuple(arabicToggleRight, arabicToggleTop), std::tuple(12, 12));
+    const auto [arabicCancelLeft, arabicCancelTop, arabicCancelRight, arabicCancelBottom] =
+        placeOf("table-1-6", "tableCancel");
+    EXPECT_EQ(std::tuple(arabicCancelLeft, arabicCancelBottom), std::tuple(12, 10));
+    EXPECT_GT(arabicCancelRight, arabicToggleRight + 36);
+}
+
 TEST_F(FloorPlan, TheWindowWidthChoosesThePhoneBodyAndTheColumns)
 {
     openPlan();

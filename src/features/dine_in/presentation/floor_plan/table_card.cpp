@@ -22,54 +22,26 @@ Text tableName(Prop<QString> number)
     return [number] { return tr("table")() + " " + number(); };
 }
 
-/// A track with a round knob that slides to the end while `atEnd`, dimmed while disabled.
-Node slidingSwitch(Prop<bool> atEnd, Prop<bool> enabled, Prop<Color> track, Prop<Color> knob, Length width,
+/// A track with a round knob that slides to the end while `atEnd`, dimmed while disabled: a switch painted by the
+/// control itself, one widget on a card that may come a hundred times.
+Node slidingSwitch(Tappable::Options options, Prop<bool> atEnd, Prop<Color> track, Prop<Color> knob, Length width,
                    Length height)
 {
     const Prop<double> position = Motion::follow([atEnd] { return atEnd() ? 1.0 : 0.0; }, switchMs);
-    return Canvas{[=](QPainter& painter, const QRectF& area) {
-               painter.setOpacity(enabled() ? 1 : 0.45);
-               paintDecoration(painter, area, {.fill = track, .radius = fullyRounded});
-               const double inset = 2.5;
-               const double side = area.height() - 2 * inset;
-               const QRectF thumb{area.left() + inset + (area.width() - side - 2 * inset) * position(),
-                                  area.top() + inset, side, side};
-               paintDecoration(painter, mirrored(thumb, area), {.fill = knob, .radius = fullyRounded});
-           }}
+    const Prop<bool> enabled = options.enabled;
+    return Tappable{std::move(options),
+                    [=](QPainter& painter, const QRectF& area) {
+                        painter.setOpacity(enabled() ? 1 : 0.45);
+                        paintDecoration(painter, area, {.fill = track, .radius = fullyRounded});
+                        const double inset = 2.5;
+                        const double side = area.height() - 2 * inset;
+                        const QRectF thumb{area.left() + inset + (area.width() - side - 2 * inset) * position(),
+                                           area.top() + inset, side, side};
+                        paintDecoration(painter, mirrored(thumb, area), {.fill = knob, .radius = fullyRounded});
+                    }}
         .width(width)
         .height(height);
 }
-
-/// Holds a control at its end in a place kept while the control is hidden. A control shown in a layout has Qt lay out
-/// every layout around it at once: a floor switch that shows the cancel control on a dozen cards laid the whole floor
-/// out a dozen times. Here showing it places nothing but the control itself.
-class EndSlot : public QWidget, public Measurable {
-public:
-    explicit EndSlot(const Node& control) : control_(control.widget()) { control_->setParent(this); }
-
-    int naturalWidth() const override { return naturalWidthOf(control_); }
-    int narrowestWidth() const override { return naturalWidth(); }
-    int heightAt(int width) const override { return heightOf(control_, width); }
-
-protected:
-    bool event(QEvent* event) override
-    {
-        // A new text in the control, or the other direction, moves it.
-        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::LayoutDirectionChange)
-            place();
-        return QWidget::event(event);
-    }
-    void resizeEvent(QResizeEvent*) override { place(); }
-
-private:
-    void place()
-    {
-        const int shown = std::min(naturalWidthOf(control_), width());
-        control_->setGeometry(QStyle::visualRect(layoutDirection(), rect(), {width() - shown, 0, shown, height()}));
-    }
-
-    QWidget* control_;
-};
 
 // The desktop card's layout, in logical pixels.
 constexpr double desktopInset = 12;
@@ -77,28 +49,87 @@ constexpr double desktopHeaderHeight = 20;
 constexpr double desktopSwitchWidth = 36;
 constexpr double desktopFooterHeight = 44;
 constexpr double desktopFooterPill = 24;
+constexpr int cancelPadding = 7;
+constexpr int cancelGap = 3;
 
-/// The card's texts as last laid out: a repaint shapes only the texts that changed. Each place keeps its last two
-/// texts, since a table that is taken and freed again, or a floor switched back to, shows the one before.
-class TextCache {
+TextStyle cancelStyle()
+{
+    return {.role = TextRole::caption, .weight = 700, .color = AppColors::danger, .maxLines = 1};
+}
+
+/// The cancel control's icon and word, laid out as a row of the two between its paddings would place them.
+void paintCancel(QPainter& painter, const QRectF& area, const TextBlock& word)
+{
+    const int icon = (14_sp).rounded();
+    const int height = static_cast<int>(area.height());
+    paintIcon(
+        painter,
+        mirrored({area.left() + cancelPadding, area.top() + (height - icon) / 2, double(icon), double(icon)}, area),
+        Icons::deleteSweepOutlined, 14_sp, AppColors::danger);
+    const int wordWidth = word.naturalWidth();
+    const int wordHeight = std::min(word.heightAt(wordWidth), height);
+    word.paint(painter,
+               mirrored({area.left() + cancelPadding + icon + cancelGap, area.top() + (height - wordHeight) / 2,
+                         double(wordWidth), double(wordHeight)},
+                        area),
+               AppColors::danger.resolve());
+}
+
+/// Keeps the desktop card's two controls at their places: the switch at the start of the header, the cancel control at
+/// the end of the footer. Nothing else in the card is a widget, so showing a control places nothing but itself.
+class ControlPlaces : public QObject {
 public:
-    enum Slot { number, caption, status, chairs, footer, pill, elapsed, count };
-
-    const TextBlock& at(Slot slot, const QString& text, const TextStyle& style)
+    ControlPlaces(QWidget* card, QWidget* toggle, QWidget* cancel)
+        : QObject(card), card_(card), toggle_(toggle), cancel_(cancel)
     {
-        TextBlock fresh{text, style};
-        auto& [latest, before] = blocks_.at(slot);
-        if (latest.looksLike(fresh))
-            return latest;
-        std::swap(latest, before);
-        if (!latest.looksLike(fresh))
-            latest = std::move(fresh);
-        return latest;
+        card->installEventFilter(this);
+        // The cancel control is as wide as its word, in the language and scale of the moment.
+        bind(this, [this] {
+            cancelWidth_ = 2 * cancelPadding + (14_sp).rounded() + cancelGap +
+                           TextBlock{vantrel::tr("cancel")(), cancelStyle()}.naturalWidth();
+            place();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutDirectionChange)
+            place();
+        return false;
     }
 
 private:
-    std::array<std::pair<TextBlock, TextBlock>, count> blocks_;
+    void place()
+    {
+        const QRect card = card_->rect();
+        const auto at = [&](QWidget* control, const QRect& place) {
+            control->setGeometry(QStyle::visualRect(card_->layoutDirection(), card, place));
+        };
+        const int inset = static_cast<int>(desktopInset);
+        at(toggle_, {inset, inset, static_cast<int>(desktopSwitchWidth), static_cast<int>(desktopHeaderHeight)});
+        const int pill = static_cast<int>(desktopFooterPill);
+        const int width = std::clamp(cancelWidth_, 0, std::max(card.width() - 2 * inset, 0));
+        at(cancel_, {card.width() - inset - width,
+                     card.height() - (static_cast<int>(desktopFooterHeight) - pill) / 2 - pill, width, pill});
+    }
+
+    QWidget* card_;
+    QWidget* toggle_;
+    QWidget* cancel_;
+    int cancelWidth_ = 0;
 };
+
+/// The cards' texts as last shaped, one store for each place on a card and shared by all the cards, so that a floor or
+/// a filter that brings other tables to the cards on screen shapes only the texts that no card showed before. Per
+/// thread, as a card may also be painted away from the window.
+enum class CardText { number, caption, status, chairs, footer, pill, elapsed, cancel, count };
+
+const TextBlock& keptText(CardText place, const QString& text, const TextStyle& style)
+{
+    thread_local std::array<KeptTexts, static_cast<std::size_t>(CardText::count)> kept;
+    return kept.at(static_cast<std::size_t>(place)).at(text, style);
+}
 
 /// What the desktop card paints.
 struct DesktopFace {
@@ -139,7 +170,7 @@ TextStyle pillStyle(Color color)
     return {.role = TextRole::caption, .weight = 700, .color = color, .maxLines = 1, .ltr = true};
 }
 
-void paintDesktopCard(QPainter& painter, const QRectF& card, const DesktopFace& face, TextCache& texts)
+void paintDesktopCard(QPainter& painter, const QRectF& card, const DesktopFace& face)
 {
     painter.setRenderHint(QPainter::Antialiasing);
     const Color status = face.occupied ? AppColors::warning : AppColors::success;
@@ -149,7 +180,7 @@ void paintDesktopCard(QPainter& painter, const QRectF& card, const DesktopFace& 
     const QString chairs = QString::number(face.chairs);
     const TextStyle chairsStyle{
         .role = TextRole::caption, .weight = 600, .color = AppColors::secondaryText, .maxLines = 1, .ltr = true};
-    const TextBlock& chairsText = texts.at(TextCache::chairs, chairs, chairsStyle);
+    const TextBlock& chairsText = keptText(CardText::chairs, chairs, chairsStyle);
     const double chairsWidth = 6 * 2 + (14_sp).px() + 3 + chairsText.naturalWidth();
     const QRectF chairsPill{card.right() - desktopInset - chairsWidth, headerTop, chairsWidth, desktopHeaderHeight};
     paintDecoration(painter, mirrored(chairsPill, card),
@@ -167,9 +198,8 @@ void paintDesktopCard(QPainter& painter, const QRectF& card, const DesktopFace& 
     const QRectF dot{dotLeft, headerTop + desktopHeaderHeight / 2 - 4, 8, 8};
     paintDecoration(painter, mirrored(dot, card), {.fill = status, .radius = fullyRounded});
     const QRectF statusArea{dot.right() + 5, headerTop, chairsPill.left() - 6 - dot.right() - 5, desktopHeaderHeight};
-    texts
-        .at(TextCache::status, tr(face.occupied ? "occupied" : "available")(),
-            {.role = TextRole::caption, .weight = 700, .color = status, .maxLines = 1})
+    keptText(CardText::status, tr(face.occupied ? "occupied" : "available")(),
+             {.role = TextRole::caption, .weight = 700, .color = status, .maxLines = 1})
         .paint(painter, mirrored(statusArea, card), status.resolve());
 
     // Footer, under its border.
@@ -180,16 +210,15 @@ void paintDesktopCard(QPainter& painter, const QRectF& card, const DesktopFace& 
     if (face.occupied) {
         if (face.elapsed) {
             paintPill(painter, card, {card.left() + desktopInset, footerPillTop}, desktopFooterPill, Icons::schedule,
-                      texts.at(TextCache::elapsed, *face.elapsed, pillStyle(AppColors::warning)), AppColors::warning,
+                      keptText(CardText::elapsed, *face.elapsed, pillStyle(AppColors::warning)), AppColors::warning,
                       {.border = AppColors::warning, .radius = fullyRounded}, false, true);
         }
     } else {
         const double arrow = (16_sp).px();
         const QRectF words{card.left() + desktopInset, footerTop, card.width() - 2 * desktopInset - arrow - 6,
                            desktopFooterHeight};
-        texts
-            .at(TextCache::footer, tr("tapToOpen")(),
-                {.role = TextRole::caption, .weight = 600, .color = AppColors::accent, .maxLines = 1})
+        keptText(CardText::footer, tr("tapToOpen")(),
+                 {.role = TextRole::caption, .weight = 600, .color = AppColors::accent, .maxLines = 1})
             .paint(painter, mirrored(words, card), AppColors::accent.resolve());
         paintIcon(painter,
                   mirrored(QRectF{card.right() - desktopInset - arrow, footerTop, arrow, desktopFooterHeight}, card),
@@ -202,8 +231,8 @@ void paintDesktopCard(QPainter& painter, const QRectF& card, const DesktopFace& 
     const TextStyle captionStyle{
         .role = TextRole::caption, .color = AppColors::mutedText, .align = Align::center, .maxLines = 1};
     const double inner = card.width() - 2 * desktopInset;
-    const TextBlock& numberText = texts.at(TextCache::number, face.number, numberStyle);
-    const TextBlock& caption = texts.at(TextCache::caption, tr("table")(), captionStyle);
+    const TextBlock& numberText = keptText(CardText::number, face.number, numberStyle);
+    const TextBlock& caption = keptText(CardText::caption, tr("table")(), captionStyle);
     const double numberHeight = numberText.heightAt(static_cast<int>(inner));
     const double captionHeight = caption.heightAt(static_cast<int>(inner));
     const double pillHeight = face.occupied ? desktopFooterPill + 6 : 0;
@@ -218,11 +247,11 @@ void paintDesktopCard(QPainter& painter, const QRectF& card, const DesktopFace& 
         return;
     if (face.hasOpenBill) {
         paintPill(painter, card, {0, y}, desktopFooterPill, Icons::receiptLongOutlined,
-                  texts.at(TextCache::pill, tr("tableOpenBill")(), pillStyle(AppColors::info)), AppColors::info,
+                  keptText(CardText::pill, tr("tableOpenBill")(), pillStyle(AppColors::info)), AppColors::info,
                   {.fill = laidOver(AppColors::infoBg, AppColors::cardColor), .radius = fullyRounded}, true);
     } else {
         paintPill(painter, card, {0, y}, desktopFooterPill, Icons::panToolOutlined,
-                  texts.at(TextCache::pill, tr("tableNoBill")(), pillStyle(AppColors::warning)), AppColors::warning,
+                  keptText(CardText::pill, tr("tableNoBill")(), pillStyle(AppColors::warning)), AppColors::warning,
                   {.fill = AppColors::cardColor, .border = AppColors::warning, .radius = fullyRounded}, true);
     }
 }
@@ -264,7 +293,17 @@ TableCard::TableCard(Prop<TableFace> table) : table_(std::move(table))
         elapsed_.set(table.elapsed);
         mayAct_.set(table.mayAct);
     });
-    When{[] { return isMobile(); }, [this] { return phoneTile(); }, [this] { return desktopCard(); }}.attachTo(this);
+    // The card itself, built again only when the window crosses the phone width: a slot around it would be one more
+    // widget to paint, show and hide for every table.
+    bind(this, [this, phone = std::optional<bool>{}]() mutable {
+        if (phone == isMobile())
+            return;
+        phone = isMobile();
+        const Untracked untracked;
+        if (const QLayoutItem* old = items().itemAt(0))
+            dispose(old->widget());
+        (*phone ? phoneTile() : desktopCard()).attachTo(this);
+    });
 }
 
 QString TableCard::floorId() const
@@ -278,45 +317,29 @@ Node TableCard::desktopCard()
     const auto free = [this] { return !occupied_(); };
     const auto hasOpenBill = [this] { return hasOpenBill_(); };
     const auto number = [this] { return number_(); };
+    const auto mayAct = [this] { return this->mayAct(); };
 
-    // The card is painted; only its two controls are widgets, so a new table in this place costs a repaint.
-    const Node occupancySwitch = Tappable{{.label = tableName(number),
-                                           .enabled = [this] { return mayAct(); },
-                                           .selected = free,
-                                           .decoration = {.radius = fullyRounded},
-                                           .onTap = [this] { toggleOccupancy(); },
-                                           .role = Tappable::Role::toggleSwitch},
-                                          slidingSwitch(
-                                              free, [this] { return mayAct(); },
-                                              [free] { return free() ? AppColors::success : AppColors::placeholder; },
-                                              AppColors::white, desktopSwitchWidth, desktopHeaderHeight)}
+    // The card and its two controls are painted by themselves: three widgets, so a new table in this place costs a
+    // repaint, and a card shown again by a filter little more.
+    const Node occupancySwitch = slidingSwitch(
+                                     {.label = tableName(number),
+                                      .enabled = mayAct,
+                                      .selected = free,
+                                      .decoration = {.radius = fullyRounded},
+                                      .onTap = [this] { toggleOccupancy(); },
+                                      .role = Tappable::Role::toggleSwitch},
+                                     free, [free] { return free() ? AppColors::success : AppColors::placeholder; },
+                                     AppColors::white, desktopSwitchWidth, desktopHeaderHeight)
                                      .named("tableSwitch");
-    const Node cancelButton =
-        Tappable{{.label = tr("cancel"),
-                  .enabled = [this] { return mayAct(); },
-                  .decoration = {.border = AppColors::danger, .radius = 10},
-                  .ink = AppColors::danger,
-                  .onTap = [this] { cancelOrders(); }},
-                 Row{Icon{Icons::deleteSweepOutlined, 14_sp, AppColors::danger},
-                     Label{tr("cancel"),
-                           {.role = TextRole::caption, .weight = 700, .color = AppColors::danger, .maxLines = 1}}}
-                     .spacing(3)
-                     .padding(7, 0)}
-            .height(desktopFooterPill)
-            .named("tableCancel");
-    const Node face = Canvas{[this, texts = std::make_shared<TextCache>()](QPainter& painter, const QRectF& area) {
-        paintDesktopCard(painter, area,
-                         {.number = number_(),
-                          .chairs = chairs_(),
-                          .occupied = occupied_(),
-                          .hasOpenBill = hasOpenBill_(),
-                          .elapsed = elapsed_()},
-                         *texts);
-    }};
-    const Node controls =
-        Column{Row{occupancySwitch, Spacer{}}.padding({desktopInset, desktopInset, desktopInset, 0}), Spacer{},
-               Node{new EndSlot{cancelButton.visible(occupied)}}.padding(
-                   {desktopInset, 0, desktopInset, (desktopFooterHeight - desktopFooterPill) / 2})};
+    const Node cancelButton = Tappable{
+        {.label = tr("cancel"),
+         .enabled = mayAct,
+         .decoration = {.border = AppColors::danger, .radius = 10},
+         .ink = AppColors::danger,
+         .onTap = [this] { cancelOrders(); }},
+        [](QPainter& painter, const QRectF& area) {
+            paintCancel(painter, area, keptText(CardText::cancel, tr("cancel")(), cancelStyle()));
+        }}.named("tableCancel");
 
     const Text label = [occupied, hasOpenBill, number, this] {
         QStringList parts{tr("table")() + " " + number(), tr(occupied() ? "occupied" : "available")()};
@@ -327,15 +350,27 @@ Node TableCard::desktopCard()
         parts.append(tr("tableChairsCount").with("count", chairs_())());
         return parts.join(", ");
     };
-    return Tappable{
+    const Node card = Tappable{
         {.label = label,
          .decoration = {.fill = [occupied] { return tableFill(occupied()); },
                         .border = [occupied, hasOpenBill] { return tableOutline(occupied(), hasOpenBill()); },
                         .borderWidth = [occupied] { return Length(occupied() ? 1.5 : 1); },
                         .radius = 16},
          .onTap = [this] { open(); }},
-        Stack{face, controls}}
-        .named("tableOpen");
+        [this](QPainter& painter, const QRectF& area) {
+            paintDesktopCard(painter, area,
+                             {.number = number_(),
+                              .chairs = chairs_(),
+                              .occupied = occupied_(),
+                              .hasOpenBill = hasOpenBill_(),
+                              .elapsed = elapsed_()});
+        }}.named("tableOpen");
+    QWidget* const cancel = cancelButton.widget();
+    occupancySwitch.widget()->setParent(card.widget());
+    cancel->setParent(card.widget());
+    new ControlPlaces{card.widget(), occupancySwitch.widget(), cancel};
+    bind(cancel, [cancel, occupied] { showInLayout(cancel, occupied()); });
+    return card;
 }
 
 Node TableCard::phoneTile()
@@ -413,15 +448,15 @@ PhoneTableTile::PhoneTableTile(Options options)
                         .radius = fullyRounded})
             .named("tableChairs");
     const Node smallSwitch =
-        Tappable{{.label = tableName([number] { return number(); }),
-                  .enabled = enabled,
-                  .selected = occupied,
-                  .decoration = {.radius = fullyRounded},
-                  .onTap = options.onToggle,
-                  .role = Tappable::Role::toggleSwitch},
-                 slidingSwitch(
-                     occupied, enabled, [occupied] { return occupied() ? AppColors::warning : AppColors::inputBorder; },
-                     AppColors::cardColor, 34_pd, 20_pd)}
+        slidingSwitch(
+            {.label = tableName([number] { return number(); }),
+             .enabled = enabled,
+             .selected = occupied,
+             .decoration = {.radius = fullyRounded},
+             .onTap = options.onToggle,
+             .role = Tappable::Role::toggleSwitch},
+            occupied, [occupied] { return occupied() ? AppColors::warning : AppColors::inputBorder; },
+            AppColors::cardColor, 34_pd, 20_pd)
             .named("tableSwitch");
     const Node status =
         Row{Box{{.fill = [occupied] { return occupied() ? AppColors::warning : AppColors::success; },

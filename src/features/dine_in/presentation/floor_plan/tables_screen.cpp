@@ -15,7 +15,6 @@ constexpr int gridSpacing = 16;
 struct Slot {
     int index = 0;
     TableFace table;
-    bool shown = true;
 
     QString key() const { return QString::number(index); }
     bool operator==(const Slot&) const = default;
@@ -195,19 +194,26 @@ bool TablesScreen::anyListedOccupied() const
 
 Node TablesScreen::cards(const Group& grid, Prop<Length> height)
 {
-    // A card once built stays, hidden while its place is empty, so that switching back builds nothing.
-    const auto slots = [this, built = qsizetype{0}]() mutable {
-        const QList<TableFace> faces = listedTables();
-        built = std::max(built, faces.size());
+    // A card once built stays, hidden while its place is empty, so that switching back builds nothing. A hidden card
+    // keeps the table it showed last: a filter that hides it and shows it again for the same table changes nothing in
+    // it, where an empty table in between had each hidden card bind and paint twice.
+    const auto slots = [this, held = QList<TableFace>{}]() mutable {
+        const QList<TableFace> faces = listed_();
+        for (qsizetype index = 0; index < faces.size(); ++index) {
+            if (index < held.size())
+                held[index] = faces[index];
+            else
+                held.append(faces[index]);
+        }
         QList<Slot> listed;
-        for (qsizetype index = 0; index < built; ++index)
-            listed.append({static_cast<int>(index), faces.value(index), index < faces.size()});
+        for (qsizetype index = 0; index < held.size(); ++index)
+            listed.append({static_cast<int>(index), held[index]});
         return listed;
     };
     grid.each(slots, &Slot::key, [height](const Prop<Slot>& slot) {
         return Node{new TableCard{[slot] { return slot().table; }}}.height(height);
     });
-    bind(grid.widget(), [this, grid] { showFirst(grid, listedTables().size()); });
+    bind(grid.widget(), [this, grid] { showFirst(grid, listed_().size()); });
     return grid;
 }
 
@@ -241,7 +247,7 @@ Node TablesScreen::emptyFilter()
 
 Node TablesScreen::tablesGrid()
 {
-    const auto none = [this] { return listedTables().isEmpty(); };
+    const auto none = [this] { return listed_().isEmpty(); };
     const Group grid = Grid{[](int) { return tablesColumns(screenWidth()); }}.spacing(gridSpacing);
     followWindowWidth(grid);
     return Column{
@@ -252,7 +258,7 @@ Node TablesScreen::tablesGrid()
 
 Node TablesScreen::phoneGrid()
 {
-    const auto none = [this] { return listedTables().isEmpty(); };
+    const auto none = [this] { return listed_().isEmpty(); };
     const auto anyOccupied = [this] { return anyListedOccupied(); };
     const Group grid = Grid{[](int) {
                            return PhoneTableTile::columnsFor(screenWidth() - 2 * (16_pd).px(), (10_pd).px());

@@ -43,6 +43,8 @@ private:
     tables::TablesRepository& repository_ = BlocScope::of<tables::TablesRepository>();
     menu::BranchRepository& branches_;
     Var<TablesFilter> filter_{TablesFilter::all};
+    /// `listedTables()` as last drawn: the cards, the grid and the empty state read it without making it again.
+    Prop<QList<TableFace>> listed_ = distinct<QList<TableFace>>(this, [this] { return listedTables(); });
 };
 
 } // namespace vantrel::dine_in
