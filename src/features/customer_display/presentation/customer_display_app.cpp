@@ -359,7 +359,14 @@ void CustomerDisplayApp::renderBase()
     if (const auto* idle = std::get_if<CdIdle>(&state))
         paintIdleView(frame, images_, *idle);
     else if (const auto* cart = std::get_if<CdCart>(&state)) {
-        painter.drawImage(cartLayout_->orderSide, orderSide(frame, *cart));
+        // Opaque where it falls on whole pixels: copied then, not blended.
+        const QImage& side = orderSide(frame, *cart);
+        const QRectF onDevice = painter.deviceTransform().mapRect(cartLayout_->orderSide);
+        const bool copied = onDevice == QRectF{onDevice.toRect()} && onDevice.size().toSize() == side.size();
+        if (copied)
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(cartLayout_->orderSide, side);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         paintPromo(frame, *cart);
     }
     baseValid_ = true;
@@ -383,11 +390,13 @@ const QImage& CustomerDisplayApp::orderSide(const CdFrame& frame, const CdCart& 
     // The same memory again: taking it anew costs its pages each time.
     if (orderSide_.size() != device)
         orderSide_ = QImage{device, QImage::Format_ARGB32_Premultiplied};
-    orderSide_.fill(Qt::transparent);
+    const double ratio = device.width() / area.width();
+    // Where the side fills the picture to whole pixels, its backdrop covers every pixel and leaves nothing of the last.
+    if (QSizeF{device} != area.size() * ratio)
+        orderSide_.fill(Qt::transparent);
     QPainter painter{&orderSide_};
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const double ratio = device.width() / area.width();
     painter.scale(ratio, ratio);
     painter.translate(-area.topLeft());
     const CdFrame side{
