@@ -68,11 +68,10 @@ Json cartOf(int lines, const QString& title)
     return message;
 }
 
-/// The UI thread's share of one message, from its arrival to the window's next frame; a long text is read on a
-/// worker, whose time is not counted.
-double uiTimeOf(CustomerDisplayApp& app, Wire& wire, const std::function<QString()>& message)
+/// The UI thread's share of one message, from its arrival to the window's next frame in `frame`; a long text is read on
+/// a worker, whose time is not counted.
+double uiTimeOf(CustomerDisplayApp& app, Wire& wire, QImage& frame, const std::function<QString()>& message)
 {
-    QImage frame{app.size(), QImage::Format_ARGB32_Premultiplied};
     const double arriving = bench::millisecondsOf([&] {
         wire.window(message());
         bench::drainPostedEvents();
@@ -92,10 +91,14 @@ VANTREL_BENCH(customerDisplay)
     CustomerDisplayApp app{wire};
     app.resize(1366, 768);
     const QString image = promotionImage();
+    // What a shown window paints into: kept from frame to frame, and holding the idle view when the first cart comes.
+    // A new one for each message took its pages from the system in the timed paint, some of the time.
+    QImage frame{app.size(), QImage::Format_ARGB32_Premultiplied};
+    app.render(&frame);
 
     std::vector<double> carts;
     for (int round = 0; round < rounds; ++round)
-        carts.push_back(uiTimeOf(app, wire, [&] {
+        carts.push_back(uiTimeOf(app, wire, frame, [&] {
             return customer_display::CustomerDisplayPayload::encode(cartOf(40 - round % 2, "Eid"), image);
         }));
     bench::report("display_cart_ms", bench::percentile(carts, 0.99), "ms", 4);
@@ -105,8 +108,9 @@ VANTREL_BENCH(customerDisplay)
     QString title;
     for (int round = 0; round < rounds; ++round) {
         title += QChar('a' + round % 26);
-        keystrokes.push_back(uiTimeOf(
-            app, wire, [&] { return customer_display::CustomerDisplayPayload::encode(cartOf(40, title), image); }));
+        keystrokes.push_back(uiTimeOf(app, wire, frame, [&] {
+            return customer_display::CustomerDisplayPayload::encode(cartOf(40, title), image);
+        }));
     }
     bench::report("display_keystroke_ms", bench::percentile(keystrokes, 0.99), "ms", 4);
 

@@ -99,6 +99,14 @@ QAbstractItemView& lane(int index)
     return static_cast<QAbstractItemView&>(waitFor("cards_" + QString::number(index)));
 }
 
+/// The chef's pause between two taps, in which the program's loop waits for the next event: that is when the board
+/// makes ready what a tap would bring into sight.
+void restBetweenTaps()
+{
+    bench::leaveAlone(2ms);
+    settle();
+}
+
 /// A chef at a board of `perLane` orders in each lane, with the back office in this process so that the bench can
 /// tell when a change has been booked. Its work is done between the taps, never in a timed one.
 struct BumpingChef {
@@ -125,8 +133,7 @@ struct BumpingChef {
     void awaitBooked(int changes)
     {
         waitUntil([&] { return till.office.count("PUT /dashboard/orders/chef/*/update") == changes; }, "the change");
-        bench::leaveAlone(2ms);
-        settle();
+        restBetweenTaps();
     }
 };
 
@@ -204,7 +211,7 @@ VANTREL_BENCH(kitchenTaps)
     int booked = 0;
     for (int stage = 0; stage < 3; ++stage) {
         click(waitFor("tab_" + QString::number(stage)), {20, 20});
-        settle();
+        restBetweenTaps();
         const int cardsInLane = (stage + 1) * perLane;
         for (int round = 0; round < cardsInLane; ++round) {
             QAbstractItemView& cards = lane(stage);
@@ -219,7 +226,7 @@ VANTREL_BENCH(kitchenTaps)
             if (stage < 2)
                 chef.awaitBooked(++booked);
             else
-                settle();
+                restBetweenTaps();
         }
     }
     bench::report("kitchen_bump_ms", bench::percentile(bumps, 0.99), "ms", 4);

@@ -155,7 +155,18 @@ TEST_F(Window, PaintsACartAsAFreshWindowDoesAfterAnother)
     dark["brightness"] = "dark";
     Json otherAccent = dark;
     otherAccent["accent"] = "#C2185B";
+    // The promotion's backdrop is kept for a new title of the same height, and painted anew for one of another, which
+    // moves the image.
+    const QString image = pngBase64({640, 480}, Qt::darkCyan);
+    const auto titled = [&image](const char* title, const char* subtitle = "") {
+        Json message = cart(40, "autoScroll");
+        message["promo"] = {{"mode", "textImage"}, {"imageBase64", image}, {"title", title}, {"subtitle", subtitle}};
+        return message;
+    };
     const std::pair<Json, Json> cases[] = {
+        {titled("Eid offer"), titled("Eid deals")},
+        {titled("Eid offer"), titled("Eid offer", "Two shawarmas for the price of one, all week long")},
+        {titled("Eid offer"), cart(40, "autoScroll")},
         {cart(40, "autoScroll"), renamed},
         {cart(40, "autoScroll"), moreOfOne},
         {cart(40, "autoScroll"), arabic},
@@ -213,6 +224,39 @@ TEST_F(Window, ShowsTheCartBeforeUntilTheNewImageIsScaledThenTheLatestMessage)
     otherWire.window(json::encode(later));
     settle();
     EXPECT_EQ(app.grab().toImage(), fresh.grab().toImage());
+}
+
+TEST_F(Window, LaysThePromotionsTextsOverItsKeptBackdropAsItPaintsThePanelWhole)
+{
+    Json message = cart(3);
+    message["promo"] = {{"mode", "textImage"},
+                        {"imageBase64", pngBase64({1600, 1200}, Qt::darkCyan)},
+                        {"title", "Eid offer"},
+                        {"subtitle", "Two for one"}};
+    app.resize(1366, 768);
+    send(message);
+    const QImage shown = app.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+
+    // The panel stands at the end of the canvas, which fills this window: painted whole in one picture.
+    const QRectF area{cdCanvas.width() - cdPromoWidth, 0, cdPromoWidth, cdCanvas.height()};
+    const CdCart& shownCart = std::get<CdCart>(app.cubit().state());
+    Look look;
+    look.setLanguage("en");
+    const Look::Scope scope{look};
+    QImage whole{area.size().toSize(), QImage::Format_ARGB32_Premultiplied};
+    whole.fill(Qt::transparent);
+    QPainter painter{&whole};
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(-area.topLeft());
+    const CdFrame frame{.painter = painter, .accent = CdAccent::fromHex("#0E8A94"), .rightToLeft = false};
+    CdImageCache images;
+    const double textHeight = cdPromoTextHeight(area, shownCart.promo);
+    ASSERT_GT(textHeight, 0);
+    paintPromoBackdrop(frame, images, area, shownCart.displayName(), shownCart.logo, shownCart.promo, textHeight);
+    paintPromoTexts(frame, area, shownCart.promo, textHeight);
+    painter.end();
+    EXPECT_EQ(shown.copy(area.toRect()), whole);
 }
 
 /// The self-scrolling list on white, at `scale` and `shift` within a pixel, its rows painted or laid down from

@@ -472,42 +472,63 @@ std::optional<QRectF> cdPromoImageArea(const QRectF& area, const CdPromo& promo,
     return std::nullopt;
 }
 
-void paintPromoPanel(const CdFrame& frame, CdImageCache& cache, const QRectF& area, const QString& name,
-                     const std::optional<CdImage>& logo, const CdPromo& promo)
+double cdPromoTextHeight(const QRectF& area, const CdPromo& promo)
+{
+    if (!promo.hasText())
+        return 0;
+    QPainter none;
+    return titleBlock(CdFrame{.painter = none, .accent = CdAccent{}}, area.adjusted(promoSide, 0, -promoSide, 0), promo,
+                      true);
+}
+
+void paintPromoBackdrop(const CdFrame& frame, CdImageCache& cache, const QRectF& area, const QString& name,
+                        const std::optional<CdImage>& logo, const CdPromo& promo, double textHeight)
 {
     QPainter& painter = frame.painter;
     painter.fillRect(area, frame.accent.gradient(area));
-    const QRectF inner = area.adjusted(promoSide, 0, -promoSide, 0);
     switch (promoContentOf(promo)) {
     case CdPromoContent::fullImage: {
         cdCover(painter, cache, area, promo.image->image);
-        if (promo.hasText()) {
-            const QRectF text = inner.adjusted(0, 0, 0, -40);
-            const double height = titleBlock(frame, text, promo, true);
-            QLinearGradient shade{area.bottomLeft(), {area.left(), area.bottom() - height - 160}};
+        if (textHeight > 0) {
+            QLinearGradient shade{area.bottomLeft(), {area.left(), area.bottom() - textHeight - 160}};
             shade.setColorAt(0, QColor{0, 0, 0, 184});
             shade.setColorAt(1, QColor{0, 0, 0, 0});
-            painter.fillRect(QRectF{area.left(), area.bottom() - height - 160, area.width(), height + 160}, shade);
-            titleBlock(frame, {text.left(), text.bottom() - height, text.width(), height}, promo, false);
+            painter.fillRect(QRectF{area.left(), area.bottom() - textHeight - 160, area.width(), textHeight + 160},
+                             shade);
         }
         return;
     }
     case CdPromoContent::captionWithImage:
-    case CdPromoContent::captionOnly: {
-        const double textHeight = promo.hasText() ? titleBlock(frame, inner, promo, true) : 0;
-        double y = area.center().y() - textHeight / 2;
-        if (const std::optional<QRectF> image = cdPromoImageArea(area, promo, textHeight)) {
+    case CdPromoContent::captionOnly:
+        if (const std::optional<QRectF> image = cdPromoImageArea(area, promo, textHeight))
             cdCover(painter, cache, *image, promo.image->image, 26);
-            y = image->bottom() + (textHeight > 0 ? 30 : 0);
-        }
-        if (textHeight > 0)
-            titleBlock(frame, {inner.left(), y, inner.width(), textHeight}, promo, false);
         return;
-    }
     case CdPromoContent::brand:
         cdGlow(frame, area);
         cdBrand(frame, cache, area, name, logo, 170, 2);
         return;
+    }
+}
+
+void paintPromoTexts(const CdFrame& frame, const QRectF& area, const CdPromo& promo, double textHeight)
+{
+    if (textHeight <= 0)
+        return;
+    const QRectF inner = area.adjusted(promoSide, 0, -promoSide, 0);
+    switch (promoContentOf(promo)) {
+    case CdPromoContent::fullImage: {
+        const QRectF text = inner.adjusted(0, 0, 0, -40);
+        titleBlock(frame, {text.left(), text.bottom() - textHeight, text.width(), textHeight}, promo, false);
+        return;
+    }
+    case CdPromoContent::captionWithImage:
+    case CdPromoContent::captionOnly: {
+        const std::optional<QRectF> image = cdPromoImageArea(area, promo, textHeight);
+        const double y = image ? image->bottom() + 30 : area.center().y() - textHeight / 2;
+        titleBlock(frame, {inner.left(), y, inner.width(), textHeight}, promo, false);
+        return;
+    }
+    case CdPromoContent::brand: return;
     }
 }
 

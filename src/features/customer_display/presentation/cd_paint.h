@@ -115,8 +115,12 @@ void cdBrand(const CdFrame& frame, CdImageCache& cache, const QRectF& area, cons
 void paintIdleView(const CdFrame& frame, CdImageCache& cache, const CdIdle& idle);
 /// `ring` runs from 0 to 1 every 2.2 s.
 void paintPaidView(const CdFrame& frame, const CdPaid& paid, double ring);
-void paintPromoPanel(const CdFrame& frame, CdImageCache& cache, const QRectF& area, const QString& name,
-                     const std::optional<CdImage>& logo, const CdPromo& promo);
+/// The promotion panel over `area` is its backdrop (colours, image and shade, or the brand whole), then its title and
+/// subtitle, `textHeight` high together as `cdPromoTextHeight` measures them: a new title changes only the texts.
+double cdPromoTextHeight(const QRectF& area, const CdPromo& promo);
+void paintPromoBackdrop(const CdFrame& frame, CdImageCache& cache, const QRectF& area, const QString& name,
+                        const std::optional<CdImage>& logo, const CdPromo& promo, double textHeight);
+void paintPromoTexts(const CdFrame& frame, const QRectF& area, const CdPromo& promo, double textHeight);
 
 /// What the promotion panel shows.
 enum class CdPromoContent { fullImage, captionOnly, captionWithImage, brand };

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QVariantAnimation>
 
+#include <cstring>
+
 namespace vantrel::customer_display {
 namespace {
 
@@ -64,6 +66,39 @@ CdCart sampleCart()
     return cart;
 }
 
+QString keyOf(const std::optional<CdImage>& image)
+{
+    return image ? QString::number(image->image.cacheKey()) : QString{};
+}
+
+/// What the promotion panel's backdrop shows, `device` pixels large.
+QString promoBackdropKey(const CdCart& cart, const CdAccent& accent, QSize device, double textHeight)
+{
+    return QStringList{cart.promo.mode,
+                       QString::number(textHeight, 'g', 17),
+                       keyOf(cart.promo.image),
+                       cart.displayName(),
+                       keyOf(cart.logo),
+                       accent.color().name(QColor::HexArgb),
+                       cart.look.locale,
+                       QString::number(device.width()),
+                       QString::number(device.height())}
+        .join(QChar{0});
+}
+
+/// Paints `paint` onto `image`, which stands for `area` of the canvas.
+template <typename Paint>
+void paintPanel(QImage& image, const QRectF& area, const CdFrame& frame, const Paint& paint)
+{
+    QPainter painter{&image};
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const double ratio = image.width() / area.width();
+    painter.scale(ratio, ratio);
+    painter.translate(-area.topLeft());
+    paint(CdFrame{.painter = painter, .accent = frame.accent, .dark = frame.dark, .rightToLeft = frame.rightToLeft});
+}
+
 } // namespace
 
 CustomerDisplayApp::CustomerDisplayApp(SecondDisplay& display)
@@ -115,7 +150,7 @@ QRectF CustomerDisplayApp::canvasRect() const
     return {(width() - size.width()) / 2, (height() - size.height()) / 2, size.width(), size.height()};
 }
 
-std::optional<std::pair<QImage, QSize>> CustomerDisplayApp::promoCover(const CdCart& cart) const
+std::optional<CustomerDisplayApp::PromoCover> CustomerDisplayApp::promoCover(const CdCart& cart) const
 {
     if (!cart.promo.image)
         return std::nullopt;
@@ -123,31 +158,60 @@ std::optional<std::pair<QImage, QSize>> CustomerDisplayApp::promoCover(const CdC
     QPainter none;
     const CdFrame frame{.painter = none, .accent = accent_, .rightToLeft = cart.look.rightToLeft()};
     const QRectF area = cartLayout(frame, cart).promo;
+    const double textHeight = cdPromoTextHeight(area, cart.promo);
     // Where the image lies within the panel moves with the title, its size does not.
     const std::optional<QRectF> image = cdPromoImageArea(area, cart.promo, 0);
     if (!image)
         return std::nullopt;
-    // As renderBase places the panel's picture and promoPanel paints it.
+    // As paintPromo places the panel's backdrop and paints it.
     const QTransform onCanvas = QTransform{}.translate(canvasRect().left(), canvasRect().top()).scale(scale(), scale());
     const QSize device = onCanvas.mapRect(area).size().toSize();
     const double ratio = device.width() / area.width();
     const QTransform onPanel = QTransform{}.scale(ratio, ratio).translate(-area.left(), -area.top());
-    return std::pair{cart.promo.image->image, onPanel.mapRect(*image).size().toSize().expandedTo({1, 1})};
+    const CdAccent accent = CdAccent::fromHex(cart.look.accent);
+    return PromoCover{.source = cart.promo.image->image,
+                      .size = onPanel.mapRect(*image).size().toSize().expandedTo({1, 1}),
+                      .panel = area,
+                      .device = device,
+                      .textHeight = textHeight,
+                      .backdropKey = promoBackdropKey(cart, accent, device, textHeight),
+                      .cart = cart,
+                      .accent = accent};
 }
 
-Action CustomerDisplayApp::scaleCover(QImage source, QSize size)
+Action CustomerDisplayApp::scaleCover(PromoCover cover)
 {
-    const std::pair key{source.cacheKey(), size};
+    const std::pair key{cover.source.cacheKey(), cover.size};
     scaling_.append(key);
-    QImage scaled;
+    // The panel's backdrop waits for the same image, and needs no font: it is painted there too.
+    std::pair<QImage, QImage> scaled;
     try {
-        scaled = co_await runOnWorker([source, size] { return CdImageCache::scale(source, size, true); });
+        scaled = co_await runOnWorker([cover] {
+            QImage image = CdImageCache::scale(cover.source, cover.size, true);
+            CdImageCache cache;
+            cache.keepCovering(cover.source, cover.size, image);
+            QImage backdrop{cover.device, QImage::Format_ARGB32_Premultiplied};
+            backdrop.fill(Qt::transparent);
+            QPainter none;
+            const CdFrame look{.painter = none,
+                               .accent = cover.accent,
+                               .dark = cover.cart.look.dark(),
+                               .rightToLeft = cover.cart.look.rightToLeft()};
+            paintPanel(backdrop, cover.panel, look, [&](const CdFrame& panel) {
+                paintPromoBackdrop(panel, cache, cover.panel, cover.cart.displayName(), cover.cart.logo,
+                                   cover.cart.promo, cover.textHeight);
+            });
+            return std::pair{std::move(image), std::move(backdrop)};
+        });
     } catch (const std::exception&) {
         // The next paint scales it here.
     }
     scaling_.removeOne(key);
-    if (!scaled.isNull())
-        images_.keepCovering(source, size, std::move(scaled));
+    if (!scaled.first.isNull()) {
+        images_.keepCovering(cover.source, cover.size, std::move(scaled.first));
+        promoBackdrop_ = std::move(scaled.second);
+        promoBackdropKey_ = cover.backdropKey;
+    }
     if (pending_)
         showState(*std::exchange(pending_, std::nullopt));
 }
@@ -157,10 +221,10 @@ void CustomerDisplayApp::showState(const CustomerDisplayViewState& state)
     // A new promotion image is scaled on a worker first, which took a frame's time many times over here; until then
     // the window goes on showing the message before, and the latest message waiting is the one shown.
     if (const auto* cart = std::get_if<CdCart>(&state)) {
-        if (const auto cover = promoCover(*cart); cover && !images_.holdsCovering(cover->first, cover->second)) {
+        if (auto cover = promoCover(*cart); cover && !images_.holdsCovering(cover->source, cover->size)) {
             pending_ = state;
-            if (!scaling_.contains(std::pair{cover->first.cacheKey(), cover->second}))
-                scaleCover(cover->first, cover->second);
+            if (!scaling_.contains(std::pair{cover->source.cacheKey(), cover->size}))
+                scaleCover(std::move(*cover));
             return;
         }
     }
@@ -245,7 +309,7 @@ void CustomerDisplayApp::prepareText()
         painter.drawImage(cartLayout_->orderSide, orderSide(frame, sample));
     }
     cartLayout_ = cartLayout(frame, cart);
-    painter.drawImage(cartLayout_->promo, promoPanel(frame, cart));
+    paintPromo(frame, cart);
     paintScrollingList(frame, cartLayout_->list, cart.lines, 0, rowPictures_);
     paintPaidView(frame, CdPaid{.total = cart.grandTotal}, 0);
     // Qt keeps a glyph's picture for each quarter of a pixel it starts at: the figures of an amount land on any.
@@ -257,7 +321,6 @@ void CustomerDisplayApp::prepareText()
     cartLayout_.reset();
     form_ = CdListForm::cards;
     orderSideKey_.reset();
-    promoKey_.clear();
     // The rows' boxes stay: a cart's rows share them.
     rowPictures_.clearRows();
 }
@@ -296,8 +359,15 @@ void CustomerDisplayApp::renderBase()
     if (const auto* idle = std::get_if<CdIdle>(&state))
         paintIdleView(frame, images_, *idle);
     else if (const auto* cart = std::get_if<CdCart>(&state)) {
-        painter.drawImage(cartLayout_->orderSide, orderSide(frame, *cart));
-        painter.drawImage(cartLayout_->promo, promoPanel(frame, *cart));
+        // Opaque where it falls on whole pixels: copied then, not blended.
+        const QImage& side = orderSide(frame, *cart);
+        const QRectF onDevice = painter.deviceTransform().mapRect(cartLayout_->orderSide);
+        const bool copied = onDevice == QRectF{onDevice.toRect()} && onDevice.size().toSize() == side.size();
+        if (copied)
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(cartLayout_->orderSide, side);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        paintPromo(frame, *cart);
     }
     baseValid_ = true;
 }
@@ -320,11 +390,13 @@ const QImage& CustomerDisplayApp::orderSide(const CdFrame& frame, const CdCart& 
     // The same memory again: taking it anew costs its pages each time.
     if (orderSide_.size() != device)
         orderSide_ = QImage{device, QImage::Format_ARGB32_Premultiplied};
-    orderSide_.fill(Qt::transparent);
+    const double ratio = device.width() / area.width();
+    // Where the side fills the picture to whole pixels, its backdrop covers every pixel and leaves nothing of the last.
+    if (QSizeF{device} != area.size() * ratio)
+        orderSide_.fill(Qt::transparent);
     QPainter painter{&orderSide_};
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const double ratio = device.width() / area.width();
     painter.scale(ratio, ratio);
     painter.translate(-area.topLeft());
     const CdFrame side{
@@ -333,40 +405,44 @@ const QImage& CustomerDisplayApp::orderSide(const CdFrame& frame, const CdCart& 
     return orderSide_;
 }
 
-const QImage& CustomerDisplayApp::promoPanel(const CdFrame& frame, const CdCart& cart)
+void CustomerDisplayApp::paintPromo(const CdFrame& frame, const CdCart& cart)
 {
+    QPainter& painter = frame.painter;
     const QRectF area = cartLayout_->promo;
-    const QSize device = frame.painter.worldTransform().mapRect(area).size().toSize();
-    const auto keyOf = [](const std::optional<CdImage>& image) {
-        return image ? QString::number(image->image.cacheKey()) : QString{};
-    };
-    const QString key = QStringList{cart.promo.mode,
-                                    cart.promo.title,
-                                    cart.promo.subtitle,
-                                    keyOf(cart.promo.image),
-                                    cart.displayName(),
-                                    keyOf(cart.logo),
-                                    accent_.color().name(QColor::HexArgb),
-                                    cart.look.locale,
-                                    QString::number(device.width()),
-                                    QString::number(device.height())}
-                            .join(QChar{0});
-    if (key == promoKey_ && !promo_.isNull())
-        return promo_;
-    promoKey_ = key;
+    const QSize device = painter.worldTransform().mapRect(area).size().toSize();
+    const double textHeight = cdPromoTextHeight(area, cart.promo);
+    // The texts' height places the image and the shade; a new title changes only the texts.
+    if (const QString key = promoBackdropKey(cart, accent_, device, textHeight);
+        key != promoBackdropKey_ || promoBackdrop_.size() != device) {
+        promoBackdropKey_ = key;
+        if (promoBackdrop_.size() != device)
+            promoBackdrop_ = QImage{device, QImage::Format_ARGB32_Premultiplied};
+        promoBackdrop_.fill(Qt::transparent);
+        paintPanel(promoBackdrop_, area, frame, [&](const CdFrame& panel) {
+            paintPromoBackdrop(panel, images_, area, cart.displayName(), cart.logo, cart.promo, textHeight);
+        });
+    }
+    const QRectF onDevice = painter.deviceTransform().mapRect(area);
+    if (onDevice == QRectF{onDevice.toRect()} && onDevice.size().toSize() == device &&
+        painter.deviceTransform() == painter.worldTransform()) {
+        // Laid down pixel for pixel, so the texts painted over it here fall on the pixels they would in the picture.
+        painter.drawImage(area, promoBackdrop_);
+        painter.save();
+        painter.setClipRect(area, Qt::IntersectClip);
+        const double ratio = device.width() / area.width();
+        painter.setWorldTransform(QTransform::fromScale(ratio, ratio).translate(-area.left(), -area.top()) *
+                                  QTransform::fromTranslate(onDevice.left(), onDevice.top()));
+        paintPromoTexts(frame, area, cart.promo, textHeight);
+        painter.restore();
+        return;
+    }
+    // Otherwise the panel is scaled as one picture.
     if (promo_.size() != device)
         promo_ = QImage{device, QImage::Format_ARGB32_Premultiplied};
-    const double ratio = device.width() / area.width();
-    promo_.fill(Qt::transparent);
-    QPainter painter{&promo_};
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.scale(ratio, ratio);
-    painter.translate(-area.topLeft());
-    const CdFrame panel{
-        .painter = painter, .accent = frame.accent, .dark = frame.dark, .rightToLeft = frame.rightToLeft};
-    paintPromoPanel(panel, images_, area, cart.displayName(), cart.logo, cart.promo);
-    return promo_;
+    std::memcpy(promo_.bits(), promoBackdrop_.constBits(), promo_.sizeInBytes());
+    paintPanel(promo_, area, frame,
+               [&](const CdFrame& panel) { paintPromoTexts(panel, area, cart.promo, textHeight); });
+    painter.drawImage(area, promo_);
 }
 
 void CustomerDisplayApp::paintEvent(QPaintEvent*)

@@ -41,14 +41,26 @@ private:
     void resizeEvent(QResizeEvent* event) override;
 
     void showState(const CustomerDisplayViewState& state);
-    /// The promotion image and the size the cart view covers with it on this window, if it shows one.
-    std::optional<std::pair<QImage, QSize>> promoCover(const CdCart& cart) const;
-    Action scaleCover(QImage source, QSize size);
+    /// The promotion image, the size the cart view covers with it on this window, and the panel it lies in.
+    struct PromoCover {
+        QImage source;
+        QSize size;
+        QRectF panel;
+        QSize device;
+        double textHeight = 0;
+        QString backdropKey;
+        CdCart cart;
+        CdAccent accent;
+    };
+    /// None if the cart shows no image.
+    std::optional<PromoCover> promoCover(const CdCart& cart) const;
+    Action scaleCover(PromoCover cover);
     /// Paints a sample of every view once, out of sight.
     void prepareText();
     CdFrame frameOn(QPainter& painter) const;
     void renderBase();
-    const QImage& promoPanel(const CdFrame& frame, const CdCart& cart);
+    /// The promotion panel onto the frame's painter, from its kept backdrop.
+    void paintPromo(const CdFrame& frame, const CdCart& cart);
     const QImage& orderSide(const CdFrame& frame, const CdCart& cart);
     void paintList(QPainter& painter, const CdFrame& frame) const;
     double extent() const;
@@ -70,9 +82,12 @@ private:
     QList<std::pair<qint64, QSize>> scaling_;
     /// The view without what moves, at device pixels; opaque in every pixel.
     QImage base_;
-    /// The promotion panel, painted again only when what it shows changes.
+    /// What the promotion panel shows under its texts, painted again only when what it shows changes, but for a new
+    /// title of the same height.
+    QImage promoBackdrop_;
+    QString promoBackdropKey_;
+    /// The panel with its texts, where its backdrop does not fall on whole pixels of the window.
     QImage promo_;
-    QString promoKey_;
     /// The order side likewise: a new promotion title leaves it as it was.
     struct OrderSideKey {
         QList<CdLine> lines;
