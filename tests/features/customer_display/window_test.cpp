@@ -175,19 +175,21 @@ TEST_F(Window, PaintsACartAsAFreshWindowDoesAfterAnother)
         {cart(40, "autoScroll"), dark},
         {dark, otherAccent},
     };
-    app.resize(1366, 768);
-    for (const auto& [before, after] : cases) {
-        send(before);
-        (void)app.grab();
-        send(after);
-        Wire otherWire;
-        CustomerDisplayApp fresh{otherWire};
-        fresh.resize(app.size());
-        otherWire.window(json::encode(after));
-        vantrel::test::waitUntil([&] { return !fresh.cubit().isReading(); });
-        settle();
-        EXPECT_EQ(app.grab().toImage(), fresh.grab().toImage()) << after.dump();
-    }
+    // The second size puts the canvas and the seams between its parts off whole pixels.
+    for (const QSize size : {QSize{1366, 768}, QSize{1280, 800}})
+        for (const auto& [before, after] : cases) {
+            app.resize(size);
+            send(before);
+            (void)app.grab();
+            send(after);
+            Wire otherWire;
+            CustomerDisplayApp fresh{otherWire};
+            fresh.resize(app.size());
+            otherWire.window(json::encode(after));
+            vantrel::test::waitUntil([&] { return !fresh.cubit().isReading(); });
+            settle();
+            EXPECT_EQ(app.grab().toImage(), fresh.grab().toImage()) << size.width() << ": " << after.dump();
+        }
 }
 
 TEST_F(Window, ShowsTheCartBeforeUntilTheNewImageIsScaledThenTheLatestMessage)

@@ -347,10 +347,11 @@ void CustomerDisplayApp::renderBase()
     const bool isCart = std::holds_alternative<CdCart>(state);
     const QColor stage = isCart ? (frame.dark ? QColor{0x0B, 0x0F, 0x13} : QColor{0xE6, 0xEA, 0xEE}) : accent_.deep();
     const QRectF canvas = canvasRect();
-    // Only the margins: the canvas paints everything inside it, and over a pixel it only partly covers.
+    // On whole pixels, only the margins: the canvas paints every pixel inside it. Otherwise the pictures of its parts
+    // only partly cover the pixels where they meet, which would keep something of the last frame: all is filled.
     const QRect inside = canvas.toAlignedRect();
     const bool onWholePixels = QRectF{inside} == canvas && ratio == std::floor(ratio);
-    const QRegion margins = QRegion{rect()} - QRegion{onWholePixels ? inside : inside.adjusted(1, 1, -1, -1)};
+    const QRegion margins = QRegion{rect()} - QRegion{onWholePixels ? inside : QRect{}};
     for (const QRect& margin : margins)
         painter.fillRect(margin, stage);
     painter.translate(canvas.topLeft());
