@@ -24,6 +24,8 @@ std::vector<double> timeInputs(const std::function<void(int round)>& input,
         if (prepare)
             prepare(round);
         settle();
+        // A settled layout may still ask for a frame, which a user sees before touching again: it is not this input's.
+        bench::drainPostedEvents();
         times.push_back(bench::millisecondsOf([&] {
             input(round);
             bench::drainPostedEvents();
