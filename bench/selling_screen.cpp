@@ -92,6 +92,8 @@ std::vector<double> scrollFrames()
 std::unique_ptr<TillWindow> sellingTill(int menuSize)
 {
     auto till = std::make_unique<TillWindow>(BackOffice::Options{.menuSize = menuSize});
+    // A real back office sends stored pictures; this one would draw each on this thread when first asked.
+    till->office.drawPictures();
     till->start();
     till->office.openDrawer();
     till->openWindow();
