@@ -24,6 +24,8 @@ std::vector<double> timeInputs(const std::function<void(int round)>& input,
         if (prepare)
             prepare(round);
         settle();
+        // A settled layout may still ask for a frame, which a user sees before touching again: it is not this input's.
+        bench::drainPostedEvents();
         times.push_back(bench::millisecondsOf([&] {
             input(round);
             bench::drainPostedEvents();
@@ -90,6 +92,8 @@ std::vector<double> scrollFrames()
 std::unique_ptr<TillWindow> sellingTill(int menuSize)
 {
     auto till = std::make_unique<TillWindow>(BackOffice::Options{.menuSize = menuSize});
+    // A real back office sends stored pictures; this one would draw each on this thread when first asked.
+    till->office.drawPictures();
     till->start();
     till->office.openDrawer();
     till->openWindow();

@@ -1,6 +1,7 @@
 #include "kit_fixture.h"
 
 #include "core/network/server_health_monitor.h"
+#include "shared/widgets/app_image.h"
 #include "shared/widgets/choice_chip.h"
 #include "shared/widgets/date_picker.h"
 #include "shared/widgets/image_cache.h"
@@ -13,6 +14,8 @@
 #include <QAbstractButton>
 #include <QBuffer>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmapCache>
 #include <QRegularExpression>
 #include <QTextLayout>
 
@@ -334,6 +337,40 @@ TEST_F(Kit, ASignedPictureIsDownloadedOnceAndKeptOnDisk)
 
     red.save(folders().data + "/private.png");
     EXPECT_TRUE(pictureOf("file://" + folders().data + "/private.png").failed);
+}
+
+TEST_F(Kit, APictureCutAsItArrivesPaintsAsOneCutWhilePainting)
+{
+    QImage stripes{600, 300, QImage::Format_RGB32};
+    for (int x = 0; x < stripes.width(); ++x)
+        stripes.setPixelColor(x, 0, QColor::fromHsv(x % 360, 200, 220));
+    for (int y = 1; y < stripes.height(); ++y)
+        std::copy_n(stripes.constScanLine(0), stripes.bytesPerLine(), stripes.scanLine(y));
+    QBuffer png;
+    stripes.save(&png, "PNG");
+    office.failAlways("/dish.png", Fault::raw(200, png.data()));
+    const AppImage::Options picture{
+        .url = office.baseUrl() + "/dish.png", .borderRadius = 12, .corners = Sides::top, .cacheWidth = 300};
+    const auto paintAt = [&](double pixelRatio) {
+        QImage canvas{QSize{130, 90} * pixelRatio, QImage::Format_ARGB32_Premultiplied};
+        canvas.setDevicePixelRatio(pixelRatio);
+        canvas.fill(Qt::white);
+        QPainter painter{&canvas};
+        AppImage::paint(painter, {3, 4, 120, 80}, picture);
+        return canvas;
+    };
+
+    for (const double pixelRatio : {1.0, 2.0}) {
+        SCOPED_TRACE(pixelRatio);
+        QPixmapCache::clear();
+        relaunch();
+        paintAt(pixelRatio);
+        waitUntil([] { return !sl.get<ImageCache>().isLoading(); }, "the picture");
+        const QImage cutOnArrival = paintAt(pixelRatio);
+        QPixmapCache::clear();
+        EXPECT_EQ(cutOnArrival, paintAt(pixelRatio));
+        EXPECT_NE(cutOnArrival.pixelColor(QPoint{60, 40} * pixelRatio), QColor(Qt::white));
+    }
 }
 
 } // namespace

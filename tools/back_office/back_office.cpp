@@ -225,6 +225,11 @@ State& BackOffice::state()
     return parts_->state;
 }
 
+void BackOffice::drawPictures()
+{
+    drawDishPictures(parts_->state);
+}
+
 void BackOffice::setNow(std::function<QDateTime()> now)
 {
     parts_->options.now = std::move(now);

@@ -73,6 +73,9 @@ public:
     QByteArray envFile() const;
 
     State& state();
+    /// Draws the menu's pictures now. A real back office serves stored files; this one draws each when it is first
+    /// asked for, on the thread it runs on, which a measure of the program's own work must not count.
+    void drawPictures();
     void setNow(std::function<QDateTime()> now);
     QDateTime now() const;
 

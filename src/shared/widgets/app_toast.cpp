@@ -28,16 +28,18 @@ public:
 
         setObjectName("toast");
         setAttribute(Qt::WA_TransparentForMouseEvents, !hasAction);
-        Row{Icon{options_.icon, 18_sp, AppColors::white},
-            Label{message, {.role = TextRole::label, .color = AppColors::white, .align = Align::center, .maxLines = 2}}
-                .named("toastMessage"),
-            hasAction ? actionButton().padding({.start = 4}) : Node{}}
-            .spacing(8)
-            .padding(16, hasAction ? 6_h : 10_h)
-            .decorated({.fill = options_.background,
-                        .radius = fullyRounded,
-                        .shadow = {.color = AppColors::black.withAlpha(0.18), .blur = 12_r, .offsetY = 4_h}})
-            .paddingBy([presence, barBottom] {
+        const Node pill =
+            Row{Icon{options_.icon, 18_sp, AppColors::white},
+                Label{message,
+                      {.role = TextRole::label, .color = AppColors::white, .align = Align::center, .maxLines = 2}}
+                    .named("toastMessage"),
+                hasAction ? actionButton().padding({.start = 4}) : Node{}}
+                .spacing(8)
+                .padding(16, hasAction ? 6_h : 10_h)
+                .decorated({.fill = options_.background, .radius = fullyRounded, .shadow = shadow});
+        pill_ = pill.widget();
+        pill_->installEventFilter(this);
+        pill.paddingBy([presence, barBottom] {
                 const int top = anOverlayIsOpen() ? 0 : barBottom;
                 return Insets{16, top + 12 * presence(), 16, 20};
             })
@@ -50,6 +52,30 @@ public:
     }
 
 private:
+    static constexpr Shadow shadow{.color = AppColors::black.withAlpha(0.18), .blur = 12_r, .offsetY = 4_h};
+
+    /// The band above the pill, where the page's top bar shows through, is left out: a toast that came or went
+    /// would otherwise have the bar painted again beneath it.
+    void fitMask()
+    {
+        const int reach = std::ceil(shadow.blur.px() + std::abs(shadow.offsetY.px())) + 1;
+        const int top = std::clamp(pill_->mapTo(this, QPoint{}).y() - reach, 0, height());
+        setMask(QRegion{0, top, width(), height() - top});
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == pill_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+            fitMask();
+        return View::eventFilter(watched, event);
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        View::resizeEvent(event);
+        fitMask();
+    }
+
     Node actionButton()
     {
         return Tappable{
@@ -78,6 +104,7 @@ private:
     }
 
     AppToast::Options options_;
+    QWidget* pill_ = nullptr;
     Var<bool> leaving_;
     Timer timer_;
 };

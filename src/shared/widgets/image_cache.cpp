@@ -54,9 +54,14 @@ ImageCache::ImageCache(const QString& folder) : folder_(folder)
     spawn(runOnWorker([folder] { dropUnused(folder); }));
 }
 
+QString ImageCache::keyOf(const QString& url, int decodeWidth)
+{
+    return AppImage::stableCacheKey(url).value_or(url) + ' ' + QString::number(decodeWidth);
+}
+
 ImageCache::Picture ImageCache::lookUp(const QString& url, int decodeWidth)
 {
-    const QString key = AppImage::stableCacheKey(url).value_or(url) + ' ' + QString::number(decodeWidth);
+    const QString key = keyOf(url, decodeWidth);
     if (const QPixmap* pixmap = decoded_.object(key))
         return {*pixmap};
 
@@ -70,6 +75,12 @@ ImageCache::Picture ImageCache::lookUp(const QString& url, int decodeWidth)
     if (isNew)
         spawn(load(url, decodeWidth, key));
     return {.failed = failed};
+}
+
+void ImageCache::prepareOnArrival(const QString& url, int decodeWidth, const Preparation& preparation)
+{
+    if (const QString key = keyOf(url, decodeWidth); loading_.contains(key))
+        preparations_[key].try_emplace(preparation.key, preparation);
 }
 
 Task<> ImageCache::load(QString url, int decodeWidth, QString key)
@@ -88,9 +99,33 @@ Task<> ImageCache::load(QString url, int decodeWidth, QString key)
             spawn(bestEffort("Storing a picture", runOnWorker([=] { replaceFile(path, bytes); })));
     }
 
+    // Cutting a picture to its box takes longer than painting a whole page of them, so it is done here too.
+    std::vector<Preparation> preparations;
+    if (auto asked = preparations_.extract(key); !asked.empty() && !image.isNull()) {
+        for (auto& [name, preparation] : asked.mapped())
+            preparations.push_back(std::move(preparation));
+    }
+    std::vector<QImage> made;
+    if (!preparations.empty()) {
+        std::vector<std::function<QImage(const QImage&)>> makers;
+        for (const Preparation& preparation : preparations)
+            makers.push_back(preparation.make);
+        made = co_await runOnWorker([image, makers] {
+            std::vector<QImage> results;
+            for (const auto& make : makers)
+                results.push_back(make(image));
+            return results;
+        });
+    }
+
     // No picture counts for less than its share of the cap, which also bounds their number.
     const qsizetype cost = std::max(image.sizeInBytes(), maximumSizeBytes / maximumSize);
-    if (!image.isNull() && decoded_.insert(key, new QPixmap(QPixmap::fromImage(std::move(image))), cost))
+    auto* const pixmap = image.isNull() ? nullptr : new QPixmap(QPixmap::fromImage(std::move(image)));
+    if (pixmap) {
+        for (std::size_t i = 0; i < made.size(); ++i)
+            preparations[i].keep(*pixmap, std::move(made[i]));
+    }
+    if (pixmap && decoded_.insert(key, pixmap, cost))
         failedAt_.remove(key);
     else
         failedAt_.insert(key, monotonicNow());

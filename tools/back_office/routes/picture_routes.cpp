@@ -1,9 +1,12 @@
+#include "back_office/json.h"
 #include "back_office/pictures/pictures.h"
 #include "back_office/routes/routes.h"
 
 #include <QBuffer>
+#include <QUrl>
 
-#include <memory>
+#include <map>
+#include <mutex>
 
 namespace vantrel::back_office {
 namespace {
@@ -19,20 +22,41 @@ Reply pngOf(const QImage& image)
     return reply;
 }
 
+/// The same kind and colour always give the same picture, so every back office of the process shares them.
+Reply dishPicture(const QString& path, const std::string& kind, const std::string& colourFile)
+{
+    static std::mutex mutex;
+    static std::map<QString, Reply> drawn;
+    const std::scoped_lock lock{mutex};
+    if (const auto found = drawn.find(path); found != drawn.end())
+        return found->second;
+    const QColor colour("#" + QString::fromStdString(colourFile).section('.', 0, 0));
+    return drawn.emplace(path, pngOf(pictures::dish(kind, colour))).first->second;
+}
+
 } // namespace
 
 void addPictureRoutes(Router& router)
 {
     router.add("GET /images/logo.png", Access::Open, [](Call&) { return pngOf(pictures::logo()); });
+    router.add("GET /images/dishes/*/*", Access::Open,
+               [](Call& call) { return dishPicture(call.request.path, call.ids.at(0), call.ids.at(1)); });
+}
 
-    const auto drawn = std::make_shared<std::map<QString, Reply>>();
-    router.add("GET /images/dishes/*/*", Access::Open, [drawn](Call& call) {
-        if (!drawn->contains(call.request.path)) {
-            const QColor colour("#" + QString::fromStdString(call.ids.at(1)).section('.', 0, 0));
-            drawn->emplace(call.request.path, pngOf(pictures::dish(call.ids.at(0), colour)));
+void drawDishPictures(const State& state)
+{
+    for (const Json& product : state.products) {
+        const QString path = QUrl{QString::fromStdString(textAt(product, "image"))}.path(QUrl::FullyEncoded);
+        const QStringList parts = path.split('/');
+        // "", "images", "dishes", kind, colour
+        if (parts.size() == 5 && parts[1] == u"images" && parts[2] == u"dishes") {
+            try {
+                dishPicture(path, parts[3].toStdString(), parts[4].toStdString());
+            } catch (const Refusal&) {
+                // A kind it cannot draw is refused when it is asked for, as before.
+            }
         }
-        return drawn->at(call.request.path);
-    });
+    }
 }
 
 } // namespace vantrel::back_office

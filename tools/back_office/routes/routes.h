@@ -17,6 +17,8 @@ void addKitchenRoutes(Router& router);
 void addDriverRoutes(Router& router);
 void addOnlineOrderRoutes(Router& router);
 void addPictureRoutes(Router& router);
+/// Draws every dish picture that the menu names, which are otherwise drawn when first asked for.
+void drawDishPictures(const State& state);
 void addReportRoutes(Router& router);
 void addControlRoutes(Router& router, BackOffice& office, QObject& guard);
 
