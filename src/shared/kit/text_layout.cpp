@@ -70,8 +70,11 @@ int TextStyle::fontWeight() const
 QFont TextStyle::font() const
 {
     QFont font = AppFonts::font(pointSize().px(), fontWeight());
-    font.setItalic(italic);
-    font.setStrikeOut(strikeOut());
+    // Only what differs, so that the font stays a copy of the shared one.
+    if (italic)
+        font.setItalic(true);
+    if (strikeOut())
+        font.setStrikeOut(true);
     // Spacing would tear joined Arabic letters apart.
     if (letterSpacing != Length{} && (ltr || !Look::current().isArabic()))
         font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing.px());
