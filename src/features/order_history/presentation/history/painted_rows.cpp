@@ -10,6 +10,7 @@
 #include "shared/widgets/delivery_app_logo.h"
 #include "shared/widgets/texts.h"
 
+#include <QMultiHash>
 #include <QPixmapCache>
 
 namespace vantrel::order_history {
@@ -17,23 +18,43 @@ namespace {
 
 using orders::OrderModel;
 
+/// A text set in a style, shaped once for every row that shows it: a status, a payment method, a date or a total
+/// recurs on many rows of a page, and on the pages after it.
+std::shared_ptr<const TextBlock> sharedBlock(const QString& text, const TextStyle& style)
+{
+    static constexpr qsizetype keptBlocks = 3000;
+    thread_local QMultiHash<QString, std::shared_ptr<const TextBlock>> kept;
+    auto fresh = std::make_shared<const TextBlock>(text, style);
+    for (auto found = kept.constFind(text); found != kept.cend() && found.key() == text; ++found) {
+        if ((*found)->looksLike(*fresh))
+            return *found;
+    }
+    // The rows that hold a text keep it; the ones shown later shape theirs again.
+    if (kept.size() >= keptBlocks)
+        kept.clear();
+    kept.insert(text, fresh);
+    return fresh;
+}
+
 /// A text in its style, laid out once.
 struct Piece {
     Piece() = default;
-    Piece(const QString& shown, const TextStyle& style) : text(shown), block(shown, style), color(style.color()) {}
+    Piece(const QString& shown, const TextStyle& style)
+        : text(shown), block(sharedBlock(shown, style)), color(style.color())
+    {}
 
     bool isEmpty() const { return text.isEmpty(); }
-    double width() const { return isEmpty() ? 0 : block.naturalWidth(); }
-    double height(double width) const { return isEmpty() ? 0 : block.heightAt(qRound(std::max(width, 1.0))); }
+    double width() const { return isEmpty() ? 0 : block->naturalWidth(); }
+    double height(double width) const { return isEmpty() ? 0 : block->heightAt(qRound(std::max(width, 1.0))); }
     /// Given in left-to-right terms inside `within`, and mirrored with it.
     void paint(QPainter& painter, const QRectF& area, const QRectF& within) const
     {
         if (!isEmpty())
-            block.paint(painter, mirrored(area, within), color.resolve());
+            block->paint(painter, mirrored(area, within), color.resolve());
     }
 
     QString text;
-    TextBlock block;
+    std::shared_ptr<const TextBlock> block;
     /// Resolved as it is painted, so that a kept look follows the theme.
     Color color;
 };
