@@ -129,8 +129,14 @@ Node OrdersListPhoneTab::header()
                       .visible([] { return state().totalItems > 0; })
                       .named("ordersTotal"),
                   staleListStrip(true),
-                  Box{{.fill = AppColors::iconColor, .radius = fullyRounded}}.height(3_pd).opacity(
-                      [this] { return state().isLoading && !shown_().isEmpty() && !loading_() ? 1.0 : 0.0; })}
+                  // Shown and hidden by its colour: a faded widget that changes its fading repaints all of its parent.
+                  Box{{.fill =
+                           [this] {
+                               const bool shown = state().isLoading && !shown_().isEmpty() && !loading_();
+                               return shown ? AppColors::iconColor : AppColors::iconColor.withAlpha(0);
+                           },
+                       .radius = fullyRounded}}
+                      .height(3_pd)}
         .spacing(10_pd)
         .padding(16_pd, 12_pd);
 }
