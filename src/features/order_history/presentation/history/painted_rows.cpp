@@ -13,6 +13,8 @@
 #include <QMultiHash>
 #include <QPixmapCache>
 
+#include <limits>
+
 namespace vantrel::order_history {
 namespace {
 
@@ -46,6 +48,11 @@ struct Piece {
     bool isEmpty() const { return text.isEmpty(); }
     double width() const { return isEmpty() ? 0 : block->naturalWidth(); }
     double height(double width) const { return isEmpty() ? 0 : block->heightAt(qRound(std::max(width, 1.0))); }
+    /// As high as it can be at any width, without laying it out.
+    double mostHeight() const
+    {
+        return isEmpty() ? 0 : block->mostHeight().value_or(std::numeric_limits<double>::infinity());
+    }
     /// Given in left-to-right terms inside `within`, and mirrored with it.
     void paint(QPainter& painter, const QRectF& area, const QRectF& within) const
     {
@@ -367,7 +374,6 @@ struct TableRowLook::Parts {
         const double first = columns[0].second;
         // The chip as it is when it fits: measuring it scaled down would lay its words out for every row measured.
         heights[0] = number.height(first) + 3 + chip.naturalHeight() + (branch.present ? 3 + branch.height(first) : 0);
-        heights[1] = customer.height(columns[1].second);
         heights[2] = time.height(columns[2].second) + 2 + date.height(columns[2].second);
         heights[3] = app ? app->height() : std::max(px(16_sp), payment.height(columns[3].second));
         heights[4] =
@@ -377,13 +383,17 @@ struct TableRowLook::Parts {
         double tallest = view.height(action.second);
         for (const double h : heights)
             tallest = std::max(tallest, h);
+        // The customer's lines are laid out for the row's height only when they could make the row taller: else every
+        // row of a page was shaped to be measured, the many out of sight too.
+        if (customer.mostHeight() > tallest)
+            tallest = std::max(tallest, customerHeight());
         rowHeight = std::max(px(60_r), tallest + 2 * verticalPadding);
     }
 
-    double topOf(const QRectF& area, std::size_t column) const
-    {
-        return area.top() + (rowHeight - heights[column]) / 2;
-    }
+    double customerHeight() const { return customer.height(columns[1].second); }
+
+    double centred(const QRectF& area, double height) const { return area.top() + (rowHeight - height) / 2; }
+    double topOf(const QRectF& area, std::size_t column) const { return centred(area, heights[column]); }
 
     QRectF statusArea(const QRectF& area) const
     {
@@ -455,7 +465,8 @@ void TableRowLook::paint(QPainter& painter, const QRectF& area) const
     }
     {
         const auto [x, width] = column(1);
-        p.customer.paint(painter, rectAt(x, p.topOf(area, 1), width, p.heights[1]), area);
+        const double height = p.customerHeight();
+        p.customer.paint(painter, rectAt(x, p.centred(area, height), width, height), area);
     }
     {
         const auto [x, width] = column(2);
