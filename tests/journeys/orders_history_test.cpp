@@ -1,6 +1,7 @@
 #include "core/auth/access.h"
 #include "core/network/connectivity_monitor.h"
 #include "features/auth/presentation/auth_bloc.h"
+#include "features/order_history/domain/answered_orders.h"
 #include "features/order_history/domain/orders_repository.h"
 #include "features/order_history/presentation/history/painted_rows.h"
 #include "features/order_history/presentation/rows/order_row_labels.h"
@@ -312,6 +313,41 @@ TEST_F(OrdersHistoryScreen, OnAPhoneThePagesJoinOneListByDay)
     awaitLoaded();
     EXPECT_EQ(office.count(listRoute), asked + 1);
     EXPECT_EQ(lastQuery(), "page=3&length=10");
+}
+
+TEST_F(OrdersHistoryScreen, OnAPhoneARowOfAnEarlierPageSaysWhatItsStatusMenuChanged)
+{
+    openOrders(sample::owner, phoneWindow);
+    const QList<orders::OrderModel> firstPage = sl.get<order_history::OrdersRepository>().history().orders;
+    const auto paid = std::ranges::find_if(firstPage, [](const orders::OrderModel& order) {
+        return order.orderSource == "cashier" && !order.groupId && order.status == "accepted" && order.paid;
+    });
+    ASSERT_NE(paid, firstPage.end());
+    const orders::OrderModel order = *paid;
+    tap("loadMore");
+    awaitLoaded();
+    tap("loadMore");
+    awaitLoaded();
+    const auto spoken = [&] {
+        const auto& rows = dynamic_cast<QAbstractItemView&>(waitFor("phoneOrderRows"));
+        const qsizetype row = listRowIds("phoneOrderRows").indexOf(order.id);
+        return rows.model()->index(int(row), 0).data(Qt::AccessibleTextRole).toString();
+    };
+    // An owner sees every branch, and each row names its own.
+    EXPECT_EQ(spoken(), order_history::spokenOrder(order, true));
+
+    const QRect row = listRowArea("phoneOrderRows", order.id);
+    const auto cell = order_history::PhoneRowLook{order, false, {}, double(row.width())}.statusCell(row);
+    ASSERT_TRUE(cell);
+    tapListRow("phoneOrderRows", order.id, cell->center().toPoint() - row.topLeft());
+    tapText(said("refundOrder"));
+    tap("dialogConfirm");
+    waitUntil([] { return toastText() == said("orderReturned"); }, "the refund");
+    settle();
+    // The pages loaded since are not read again, and the row of the first says what the server answered.
+    const orders::OrderModel answered = sl.get<order_history::AnsweredOrders>().applied(order);
+    EXPECT_NE(answered.status, order.status);
+    EXPECT_EQ(spoken(), order_history::spokenOrder(answered, true));
 }
 
 TEST_F(OrdersHistoryScreen, TheSyncTabFollowsTheConnection)

@@ -123,6 +123,34 @@ TEST_F(ItemListTest, RowsThatStayKeepTheirPlaceAndTheFocusMovesOnToTheNextRow)
     EXPECT_EQ(current(), "9");
 }
 
+TEST_F(ItemListTest, RowsJoiningAfterTheOthersLeaveThemBeAndARepeatedIdIsMarked)
+{
+    showList(entries(0, 10));
+    int resets = 0;
+    int removals = 0;
+    QObject::connect(list().model(), &QAbstractItemModel::modelReset, [&] { ++resets; });
+    QObject::connect(list().model(), &QAbstractItemModel::rowsRemoved, [&] { ++removals; });
+    const QPersistentModelIndex kept = list().model()->index(7, 0);
+
+    shown.set(entries(0, 20));
+    settle();
+    EXPECT_EQ(list().model()->rowCount(), 20);
+    EXPECT_EQ(idAt(15), "15");
+    EXPECT_EQ(kept.data(ItemList::idRole), "7");
+    EXPECT_EQ(resets + removals, 0);
+
+    // A page that repeats a row shown already, as a list read while orders arrive can: both stay, told apart.
+    QList<Entry> repeated = entries(0, 20);
+    repeated.append(Entry{"3", "Entry 3 again"});
+    shown.set(repeated);
+    settle();
+    ASSERT_EQ(list().model()->rowCount(), 21);
+    EXPECT_EQ(idAt(3), "3");
+    EXPECT_NE(idAt(20), "3");
+    EXPECT_EQ(list().model()->index(20, 0).data(Qt::DisplayRole), "Entry 3 again");
+    EXPECT_EQ(kept.data(ItemList::idRole), "7");
+}
+
 TEST_F(ItemListTest, ATapFollowsTheRowPressedAndTheFooterLoadsMore)
 {
     showList(entries(0, 3));

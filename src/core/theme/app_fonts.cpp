@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QHash>
 #include <QResource>
 
 #include <algorithm>
@@ -40,10 +41,19 @@ QList<QTextLayout::FormatRange> AppFonts::misleadingGlyphs(const QString& text)
 QFont AppFonts::font(double pixelSize, int weight)
 {
     static const QFont base = registerFonts();
-    QFont font = base;
-    font.setPixelSize(std::max(1, qRound(pixelSize)));
-    font.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 400, 700)));
-    return font;
+    const int size = std::max(1, qRound(pixelSize));
+    const int heft = std::clamp(weight, 400, 700);
+    // Copies of one font share the engines it has found for each script; a font set up afresh for every text looks
+    // them up again for each.
+    thread_local QHash<std::pair<int, int>, QFont> made;
+    auto found = made.find({size, heft});
+    if (found == made.end()) {
+        QFont font = base;
+        font.setPixelSize(size);
+        font.setWeight(static_cast<QFont::Weight>(heft));
+        found = made.insert({size, heft}, font);
+    }
+    return *found;
 }
 
 } // namespace vantrel

@@ -71,6 +71,33 @@ public:
         return {};
     }
 
+    /// The common change, the rows shown staying as they are and new ones joining after them, made without hashing
+    /// every row: false when the change is another, else whether any row changed.
+    std::optional<bool> extend(const Shown& next)
+    {
+        const qsizetype kept = shown_.ids.size();
+        if (next.ids.size() < kept || !std::equal(shown_.ids.cbegin(), shown_.ids.cend(), next.ids.cbegin()))
+            return std::nullopt;
+        QSet<QString> fresh;
+        for (qsizetype row = kept; row < next.ids.size(); ++row) {
+            // A repeated id takes the general way, which marks the repeats.
+            if (shownIds_.contains(next.ids[row]) || fresh.contains(next.ids[row]))
+                return std::nullopt;
+            fresh.insert(next.ids[row]);
+        }
+        bool changed = false;
+        if (next.ids.size() > kept) {
+            beginInsertRows({}, static_cast<int>(kept), static_cast<int>(next.ids.size()) - 1);
+            shown_.ids.append(next.ids.sliced(kept));
+            shown_.labels.append(next.labels.sliced(kept));
+            shown_.headers.append(next.headers.sliced(kept));
+            shownIds_.unite(fresh);
+            endInsertRows();
+            changed = true;
+        }
+        return changedLabels(next) || changed;
+    }
+
     /// Changes the rows in place where the ones that stay keep their order; true when any row changed.
     bool follow(Shown next)
     {
@@ -82,6 +109,8 @@ public:
                 --first;
             if (first < last) {
                 beginRemoveRows({}, first + 1, last);
+                for (int row = first + 1; row <= last; ++row)
+                    shownIds_.remove(shown_.ids[row]);
                 shown_.ids.remove(first + 1, last - first);
                 shown_.labels.remove(first + 1, last - first);
                 shown_.headers.remove(first + 1, last - first);
@@ -91,7 +120,7 @@ public:
             last = first - 1;
         }
 
-        const QSet<QString> old{shown_.ids.cbegin(), shown_.ids.cend()};
+        const QSet<QString> old = shownIds_;
         QStringList staying;
         for (const QString& id : next.ids) {
             if (old.contains(id))
@@ -101,6 +130,7 @@ public:
             // Moved rather than added or removed: rare enough to start afresh.
             beginResetModel();
             shown_ = std::move(next);
+            shownIds_ = QSet<QString>{shown_.ids.cbegin(), shown_.ids.cend()};
             endResetModel();
             return true;
         }
@@ -122,21 +152,13 @@ public:
                 shown_.ids.insert(row, next.ids[row]);
                 shown_.labels.insert(row, next.labels[row]);
                 shown_.headers.insert(row, next.headers[row]);
+                shownIds_.insert(next.ids[row]);
             }
             endInsertRows();
             changed = true;
             at = end;
         }
-
-        for (int row = 0; row < next.ids.size(); ++row) {
-            if (shown_.labels[row] != next.labels[row] || shown_.headers[row] != next.headers[row]) {
-                shown_.labels[row] = next.labels[row];
-                shown_.headers[row] = next.headers[row];
-                dataChanged(index(row), index(row));
-                changed = true;
-            }
-        }
-        return changed;
+        return changedLabels(next) || changed;
     }
 
     void offerFooter(bool offered, const QString& label)
@@ -157,7 +179,24 @@ public:
     }
 
 private:
+    /// Takes the labels and headers of `next`, which has the same rows; true when any changed.
+    bool changedLabels(const Shown& next)
+    {
+        bool changed = false;
+        for (int row = 0; row < next.ids.size(); ++row) {
+            if (shown_.labels[row] != next.labels[row] || shown_.headers[row] != next.headers[row]) {
+                shown_.labels[row] = next.labels[row];
+                shown_.headers[row] = next.headers[row];
+                dataChanged(index(row), index(row));
+                changed = true;
+            }
+        }
+        return changed;
+    }
+
     Shown shown_;
+    /// The ids of `shown_`.
+    QSet<QString> shownIds_;
     bool footer_ = false;
     QString footerLabel_;
 };
@@ -202,6 +241,7 @@ public:
         bind(this, [this] { setAccessibleName(options_.label()); });
         bind(this, [this] { follow(); });
         bind(this, [this] {
+            summedWidth_ = -1;
             rows_->offerFooter(options_.loadMore.available() && options_.count() > 0, tr("loadMore")());
             viewport()->update();
             updateGeometry();
@@ -265,6 +305,9 @@ public:
             return heightOf(empty, width);
         if (!options_.fitsContent)
             return footerHeight.rounded() * 3;
+        // Asked several times for each change, and each time it would look up every row.
+        if (width == summedWidth_)
+            return summed_;
         const int cell = cellWidth(width);
         const int perLine = options_.columns ? std::max(1, options_.columns(width)) : 1;
         int total = 0;
@@ -274,6 +317,8 @@ public:
                 line = std::max(line, rowHeight(rows_->index(row), cell));
             total += line;
         }
+        summedWidth_ = width;
+        summed_ = total;
         return total;
     }
 
@@ -317,6 +362,9 @@ private:
     {
         ListRows::Shown next;
         const qsizetype count = options_.count();
+        next.ids.reserve(count);
+        next.labels.reserve(count);
+        next.headers.reserve(count);
         for (qsizetype index = 0; index < count; ++index) {
             ItemList::Row row = options_.describe(index);
             next.ids.append(std::move(row.id));
@@ -324,11 +372,16 @@ private:
             next.headers.append(row.header);
         }
         const Untracked untracked;
-        next.ids = detail::madeUnique(std::move(next.ids));
-
+        // What the rows add up to is summed again for the rows as they are now.
+        summedWidth_ = -1;
         const QStringList before = rows_->shown().ids;
         const QString focused = currentIndex().data(ItemList::idRole).toString();
-        if (rows_->follow(std::move(next))) {
+        std::optional<bool> changed = rows_->extend(next);
+        if (!changed) {
+            next.ids = detail::madeUnique(std::move(next.ids));
+            changed = rows_->follow(std::move(next));
+        }
+        if (*changed) {
             keepFocus(before, focused);
             rowsJustRead_ = true;
             remeasure();
@@ -366,6 +419,7 @@ private:
 
     void remeasure()
     {
+        summedWidth_ = -1;
         // Laid out in the paint that follows, the view would ask for a second paint of all its rows.
         if (isVisible())
             doItemsLayout();
@@ -553,6 +607,9 @@ private:
     ItemPress press_;
     Timer hold_;
     mutable QHash<QString, Measured> heights_;
+    /// The rows' heights added up at a width, while the rows and their heights stay as they are.
+    mutable int summedWidth_ = -1;
+    mutable int summed_ = 0;
     bool rowsJustRead_ = false;
 };
 

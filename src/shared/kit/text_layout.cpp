@@ -70,8 +70,11 @@ int TextStyle::fontWeight() const
 QFont TextStyle::font() const
 {
     QFont font = AppFonts::font(pointSize().px(), fontWeight());
-    font.setItalic(italic);
-    font.setStrikeOut(strikeOut());
+    // Only what differs, so that the font stays a copy of the shared one.
+    if (italic)
+        font.setItalic(true);
+    if (strikeOut())
+        font.setStrikeOut(true);
     // Spacing would tear joined Arabic letters apart.
     if (letterSpacing != Length{} && (ltr || !Look::current().isArabic()))
         font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing.px());
@@ -116,7 +119,18 @@ int TextBlock::naturalWidth() const
 
 int TextBlock::heightAt(int width) const
 {
-    const int lines = setting_.maxLines == 1 ? 1 : std::max(linesAt(width).lineCount(), 1);
+    return heightOfLines(setting_.maxLines == 1 ? 1 : std::max(linesAt(width).lineCount(), 1));
+}
+
+std::optional<int> TextBlock::mostHeight() const
+{
+    if (setting_.maxLines <= 0)
+        return std::nullopt;
+    return heightOfLines(setting_.maxLines);
+}
+
+int TextBlock::heightOfLines(int lines) const
+{
     const int unclipped = qRound(2 * (baselineDrop + arabicDescent) * setting_.font.pixelSize());
     const int overhang = hasLetterOf(setting_.text, QChar::DirAL) ? std::max(unclipped - setting_.lineHeight, 0) : 0;
     return lines * setting_.lineHeight + overhang;

@@ -75,6 +75,8 @@ public:
 
     int naturalWidth() const;
     int heightAt(int width) const;
+    /// The height of all the lines it may take, known without laying it out; none for a text that wraps without limit.
+    std::optional<int> mostHeight() const;
     /// Centred between the top and the bottom of `area`.
     void paint(QPainter& painter, const QRectF& area, const QColor& color) const;
 
@@ -92,6 +94,7 @@ private:
         bool operator==(const Setting&) const = default;
     };
 
+    int heightOfLines(int lines) const;
     const QTextLayout& linesAt(int width) const;
     void breakLines(const QString& text, int width, int mostLines) const;
 

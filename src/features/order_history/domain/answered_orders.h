@@ -18,6 +18,8 @@ public:
     void record(const orders::OrderModel& answered, const QDateTime& at);
     /// The order as listed, with the answer laid over it. A binding that calls this follows the answers.
     orders::OrderModel applied(const orders::OrderModel& listed) const;
+    /// Changes with every answer recorded or forgotten; a binding that reads it follows the answers.
+    int revision() const { return revision_.get(); }
 
 private:
     /// Forgets the answers about these orders that are older than a read made at `readAt`.

@@ -107,9 +107,9 @@ Node orderTiles(Prop<QList<OrderModel>> orders, Prop<bool> showBranch)
         ItemList{{.label = tr("orders"),
                   .count = [orders] { return orders().size(); },
                   .describe =
-                      [orderAt, showBranch, looks](qsizetype index) {
+                      [orderAt, showBranch, looks, spoken = std::make_shared<SpokenOrders>()](qsizetype index) {
                           const OrderModel order = orderAt(index);
-                          ItemList::Row row{order.id, spokenOrder(order, showBranch())};
+                          ItemList::Row row{order.id, spoken->of(order, showBranch())};
                           looks->describe(row.id, row.label);
                           return row;
                       },
@@ -182,9 +182,9 @@ Node ordersTable(Prop<QList<OrderModel>> orders, Prop<bool> showBranch)
         {.label = tr("orders"),
          .count = [orders] { return orders().size(); },
          .describe =
-             [orderAt, showBranch, looks](qsizetype index) {
+             [orderAt, showBranch, looks, spoken = std::make_shared<SpokenOrders>()](qsizetype index) {
                  const OrderModel order = orderAt(index);
-                 ItemList::Row row{order.id, spokenOrder(order, showBranch())};
+                 ItemList::Row row{order.id, spoken->of(order, showBranch())};
                  looks->describe(row.id, row.label);
                  return row;
              },

@@ -86,6 +86,7 @@ void OrdersListPhoneTab::absorb()
         } else {
             QList<PhoneItem> items;
             appendPhoneItems(items, history_.orders());
+            described_ = {};
             items_.set(std::move(items));
         }
         shown_.set(history_.orders());
@@ -93,6 +94,34 @@ void OrdersListPhoneTab::absorb()
     loading_.set(history_.pageBeingLoaded());
     if (!history_.orders().isEmpty())
         QTimer::singleShot(0, this, [this] { loadIfShort(); });
+}
+
+std::pair<QString, QString> OrdersListPhoneTab::describedOrder(qsizetype index, SpokenOrders& spoken,
+                                                               const AnsweredOrders& answered)
+{
+    DescribedRows& rows = described_;
+    const int answers = answered.revision();
+    const QString language = languageCode();
+    const bool branch = showsBranch_();
+    if (rows.answers != answers || rows.language != language || rows.branch != branch)
+        rows = {.answers = answers, .language = language, .branch = branch};
+    const PhoneItem& item = items_()[index];
+    if (index >= rows.ids.size()) {
+        rows.ids.resize(index + 1);
+        rows.spoken.resize(index + 1);
+        rows.looks.resize(index + 1);
+    }
+    if (rows.ids[index] != item.order->id) {
+        rows.ids[index] = item.order->id;
+        rows.spoken[index] = spoken.of(shownOrder(*item.order), branch);
+        rows.looks[index].clear();
+    }
+    // Where the row lies in its day's card changes its corners, not what it says.
+    QString look = rows.spoken[index] + (item.place.first ? "^" : "") + (item.place.last ? "$" : "");
+    if (look == rows.looks[index])
+        return {rows.spoken[index], {}};
+    rows.looks[index] = look;
+    return {rows.spoken[index], look};
 }
 
 void OrdersListPhoneTab::loadMore(bool manual)
@@ -129,8 +158,14 @@ Node OrdersListPhoneTab::header()
                       .visible([] { return state().totalItems > 0; })
                       .named("ordersTotal"),
                   staleListStrip(true),
-                  Box{{.fill = AppColors::iconColor, .radius = fullyRounded}}.height(3_pd).opacity(
-                      [this] { return state().isLoading && !shown_().isEmpty() && !loading_() ? 1.0 : 0.0; })}
+                  // Shown and hidden by its colour: a faded widget that changes its fading repaints all of its parent.
+                  Box{{.fill =
+                           [this] {
+                               const bool shown = state().isLoading && !shown_().isEmpty() && !loading_();
+                               return shown ? AppColors::iconColor : AppColors::iconColor.withAlpha(0);
+                           },
+                       .radius = fullyRounded}}
+                      .height(3_pd)}
         .spacing(10_pd)
         .padding(16_pd, 12_pd);
 }
@@ -157,39 +192,38 @@ Node OrdersListPhoneTab::rows()
                              width};
     };
     const Node rows =
-        ItemList{
-            {.label = tr("orders"),
-             .count = [this] { return items_().size(); },
-             .describe =
-                 [this, orderAt, showBranch, looks, spoken](qsizetype index) {
-                     const PhoneItem& item = items_()[index];
-                     if (!item.order) {
-                         return ItemList::Row{
-                             "day_" + item.day.toString(Qt::ISODate),
-                             dayTitle(item.day) + " · " + tr("ordersCountLabel").with("count", item.count)(), true};
-                     }
-                     const OrderModel order = orderAt(index);
-                     ItemList::Row row{order.id, spoken->of(order, showBranch())};
-                     // Where the row lies in its day's card changes its corners, not what it says.
-                     looks->describe(row.id, row.label + (item.place.first ? "^" : "") + (item.place.last ? "$" : ""));
-                     return row;
-                 },
-             .heightOf =
-                 [this, header, lookOf](qsizetype index, int width) {
-                     return items_()[index].order ? lookOf(index, width).height() : header(index, width).height();
-                 },
-             .paint =
-                 [this, header, lookOf](QPainter& painter, const QRectF& area, qsizetype index) {
-                     if (items_()[index].order)
-                         lookOf(index, area.width()).paint(painter, area);
-                     else
-                         header(index, area.width()).paint(painter, area);
-                 },
-             .onTapAt = statusRowTap(statusRows),
-             .onKey = statusRowKeys(statusRows),
-             .onLongPress = [list, orderAt](qsizetype index) { reprintOrder(*list, orderAt(index)); },
-             .fitsContent = true,
-             .radius = 14_pd}}
+        ItemList{{.label = tr("orders"),
+                  .count = [this] { return items_().size(); },
+                  .describe =
+                      [this, looks, spoken, answered = &BlocScope::of<AnsweredOrders>()](qsizetype index) {
+                          const PhoneItem& item = items_()[index];
+                          if (!item.order) {
+                              return ItemList::Row{"day_" + item.day.toString(Qt::ISODate),
+                                                   dayTitle(item.day) + " · " +
+                                                       tr("ordersCountLabel").with("count", item.count)(),
+                                                   true};
+                          }
+                          auto [line, look] = describedOrder(index, *spoken, *answered);
+                          if (!look.isEmpty())
+                              looks->describe(item.order->id, look);
+                          return ItemList::Row{item.order->id, std::move(line)};
+                      },
+                  .heightOf =
+                      [this, header, lookOf](qsizetype index, int width) {
+                          return items_()[index].order ? lookOf(index, width).height() : header(index, width).height();
+                      },
+                  .paint =
+                      [this, header, lookOf](QPainter& painter, const QRectF& area, qsizetype index) {
+                          if (items_()[index].order)
+                              lookOf(index, area.width()).paint(painter, area);
+                          else
+                              header(index, area.width()).paint(painter, area);
+                      },
+                  .onTapAt = statusRowTap(statusRows),
+                  .onKey = statusRowKeys(statusRows),
+                  .onLongPress = [list, orderAt](qsizetype index) { reprintOrder(*list, orderAt(index)); },
+                  .fitsContent = true,
+                  .radius = 14_pd}}
             .named("phoneOrderRows");
     *list = qobject_cast<QAbstractItemView*>(rows.widget());
     return rows;

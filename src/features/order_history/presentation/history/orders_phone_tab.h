@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/order_history/domain/answered_orders.h"
 #include "features/order_history/presentation/history/orders_list_tab.h"
 #include "features/order_history/presentation/history/painted_rows.h"
 #include "features/order_history/presentation/history/phone_history.h"
@@ -41,12 +42,27 @@ private:
     void absorb();
     void loadMore(bool manual);
     void loadIfShort();
+    /// The order row's spoken line, and what its look shows.
+    std::pair<QString, QString> describedOrder(qsizetype index, SpokenOrders& spoken, const AnsweredOrders& answered);
+
+    /// What the list read of each order row, by its place, kept while the list only grows: a new page then costs the
+    /// list its own rows, not every row loaded before it. Read afresh when the list is built again, an answer about an
+    /// order comes or goes, or the language or the branch column changes.
+    struct DescribedRows {
+        QStringList ids;
+        QStringList spoken;
+        QStringList looks;
+        int answers = -1;
+        QString language;
+        bool branch = false;
+    };
 
     PhoneHistory history_;
     Var<QList<orders::OrderModel>> shown_;
     Var<QList<PhoneItem>> items_;
     Var<std::optional<int>> loading_;
     Var<bool> showsBranch_;
+    DescribedRows described_;
     OrdersSearchInput search_;
     QPointer<QWidget> scroll_;
 };

@@ -10,30 +10,58 @@
 #include "shared/widgets/delivery_app_logo.h"
 #include "shared/widgets/texts.h"
 
+#include <QMultiHash>
 #include <QPixmapCache>
+
+#include <limits>
 
 namespace vantrel::order_history {
 namespace {
 
 using orders::OrderModel;
 
+/// A text set in a style, shaped once for every row that shows it: a status, a payment method, a date or a total
+/// recurs on many rows of a page, and on the pages after it.
+std::shared_ptr<const TextBlock> sharedBlock(const QString& text, const TextStyle& style)
+{
+    static constexpr qsizetype keptBlocks = 3000;
+    thread_local QMultiHash<QString, std::shared_ptr<const TextBlock>> kept;
+    auto fresh = std::make_shared<const TextBlock>(text, style);
+    for (auto found = kept.constFind(text); found != kept.cend() && found.key() == text; ++found) {
+        if ((*found)->looksLike(*fresh))
+            return *found;
+    }
+    // The rows that hold a text keep it; the ones shown later shape theirs again.
+    if (kept.size() >= keptBlocks)
+        kept.clear();
+    kept.insert(text, fresh);
+    return fresh;
+}
+
 /// A text in its style, laid out once.
 struct Piece {
     Piece() = default;
-    Piece(const QString& shown, const TextStyle& style) : text(shown), block(shown, style), color(style.color()) {}
+    Piece(const QString& shown, const TextStyle& style)
+        : text(shown), block(sharedBlock(shown, style)), color(style.color())
+    {}
 
     bool isEmpty() const { return text.isEmpty(); }
-    double width() const { return isEmpty() ? 0 : block.naturalWidth(); }
-    double height(double width) const { return isEmpty() ? 0 : block.heightAt(qRound(std::max(width, 1.0))); }
+    double width() const { return isEmpty() ? 0 : block->naturalWidth(); }
+    double height(double width) const { return isEmpty() ? 0 : block->heightAt(qRound(std::max(width, 1.0))); }
+    /// As high as it can be at any width, without laying it out.
+    double mostHeight() const
+    {
+        return isEmpty() ? 0 : block->mostHeight().value_or(std::numeric_limits<double>::infinity());
+    }
     /// Given in left-to-right terms inside `within`, and mirrored with it.
     void paint(QPainter& painter, const QRectF& area, const QRectF& within) const
     {
         if (!isEmpty())
-            block.paint(painter, mirrored(area, within), color.resolve());
+            block->paint(painter, mirrored(area, within), color.resolve());
     }
 
     QString text;
-    TextBlock block;
+    std::shared_ptr<const TextBlock> block;
     /// Resolved as it is painted, so that a kept look follows the theme.
     Color color;
 };
@@ -346,7 +374,6 @@ struct TableRowLook::Parts {
         const double first = columns[0].second;
         // The chip as it is when it fits: measuring it scaled down would lay its words out for every row measured.
         heights[0] = number.height(first) + 3 + chip.naturalHeight() + (branch.present ? 3 + branch.height(first) : 0);
-        heights[1] = customer.height(columns[1].second);
         heights[2] = time.height(columns[2].second) + 2 + date.height(columns[2].second);
         heights[3] = app ? app->height() : std::max(px(16_sp), payment.height(columns[3].second));
         heights[4] =
@@ -356,13 +383,17 @@ struct TableRowLook::Parts {
         double tallest = view.height(action.second);
         for (const double h : heights)
             tallest = std::max(tallest, h);
+        // The customer's lines are laid out for the row's height only when they could make the row taller: else every
+        // row of a page was shaped to be measured, the many out of sight too.
+        if (customer.mostHeight() > tallest)
+            tallest = std::max(tallest, customerHeight());
         rowHeight = std::max(px(60_r), tallest + 2 * verticalPadding);
     }
 
-    double topOf(const QRectF& area, std::size_t column) const
-    {
-        return area.top() + (rowHeight - heights[column]) / 2;
-    }
+    double customerHeight() const { return customer.height(columns[1].second); }
+
+    double centred(const QRectF& area, double height) const { return area.top() + (rowHeight - height) / 2; }
+    double topOf(const QRectF& area, std::size_t column) const { return centred(area, heights[column]); }
 
     QRectF statusArea(const QRectF& area) const
     {
@@ -434,7 +465,8 @@ void TableRowLook::paint(QPainter& painter, const QRectF& area) const
     }
     {
         const auto [x, width] = column(1);
-        p.customer.paint(painter, rectAt(x, p.topOf(area, 1), width, p.heights[1]), area);
+        const double height = p.customerHeight();
+        p.customer.paint(painter, rectAt(x, p.centred(area, height), width, height), area);
     }
     {
         const auto [x, width] = column(2);

@@ -26,6 +26,9 @@ void PhoneHistory::absorb(const OrdersState& state)
         queryKey_ = key;
         shown_ = state.orders;
         loadedPage_ = state.page;
+        seen_.clear();
+        for (const orders::OrderModel& order : shown_)
+            seen_.insert(order.id);
         return;
     }
     if (state.isLoading) {
@@ -34,12 +37,11 @@ void PhoneHistory::absorb(const OrdersState& state)
     }
     if (state.page > loadedPage_) {
         kept_ = shown_.size();
-        QSet<QString> seen;
-        for (const orders::OrderModel& order : shown_)
-            seen.insert(order.id);
         for (const orders::OrderModel& order : state.orders) {
-            if (!seen.contains(order.id))
+            if (!seen_.contains(order.id)) {
+                seen_.insert(order.id);
                 shown_.append(order);
+            }
         }
         loadedPage_ = state.page;
         return;

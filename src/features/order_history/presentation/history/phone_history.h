@@ -3,6 +3,7 @@
 #include "features/order_history/presentation/orders_bloc.h"
 
 #include <QDate>
+#include <QSet>
 
 namespace vantrel::order_history {
 
@@ -24,6 +25,8 @@ private:
     static QString queryKeyOf(const OrdersState& state);
 
     QList<orders::OrderModel> shown_;
+    /// The ids of `shown_`, kept with it so that a page is merged at the cost of its own orders.
+    QSet<QString> seen_;
     int loadedPage_ = 0;
     std::optional<QString> queryKey_;
     std::optional<int> loading_;
