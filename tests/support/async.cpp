@@ -27,6 +27,8 @@ void settle()
     do {
         detail::waitForWorkers();
         turn();
+        // A pass leaves what was posted during it to the next, such as the paint that a picture just decoded asks for.
+        QCoreApplication::sendPostedEvents();
     } while (detail::workersBusy() || detail::hasPostedJobs() || detail::threadStepsPending());
 }
 

@@ -53,13 +53,20 @@ void bump(const QString& number)
 }
 
 /// `cards` of a second board opened over the first, painted from nothing once it has read its orders.
-QImage freshBoard(const QRect& cards)
+/// The first lane's cards as the window shows them, where the lane stands once its board is laid out.
+QImage firstLane()
+{
+    settle();
+    const auto& lane = static_cast<const QWidget&>(waitFor("laneBody_0"));
+    return window().grab({lane.mapTo(&window(), QPoint{}), lane.size()}).toImage();
+}
+
+QImage freshBoard()
 {
     rootNavigatorKey->pushNamed(Routes::kitchen);
     waitForPage(Routes::kitchen);
     waitUntil([] { return !sl.get<KitchenRepository>().isLoading(); }, "the board");
-    settle();
-    return window().grab(cards).toImage();
+    return firstLane();
 }
 
 bool hasButton(const QString& number)
@@ -218,27 +225,25 @@ TEST_F(KitchenScreenTest, ACardThatABumpBringsIntoSightLooksAsOnABoardOpenedAfre
 
     bump(first);
     waitUntil([&] { return office.count(chefUpdate) == 1; }, "the change");
-    settle();
-    const auto& lane = static_cast<const QWidget&>(waitFor("laneBody_0"));
-    const QRect cards{lane.mapTo(&window(), QPoint{}), lane.size()};
-    const QImage bumped = window().grab(cards).toImage();
+    const QImage bumped = firstLane();
 
-    EXPECT_LE(largestDifference(freshBoard(cards), bumped), 1);
+    EXPECT_LE(largestDifference(freshBoard(), bumped), 1);
 }
 
 TEST_F(KitchenScreenTest, ACardsClockMovesOnAsOnABoardOpenedAfresh)
 {
     openBoard();
     waitForCard(QString::number(office.placeOnlineOrder({.status = "accepted"}).at("orderId").get<int>()));
-    const auto& lane = static_cast<const QWidget&>(waitFor("laneBody_0"));
-    const QRect cards{lane.mapTo(&window(), QPoint{}), lane.size()};
-    const QImage before = window().grab(cards).toImage();
+    const QImage before = firstLane();
     clock.advance(61s);
-    settle();
-    const QImage later = window().grab(cards).toImage();
+    const QImage later = firstLane();
     EXPECT_GT(largestDifference(later, before), 100) << "the clock reads a minute more";
 
-    EXPECT_EQ(largestDifference(freshBoard(cards), later), 0);
+    // A request on its way as the clock leapt a minute may have raised the slow-server notice above the board, which
+    // leaves the lane shorter: its top is compared.
+    const QImage fresh = freshBoard();
+    const QRect top{0, 0, std::min(fresh.width(), later.width()), std::min(fresh.height(), later.height())};
+    EXPECT_EQ(largestDifference(fresh.copy(top), later.copy(top)), 0);
 }
 
 TEST_F(KitchenScreenTest, TheKeyboardMovesTheFocusedCardOn)

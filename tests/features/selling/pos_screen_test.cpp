@@ -5,6 +5,7 @@
 #include "features/cart/presentation/cart_bloc.h"
 #include "features/menu/presentation/menu_bloc.h"
 #include "shared/navigation/navigator.h"
+#include "shared/widgets/image_cache.h"
 #include "support/journey.h"
 #include "support/pos_driver.h"
 #include "support/shell_driver.h"
@@ -115,6 +116,9 @@ TEST_F(SellingScreen, AScrolledGridShowsWhatAFreshPaintShows)
         bar.setValue(0);
         for (const int step : {37, 1, 52, -20, -70, 45}) {
             bar.setValue(bar.value() + step);
+            // The pictures that came into sight are fetched from the back office, and painted as they come.
+            settle();
+            waitUntil([] { return !sl.get<ImageCache>().isLoading(); }, "the pictures");
             settle();
             const QRect area{grid.mapTo(&window(), QPoint{}), grid.size()};
             const QImage shown = window().screen()->grabWindow(window().winId()).toImage().copy(area);
@@ -240,7 +244,8 @@ TEST_F(SellingScreen, AMenuThatCannotBeReadOffersARetry)
     office.failAlways(menuRead, Fault::error(500));
     openTill();
     waitForText(said("menuLoadFailed"));
-    EXPECT_TRUE(shows(said("noProducts")));
+    // A read begun since, as the branches arrive, shows the spinner again until it too has failed.
+    waitForText(said("noProducts"));
 
     office.clearFaults();
     tap("retryMenu");
