@@ -56,6 +56,14 @@ std::unique_ptr<TillWindow> till()
     running->office.openDrawer(sample::owner);
     running->openWindow();
     running->signInAs(sample::owner);
+    // The landing beneath the history loads its menu, its pictures, the branches and the drawer once it is idle: the
+    // pages are timed once that has come in and the till asks for nothing more, not while its answers arrive.
+    waitUntil([&] { return running->office.count("/dashboard/menu") > 0; }, "the landing's menu");
+    for (int asked = -1; asked != running->office.count();) {
+        asked = running->office.count();
+        bench::leaveAlone(300ms);
+        settle();
+    }
     return running;
 }
 

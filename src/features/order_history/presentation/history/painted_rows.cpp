@@ -11,9 +11,9 @@
 #include "shared/widgets/texts.h"
 
 #include <QMultiHash>
-#include <QPixmapCache>
 
 #include <limits>
+#include <unordered_map>
 
 namespace vantrel::order_history {
 namespace {
@@ -72,12 +72,28 @@ double px(Length length)
 }
 
 /// A round end of a pill, or a dot, drawn once: Qt fills a curve on worker threads, and waking them for every pill of
-/// every row costs more than the row's text.
+/// every row costs more than the row's text. Kept by a key of its own: formatting a text key for each of a row's
+/// rounds cost more than drawing the row's badges.
 QPixmap keptRound(int side, double ratio, const QColor& fill)
 {
-    const QString key = QString::asprintf("history round %d %g %x", side, ratio, fill.rgba());
-    if (QPixmap kept; QPixmapCache::find(key, &kept))
-        return kept;
+    struct Key {
+        int side;
+        double ratio;
+        QRgb fill;
+
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const { return qHashMulti(0, key.side, key.ratio, key.fill); }
+    };
+    // A few sizes of a few colours in each theme and scale.
+    static constexpr std::size_t keptRounds = 256;
+    thread_local std::unordered_map<Key, QPixmap, KeyHash> kept;
+    const Key key{side, ratio, fill.rgba()};
+    if (const auto found = kept.find(key); found != kept.end())
+        return found->second;
+    if (kept.size() >= keptRounds)
+        kept.clear();
     QPixmap round{QSize{side, side} * ratio};
     round.setDevicePixelRatio(ratio);
     round.fill(Qt::transparent);
@@ -87,7 +103,7 @@ QPixmap keptRound(int side, double ratio, const QColor& fill)
     painter.setBrush(fill);
     painter.drawEllipse(QRectF{0, 0, double(side), double(side)});
     painter.end();
-    QPixmapCache::insert(key, round);
+    kept.emplace(key, round);
     return round;
 }
 
