@@ -218,11 +218,13 @@ TEST_F(DriverShift, HistoryAsksForTheSamePageAgainAfterAFailure)
     EXPECT_EQ(office.lastRequest(historyRoute).param("page"), "2");
     settle();
     ASSERT_EVENTUALLY(offersMore());
-    // On a slow run the failed page may still be settling, and a tap while a page loads asks for nothing.
-    for (int tries = 0; tries < 20 && office.count(historyRoute) < 3; ++tries) {
+    // The failed answer may still be on its way, and a tap while a page loads asks for nothing: the driver taps again.
+    ASSERT_TRUE(eventually([&] {
+        if (office.count(historyRoute) >= 3)
+            return true;
         tapLoadMore();
-        settle();
-    }
+        return false;
+    }));
     ASSERT_EVENTUALLY(historyRows().model()->rowCount() == 21);
     EXPECT_EQ(office.lastRequest(historyRoute).param("page"), "2");
     tapLoadMore();
