@@ -153,6 +153,34 @@ TEST_F(Kit, ALargeRoundedBoxLooksAsItsOutline)
     }
 }
 
+TEST_F(Kit, ALargeBoxBetweenItsEndsIsItsFillWithItsRingSidesOverIt)
+{
+    // A free card, a taken one, and a ring that ends in a quarter of a pixel; two sizes, so that one box's ends are
+    // kept and the other's are not.
+    const QColor fill{0xF6, 0xEC, 0xE0};
+    const QColor ring{0xB2, 0x65, 0x00};
+    for (const double width : {1.0, 1.5, 2.25}) {
+        for (const QSizeF size : {QSizeF{192, 236}, QSizeF{700, 236}}) {
+            const Decoration decoration{
+                .fill = Color{fill.rgba()}, .border = Color{ring.rgba()}, .borderWidth = width, .radius = 16};
+            const QImage painted = boxOf(size, decoration);
+            QImage expected{painted.size(), QImage::Format_ARGB32_Premultiplied};
+            expected.fill(Qt::white);
+            QPainter painter{&expected};
+            const QRectF area{QPointF{10, 10}, size};
+            painter.fillRect(area, fill);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.fillRect(QRectF{area.left(), area.top(), width, area.height()}, ring);
+            painter.fillRect(QRectF{area.right() - width, area.top(), width, area.height()}, ring);
+            painter.end();
+            // The ends reach as far down as the radius.
+            const QRect middle{0, 10 + 16, painted.width(), static_cast<int>(size.height()) - 2 * 16};
+            EXPECT_EQ(largestDifference(painted.copy(middle), expected.copy(middle)), 0)
+                << width << " wide, " << size.width();
+        }
+    }
+}
+
 TEST_F(Kit, ASmallRoundedBoxLooksAsItsOutlineEachTimeAndWithinAPixel)
 {
     const Color sand{0xFFF6ECE0};

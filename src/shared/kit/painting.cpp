@@ -165,6 +165,84 @@ bool onWholePixels(const QRectF& area)
     return whole(area.left()) && whole(area.top()) && whole(area.right()) && whole(area.bottom());
 }
 
+/// A plain rectangle. One on whole device pixels comes out the same without antialiasing, and Qt then fills it
+/// directly rather than passing each of its rows through the rasteriser, which costs a card's thin ring or a screen's
+/// background many times more.
+void fillPlain(QPainter& painter, const QRectF& area, const QBrush& brush)
+{
+    const QTransform& device = painter.deviceTransform();
+    if (!painter.testRenderHint(QPainter::Antialiasing) || brush.style() != Qt::SolidPattern ||
+        device.type() > QTransform::TxTranslate || !onWholePixels(device.mapRect(area))) {
+        painter.fillRect(area, brush);
+        return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(area, brush);
+    painter.setRenderHint(QPainter::Antialiasing);
+}
+
+/// One row of a box's ring side, `width` wide from `offset` within its first pixel, antialiased over the box's opaque
+/// fill.
+struct RingRow {
+    QRgb fill = 0;
+    QRgb ring = 0;
+    double offset = 0;
+    double width = 0;
+
+    bool operator==(const RingRow&) const = default;
+};
+
+size_t qHash(const RingRow& row, size_t seed = 0)
+{
+    return qHashMulti(seed, row.fill, row.ring, row.offset, row.width);
+}
+
+/// The row's pixels, painted once.
+const QList<QRgb>& keptRingRow(const RingRow& row)
+{
+    // Per thread, as a box may also be painted away from the window.
+    thread_local QHash<RingRow, QList<QRgb>> kept;
+    auto found = kept.constFind(row);
+    if (found == kept.cend()) {
+        if (kept.size() >= 64)
+            kept.clear();
+        QImage picture{static_cast<int>(std::ceil(row.offset + row.width)), 1, QImage::Format_ARGB32_Premultiplied};
+        picture.fill(QColor::fromRgba(row.fill));
+        QPainter onPicture{&picture};
+        onPicture.setRenderHint(QPainter::Antialiasing);
+        onPicture.fillRect(QRectF{row.offset, 0, row.width, 1}, QColor::fromRgba(row.ring));
+        onPicture.end();
+        QList<QRgb> pixels;
+        for (int x = 0; x < picture.width(); ++x)
+            pixels.append(picture.pixel(x, 0));
+        found = kept.insert(row, pixels);
+    }
+    return *found;
+}
+
+/// A side of a box's ring between its ends, over the box's opaque fill. Off whole pixels across, every row of it is
+/// the same row of pixels: it is painted as a plain column of each of them rather than row by row in the rasteriser.
+void fillRingSide(QPainter& painter, const QRectF& side, const QColor& fill, const QColor& ring)
+{
+    const QRectF device = painter.deviceTransform().mapRect(side);
+    const auto whole = [](double value) { return value == std::round(value); };
+    if (onWholePixels(device) || !whole(device.top()) || !whole(device.bottom()) || fill.alpha() != 255 ||
+        ring.alpha() != 255 || painter.deviceTransform().type() > QTransform::TxTranslate) {
+        fillPlain(painter, side, ring);
+        return;
+    }
+    const double offset = device.left() - std::floor(device.left());
+    const QList<QRgb>& pixels =
+        keptRingRow({.fill = fill.rgba(), .ring = ring.rgba(), .offset = offset, .width = side.width()});
+    const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (qsizetype x = 0; x < pixels.size(); ++x) {
+        painter.fillRect(QRectF{side.left() - offset + static_cast<double>(x), side.top(), 1, side.height()},
+                         QColor::fromRgba(pixels[x]));
+    }
+    painter.setRenderHint(QPainter::Antialiasing, antialiased);
+}
+
 /// The band of `area` from `top`, `height` high, rounded at its top or its bottom as the box's corners say.
 QPainterPath capPath(const QRectF& area, double top, double height, double radius, bool atTop, bool rounded)
 {
@@ -377,8 +455,9 @@ bool paintBoxInBands(QPainter& painter, const QRectF& area, const BoxLook& given
         painter.setRenderHint(QPainter::Antialiasing);
         if (hasRing) {
             const double middle = middleBottom - middleTop;
-            painter.fillRect(QRectF{area.left(), middleTop, look.ringWidth, middle}, look.ring);
-            painter.fillRect(QRectF{area.right() - look.ringWidth, middleTop, look.ringWidth, middle}, look.ring);
+            fillRingSide(painter, QRectF{area.left(), middleTop, look.ringWidth, middle}, look.fill, look.ring);
+            fillRingSide(painter, QRectF{area.right() - look.ringWidth, middleTop, look.ringWidth, middle}, look.fill,
+                         look.ring);
         }
         return true;
     }
@@ -404,8 +483,9 @@ bool paintBoxInBands(QPainter& painter, const QRectF& area, const BoxLook& given
     }
     painter.fillPath(ring, look.ring);
     const double middle = middleBottom - middleTop;
-    painter.fillRect(QRectF{area.left(), middleTop, look.ringWidth, middle}, look.ring);
-    painter.fillRect(QRectF{area.right() - look.ringWidth, middleTop, look.ringWidth, middle}, look.ring);
+    fillRingSide(painter, QRectF{area.left(), middleTop, look.ringWidth, middle}, look.fill, look.ring);
+    fillRingSide(painter, QRectF{area.right() - look.ringWidth, middleTop, look.ringWidth, middle}, look.fill,
+                 look.ring);
     return true;
 }
 
@@ -433,8 +513,8 @@ bool paintWideBox(QPainter& painter, const QRectF& area, const BoxLook& given)
     painter.fillRect(QRectF{middleLeft, area.top(), middle, area.height()}, look.fill);
     painter.setRenderHint(QPainter::Antialiasing);
     if (hasRing) {
-        painter.fillRect(QRectF{middleLeft, area.top(), middle, look.ringWidth}, look.ring);
-        painter.fillRect(QRectF{middleLeft, area.bottom() - look.ringWidth, middle, look.ringWidth}, look.ring);
+        fillPlain(painter, QRectF{middleLeft, area.top(), middle, look.ringWidth}, look.ring);
+        fillPlain(painter, QRectF{middleLeft, area.bottom() - look.ringWidth, middle, look.ringWidth}, look.ring);
     }
     return true;
 }
@@ -458,7 +538,7 @@ void paintDecoration(QPainter& painter, const QRectF& area, const Decoration& de
          (fill.style() == Qt::SolidPattern &&
           (paintBoxInBands(painter, area, box) || paintWideBox(painter, area, box))))) {
         if (border.alpha() > 0 && width > 0 && !ring)
-            painter.fillRect(edgeOf(area, decoration.borderSides, width), border);
+            fillPlain(painter, edgeOf(area, decoration.borderSides, width), border);
         return;
     }
 
@@ -466,12 +546,12 @@ void paintDecoration(QPainter& painter, const QRectF& area, const Decoration& de
         paintOutlines(painter, area, fill, ringColor, width, radius, decoration.corners);
     } else {
         if (fill.color().alpha() > 0)
-            painter.fillRect(area, fill);
+            fillPlain(painter, area, fill);
         if (ring)
             paintOutlines(painter, area, Qt::NoBrush, border, width, radius, decoration.corners);
     }
     if (border.alpha() > 0 && width > 0 && !ring)
-        painter.fillRect(edgeOf(area, decoration.borderSides, width), border);
+        fillPlain(painter, edgeOf(area, decoration.borderSides, width), border);
 }
 
 void paintRepeatedDecoration(QPainter& painter, const QRectF& area, const Decoration& decoration)
