@@ -201,6 +201,44 @@ TEST_F(Kit, APageThatGrowsOrShrinksInPlaceScrollsAsFarAsItReaches)
     EXPECT_FALSE(area.verticalScrollBar()->isVisible());
 }
 
+TEST_F(Kit, AnAreaThatFillsItsRoomScrollsWhatGrowsInItWithoutLayingOutItsParentsAgain)
+{
+    Var<int> tall{100};
+    show(Column{
+        Label{"top"},
+        Scroll{{.fillsRoom = true}, Column{Label{"first"}, Gap{[&] { return Length(tall()); }}}}.expanded().named(
+            "area"),
+        Label{"bottom"}.named("bottom")}
+             .named("page"));
+    auto& area = static_cast<QScrollArea&>(waitFor("area"));
+    const QRect place = area.geometry();
+    const QRect bottom = waitFor("bottom").geometry();
+    struct LayoutCount : QObject {
+        int requests = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            requests += event->type() == QEvent::LayoutRequest;
+            return false;
+        }
+    } parentLayouts;
+    waitFor("page").installEventFilter(&parentLayouts);
+
+    tall.set(3000);
+    settle();
+    EXPECT_GT(area.verticalScrollBar()->maximum(), 2000);
+    EXPECT_TRUE(area.verticalScrollBar()->isVisible());
+    EXPECT_EQ(area.widget()->width(), area.viewport()->width());
+    EXPECT_EQ(area.geometry(), place);
+    EXPECT_EQ(waitFor("bottom").geometry(), bottom);
+    EXPECT_EQ(parentLayouts.requests, 0);
+
+    tall.set(100);
+    settle();
+    EXPECT_EQ(area.verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(parentLayouts.requests, 0);
+    waitFor("page").removeEventFilter(&parentLayouts);
+}
+
 TEST_F(Kit, PullingDownRefreshes)
 {
     int refreshes = 0;

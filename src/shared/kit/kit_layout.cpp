@@ -147,7 +147,9 @@ void KitLayout::invalidate()
         return;
     owner->updateGeometry();
     const QWidget* const viewport = owner->parentWidget();
-    if (auto* area = viewport ? qobject_cast<QAbstractScrollArea*>(viewport->parentWidget()) : nullptr)
+    auto* area = viewport ? qobject_cast<QAbstractScrollArea*>(viewport->parentWidget()) : nullptr;
+    if (const Measurable* measures = area ? measurableOf(area) : nullptr;
+        area && (!measures || measures->followsContent()))
         area->updateGeometry();
 }
 

@@ -26,6 +26,8 @@ public:
     /// How far a crowded row may narrow it.
     virtual int narrowestWidth() const = 0;
     virtual int heightAt(int width) const = 0;
+    /// Whether a change within it can change these measures. The parents of one that cannot are not told of it.
+    virtual bool followsContent() const { return true; }
 };
 
 // The measures of any widget, within its minimum and maximum size.

@@ -53,15 +53,18 @@ public:
             offerRefresh();
     }
 
-    int naturalWidth() const override { return naturalWidthOf(widget()); }
+    int naturalWidth() const override { return options_.fillsRoom ? 0 : contentWidth(); }
     int narrowestWidth() const override { return 0; }
-    int heightAt(int width) const override
-    {
-        return heightOf(widget(), isVertical() ? width : std::max(width, naturalWidth()));
-    }
+    int heightAt(int width) const override { return options_.fillsRoom ? 0 : contentHeightAt(width); }
+    bool followsContent() const override { return !options_.fillsRoom; }
 
 private:
     bool isVertical() const { return options_.axis == Qt::Vertical; }
+    int contentWidth() const { return naturalWidthOf(widget()); }
+    int contentHeightAt(int width) const
+    {
+        return heightOf(widget(), isVertical() ? width : std::max(width, contentWidth()));
+    }
 
     void offerRefresh()
     {
@@ -88,7 +91,8 @@ private:
     void fitContent()
     {
         const QSize room = viewport()->size();
-        widget()->resize(room.expandedTo(isVertical() ? QSize{0, heightAt(room.width())} : QSize{naturalWidth(), 0}));
+        widget()->resize(
+            room.expandedTo(isVertical() ? QSize{0, contentHeightAt(room.width())} : QSize{contentWidth(), 0}));
     }
 
     bool event(QEvent* event) override

@@ -16,6 +16,9 @@ struct Scroll : Node {
         std::function<Task<>()> onRefresh;
         /// Runs when scrolling comes near the end.
         Callback onNearEnd;
+        /// An area that only ever fills the room its parent leaves it has no natural size of its own. Then a change
+        /// within it stops at it, instead of laying out every parent of it again.
+        bool fillsRoom = false;
     };
     explicit Scroll(const Node& content) : Scroll(Options{}, content) {}
     Scroll(Options options, const Node& content);

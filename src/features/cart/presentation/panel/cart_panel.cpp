@@ -55,10 +55,11 @@ Node bodyFor(bool isLow)
 {
     if (isLow) {
         const Column everything{customer(), Divider{}, Node{new CartLines}.expanded(), Divider{}, figures()};
-        return Column{Scroll{everything}.expanded().named("cartLines"), actions()};
+        return Column{Scroll{{.fillsRoom = true}, everything}.expanded().named("cartLines"), actions()};
     }
     return Column{
-        customer(), Divider{}, Scroll{new CartLines}.expanded().named("cartLines"), Divider{}, figures(), actions(),
+        customer(), Divider{}, Scroll{{.fillsRoom = true}, new CartLines}.expanded().named("cartLines"),
+        Divider{},  figures(), actions(),
     };
 }
 

@@ -73,6 +73,7 @@ SessionCartList::SessionCartList(RoundDraft draft, bool saysEmpty) : draft_(std:
                            .justify(Align::center);
     Column{
         Scroll{
+            {.fillsRoom = true},
             Column{}
                 .each([this] { return entries(); }, &Entry::key, [this](Prop<Entry> entry) { return lineFor(entry); })
                 .spacing(6)
