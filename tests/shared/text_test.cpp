@@ -89,6 +89,18 @@ QImage drawnIn(const QString& text, QRect area, Qt::Alignment alignment, Qt::Lay
     return picture;
 }
 
+TEST(Text, ALineHeightToldFromItsStyleIsTheHeightOfALineSetInIt)
+{
+    const QList<TextStyle> styles{{.size = 22, .weight = 600},
+                                  {.size = 33, .weight = 700, .lineHeight = 1.2},
+                                  {.size = 20, .lineHeight = 1.4, .italic = true},
+                                  {.role = TextRole::caption},
+                                  {.size = 13.5, .weight = 500, .lineHeight = 1.05}};
+    for (const TextStyle& style : styles)
+        EXPECT_EQ(TextBlock::lineHeightOf(style), (TextBlock{"Total 14.50 SAR", style}.heightAt(10'000)))
+            << style.pointSize().px();
+}
+
 TEST(Text, AKeptLineLooksAsTheTextDrawnInItsPlace)
 {
     const QStringList texts{

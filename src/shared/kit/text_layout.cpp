@@ -91,6 +91,16 @@ TextBlock::TextBlock(TextBlock&&) noexcept = default;
 TextBlock& TextBlock::operator=(TextBlock&&) noexcept = default;
 TextBlock::~TextBlock() = default;
 
+int TextBlock::lineHeightOf(const TextStyle& style)
+{
+    return lineHeightOf(style.font(), style);
+}
+
+int TextBlock::lineHeightOf(const QFont& font, const TextStyle& style)
+{
+    return qRound(font.pixelSize() * style.lineHeight);
+}
+
 TextBlock::TextBlock(const QString& text, const TextStyle& style)
     : setting_{.text = text,
                .font = style.font(),
@@ -99,7 +109,7 @@ TextBlock::TextBlock(const QString& text, const TextStyle& style)
                .shrinkToFit = style.shrinkToFit,
                .windowDirection = Look::current().direction()}
 {
-    setting_.lineHeight = qRound(setting_.font.pixelSize() * style.lineHeight);
+    setting_.lineHeight = lineHeightOf(setting_.font, style);
     setting_.textDirection = style.ltr ? Qt::LeftToRight : directionOf(text, setting_.windowDirection);
     setting_.text.replace('\n', setting_.maxLines == 1 ? QChar::Space : QChar::LineSeparator);
 }

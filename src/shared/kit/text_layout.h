@@ -72,6 +72,8 @@ public:
     ~TextBlock();
 
     bool looksLike(const TextBlock& other) const { return setting_ == other.setting_; }
+    /// The height of one line in `style`, as a text without Arabic letters takes it.
+    static int lineHeightOf(const TextStyle& style);
 
     int naturalWidth() const;
     int heightAt(int width) const;
@@ -94,6 +96,7 @@ private:
         bool operator==(const Setting&) const = default;
     };
 
+    static int lineHeightOf(const QFont& font, const TextStyle& style);
     int heightOfLines(int lines) const;
     const QTextLayout& linesAt(int width) const;
     void breakLines(const QString& text, int width, int mostLines) const;

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QPainterPath>
 
+#include <bit>
+
 #include <unordered_map>
 
 namespace vantrel::customer_display {
@@ -28,15 +30,30 @@ TextStyle kitStyle(const CdTextStyle& style)
             .italic = style.italic};
 }
 
+/// A figure of a style as part of a key, bit for bit: writing it out as digits took longer than the look-up it serves.
+void appendFigure(QString& key, double figure)
+{
+    const auto bits = std::bit_cast<quint64>(figure);
+    for (int shift = 0; shift < 64; shift += 16)
+        key += QChar(static_cast<char16_t>(bits >> shift));
+}
+
 /// The text laid out in this style, as last laid out for the same look: the labels, amounts and quantities of a cart
 /// come back with every row and every cart, and laying a text out took longer than painting it.
 const TextBlock& keptBlock(const QString& text, const CdTextStyle& style)
 {
     static std::unordered_map<QString, TextBlock> blocks;
     TextBlock block{text, kitStyle(style)};
-    const QString key = QString::number(style.size) + QChar(style.weight) + QChar(style.italic ? 'i' : 'n') +
-                        QChar(style.leftToRight ? 'l' : 'r') + QChar(style.maxLines) +
-                        QString::number(style.lineHeight) + QChar(int(style.align)) + text;
+    QString key;
+    key.reserve(14 + text.size());
+    appendFigure(key, style.size);
+    key += QChar(style.weight);
+    key += QChar(style.italic ? 'i' : 'n');
+    key += QChar(style.leftToRight ? 'l' : 'r');
+    key += QChar(style.maxLines);
+    appendFigure(key, style.lineHeight);
+    key += QChar(int(style.align));
+    key += text;
     if (const auto found = blocks.find(key); found != blocks.end() && found->second.looksLike(block))
         return found->second;
     if (blocks.size() > 512)
@@ -166,8 +183,9 @@ QFont cdFont(double size, int weight, bool italic)
 
 double cdLineHeight(double size, int weight, double lineHeight, bool italic)
 {
-    return keptBlock(" ", {.size = size, .weight = weight, .lineHeight = lineHeight, .italic = italic})
-        .heightAt(10'000);
+    // A line without Arabic letters is as high as its style makes it, whatever its text: nothing to lay out.
+    return TextBlock::lineHeightOf(
+        kitStyle({.size = size, .weight = weight, .lineHeight = lineHeight, .italic = italic}));
 }
 
 double cdTextHeight(const QString& text, double width, const CdTextStyle& style)
@@ -179,8 +197,13 @@ double cdTextWidth(const QString& text, const CdTextStyle& style)
 {
     // Amounts and quantities come back with every frame and every cart; their widths need no new layout.
     static QHash<QString, double> widths;
-    const QString key = QString::number(style.size) + QChar(style.weight) + QChar(style.italic ? 'i' : 'n') +
-                        QChar(style.leftToRight ? 'l' : 'r') + text;
+    QString key;
+    key.reserve(7 + text.size());
+    appendFigure(key, style.size);
+    key += QChar(style.weight);
+    key += QChar(style.italic ? 'i' : 'n');
+    key += QChar(style.leftToRight ? 'l' : 'r');
+    key += text;
     if (const auto known = widths.constFind(key); known != widths.constEnd())
         return *known;
     if (widths.size() > 4096)
