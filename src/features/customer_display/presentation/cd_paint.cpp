@@ -38,18 +38,25 @@ void appendFigure(QString& key, double figure)
         key += QChar(static_cast<char16_t>(bits >> shift));
 }
 
+/// What of a style sets a text's glyphs and their widths, as the start of a key.
+QString fontKey(const CdTextStyle& style, qsizetype more)
+{
+    QString key;
+    key.reserve(7 + more);
+    appendFigure(key, style.size);
+    key += QChar(style.weight);
+    key += QChar(style.italic ? 'i' : 'n');
+    key += QChar(style.leftToRight ? 'l' : 'r');
+    return key;
+}
+
 /// The text laid out in this style, as last laid out for the same look: the labels, amounts and quantities of a cart
 /// come back with every row and every cart, and laying a text out took longer than painting it.
 const TextBlock& keptBlock(const QString& text, const CdTextStyle& style)
 {
     static std::unordered_map<QString, TextBlock> blocks;
     TextBlock block{text, kitStyle(style)};
-    QString key;
-    key.reserve(14 + text.size());
-    appendFigure(key, style.size);
-    key += QChar(style.weight);
-    key += QChar(style.italic ? 'i' : 'n');
-    key += QChar(style.leftToRight ? 'l' : 'r');
+    QString key = fontKey(style, 7 + text.size());
     key += QChar(style.maxLines);
     appendFigure(key, style.lineHeight);
     key += QChar(int(style.align));
@@ -197,12 +204,7 @@ double cdTextWidth(const QString& text, const CdTextStyle& style)
 {
     // Amounts and quantities come back with every frame and every cart; their widths need no new layout.
     static QHash<QString, double> widths;
-    QString key;
-    key.reserve(7 + text.size());
-    appendFigure(key, style.size);
-    key += QChar(style.weight);
-    key += QChar(style.italic ? 'i' : 'n');
-    key += QChar(style.leftToRight ? 'l' : 'r');
+    QString key = fontKey(style, text.size());
     key += text;
     if (const auto known = widths.constFind(key); known != widths.constEnd())
         return *known;
