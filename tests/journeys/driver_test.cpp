@@ -1,3 +1,4 @@
+#include "core/network/web_socket_client.h"
 #include "core/settings/app_settings_repository.h"
 #include "features/driver/domain/driver_repository.h"
 #include "features/driver/presentation/driver_orders_board.h"
@@ -236,6 +237,8 @@ TEST_F(DriverShift, HistoryAsksForTheSamePageAgainAfterAFailure)
 TEST_F(DriverShift, AFeedAssignmentShowsAtOnceAndTheSwitchSilencesTheNext)
 {
     startAsDriver();
+    // The assignment comes by the feed alone, which may still be connecting once the board has loaded.
+    waitUntil([] { return sl.get<WebSocketClient>().isConnected(); }, "the feed");
     const QString card = ready();
     office.assignDriver(office.state().onlineOrders.back().at("_id"), sample::driver);
     waitForCard(card);
