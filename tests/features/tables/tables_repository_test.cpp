@@ -287,6 +287,27 @@ TEST_F(Tables, APaidSaleSeatsItsTableAndEndsItsQueuedFreeWithoutActing)
     EXPECT_TRUE(showsOccupied(first));
 }
 
+TEST_F(Tables, TheFreeOnItsWayLandsBeforeThePaidSaleSeatsItsTable)
+{
+    occupiedOnServer(first) = true;
+    fetchFloors();
+    frees().add(ground, first);
+    office.failOnce(putTable, Fault::hang());
+    auto sending = tables().sendPendingFrees();
+    ASSERT_EVENTUALLY(office.heldCount() == 1);
+
+    auto seating = tables().occupyForPaidSale(sample::mainBranch, ground, first);
+    await(tables().fetchAndCacheFloors(sample::mainBranch));
+    EXPECT_EQ(office.count(putTable), 1) << "the occupy waits for the free";
+    office.release();
+    await(std::move(sending));
+    await(std::move(seating));
+
+    EXPECT_TRUE(occupiedOnServer(first));
+    EXPECT_TRUE(showsOccupied(first));
+    EXPECT_FALSE(frees().contains(first));
+}
+
 TEST_F(Tables, TheBillOfATableThatWasLeftNeverShows)
 {
     book(sample::tableRound());

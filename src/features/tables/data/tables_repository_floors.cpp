@@ -148,7 +148,8 @@ Task<bool> TablesRepositoryImpl::setTableOccupied(std::optional<QString> branchI
         co_return setOccupiedOffline(table, occupied);
 
     try {
-        const bool done = co_await source_.setTableOccupied(floorId, occupied, tableId);
+        const bool done = occupied ? co_await sendOccupy(floorId, tableId)
+                                   : co_await source_.setTableOccupied(floorId, occupied, tableId);
         if (done) {
             frees_.remove(tableId);
             markOccupied(table, occupied);
@@ -207,16 +208,44 @@ Task<> TablesRepositoryImpl::sendPendingFrees()
         // New guests may have taken the table while an earlier free was being sent.
         if (!frees_.contains(tableId))
             continue;
+        bool sent = true;
+        freeBeingSent_ = tableId;
+        freeLanded_ = {};
         try {
             co_await source_.setTableOccupied(floorId, false, tableId);
         } catch (const ApiException& failure) {
             // The server refused it, and is not asked again; one that failed on its own side is, as if unreachable.
-            if (failure.statusCode() >= 500)
-                co_return;
+            sent = failure.statusCode() < 500;
         } catch (const std::exception&) {
-            co_return;
+            sent = false;
         }
+        freeBeingSent_.reset();
+        freeLanded_.complete();
+        if (!sent)
+            co_return;
         frees_.remove(tableId);
+    }
+}
+
+Task<bool> TablesRepositoryImpl::sendOccupy(QString floorId, QString tableId)
+{
+    // The server must not hear the last guests leave after the new ones sat down: a free of this table still queued
+    // stays back while the occupy is on its way, and one already on its way lands first.
+    const bool freeQueued = frees_.contains(tableId);
+    frees_.remove(tableId);
+    try {
+        while (freeBeingSent_ == tableId) {
+            const Future<> landed = freeLanded_.future();
+            co_await landed;
+        }
+        const bool occupied = co_await source_.setTableOccupied(floorId, true, tableId);
+        if (!occupied && freeQueued)
+            frees_.add(floorId, tableId);
+        co_return occupied;
+    } catch (const std::exception&) {
+        if (freeQueued)
+            frees_.add(floorId, tableId);
+        throw;
     }
 }
 
@@ -224,9 +253,7 @@ Task<> TablesRepositoryImpl::occupyForPaidSale(std::optional<QString> branchId, 
 {
     using printer::printerLog;
     try {
-        const bool occupied = co_await source_.setTableOccupied(floorId, true, tableId);
-        if (occupied)
-            frees_.remove(tableId);
+        const bool occupied = co_await sendOccupy(floorId, tableId);
         printerLog(occupied ? "🍽️ Table occupied after a paid dine-in" : "🍽️ The server did not occupy the table");
     } catch (const std::exception& error) {
         printerLog("🍽️ Could not occupy the table: ", error);

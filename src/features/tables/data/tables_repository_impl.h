@@ -7,6 +7,7 @@
 #include "features/tables/domain/table_stores.h"
 #include "features/tables/domain/tables_data_source.h"
 #include "features/tables/domain/tables_repository.h"
+#include "runtime/future.h"
 
 #include <QScopeGuard>
 
@@ -68,6 +69,7 @@ private:
     void showFloors(const Floors& floors);
     void markOccupied(const TableRef& table, bool occupied);
     bool setOccupiedOffline(const TableRef& table, bool occupied);
+    Task<bool> sendOccupy(QString floorId, QString tableId);
     Task<> freeTableThenRefresh(TableRef table);
 
     struct BillRead {
@@ -99,6 +101,9 @@ private:
     /// The answer to an older fetch is dropped.
     int latestFloorsFetch_ = 0;
     bool isSendingFrees_ = false;
+    /// The table whose free is on its way, and the word that it has landed.
+    std::optional<QString> freeBeingSent_;
+    Completer<> freeLanded_;
 
     bool isActing_ = false;
     std::optional<QString> actionError_;
