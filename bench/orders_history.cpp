@@ -98,6 +98,10 @@ double phonePage(TillWindow& running)
     rootNavigatorKey->pushNamed(Routes::orders);
     waitFor("ordersPhoneTab");
     await(history.fetchOrders(1));
+    // The screen asks for its first page once it is shown, which may overtake the one asked for here: the pages that
+    // follow join a list that shows the first, as they do for a user, who cannot ask for more before it is in.
+    waitUntil([&history] { return !history.history().isLoading && !history.history().orders.isEmpty(); },
+              "the first page");
     settle();
     std::vector<double> times;
     // From the answer to the painted list: the round trip to the stand-in back office, which pages through the whole
