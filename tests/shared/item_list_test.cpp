@@ -444,5 +444,72 @@ TEST_F(Kit, ARowThatATapGrowsOnAScrolledPageIsPaintedOnceAtItsNewHeight)
     EXPECT_EQ(painted.count("13"), 1);
 }
 
+TEST_F(Kit, RowsJoiningAPageInSightPaintOnlyTheRowsThatChanged)
+{
+    // What each row shows: its label, its look and its height.
+    struct Shown {
+        QString id;
+        QString label;
+        QString look;
+        int height = 40;
+
+        bool operator==(const Shown&) const = default;
+    };
+    const auto rows = [](int from, int to) {
+        QList<Shown> list;
+        for (int i = from; i < to; ++i)
+            list.append({QString::number(i), "Entry " + QString::number(i)});
+        return list;
+    };
+    Var<QList<Shown>> shown{rows(0, 30)};
+    QStringList painted;
+    show(Scroll{Column{Label{"Entries"}, ItemList{{.label = "Entries",
+                                                   .count = [&] { return shown().size(); },
+                                                   .describe =
+                                                       [&](qsizetype i) {
+                                                           return ItemList::Row{shown()[i].id, shown()[i].label, false,
+                                                                                shown()[i].look};
+                                                       },
+                                                   .heightOf = [&](qsizetype i, int) { return shown()[i].height; },
+                                                   .paint =
+                                                       [&](QPainter&, const QRectF&, qsizetype i) {
+                                                           const Untracked untracked;
+                                                           painted.append(shown()[i].id);
+                                                       },
+                                                   .fitsContent = true,
+                                                   // Clear of the scroll bar, which shrinks as the rows join.
+                                                   .bareSides = 12}}
+                                             .named("entries")}});
+    auto& list = dynamic_cast<QAbstractItemView&>(waitFor("entries"));
+    const auto frame = [] {
+        for (int pass = 0; pass < 6; ++pass)
+            QCoreApplication::sendPostedEvents();
+        settle();
+    };
+    const auto join = [&](const std::function<void(QList<Shown>&)>& change) {
+        QList<Shown> next = shown() + rows(shown().size(), shown().size() + 30);
+        change(next);
+        painted.clear();
+        shown.set(next);
+        frame();
+    };
+
+    join([](QList<Shown>& next) {
+        next[1].label += " again";
+        next[2].look = "last";
+    });
+    EXPECT_THAT(painted, testing::UnorderedElementsAre("1", "2")) << "the rows in sight are left as they were";
+    EXPECT_EQ(list.model()->rowCount(), 60);
+    EXPECT_EQ(list.height(), 60 * 40) << "the list grows by the rows that joined";
+
+    join([](QList<Shown>& next) {
+        next[3].label += ", taller";
+        next[3].height = 80;
+    });
+    EXPECT_THAT(painted, testing::IsSupersetOf({"3", "4", "5"})) << "the rows under a grown one move";
+    EXPECT_EQ(list.visualRect(list.model()->index(4, 0)).top(), 5 * 40);
+    EXPECT_EQ(list.height(), 90 * 40 + 40);
+}
+
 } // namespace
 } // namespace vantrel::test

@@ -43,6 +43,7 @@ public:
     struct Shown {
         QStringList ids;
         QStringList labels;
+        QStringList looks;
         QList<bool> headers;
     };
 
@@ -54,6 +55,7 @@ public:
     bool isFooter(const QModelIndex& row) const { return row.isValid() && row.row() == shown_.ids.size(); }
     bool isHeader(const QModelIndex& row) const { return row.isValid() && !isFooter(row) && shown_.headers[row.row()]; }
     const Shown& shown() const { return shown_; }
+    const QList<int>& changedRows() const { return changedRows_; }
 
     Qt::ItemFlags flags(const QModelIndex& row) const override
     {
@@ -75,6 +77,7 @@ public:
     /// every row: false when the change is another, else whether any row changed.
     std::optional<bool> extend(const Shown& next)
     {
+        changedRows_.clear();
         const qsizetype kept = shown_.ids.size();
         if (next.ids.size() < kept || !std::equal(shown_.ids.cbegin(), shown_.ids.cend(), next.ids.cbegin()))
             return std::nullopt;
@@ -90,6 +93,7 @@ public:
             beginInsertRows({}, static_cast<int>(kept), static_cast<int>(next.ids.size()) - 1);
             shown_.ids.append(next.ids.sliced(kept));
             shown_.labels.append(next.labels.sliced(kept));
+            shown_.looks.append(next.looks.sliced(kept));
             shown_.headers.append(next.headers.sliced(kept));
             shownIds_.unite(fresh);
             endInsertRows();
@@ -101,6 +105,7 @@ public:
     /// Changes the rows in place where the ones that stay keep their order; true when any row changed.
     bool follow(Shown next)
     {
+        changedRows_.clear();
         const QSet<QString> kept{next.ids.cbegin(), next.ids.cend()};
         bool changed = false;
         for (int last = static_cast<int>(shown_.ids.size()) - 1; last >= 0;) {
@@ -113,6 +118,7 @@ public:
                     shownIds_.remove(shown_.ids[row]);
                 shown_.ids.remove(first + 1, last - first);
                 shown_.labels.remove(first + 1, last - first);
+                shown_.looks.remove(first + 1, last - first);
                 shown_.headers.remove(first + 1, last - first);
                 endRemoveRows();
                 changed = true;
@@ -151,6 +157,7 @@ public:
             for (int row = at; row < end; ++row) {
                 shown_.ids.insert(row, next.ids[row]);
                 shown_.labels.insert(row, next.labels[row]);
+                shown_.looks.insert(row, next.looks[row]);
                 shown_.headers.insert(row, next.headers[row]);
                 shownIds_.insert(next.ids[row]);
             }
@@ -161,11 +168,12 @@ public:
         return changedLabels(next) || changed;
     }
 
-    void offerFooter(bool offered, const QString& label)
+    /// True when the footer came, went or reads otherwise.
+    bool offerFooter(bool offered, const QString& label)
     {
-        footerLabel_ = label;
+        const bool relabelled = std::exchange(footerLabel_, label) != label;
         if (offered == footer_)
-            return;
+            return relabelled && footer_;
         const int row = static_cast<int>(shown_.ids.size());
         if (offered)
             beginInsertRows({}, row, row);
@@ -176,17 +184,21 @@ public:
             endInsertRows();
         else
             endRemoveRows();
+        return true;
     }
 
 private:
-    /// Takes the labels and headers of `next`, which has the same rows; true when any changed.
+    /// Takes the labels, looks and headers of `next`, which has the same rows; true when any changed.
     bool changedLabels(const Shown& next)
     {
         bool changed = false;
         for (int row = 0; row < next.ids.size(); ++row) {
-            if (shown_.labels[row] != next.labels[row] || shown_.headers[row] != next.headers[row]) {
+            if (shown_.labels[row] != next.labels[row] || shown_.looks[row] != next.looks[row] ||
+                shown_.headers[row] != next.headers[row]) {
                 shown_.labels[row] = next.labels[row];
+                shown_.looks[row] = next.looks[row];
                 shown_.headers[row] = next.headers[row];
+                changedRows_.append(row);
                 dataChanged(index(row), index(row));
                 changed = true;
             }
@@ -195,6 +207,8 @@ private:
     }
 
     Shown shown_;
+    /// The rows that the last change left in their place but showing something else.
+    QList<int> changedRows_;
     /// The ids of `shown_`.
     QSet<QString> shownIds_;
     bool footer_ = false;
@@ -233,16 +247,22 @@ public:
         setMouseTracking(true);
         setTabKeyNavigation(false);
         verticalScrollBar()->setSingleStep(wheelStep);
-        if (options_.fitsContent)
+        if (options_.fitsContent) {
             setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            // It grows and shrinks with its rows, which stay where they are: only what joins is painted.
+            setAttribute(Qt::WA_StaticContents);
+            viewport()->setAttribute(Qt::WA_StaticContents);
+        }
         // Opaque, so that scrolling moves the pixels that stay in sight.
         viewport()->setAttribute(Qt::WA_OpaquePaintEvent, bool(options_.background));
 
         bind(this, [this] { setAccessibleName(options_.label()); });
         bind(this, [this] { follow(); });
         bind(this, [this] {
+            // Read for each change of the count, which leaves the footer as it was but for a row joining the first.
+            if (!rows_->offerFooter(options_.loadMore.available() && options_.count() > 0, tr("loadMore")()))
+                return;
             summedWidth_ = -1;
-            rows_->offerFooter(options_.loadMore.available() && options_.count() > 0, tr("loadMore")());
             viewport()->update();
             updateGeometry();
         });
@@ -369,14 +389,19 @@ private:
             ItemList::Row row = options_.describe(index);
             next.ids.append(std::move(row.id));
             next.labels.append(std::move(row.label));
+            next.looks.append(std::move(row.look));
             next.headers.append(row.header);
         }
         const Untracked untracked;
+        // A layout that Qt put off would paint every row: done now, before rows join, it is not taken for theirs.
+        if (isVisible())
+            executeDelayedItemsLayout();
         // What the rows add up to is summed again for the rows as they are now.
-        summedWidth_ = -1;
+        const int summedAt = std::exchange(summedWidth_, -1);
         const QStringList before = rows_->shown().ids;
         const QString focused = currentIndex().data(ItemList::idRole).toString();
         std::optional<bool> changed = rows_->extend(next);
+        const bool extended = changed.has_value();
         if (!changed) {
             next.ids = detail::madeUnique(std::move(next.ids));
             changed = rows_->follow(std::move(next));
@@ -384,10 +409,62 @@ private:
         if (*changed) {
             keepFocus(before, focused);
             rowsJustRead_ = true;
-            remeasure();
+            const bool joined = extended && keepsPlaces(static_cast<int>(before.size()));
+            if (joined)
+                layOutJoined(static_cast<int>(before.size()), summedAt);
+            else
+                remeasure();
             rowsJustRead_ = false;
+            if (joined)
+                return;
         }
         viewport()->update();
+    }
+
+    /// Whether the rows before `kept` stay where they are: those that changed are as high as they were.
+    bool keepsPlaces(int kept) const
+    {
+        if (!isVisible() || flow() != TopToBottom || isWrapping())
+            return false;
+        const int width = rowWidth();
+        for (const int row : rows_->changedRows()) {
+            if (row >= kept)
+                break;
+            const auto known = heights_.constFind(rows_->shown().ids[row]);
+            if (known == heights_.cend() || known->width != width)
+                return false;
+            if (const int before = known->height; rowHeight(rows_->index(row), width) != before)
+                return false;
+        }
+        return true;
+    }
+
+    /// Lays out the rows that joined from `from` on, the rows before it staying in place. Qt paints all of a list
+    /// after laying it out, every row in sight of the page; here only the rows that joined, those that changed and
+    /// the footer are painted.
+    void layOutJoined(int from, int summedAt)
+    {
+        QWidget& surface = *viewport();
+        // Held only while Qt lays the rows out, which ends by asking for all of the list: `setUpdatesEnabled` would ask
+        // for all of it again when it ends.
+        surface.setAttribute(Qt::WA_UpdatesDisabled);
+        doItemsLayout();
+        surface.setAttribute(Qt::WA_UpdatesDisabled, false);
+        // The rows before them add up to what they did, unless the list was summed again meanwhile.
+        if (const int width = rowWidth(); summedWidth_ < 0 && summedAt >= 0 && cellWidth(summedAt) == width) {
+            int total = summed_;
+            for (int row = from; row < rows_->shown().ids.size(); ++row)
+                total += rowHeight(rows_->index(row), width);
+            summed_ = total;
+            summedWidth_ = summedAt;
+        }
+        for (const int row : rows_->changedRows()) {
+            if (row < from)
+                surface.update(visualRect(rows_->index(row)));
+        }
+        const int top = from < rows_->rowCount() ? visualRect(rows_->index(from)).top() : surface.height();
+        surface.update(0, top, surface.width(), surface.height() - top);
+        updateGeometry();
     }
 
     /// The focused row went: the next one that stays takes the focus, or else the one before.
@@ -456,6 +533,12 @@ private:
         label.paint(painter, text, color.resolve());
     }
 
+    /// Pressed, hovered or focused: its feedback covers all of it.
+    bool marked(const QModelIndex& row) const
+    {
+        return press_.isPressed(row) || press_.isHovered(row) || press_.isFocused(row);
+    }
+
     void paintRow(QPainter& painter, const QModelIndex& row)
     {
         const QRectF area = visualRect(row);
@@ -496,11 +579,13 @@ private:
                 options_.background(painter, dirty);
                 painter.restore();
             }
+            const int bare = options_.bareSides();
             for (QModelIndex row = firstRowAt(dirty.top()); row.isValid(); row = row.siblingAtRow(row.row() + 1)) {
                 const QRect area = visualRect(row);
                 if (area.top() > dirty.bottom())
                     break;
-                if (event->region().intersects(area))
+                if (event->region().intersects(area) && (!bare || marked(row) || rows_->isFooter(row) ||
+                                                         event->region().intersects(area.adjusted(bare, 0, -bare, 0))))
                     paintRow(painter, row);
             }
         });
@@ -511,10 +596,14 @@ private:
         // Rows one under the other stay where they are when the list grows or shrinks in height alone, as a list as
         // high as its rows does with each row it gains or loses: laid out again, it was painted again after the
         // frame that shows the change.
-        if (flow() == TopToBottom && !isWrapping() && event->size().width() == event->oldSize().width())
+        if (flow() == TopToBottom && !isWrapping() && event->size().width() == event->oldSize().width()) {
             QAbstractItemView::resizeEvent(event);
-        else
+        } else {
             QListView::resizeEvent(event);
+            // Laid out again at the new width; one that keeps its contents is painted only where it grew.
+            if (testAttribute(Qt::WA_StaticContents))
+                viewport()->update();
+        }
     }
 
     bool viewportEvent(QEvent* event) override

@@ -26,6 +26,9 @@ struct ItemList : Node {
         QString label;
         /// A section's header: it is painted like a row, but never tapped.
         bool header = false;
+        /// What the row shows that its label does not say and that leaves its height as it is, such as where it lies
+        /// in a card: a change paints the row again without measuring it.
+        QString look;
     };
     /// A footer row that asks for the next page while `available`.
     struct LoadMore {
@@ -42,7 +45,9 @@ struct ItemList : Node {
         std::function<Row(qsizetype index)> describe;
         /// In pixels at `width`; rows may differ. Asked again when the row's label, the width or the scale changes.
         std::function<int(qsizetype index, int width)> heightOf;
-        /// Paints the row into `area`, which is as wide as the list. The kit adds the press, hover and focus.
+        /// Paints the row into `area`, which is as wide as the list. The kit adds the press, hover and focus. Read the
+        /// rows themselves untracked: the list follows them through `describe`, and a paint that tracks them would
+        /// paint every row in sight again whenever one joins or changes.
         std::function<void(QPainter& painter, const QRectF& area, qsizetype index)> paint;
         /// Without it the rows are only read.
         std::function<void(qsizetype index)> onTap;
@@ -63,6 +68,9 @@ struct ItemList : Node {
         std::function<int(int width)> columns;
         /// Of the press, hover and focus feedback.
         Length radius = 0;
+        /// In pixels, how far in from each side the rows paint nothing, as cards set in from the list's edges: what
+        /// changes only there, such as the scroll bar over the list, paints no row again.
+        Prop<int> bareSides = 0;
         /// Paints all of `area` (in the list's coordinates) as it lies under the rows, which makes the list opaque: a
         /// scroll then moves the pixels in sight rather than painting them all again.
         std::function<void(QPainter& painter, const QRect& area)> background;

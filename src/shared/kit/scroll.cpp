@@ -7,6 +7,8 @@
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QPointer>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -14,6 +16,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace vantrel {
 namespace {
@@ -26,15 +29,40 @@ constexpr int wheelStep = 24;
 /// laid out every row of a long list once more, at a width that is never shown.
 class Sheet : public View {
 public:
+    /// Its content stays where it is as the sheet grows or shrinks with it: a page that gains rows at its end paints
+    /// those, not everything in sight again. So does a bare column of the kit's that it holds; any other widget
+    /// paints itself as it always does.
+    explicit Sheet(const Node& content)
+    {
+        setAttribute(Qt::WA_StaticContents);
+        content.attachTo(this);
+        if (QWidget* widget = content.widget(); widget && typeid(*widget) == typeid(View)) {
+            column_ = static_cast<View*>(widget);
+            column_->setAttribute(Qt::WA_StaticContents);
+        }
+    }
+
     QSize sizeHint() const override { return size(); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        View::resizeEvent(event);
+        // The content is laid out anew for another width, and a surface painted for any size.
+        if (event->size().width() != event->oldSize().width() || paintsAnything(*this) ||
+            (column_ && column_->paintsAnything(*column_)))
+            update();
+    }
+
+private:
+    QPointer<View> column_;
 };
 
 class ScrollWidget : public Styled<QScrollArea>, public Measurable {
 public:
     ScrollWidget(Scroll::Options options, const Node& content) : options_(std::move(options))
     {
-        auto* sheet = new Sheet;
-        content.attachTo(sheet);
+        auto* sheet = new Sheet(content);
         setWidget(sheet);
         sheet->setAutoFillBackground(false);
         viewport()->setAutoFillBackground(false);

@@ -94,11 +94,12 @@ public:
 
     std::optional<Decoration> decoration;
 
+    /// False where the surface would be bare: no decoration of its own and no child casting a shadow on it.
+    bool paintsAnything(const QWidget& self) const;
+
 protected:
     /// Its own decoration, then the shadows of its children.
     void paintSurface(QPainter& painter, const QWidget& self) const;
-    /// False where the surface would be bare: no decoration of its own and no child casting a shadow on it.
-    bool paintsAnything(const QWidget& self) const;
     /// Call when the widget has moved, changed size or visibility: its shadow lies on its parent.
     void refreshShadow(const QWidget& self, const QEvent& event) const;
 };
