@@ -1,5 +1,6 @@
 #include "core/auth/access.h"
 #include "core/network/connectivity_monitor.h"
+#include "core/theme/look.h"
 #include "features/auth/presentation/auth_bloc.h"
 #include "features/order_history/domain/answered_orders.h"
 #include "features/order_history/domain/orders_repository.h"
@@ -12,9 +13,12 @@
 #include "support/printing.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QUrl>
 
@@ -313,6 +317,44 @@ TEST_F(OrdersHistoryScreen, OnAPhoneThePagesJoinOneListByDay)
     awaitLoaded();
     EXPECT_EQ(office.count(listRoute), asked + 1);
     EXPECT_EQ(lastQuery(), "page=3&length=10");
+}
+
+TEST_F(OrdersHistoryScreen, OnAPhoneAJoiningPageLeavesTheListAsAFreshPaintShowsIt)
+{
+    // The rows in sight are not painted again when a page joins, but the last one loses its card's bottom corners to
+    // the first that joins, the day's header counts them, and the scroll bar shrinks: what the window shows must be
+    // what painting the list afresh gives, at the list's end and at its start, either way round.
+    openOrders(sample::owner, phoneWindow);
+    auto& scroll = dynamic_cast<QAbstractScrollArea&>(waitFor("phoneOrdersScroll"));
+    QScrollBar& bar = *scroll.verticalScrollBar();
+    const auto expectAsPainted = [&](const char* where) {
+        const QRect area{scroll.mapTo(&window(), QPoint{}), scroll.size()};
+        const QImage shown = window().screen()->grabWindow(window().winId()).toImage().copy(area);
+        const QImage painted = window().grab(area).toImage();
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), painted.convertToFormat(QImage::Format_RGB32))
+            << Look::main().language().toStdString() << " " << where;
+    };
+    auto& history = sl.get<order_history::OrdersRepository>();
+    int loaded = 1;
+    for (const char* language : {"en", "ar"}) {
+        Look::main().setLanguage(language);
+        settle();
+        bar.setValue(bar.maximum());
+        settle();
+        tap("loadMore");
+        awaitLoaded();
+        ++loaded;
+        expectAsPainted("at the end");
+        // As near the end of a long list, where the next page comes by itself.
+        bar.setValue(0);
+        settle();
+        await(history.fetchOrders(++loaded));
+        awaitLoaded();
+        expectAsPainted("at the start");
+    }
+    EXPECT_EQ(listRowIds("phoneOrderRows").filter(QRegularExpression{"^(?!day_)"}).size(),
+              history.history().totalItems);
+    Look::main().setLanguage("en");
 }
 
 TEST_F(OrdersHistoryScreen, OnAPhoneARowOfAnEarlierPageSaysWhatItsStatusMenuChanged)

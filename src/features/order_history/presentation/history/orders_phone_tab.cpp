@@ -19,6 +19,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <array>
+
 namespace vantrel::order_history {
 namespace {
 
@@ -64,7 +66,7 @@ void appendPhoneItems(QList<PhoneItem>& items, const QList<OrderModel>& orders, 
     }
 }
 
-OrdersListPhoneTab::OrdersListPhoneTab()
+OrdersListPhoneTab::OrdersListPhoneTab() : statusFilter_(state().statusFilter)
 {
     setObjectName("ordersPhoneTab");
     Column{header(), body().expanded()}.attachTo(this);
@@ -79,9 +81,12 @@ void OrdersListPhoneTab::absorb()
 {
     history_.absorb(state());
     showsBranch_.set(historyShowsBranch());
-    if (shown_() != history_.orders()) {
+    statusFilter_.set(state().statusFilter);
+    // Told by the merge's count rather than by keeping a copy of the orders: appending to a list that a copy shares
+    // would copy every order loaded for each page.
+    if (history_.revision() != shownRevision_) {
         const qsizetype kept = history_.keptOrders();
-        if (kept > 0 && kept == shown_().size()) {
+        if (kept > 0 && kept == shownCount_) {
             items_.update([this, kept](QList<PhoneItem>& items) { appendPhoneItems(items, history_.orders(), kept); });
         } else {
             QList<PhoneItem> items;
@@ -89,15 +94,17 @@ void OrdersListPhoneTab::absorb()
             described_ = {};
             items_.set(std::move(items));
         }
-        shown_.set(history_.orders());
+        shownRevision_ = history_.revision();
+        shownCount_ = history_.orders().size();
+        hasOrders_.set(shownCount_ > 0);
     }
     loading_.set(history_.pageBeingLoaded());
     if (!history_.orders().isEmpty())
         QTimer::singleShot(0, this, [this] { loadIfShort(); });
 }
 
-std::pair<QString, QString> OrdersListPhoneTab::describedOrder(qsizetype index, SpokenOrders& spoken,
-                                                               const AnsweredOrders& answered)
+OrdersListPhoneTab::DescribedOrder OrdersListPhoneTab::describedOrder(qsizetype index, SpokenOrders& spoken,
+                                                                      const AnsweredOrders& answered)
 {
     DescribedRows& rows = described_;
     const int answers = answered.revision();
@@ -109,19 +116,22 @@ std::pair<QString, QString> OrdersListPhoneTab::describedOrder(qsizetype index, 
     if (index >= rows.ids.size()) {
         rows.ids.resize(index + 1);
         rows.spoken.resize(index + 1);
-        rows.looks.resize(index + 1);
+        rows.places.resize(index + 1);
     }
+    bool changed = false;
     if (rows.ids[index] != item.order->id) {
         rows.ids[index] = item.order->id;
         rows.spoken[index] = spoken.of(shownOrder(*item.order), branch);
-        rows.looks[index].clear();
+        changed = true;
     }
-    // Where the row lies in its day's card changes its corners, not what it says.
-    QString look = rows.spoken[index] + (item.place.first ? "^" : "") + (item.place.last ? "$" : "");
-    if (look == rows.looks[index])
-        return {rows.spoken[index], {}};
-    rows.looks[index] = look;
-    return {rows.spoken[index], look};
+    changed = std::exchange(rows.places[index], item.place) != item.place || changed;
+    return {rows.spoken[index], item.place, changed};
+}
+
+const PhoneItem& OrdersListPhoneTab::itemAt(qsizetype index) const
+{
+    const Untracked untracked;
+    return items_()[index];
 }
 
 void OrdersListPhoneTab::loadMore(bool manual)
@@ -147,7 +157,9 @@ Node OrdersListPhoneTab::header()
     const Node search = search_.field(44_pd, AppColors::subtleBg);
     return Column{When{[] { return mayManage(); }, search},
                   PhoneSegmented<std::optional<QString>>{
-                      [] { return state().statusFilter; },
+                      // The list's own copy: the whole state changes with every request, and each segment would be
+                      // painted again.
+                      [this] { return statusFilter_(); },
                       {{.value = std::nullopt, .label = tr("allCategories"), .name = "statusAll"},
                        {.value = QString{"accepted"}, .label = tr("accepted"), .name = "statusAccepted"},
                        {.value = QString{"refunded"}, .label = tr("returned"), .name = "statusReturned"}},
@@ -161,7 +173,7 @@ Node OrdersListPhoneTab::header()
                   // Shown and hidden by its colour: a faded widget that changes its fading repaints all of its parent.
                   Box{{.fill =
                            [this] {
-                               const bool shown = state().isLoading && !shown_().isEmpty() && !loading_();
+                               const bool shown = state().isLoading && hasOrders_() && !loading_();
                                return shown ? AppColors::iconColor : AppColors::iconColor.withAlpha(0);
                            },
                        .radius = fullyRounded}}
@@ -179,7 +191,7 @@ Node OrdersListPhoneTab::rows()
     const auto looks = std::make_shared<RowLooks<PhoneRowLook>>();
     const auto spoken = std::make_shared<SpokenOrders>();
     const auto lookOf = [this, orderAt, showBranch, looks](qsizetype index, double width) -> const PhoneRowLook& {
-        const PhoneItem& item = items_()[index];
+        const PhoneItem& item = itemAt(index);
         return looks->of(item.order->id, width,
                          [&] { return PhoneRowLook{orderAt(index), showBranch(), item.place, width}; });
     };
@@ -187,7 +199,7 @@ Node OrdersListPhoneTab::rows()
                                     return lookOf(index, area.width()).statusCell(area);
                                 }};
     const auto header = [this](qsizetype index, double width) {
-        const PhoneItem& item = items_()[index];
+        const PhoneItem& item = itemAt(index);
         return DayHeaderLook{dayTitle(item.day), tr("ordersCountLabel").with("count", item.count)(), item.firstDay,
                              width};
     };
@@ -203,18 +215,21 @@ Node OrdersListPhoneTab::rows()
                                                        tr("ordersCountLabel").with("count", item.count)(),
                                                    true};
                           }
-                          auto [line, look] = describedOrder(index, *spoken, *answered);
-                          if (!look.isEmpty())
-                              looks->describe(item.order->id, look);
-                          return ItemList::Row{item.order->id, std::move(line)};
+                          const auto [line, place, changed] = describedOrder(index, *spoken, *answered);
+                          // Where the row lies in its day's card changes its corners, not what it says.
+                          static const std::array<QString, 4> cornerKeys{"", "^", "$", "^$"};
+                          const QString& corners = cornerKeys[(place.first ? 1 : 0) + (place.last ? 2 : 0)];
+                          if (changed)
+                              looks->describe(item.order->id, line + corners);
+                          return ItemList::Row{item.order->id, line, false, corners};
                       },
                   .heightOf =
                       [this, header, lookOf](qsizetype index, int width) {
-                          return items_()[index].order ? lookOf(index, width).height() : header(index, width).height();
+                          return itemAt(index).order ? lookOf(index, width).height() : header(index, width).height();
                       },
                   .paint =
                       [this, header, lookOf](QPainter& painter, const QRectF& area, qsizetype index) {
-                          if (items_()[index].order)
+                          if (itemAt(index).order)
                               lookOf(index, area.width()).paint(painter, area);
                           else
                               header(index, area.width()).paint(painter, area);
@@ -223,7 +238,8 @@ Node OrdersListPhoneTab::rows()
                   .onKey = statusRowKeys(statusRows),
                   .onLongPress = [list, orderAt](qsizetype index) { reprintOrder(*list, orderAt(index)); },
                   .fitsContent = true,
-                  .radius = 14_pd}}
+                  .radius = 14_pd,
+                  .bareSides = [] { return PhoneRowLook::bareSides(); }}}
             .named("phoneOrderRows");
     *list = qobject_cast<QAbstractItemView*>(rows.widget());
     return rows;
@@ -249,14 +265,14 @@ Node OrdersListPhoneTab::body()
                           .named("loadMore")
                           .padding(16_pd, 0)
                           .visible([this] {
-                              return !loading_() && history_.loadedPage() < state().totalPages && !shown_().isEmpty();
+                              return !loading_() && history_.loadedPage() < state().totalPages && hasOrders_();
                           })}
                    .spacing(14_pd)
                    .padding({.top = 4_pd, .bottom = 16_pd})}
             .named("phoneOrdersScroll");
     scroll_ = list.widget();
     const auto phase = [this] {
-        if (!shown_().isEmpty())
+        if (hasOrders_())
             return 1;
         return state().isLoading ? 0 : 2;
     };

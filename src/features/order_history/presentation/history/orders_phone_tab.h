@@ -42,8 +42,17 @@ private:
     void absorb();
     void loadMore(bool manual);
     void loadIfShort();
-    /// The order row's spoken line, and what its look shows.
-    std::pair<QString, QString> describedOrder(qsizetype index, SpokenOrders& spoken, const AnsweredOrders& answered);
+    struct DescribedOrder {
+        QString spoken;
+        PhoneRowLook::Place place;
+        /// Since the list last read the row.
+        bool changed = false;
+    };
+    /// The order row's spoken line and its place in its day's card.
+    DescribedOrder describedOrder(qsizetype index, SpokenOrders& spoken, const AnsweredOrders& answered);
+    /// A row, as measuring and painting read it: the list follows the rows through what it reads of each, so that a
+    /// page that joins paints its own rows, not every row in sight.
+    const PhoneItem& itemAt(qsizetype index) const;
 
     /// What the list read of each order row, by its place, kept while the list only grows: a new page then costs the
     /// list its own rows, not every row loaded before it. Read afresh when the list is built again, an answer about an
@@ -51,14 +60,18 @@ private:
     struct DescribedRows {
         QStringList ids;
         QStringList spoken;
-        QStringList looks;
+        QList<PhoneRowLook::Place> places;
         int answers = -1;
         QString language;
         bool branch = false;
     };
 
     PhoneHistory history_;
-    Var<QList<orders::OrderModel>> shown_;
+    /// The merge that `items_` shows, and how many orders it had.
+    int shownRevision_ = 0;
+    qsizetype shownCount_ = 0;
+    Var<bool> hasOrders_;
+    Var<std::optional<QString>> statusFilter_;
     Var<QList<PhoneItem>> items_;
     Var<std::optional<int>> loading_;
     Var<bool> showsBranch_;

@@ -977,6 +977,12 @@ std::optional<QRectF> PhoneRowLook::statusCell(const QRectF& area) const
     return mirrored(parts_->statusArea(area), area);
 }
 
+int PhoneRowLook::bareSides()
+{
+    // The card's clip reaches a pixel past its sides; a day's header starts further in.
+    return qFloor(cardMargin()) - 1;
+}
+
 void PhoneRowLook::paint(QPainter& painter, const QRectF& area) const
 {
     const Parts& p = *parts_;

@@ -64,6 +64,8 @@ public:
     int height() const;
     void paint(QPainter& painter, const QRectF& area) const;
     std::optional<QRectF> statusCell(const QRectF& area) const;
+    /// In pixels, how far in from each side of its area a row, or a day's header, paints nothing.
+    static int bareSides();
 
 private:
     struct Parts;

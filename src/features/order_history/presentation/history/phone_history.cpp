@@ -24,6 +24,8 @@ void PhoneHistory::absorb(const OrdersState& state)
     kept_ = 0;
     if (key != queryKey_ || state.page <= 1 || shown_.isEmpty()) {
         queryKey_ = key;
+        if (shown_ != state.orders)
+            ++revision_;
         shown_ = state.orders;
         loadedPage_ = state.page;
         seen_.clear();
@@ -43,15 +45,20 @@ void PhoneHistory::absorb(const OrdersState& state)
                 shown_.append(order);
             }
         }
+        if (shown_.size() > kept_)
+            ++revision_;
         loadedPage_ = state.page;
         return;
     }
     QHash<QString, const orders::OrderModel*> fresh;
     for (const orders::OrderModel& order : state.orders)
         fresh.insert(order.id, &order);
-    for (orders::OrderModel& order : shown_) {
-        if (const auto found = fresh.constFind(order.id); found != fresh.constEnd())
-            order = **found;
+    for (qsizetype at = 0; at < shown_.size(); ++at) {
+        const auto found = fresh.constFind(shown_.at(at).id);
+        if (found != fresh.constEnd() && shown_.at(at) != **found) {
+            shown_[at] = **found;
+            ++revision_;
+        }
     }
 }
 

@@ -20,6 +20,8 @@ public:
     std::optional<int> pageBeingLoaded() const { return loading_; }
     /// How many of the orders at the front the last merge left as they were.
     qsizetype keptOrders() const { return kept_; }
+    /// Counts the merges that changed the orders, so that a list sees a change without comparing every order.
+    int revision() const { return revision_; }
 
 private:
     static QString queryKeyOf(const OrdersState& state);
@@ -31,6 +33,7 @@ private:
     std::optional<QString> queryKey_;
     std::optional<int> loading_;
     qsizetype kept_ = 0;
+    int revision_ = 0;
 };
 
 /// "today" or "yesterday" by calendar days, else nothing.
