@@ -322,14 +322,18 @@ QString spokenOrder(const OrderModel& order, bool showBranch)
 const QString& SpokenOrders::of(const OrderModel& order, bool showBranch)
 {
     const QString language = languageCode();
-    auto found = kept_.find(order.id);
-    if (found != kept_.end() && found->showBranch == showBranch && found->language == language && found->order == order)
-        return found->line;
-    if (found == kept_.end() && kept_.size() >= keptLines)
+    const auto found = kept_.constFind(order.id);
+    if (found != kept_.cend()) {
+        const Kept& kept = **found;
+        if (kept.showBranch == showBranch && kept.language == language && kept.order == order)
+            return kept.line;
+    }
+    if (found == kept_.cend() && kept_.size() >= keptLines)
         kept_.clear();
-    Kept& kept = kept_[order.id];
-    kept = {order, showBranch, language, spokenOrder(order, showBranch)};
-    return kept.line;
+    auto kept = std::make_shared<const Kept>(Kept{order, showBranch, language, spokenOrder(order, showBranch)});
+    const QString& line = kept->line;
+    kept_.insert(order.id, std::move(kept));
+    return line;
 }
 
 // The table row ---------------------------------------------------------------------------------------------------

@@ -141,7 +141,8 @@ private:
         QString line;
     };
 
-    QHash<QString, Kept> kept_;
+    /// Held apart from the table, so that growing it moves no order.
+    QHash<QString, std::shared_ptr<const Kept>> kept_;
 };
 
 } // namespace vantrel::order_history
