@@ -447,9 +447,11 @@ private:
         QWidget& surface = *viewport();
         // Held only while Qt lays the rows out, which ends by asking for all of the list: `setUpdatesEnabled` would ask
         // for all of it again when it ends.
+        // A list whose window holds its updates already is left holding them.
+        const bool held = surface.testAttribute(Qt::WA_UpdatesDisabled);
         surface.setAttribute(Qt::WA_UpdatesDisabled);
         doItemsLayout();
-        surface.setAttribute(Qt::WA_UpdatesDisabled, false);
+        surface.setAttribute(Qt::WA_UpdatesDisabled, held);
         // The rows before them add up to what they did, unless the list was summed again meanwhile.
         if (const int width = rowWidth(); summedWidth_ < 0 && summedAt >= 0 && cellWidth(summedAt) == width) {
             int total = summed_;
