@@ -11,6 +11,7 @@
 #include "core/network/web_socket_client.h"
 #include "core/settings/app_settings_repository.h"
 #include "core/settings/settings_repository.h"
+#include "core/theme/app_fonts.h"
 #include "features/menu/domain/menu_repository.h"
 #include "platform/preferences.h"
 #include "runtime/service_locator.h"
@@ -72,6 +73,14 @@ Task<> loadTlsEarly()
 #endif
 }
 
+/// Registering the compiled-in fonts loads the system's font configuration, which took a tenth of the start on the UI
+/// thread; here it happens beside the settings' and the session's loading, and the window's first text waits for it
+/// only if it is not done yet.
+Task<> loadFontsEarly()
+{
+    co_await runOnWorker([] { AppFonts::font(14); });
+}
+
 /// The language's texts are parsed on a worker while the window loads its fonts, before it asks for its first text.
 Task<> loadTextsEarly(QString locale)
 {
@@ -90,6 +99,7 @@ void loadSettings()
 
 Task<> startUp(Configuration configuration, PlatformLayers platform)
 {
+    spawn(loadFontsEarly());
     ApiConstants::configure(configuration);
     registerPlatform(std::move(platform));
     spawn(loadPictureFormatsEarly());
