@@ -161,7 +161,7 @@ Task<MenuCatalog> MenuRepositoryImpl::catalogOf(Json reply)
 void MenuRepositoryImpl::setMenu(MenuCatalog catalog)
 {
     // Only a menu that is not held yet is read ahead.
-    warmRead_.reset();
+    cancelWarmUp();
     freeOnWorker(std::move(replacedCatalog_));
     replacedCatalog_ = std::exchange(catalog_, std::move(catalog));
 }
