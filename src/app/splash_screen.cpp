@@ -71,13 +71,11 @@ Action SplashScreen::restoreSession()
     });
 
     QString route = Routes::login;
-    if (session.isAuthenticated()) {
-        auto routing = auth::routeOnColdStart(&BlocScope::of<menu::BranchRepository>(), session.role());
-        // Behind the branches in the database's queue, so that the selling screen finds its menu mostly read.
-        if (AppRouter::homeFor(session.role()) == Routes::pos)
-            BlocScope::of<menu::MenuRepository>().warmUp();
-        route = co_await std::move(routing);
-    }
+    // The menu read ahead at start is for the selling screen alone.
+    if (!session.isAuthenticated() || AppRouter::homeFor(session.role()) != Routes::pos)
+        BlocScope::of<menu::MenuRepository>().cancelWarmUp();
+    if (session.isAuthenticated())
+        route = co_await auth::routeOnColdStart(&BlocScope::of<menu::BranchRepository>(), session.role());
     // A session refused meanwhile has already led to the login screen.
     if (Navigator::isCurrent(this))
         Navigator::of(this).pushReplacementNamed(route);

@@ -11,6 +11,8 @@
 #include "core/network/web_socket_client.h"
 #include "core/settings/app_settings_repository.h"
 #include "core/settings/settings_repository.h"
+#include "core/theme/app_fonts.h"
+#include "features/menu/domain/menu_repository.h"
 #include "platform/preferences.h"
 #include "runtime/service_locator.h"
 #include "shared/widgets/image_cache.h"
@@ -71,6 +73,14 @@ Task<> loadTlsEarly()
 #endif
 }
 
+/// Registering the compiled-in fonts loads the system's font configuration, which took a tenth of the start on the UI
+/// thread; here it happens beside the settings' and the session's loading, and the window's first text waits for it
+/// only if it is not done yet.
+Task<> loadFontsEarly()
+{
+    co_await runOnWorker([] { AppFonts::font(14); });
+}
+
 /// The language's texts are parsed on a worker while the window loads its fonts, before it asks for its first text.
 Task<> loadTextsEarly(QString locale)
 {
@@ -89,6 +99,7 @@ void loadSettings()
 
 Task<> startUp(Configuration configuration, PlatformLayers platform)
 {
+    spawn(loadFontsEarly());
     ApiConstants::configure(configuration);
     registerPlatform(std::move(platform));
     spawn(loadPictureFormatsEarly());
@@ -99,6 +110,10 @@ Task<> startUp(Configuration configuration, PlatformLayers platform)
     auto connectivity = std::make_unique<ConnectivityMonitor>(sl.get<Reachability>());
     initDependencies(std::move(api), std::move(connectivity), std::move(health), std::make_unique<WebSocketClient>());
 
+    // A till that was selling shows its cached menu first, and reading it is most of the way there: it begins as soon
+    // as the database is open, beside the window's building and the session's restoring, for the branch whose stock
+    // the cache holds. Which branch is wanted is settled only later, and a read for another is not shown.
+    sl.get<menu::MenuRepository>().warmUp();
     loadSettings();
     spawn(loadTextsEarly(sl.get<AppSettingsRepository>().values().locale));
     // The state holders hear of the loaded settings in this turn, so the first frame already has them.

@@ -7,6 +7,8 @@
 #include <QScopeGuard>
 #include <QThread>
 
+#include <latch>
+
 #include <gmock/gmock.h>
 
 namespace vantrel::test {
@@ -110,6 +112,24 @@ TEST(Async, WorkersKeepTheirOrderAndBringFailuresBack)
     EXPECT_EQ(order.size(), 50U);
     EXPECT_TRUE(std::ranges::is_sorted(order));
     EXPECT_THROW(await(runOnWorker([] { throw Error{"failed"}; })), Error);
+}
+
+TEST(Async, AJobHandedOnFromASerialWorkerLeavesItFreeAndBringsEitherFailureBack)
+{
+    SerialWorker worker{"test"};
+    std::latch released{1};
+    Task<int> decoding = worker.runThen([] { return 1; },
+                                        [&released](const int& read) {
+                                            released.wait();
+                                            return read + 1;
+                                        });
+    // Were the second step on the serial thread, this job would wait behind it for ever.
+    await(worker.run([&released] { released.count_down(); }));
+    EXPECT_EQ(await(std::move(decoding)), 2);
+
+    const auto fails = [](const char* where) { return [where](const auto&...) -> int { throw Error{where}; }; };
+    EXPECT_THROW(await(worker.runThen(fails("read"), [](const int& read) { return read; })), Error);
+    EXPECT_THROW(await(worker.runThen([] { return 1; }, fails("decoded"))), Error);
 }
 
 } // namespace

@@ -32,6 +32,15 @@ public:
         return thread_.run([this, work = std::move(work)]() mutable { return work(connection()); });
     }
 
+    /// Reads with `work` on the database's thread and hands what it read straight to `decode(const Read&)` on a
+    /// worker, without waiting for a turn of the UI thread between the two; the database is free again meanwhile.
+    template <typename Work, typename Decode>
+    auto runThen(Work work, Decode decode)
+    {
+        return thread_.runThen([this, work = std::move(work)]() mutable { return work(connection()); },
+                               std::move(decode));
+    }
+
     /// The same in one transaction.
     template <typename Work>
     auto transaction(Work work)

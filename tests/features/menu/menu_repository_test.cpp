@@ -11,6 +11,16 @@ class MenuRepositoryTest : public MenuFixture {
 protected:
     static void refresh(const QString& branch = sample::mainBranch) { await(repository().fetchMenuSilently(branch)); }
 
+    /// After the start's read ahead, the cache is changed behind the program's back: only a new read shows that.
+    static void expectTheCacheReadAgain()
+    {
+        runSql("UPDATE products SET options = '[]'");
+        await(branches().restoreFromCache());
+        await(repository().fetchMenu({}));
+        EXPECT_FALSE(repository().products().isEmpty());
+        EXPECT_TRUE(product(sample::shawarma).optionGroups.isEmpty());
+    }
+
     void restartAndLoadCache(const QString& branch = sample::mainBranch)
     {
         setOnline(false);
@@ -191,16 +201,13 @@ TEST_F(MenuRepositoryTest, TheMenuReadAheadAtStartIsTheOneShown)
     readMenu();
     const QList<ProductEntity> fresh = repository().products();
     setOnline(false);
+    // The start reads the cache before the branches are restored, for the branch whose stock it holds.
     restart();
-
-    // Asked for before the branches are restored, it waits for them to learn the branch.
-    Task<bool> restoring = branches().restoreFromCache();
-    repository().warmUp();
-    await(std::move(restoring));
     settle();
     // Had the cache been read a second time, this would show.
     runSql("UPDATE products SET options = 'not a list'");
 
+    await(branches().restoreFromCache());
     await(repository().fetchMenu({}));
     EXPECT_EQ(repository().products(), fresh);
     EXPECT_EQ(product(sample::limitedStock).availableQuantity(), 8);
@@ -211,10 +218,9 @@ TEST_F(MenuRepositoryTest, AMenuReadAheadForAnotherBranchIsReadAgain)
     readMenu();
     setOnline(false);
     restart();
-    await(branches().restoreFromCache());
-    repository().warmUp();
     settle();
 
+    await(branches().restoreFromCache());
     await(branches().selectBranch(sample::secondBranch));
     await(repository().fetchMenu({}));
     EXPECT_EQ(product(sample::limitedStock).quantity, unlimitedStock);
@@ -224,15 +230,22 @@ TEST_F(MenuRepositoryTest, AFailedReadAheadLeavesTheMenuToTheReadAskedFor)
 {
     readMenu();
     setOnline(false);
-    restart();
     runSql("UPDATE products SET options = 'not a list'");
-    repository().warmUp();
+    restart();
     settle();
 
-    runSql("UPDATE products SET options = '[]'");
-    await(repository().fetchMenu({}));
-    EXPECT_FALSE(repository().products().isEmpty());
-    EXPECT_TRUE(product(sample::shawarma).optionGroups.isEmpty());
+    expectTheCacheReadAgain();
+}
+
+TEST_F(MenuRepositoryTest, ACancelledReadAheadIsNotShown)
+{
+    readMenu();
+    setOnline(false);
+    restart();
+    settle();
+    repository().cancelWarmUp();
+
+    expectTheCacheReadAgain();
 }
 
 } // namespace

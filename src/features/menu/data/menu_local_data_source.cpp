@@ -27,13 +27,13 @@ std::optional<MenuHoursMarks> readHoursMarks(SqlConnection& db, const QString& b
 }
 
 /// Marks that cannot be read must not cost the menu.
-QSet<QString> productsOutOfHours(SqlConnection& db, const std::optional<QString>& branchId)
+std::optional<MenuHoursMarks> lenientHoursMarks(SqlConnection& db, const std::optional<QString>& branchId)
 {
     try {
-        const auto marks = branchId ? readHoursMarks(db, *branchId) : std::nullopt;
-        return marks ? marks->outOfHours : QSet<QString>{};
-    } catch (const std::exception&) {
-        return {};
+        return branchId ? readHoursMarks(db, *branchId) : std::nullopt;
+    } catch (const std::exception& error) {
+        debugPrint(QString{"Reading the saved product hours marks failed (ignored): "} + error.what());
+        return std::nullopt;
     }
 }
 
@@ -65,23 +65,43 @@ Task<> MenuLocalDataSource::cacheStock(QList<CategoryModel> categories, std::opt
     });
 }
 
-Task<CachedMenuRows> MenuLocalDataSource::loadCachedRows(std::optional<QString> branchId)
+Task<CachedCatalog> MenuLocalDataSource::loadCachedCatalog(std::optional<QString> branchId, MenuCatalog previous)
 {
-    return db_.run([branchId](SqlConnection& db) {
+    return loadCatalog([branchId](SqlConnection&) { return branchId; }, std::move(previous));
+}
+
+Task<CachedCatalog> MenuLocalDataSource::loadStoredCatalog(MenuCatalog previous)
+{
+    // Every product's stock is written for one branch at a time.
+    const auto stockBranch = [](SqlConnection& db) -> std::optional<QString> {
+        const std::optional<SqlRow> first = db.queryOne("SELECT branch_id FROM products ORDER BY rowid LIMIT 1");
+        return first ? first->text("branch_id") : std::nullopt;
+    };
+    return loadCatalog(stockBranch, std::move(previous));
+}
+
+Task<CachedCatalog> MenuLocalDataSource::loadCatalog(std::function<std::optional<QString>(SqlConnection&)> branchOf,
+                                                     MenuCatalog previous)
+{
+    const auto read = [branchOf = std::move(branchOf)](SqlConnection& db) {
+        const std::optional<QString> branchId = branchOf(db);
         const std::optional<SqlRow> encoding = db.queryOne("PRAGMA encoding");
         const bool utf8 = encoding && encoding->text("encoding") == QStringLiteral("UTF-8");
+        std::optional<MenuHoursMarks> marks = lenientHoursMarks(db, branchId);
         return CachedMenuRows{
             .categories = db.query("SELECT * FROM categories ORDER BY rowid"),
             .products = db.query(cachedProductsQuery(utf8)),
             .branchId = branchId,
-            .outOfHours = productsOutOfHours(db, branchId),
+            .outOfHours = marks ? marks->outOfHours : QSet<QString>{},
+            .hoursMarks = std::move(marks),
         };
-    });
-}
-
-Task<> MenuLocalDataSource::afterQueuedWork()
-{
-    return db_.run([](SqlConnection&) {});
+    };
+    // Put together off the database's thread, so that it is free for a sale meanwhile.
+    const auto assemble = [previous = std::move(previous)](const CachedMenuRows& rows) {
+        QList<CategoryModel> models = rows.categories.isEmpty() ? QList<CategoryModel>{} : assembleCachedMenu(rows);
+        return CachedCatalog{rows.branchId, MenuCatalog::of(std::move(models), previous), rows.hoursMarks};
+    };
+    return db_.runThen(read, assemble);
 }
 
 Task<> MenuLocalDataSource::saveHoursMarks(std::optional<MenuHoursMarks> marks)
@@ -90,11 +110,6 @@ Task<> MenuLocalDataSource::saveHoursMarks(std::optional<MenuHoursMarks> marks)
         writeSyncMeta(db, keys::menuHoursMarks.name,
                       marks ? std::optional{json::encode(marks->toJson())} : std::nullopt, time);
     });
-}
-
-Task<std::optional<MenuHoursMarks>> MenuLocalDataSource::loadHoursMarks(QString branchId)
-{
-    return db_.run([branchId](SqlConnection& db) { return readHoursMarks(db, branchId); });
 }
 
 } // namespace vantrel::menu

@@ -1,11 +1,20 @@
 #pragma once
 
 #include "core/database/database_helper.h"
+#include "features/menu/data/menu_catalog.h"
 #include "features/menu/data/menu_hours_marks.h"
 #include "features/menu/data/menu_rows.h"
 #include "features/menu/domain/category_model.h"
 
 namespace vantrel::menu {
+
+/// A cached menu and the branch that it was read for: its stock and hours hold for that branch only.
+struct CachedCatalog {
+    std::optional<QString> branchId;
+    MenuCatalog catalog;
+    /// Those saved for that branch, read with it.
+    std::optional<MenuHoursMarks> hoursMarks;
+};
 
 /// The last menu read, for selling offline. It holds one branch at a time.
 class MenuLocalDataSource {
@@ -16,15 +25,18 @@ public:
     Task<> cacheMenu(QList<CategoryModel> categories, std::optional<QString> branchId);
     /// Updates only the stock of the products that are cached.
     Task<> cacheStock(QList<CategoryModel> categories, std::optional<QString> branchId);
-    /// The cached menu as it is stored, for `assembleCachedMenu`; no categories when nothing is cached.
-    Task<CachedMenuRows> loadCachedRows(std::optional<QString> branchId);
-    /// Ends once the database has done what was asked of it before.
-    Task<> afterQueuedWork();
+    /// The cached menu for `branchId`, put together on a worker as `MenuCatalog::of(…, previous)`; without categories
+    /// when nothing is cached.
+    Task<CachedCatalog> loadCachedCatalog(std::optional<QString> branchId, MenuCatalog previous);
+    /// The same for the branch whose stock the cache holds, so that it can be read before the branch is settled.
+    Task<CachedCatalog> loadStoredCatalog(MenuCatalog previous);
 
     Task<> saveHoursMarks(std::optional<MenuHoursMarks> marks);
-    Task<std::optional<MenuHoursMarks>> loadHoursMarks(QString branchId);
 
 private:
+    Task<CachedCatalog> loadCatalog(std::function<std::optional<QString>(SqlConnection&)> branchOf,
+                                    MenuCatalog previous);
+
     DatabaseHelper& db_;
 };
 

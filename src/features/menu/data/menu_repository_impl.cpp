@@ -74,24 +74,33 @@ Task<> MenuRepositoryImpl::fetchMenuSilently(BranchId branchId)
 void MenuRepositoryImpl::warmUp()
 {
     if (!warmRead_ && catalog_.categoryModels.isEmpty())
-        warmRead_ = share(readAhead());
+        warmRead_ = share(local_.loadStoredCatalog(catalog_));
 }
 
-Task<MenuRepositoryImpl::WarmCatalog> MenuRepositoryImpl::readAhead()
+void MenuRepositoryImpl::cancelWarmUp()
 {
-    // The branches' own read, queued before this one, settles which branch is selected.
-    co_await local_.afterQueuedWork();
-    const BranchId branchId = selectedBranch_();
-    co_return WarmCatalog{branchId, co_await cachedCatalog(branchId)};
+    if (auto warm = std::exchange(warmRead_, std::nullopt))
+        spawn(freeOnceRead(*std::move(warm)));
 }
 
-Task<MenuCatalog> MenuRepositoryImpl::warmOrCachedCatalog(BranchId branchId)
+Task<> MenuRepositoryImpl::freeOnceRead(Future<CachedCatalog> read)
+{
+    try {
+        freeOnWorker(co_await read);
+    } catch (const std::exception&) {
+        // Nobody asked for it.
+    }
+}
+
+Task<CachedCatalog> MenuRepositoryImpl::warmOrCachedCatalog(BranchId branchId)
 {
     if (auto warm = std::exchange(warmRead_, std::nullopt)) {
         try {
             // Stock and hours read for another branch say nothing about this one.
-            if (WarmCatalog read = co_await *warm; read.branch == branchId)
-                co_return std::move(read.catalog);
+            CachedCatalog read = co_await *warm;
+            if (read.branchId == branchId)
+                co_return read;
+            freeOnWorker(std::move(read));
         } catch (const std::exception& error) {
             debugPrint(QString{"📋 Reading the menu ahead failed: "} + error.what());
         }
@@ -102,12 +111,12 @@ Task<MenuCatalog> MenuRepositoryImpl::warmOrCachedCatalog(BranchId branchId)
 Task<> MenuRepositoryImpl::preloadFromCache(BranchId branchId)
 {
     try {
-        MenuCatalog cached = co_await warmOrCachedCatalog(branchId);
+        CachedCatalog cached = co_await warmOrCachedCatalog(branchId);
         // The server may have answered another read meanwhile, and its menu is the newer one.
-        if (cached.categoryModels.isEmpty() || !catalog_.categoryModels.isEmpty())
+        if (cached.catalog.categoryModels.isEmpty() || !catalog_.categoryModels.isEmpty())
             co_return freeOnWorker(std::move(cached));
-        setMenu(std::move(cached));
-        co_await restoreHoursChange(branchId);
+        setMenu(std::move(cached.catalog));
+        restoreHoursChange(branchId, cached.hoursMarks);
         changes_.emit();
     } catch (const std::exception& error) {
         debugPrint(QString{"📋 Menu cache preload failed: "} + error.what());
@@ -128,28 +137,19 @@ Task<> MenuRepositoryImpl::readFromServer(BranchId branchId)
 
 Task<> MenuRepositoryImpl::fallBackToCache(BranchId branchId)
 {
-    MenuCatalog cached = co_await cachedCatalog(branchId);
+    CachedCatalog cached = co_await cachedCatalog(branchId);
     if (branchId != wantedBranch_)
         co_return freeOnWorker(std::move(cached));
-    if (!cached.categoryModels.isEmpty()) {
-        setMenu(std::move(cached));
-        co_await restoreHoursChange(branchId);
+    if (!cached.catalog.categoryModels.isEmpty()) {
+        setMenu(std::move(cached.catalog));
+        restoreHoursChange(branchId, cached.hoursMarks);
     }
     changes_.emit();
 }
 
-Task<MenuCatalog> MenuRepositoryImpl::cachedCatalog(BranchId branchId)
+Task<CachedCatalog> MenuRepositoryImpl::cachedCatalog(BranchId branchId)
 {
-    auto rows = std::make_shared<const CachedMenuRows>(co_await local_.loadCachedRows(branchId));
-    // Decoded elsewhere, so that the database is free for a sale meanwhile; and in one trip, so that a busy screen
-    // does not hold the menu between two.
-    MenuCatalog catalog = co_await runOnWorker([rows, previous = catalog_] {
-        QList<CategoryModel> models = rows->categories.isEmpty() ? QList<CategoryModel>{} : assembleCachedMenu(*rows);
-        return MenuCatalog::of(std::move(models), previous);
-    });
-    // Freeing the rows takes a tenth of the read; the menu need not wait for it.
-    freeOnWorker(std::move(rows));
-    co_return catalog;
+    return local_.loadCachedCatalog(branchId, catalog_);
 }
 
 Task<MenuCatalog> MenuRepositoryImpl::catalogOf(Json reply)
@@ -161,7 +161,7 @@ Task<MenuCatalog> MenuRepositoryImpl::catalogOf(Json reply)
 void MenuRepositoryImpl::setMenu(MenuCatalog catalog)
 {
     // Only a menu that is not held yet is read ahead.
-    warmRead_.reset();
+    cancelWarmUp();
     freeOnWorker(std::move(replacedCatalog_));
     replacedCatalog_ = std::exchange(catalog_, std::move(catalog));
 }
@@ -184,21 +184,13 @@ Task<> MenuRepositoryImpl::cacheWholeMenu(BranchId branchId)
         lastCachedBranch_.reset();
 }
 
-Task<> MenuRepositoryImpl::restoreHoursChange(BranchId branchId)
+void MenuRepositoryImpl::restoreHoursChange(const BranchId& branchId, const std::optional<MenuHoursMarks>& marks)
 {
-    const auto known = hoursChange_;
-    if (!branchId || (known && known->branch == branchId))
-        co_return;
-    try {
-        const auto marks = co_await local_.loadHoursMarks(*branchId);
-        if (!marks || hoursChange_ != known)
-            co_return;
-        const MenuHoursChange saved{marks->delay, marks->readAt, branchId};
-        const MenuHoursChange soon{overdueChangeDelay, now(), branchId};
-        hoursChange_ = std::make_shared<MenuHoursChange>(saved.due() > now() ? saved : soon);
-    } catch (const std::exception& error) {
-        debugPrint(QString{"Reading the saved product hours marks failed (ignored): "} + error.what());
-    }
+    if (!branchId || !marks || (hoursChange_ && hoursChange_->branch == branchId))
+        return;
+    const MenuHoursChange saved{marks->delay, marks->readAt, branchId};
+    const MenuHoursChange soon{overdueChangeDelay, now(), branchId};
+    hoursChange_ = std::make_shared<MenuHoursChange>(saved.due() > now() ? saved : soon);
 }
 
 Task<> MenuRepositoryImpl::saveHoursMarks(BranchId branchId)

@@ -26,25 +26,21 @@ public:
     Task<> fetchMenuSilently(BranchId branchId) override;
     void warmUp() override;
 
-private:
-    /// The cache as read ahead, and the branch that it was read for.
-    struct WarmCatalog {
-        BranchId branch;
-        MenuCatalog catalog;
-    };
+    void cancelWarmUp() override;
 
-    Task<WarmCatalog> readAhead();
-    Task<MenuCatalog> warmOrCachedCatalog(BranchId branchId);
+private:
+    static Task<> freeOnceRead(Future<CachedCatalog> read);
+    Task<CachedCatalog> warmOrCachedCatalog(BranchId branchId);
     Task<> preloadFromCache(BranchId branchId);
     Task<> readFromServer(BranchId branchId);
     Task<> fallBackToCache(BranchId branchId);
-    Task<MenuCatalog> cachedCatalog(BranchId branchId);
+    Task<CachedCatalog> cachedCatalog(BranchId branchId);
     Task<MenuCatalog> catalogOf(Json reply);
 
     void setMenu(MenuCatalog catalog);
     void publishServerMenu(MenuCatalog catalog, std::optional<Duration> nextChangeIn, const BranchId& branchId);
     Task<> cacheWholeMenu(BranchId branchId);
-    Task<> restoreHoursChange(BranchId branchId);
+    void restoreHoursChange(const BranchId& branchId, const std::optional<MenuHoursMarks>& marks);
     Task<> saveHoursMarks(BranchId branchId);
 
     MenuRemoteDataSource& remote_;
@@ -61,7 +57,7 @@ private:
     BranchId wantedBranch_;
     /// The branch whose whole menu was last written to the cache.
     BranchId lastCachedBranch_;
-    std::optional<Future<WarmCatalog>> warmRead_;
+    std::optional<Future<CachedCatalog>> warmRead_;
     bool savedMarksKnown_ = false;
     std::optional<MenuHoursMarks> savedMarks_;
     Stream<> changes_;

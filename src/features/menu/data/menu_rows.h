@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/database/sql.h"
+#include "features/menu/data/menu_hours_marks.h"
 #include "features/menu/domain/category_model.h"
 
 #include <QSet>
@@ -22,6 +23,8 @@ struct CachedMenuRows {
     /// The branch that the menu is wanted for.
     std::optional<QString> branchId;
     QSet<QString> outOfHours;
+    /// Where `outOfHours` comes from.
+    std::optional<MenuHoursMarks> hoursMarks;
 };
 
 /// Throws when a column that selling depends on is malformed.

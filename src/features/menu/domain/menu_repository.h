@@ -38,9 +38,11 @@ public:
     virtual Task<> fetchMenu(std::optional<QString> branchId) = 0;
     /// A refresh that gives way to any later read. A failure changes nothing and is thrown.
     virtual Task<> fetchMenuSilently(std::optional<QString> branchId) = 0;
-    /// Starts reading the cached menu while none is held, for the branch selected once the reads already queued are
-    /// done, so that the first `fetchMenu` finds it under way. Nothing is shown before that.
+    /// Starts reading the cached menu while none is held, before the branch is known: the first `fetchMenu` takes it
+    /// if it is for that call's branch, and reads the cache again if not. Nothing is shown before that.
     virtual void warmUp() = 0;
+    /// Drops a read begun by `warmUp` that no screen is going to take.
+    virtual void cancelWarmUp() = 0;
 };
 
 /// Both names folded for searching, a line each.
