@@ -322,8 +322,9 @@ void CustomerDisplayApp::prepareText()
     form_ = CdListForm::cards;
     shownSide_.reset();
     shownPromo_.clear();
-    // The rows' boxes stay: a cart's rows share them.
-    rowPictures_.clearRows();
+    // The rows' boxes stay: a cart's rows share them. So does memory for as many rows as the tallest list shows.
+    const double tallest = cartLayout(frame, oneTotal).list.height();
+    rowPictures_.clearRows(qCeil(tallest / cdCompactHeight(false)) + 1 - rowPictures_.size());
 }
 
 CdFrame CustomerDisplayApp::frameOn(QPainter& painter) const
