@@ -414,7 +414,9 @@ void CustomerDisplayApp::paintOrderSideInPlace(const CdFrame& frame, const CdCar
     QPainter& painter = frame.painter;
     painter.save();
     painter.setClipRect(cartLayout_->orderSide, Qt::IntersectClip);
-    paintOrderSide(frame, images_, boxes_, cart, *cartLayout_, form_, form_ == CdListForm::autoScroll ? -1e9 : 0);
+    // The self-scrolling list is painted over its area with each frame.
+    const bool scrolls = form_ == CdListForm::autoScroll;
+    paintOrderSide(frame, images_, boxes_, cart, *cartLayout_, form_, scrolls ? -1e9 : 0, scrolls);
     painter.restore();
 }
 
