@@ -367,8 +367,9 @@ void CustomerDisplayApp::renderBase()
         const QRectF onDevice = painter.deviceTransform().mapRect(area);
         return onDevice == QRectF{onDevice.toRect()};
     };
-    const bool inPlace =
-        cart && onWholePixels && onDevicePixels(cartLayout_->orderSide) && onDevicePixels(cartLayout_->promo);
+    // At another pixel ratio the parts are pictures at the canvas' own scale, laid over the view scaled.
+    const bool inPlace = cart && onWholePixels && ratio == 1 && onDevicePixels(cartLayout_->orderSide) &&
+                         onDevicePixels(cartLayout_->promo);
     if (!inPlace) {
         shownSide_.reset();
         shownPromo_.clear();
