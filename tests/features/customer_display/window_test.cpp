@@ -163,8 +163,14 @@ TEST_F(Window, PaintsACartAsAFreshWindowDoesAfterAnother)
         message["promo"] = {{"mode", "textImage"}, {"imageBase64", image}, {"title", title}, {"subtitle", subtitle}};
         return message;
     };
+    Json idle = header("idle");
+    idle["brand"] = brand();
+    Json paid = header("payment_success");
+    paid["total"] = 500;
     const std::pair<Json, Json> cases[] = {
         {titled("Eid offer"), titled("Eid deals")},
+        {idle, titled("Eid offer")},
+        {paid, titled("Eid offer")},
         {titled("Eid offer"), titled("Eid offer", "Two shawarmas for the price of one, all week long")},
         {titled("Eid offer"), cart(40, "autoScroll")},
         {cart(40, "autoScroll"), renamed},

@@ -4,8 +4,6 @@
 #include "core/utils/delivery_apps.h"
 #include "core/utils/money.h"
 
-#include <algorithm>
-
 namespace vantrel::customer_display {
 namespace {
 
@@ -40,6 +38,22 @@ Json lineOf(const cart::CartItemEntity& line, const QString& paymentType)
     if (line.notes && !line.notes->isEmpty())
         written["notes"] = *line.notes;
     return written;
+}
+
+/// Only Base64's own characters, which JSON writes as they are. A megabyte of them is read whole, without stopping at
+/// the first other one, so that the loop is done many characters at a time: it came with the first cart of a new image.
+bool isPlainBase64(const QString& text)
+{
+    const char16_t* const data = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype size = text.size();
+    bool plain = true;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t u = data[i];
+        const char16_t letter = u | 0x20;
+        plain &=
+            (letter >= u'a' && letter <= u'z') | (u >= u'0' && u <= u'9') | (u == u'+') | (u == u'/') | (u == u'=');
+    }
+    return plain;
 }
 
 } // namespace
@@ -86,11 +100,7 @@ QString CustomerDisplayPayload::encode(const Json& payload, const QString& promo
     static bool checkedIsPlain = false;
     if (checked.constData() != promoImage.constData() || checked.size() != promoImage.size()) {
         checked = promoImage;
-        checkedIsPlain = std::ranges::all_of(promoImage, [](QChar c) {
-            const char16_t u = c.unicode();
-            return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '+' || u == '/' ||
-                   u == '=';
-        });
+        checkedIsPlain = isPlainBase64(promoImage);
     }
     const bool plainBase64 = checkedIsPlain;
     if (!plainBase64) {

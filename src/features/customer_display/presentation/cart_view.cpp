@@ -79,12 +79,19 @@ void paintLiveDot(const CdFrame& frame, const QRectF& dot, double opacity)
 }
 
 void paintOrderSide(const CdFrame& frame, CdImageCache& cache, CdBoxPictures& boxes, const CdCart& cart,
-                    const CdCartLayout& layout, CdListForm form, double scroll)
+                    const CdCartLayout& layout, CdListForm form, double scroll, bool listApart)
 {
     QPainter& painter = frame.painter;
     const bool dark = frame.dark;
     const QColor backdrop = dark ? QColor{0x12, 0x16, 0x1B} : QColor{0xF3, 0xF5, 0xF7};
-    painter.fillRect(layout.orderSide, backdrop);
+    if (listApart) {
+        // The list spans the side: what lies above it and below it. Filling the side whole took a third of its time.
+        const QRectF side = layout.orderSide;
+        painter.fillRect(QRectF{side.topLeft(), QPointF{side.right(), layout.list.top()}}, backdrop);
+        painter.fillRect(QRectF{QPointF{side.left(), layout.list.bottom()}, side.bottomRight()}, backdrop);
+    } else {
+        painter.fillRect(layout.orderSide, backdrop);
+    }
 
     // Header: the logo chip, the name above "your order", the live badge at the end.
     const QRectF header = layout.header;

@@ -306,7 +306,7 @@ void CustomerDisplayApp::prepareText()
                                        std::pair{CdListForm::autoScroll, oneTotal}}) {
         cartLayout_ = cartLayout(frame, sample);
         form_ = form;
-        painter.drawImage(cartLayout_->orderSide, orderSide(frame, sample));
+        paintOrderSideInPlace(frame, sample);
     }
     cartLayout_ = cartLayout(frame, cart);
     paintPromo(frame, cart);
@@ -320,9 +320,11 @@ void CustomerDisplayApp::prepareText()
                    {.size = double(size), .weight = weight, .leftToRight = true});
     cartLayout_.reset();
     form_ = CdListForm::cards;
-    orderSideKey_.reset();
-    // The rows' boxes stay: a cart's rows share them.
-    rowPictures_.clearRows();
+    shownSide_.reset();
+    shownPromo_.clear();
+    // The rows' boxes stay: a cart's rows share them. So does memory for as many rows as the tallest list shows.
+    const double tallest = cartLayout(frame, oneTotal).list.height();
+    rowPictures_.clearRows(qCeil(tallest / cdCompactHeight(false)) + 1 - rowPictures_.size());
 }
 
 CdFrame CustomerDisplayApp::frameOn(QPainter& painter) const
@@ -335,8 +337,11 @@ void CustomerDisplayApp::renderBase()
 {
     const double ratio = devicePixelRatioF();
     const QSize device = (QSizeF{size()} * ratio).toSize();
-    if (base_.size() != device)
+    if (base_.size() != device) {
         base_ = opaqueImage(device);
+        shownSide_.reset();
+        shownPromo_.clear();
+    }
     base_.setDevicePixelRatio(ratio);
     const Look::Scope scope{look_};
     QPainter painter{&base_};
@@ -357,9 +362,24 @@ void CustomerDisplayApp::renderBase()
     painter.translate(canvas.topLeft());
     painter.scale(scale(), scale());
     painter.setClipRect(QRectF{{0, 0}, cdCanvas});
+    const auto* cart = std::get_if<CdCart>(&state);
+    const auto onDevicePixels = [&](const QRectF& area) {
+        const QRectF onDevice = painter.deviceTransform().mapRect(area);
+        return onDevice == QRectF{onDevice.toRect()};
+    };
+    // At another pixel ratio the parts are pictures at the canvas' own scale, laid over the view scaled.
+    const bool inPlace = cart && onWholePixels && ratio == 1 && onDevicePixels(cartLayout_->orderSide) &&
+                         onDevicePixels(cartLayout_->promo);
+    if (!inPlace) {
+        shownSide_.reset();
+        shownPromo_.clear();
+    }
     if (const auto* idle = std::get_if<CdIdle>(&state))
         paintIdleView(frame, images_, *idle);
-    else if (const auto* cart = std::get_if<CdCart>(&state)) {
+    else if (inPlace) {
+        paintOrderSideInPlace(frame, *cart);
+        paintPromo(frame, *cart, true);
+    } else if (cart) {
         // Opaque where it falls on whole pixels: copied then, not blended.
         const QImage& side = orderSide(frame, *cart);
         const QRectF onDevice = painter.deviceTransform().mapRect(cartLayout_->orderSide);
@@ -373,18 +393,39 @@ void CustomerDisplayApp::renderBase()
     baseValid_ = true;
 }
 
+CustomerDisplayApp::OrderSideKey CustomerDisplayApp::orderSideKey(const CdFrame& frame, const CdCart& cart) const
+{
+    // The self-scrolling list is painted with each frame, so its lines are not in the order side.
+    return {.lines = form_ == CdListForm::autoScroll ? QList<CdLine>{} : cart.lines,
+            .totals = {cart.subtotal, cart.discount, cart.vat, cart.grandTotal},
+            .name = cart.displayName(),
+            .logo = cart.logo ? cart.logo->image.cacheKey() : 0,
+            .look = cart.look,
+            .form = form_,
+            .size = frame.painter.worldTransform().mapRect(cartLayout_->orderSide).size().toSize()};
+}
+
+void CustomerDisplayApp::paintOrderSideInPlace(const CdFrame& frame, const CdCart& cart)
+{
+    OrderSideKey key = orderSideKey(frame, cart);
+    if (key == shownSide_)
+        return;
+    shownSide_ = std::move(key);
+    // Its backdrop covers every pixel of it, and what would reach past it stays out as it would of a picture.
+    QPainter& painter = frame.painter;
+    painter.save();
+    painter.setClipRect(cartLayout_->orderSide, Qt::IntersectClip);
+    // The self-scrolling list is painted over its area with each frame.
+    const bool scrolls = form_ == CdListForm::autoScroll;
+    paintOrderSide(frame, images_, boxes_, cart, *cartLayout_, form_, scrolls ? -1e9 : 0, scrolls);
+    painter.restore();
+}
+
 const QImage& CustomerDisplayApp::orderSide(const CdFrame& frame, const CdCart& cart)
 {
     const QRectF area = cartLayout_->orderSide;
-    const QSize device = frame.painter.worldTransform().mapRect(area).size().toSize();
-    // The self-scrolling list is painted with each frame, so its lines are not in this picture.
-    OrderSideKey key{.lines = form_ == CdListForm::autoScroll ? QList<CdLine>{} : cart.lines,
-                     .totals = {cart.subtotal, cart.discount, cart.vat, cart.grandTotal},
-                     .name = cart.displayName(),
-                     .logo = cart.logo ? cart.logo->image.cacheKey() : 0,
-                     .look = cart.look,
-                     .form = form_,
-                     .size = device};
+    OrderSideKey key = orderSideKey(frame, cart);
+    const QSize device = key.size;
     if (key == orderSideKey_ && !orderSide_.isNull())
         return orderSide_;
     orderSideKey_ = std::move(key);
@@ -406,15 +447,22 @@ const QImage& CustomerDisplayApp::orderSide(const CdFrame& frame, const CdCart& 
     return orderSide_;
 }
 
-void CustomerDisplayApp::paintPromo(const CdFrame& frame, const CdCart& cart)
+void CustomerDisplayApp::paintPromo(const CdFrame& frame, const CdCart& cart, bool inPlace)
 {
     QPainter& painter = frame.painter;
     const QRectF area = cartLayout_->promo;
     const QSize device = painter.worldTransform().mapRect(area).size().toSize();
     const double textHeight = cdPromoTextHeight(area, cart.promo);
+    const QString key = promoBackdropKey(cart, accent_, device, textHeight);
+    if (inPlace) {
+        const QString shown =
+            QStringList{key, cart.promo.title, cart.promo.subtitle, frame.dark ? "dark" : "light"}.join(QChar{0});
+        if (shown == shownPromo_)
+            return;
+        shownPromo_ = shown;
+    }
     // The texts' height places the image and the shade; a new title changes only the texts.
-    if (const QString key = promoBackdropKey(cart, accent_, device, textHeight);
-        key != promoBackdropKey_ || promoBackdrop_.size() != device) {
+    if (key != promoBackdropKey_ || promoBackdrop_.size() != device) {
         promoBackdropKey_ = key;
         if (promoBackdrop_.size() != device)
             promoBackdrop_ = QImage{device, QImage::Format_ARGB32_Premultiplied};

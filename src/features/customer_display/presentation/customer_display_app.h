@@ -59,9 +59,15 @@ private:
     void prepareText();
     CdFrame frameOn(QPainter& painter) const;
     void renderBase();
-    /// The promotion panel onto the frame's painter, from its kept backdrop.
-    void paintPromo(const CdFrame& frame, const CdCart& cart);
+    /// The promotion panel onto the frame's painter, from its kept backdrop. Left as it is where the view already shows
+    /// it and `inPlace`.
+    void paintPromo(const CdFrame& frame, const CdCart& cart, bool inPlace = false);
+    struct OrderSideKey;
+    OrderSideKey orderSideKey(const CdFrame& frame, const CdCart& cart) const;
     const QImage& orderSide(const CdFrame& frame, const CdCart& cart);
+    /// The order side straight onto the frame's painter, where it falls on whole pixels; left as it is where the view
+    /// already shows it.
+    void paintOrderSideInPlace(const CdFrame& frame, const CdCart& cart);
     void paintList(QPainter& painter, const CdFrame& frame) const;
     double extent() const;
     void startScrolling();
@@ -88,7 +94,7 @@ private:
     QString promoBackdropKey_;
     /// The panel with its texts, where its backdrop does not fall on whole pixels of the window.
     QImage promo_;
-    /// The order side likewise: a new promotion title leaves it as it was.
+    /// What the order side shows: a new promotion title leaves it as it was.
     struct OrderSideKey {
         QList<CdLine> lines;
         std::array<double, 4> totals{};
@@ -99,8 +105,13 @@ private:
         QSize size;
         bool operator==(const OrderSideKey&) const = default;
     };
+    /// The order side where it does not fall on whole pixels of the window.
     QImage orderSide_;
     std::optional<OrderSideKey> orderSideKey_;
+    /// What the view holds of the cart where its canvas falls on whole pixels: each part is painted again only when
+    /// what it shows changes, as the promotion's title with each keystroke, or the order side with each line.
+    std::optional<OrderSideKey> shownSide_;
+    QString shownPromo_;
     bool baseValid_ = false;
     std::optional<CdCartLayout> cartLayout_;
     CdListForm form_ = CdListForm::cards;

@@ -3,6 +3,8 @@
 #include "core/localization/text.h"
 #include "shared/kit/painting.h"
 
+#include <cstring>
+
 namespace vantrel::customer_display {
 namespace {
 
@@ -345,6 +347,15 @@ void CdRowPictures::paint(const CdFrame& frame, const QRectF& row, const CdLine&
     if (found == rows_.end()) {
         const QTransform onPicture = device * QTransform::fromTranslate(-corner.x(), -corner.y());
         QImage pixels = box(frame, row, look, onPicture);
+        const auto spare = std::ranges::find_if(spare_, [&](const QImage& kept) {
+            return kept.size() == pixels.size() && kept.format() == pixels.format();
+        });
+        if (spare != spare_.end()) {
+            QImage reused = std::move(*spare);
+            spare_.erase(spare);
+            std::memcpy(reused.bits(), pixels.constBits(), pixels.sizeInBytes());
+            pixels = std::move(reused);
+        }
         QPainter onto{&pixels};
         onto.setRenderHints(painter.renderHints());
         onto.setLayoutDirection(painter.layoutDirection());
@@ -388,9 +399,37 @@ QImage CdRowPictures::box(const CdFrame& frame, const QRectF& row, const Box& lo
 
 void CdRowPictures::keepOnlyPainted()
 {
-    std::erase_if(rows_, [](const Row& row) { return !row.painted; });
+    std::erase_if(rows_, [this](Row& row) {
+        if (row.painted)
+            return false;
+        spare(std::move(row.pixels));
+        return true;
+    });
     for (Row& row : rows_)
         row.painted = false;
+}
+
+void CdRowPictures::clearRows(qsizetype more)
+{
+    const QSize size = rows_.empty() ? QSize{} : rows_.front().pixels.size();
+    const QImage::Format format = rows_.empty() ? QImage::Format_Invalid : rows_.front().pixels.format();
+    for (Row& row : rows_)
+        spare(std::move(row.pixels));
+    rows_.clear();
+    for (qsizetype i = 0; i < more && format != QImage::Format_Invalid; ++i) {
+        QImage pixels{size, format};
+        // Its pages taken now.
+        pixels.fill(Qt::transparent);
+        spare(std::move(pixels));
+    }
+}
+
+void CdRowPictures::spare(QImage pixels)
+{
+    // About as many as a list shows.
+    constexpr std::size_t most = 12;
+    if (!pixels.isNull() && spare_.size() < most)
+        spare_.push_back(std::move(pixels));
 }
 
 void paintScrollingList(const CdFrame& frame, const QRectF& area, const QList<CdLine>& lines, double scroll,

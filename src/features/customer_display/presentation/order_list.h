@@ -53,9 +53,11 @@ public:
     {
         rows_.clear();
         boxes_.clear();
+        spare_.clear();
     }
-    /// Lets go of the rows' pictures but keeps their boxes, which the next list's rows share.
-    void clearRows() { rows_.clear(); }
+    /// Lets go of the rows' pictures but keeps their boxes, which the next list's rows share, and their memory for
+    /// theirs, with room for `more` rows the size of the first.
+    void clearRows(qsizetype more = 0);
     qsizetype size() const { return rows_.size(); }
 
 private:
@@ -82,8 +84,13 @@ private:
         bool painted = false;
         QImage pixels;
     };
+    /// Keeps the memory of a picture let go for the next row of its size.
+    void spare(QImage pixels);
+
     std::vector<Row> rows_;
     std::vector<std::pair<Box, QImage>> boxes_;
+    /// Taking new memory for each new row cost its pages from the system in the frame that showed it.
+    std::vector<QImage> spare_;
 };
 
 /// The self-scrolling list as `paintOrderList` paints it, its rows from `pictures` and moved by whole device pixels, so
