@@ -12,6 +12,7 @@
 #include "shared/kit/motion.h"
 #include "shared/navigation/overlays.h"
 #include "shared/navigation/routes.h"
+#include "shared/widgets/app_dialog.h"
 #include "shared/widgets/banners.h"
 
 #include <QAbstractEventDispatcher>
@@ -61,8 +62,12 @@ void VantrelApp::prepareOverlaysOnceIdle()
     whenIdle([this, whenIdle] {
         if (rootNavigatorKey && rootNavigatorKey->pageNames() == QStringList{Routes::splash})
             return prepareOverlaysOnceIdle();
-        QTimer::singleShot(overlaysPreparedAfterMs, this,
-                           [this, whenIdle] { whenIdle([this] { prepareOverlays(*this); }); });
+        QTimer::singleShot(overlaysPreparedAfterMs, this, [this, whenIdle] {
+            whenIdle([this] {
+                prepareOverlays(*this);
+                AppDialog::prepare(*this);
+            });
+        });
     });
 }
 
