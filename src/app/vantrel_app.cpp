@@ -65,10 +65,20 @@ void VantrelApp::prepareOverlaysOnceIdle()
         QTimer::singleShot(overlaysPreparedAfterMs, this, [this, whenIdle] {
             whenIdle([this] {
                 prepareOverlays(*this);
-                AppDialog::prepare(*this);
+                prepareDialogsWhenIdle(0);
             });
         });
     });
+}
+
+void VantrelApp::prepareDialogsWhenIdle(int step)
+{
+    // A step at a time, each when the loop has nothing else to do, so that a touch meanwhile waits for one at most.
+    if (!AppDialog::prepare(*this, step))
+        return;
+    QObject::connect(
+        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+        [this, step] { prepareDialogsWhenIdle(step + 1); }, Qt::SingleShotConnection);
 }
 
 void VantrelApp::followSettings()

@@ -77,19 +77,20 @@ Node filledButton(const Text& label, Icons icon, Color accent, Callback onPresse
 
 } // namespace
 
-void AppDialog::prepare(const QWidget& window)
+bool AppDialog::prepare(const QWidget& window, int step)
 {
+    const std::array styles{titleStyle(), messageStyle(), noteStyle(), buttonStyle()};
+    // A glyph is kept for each quarter of a pixel that it may start at.
+    constexpr std::array offsets{0.0, 0.25, 0.5, 0.75};
+    if (step < 0 || step >= std::ssize(styles) * std::ssize(offsets))
+        return false;
     // Painted where it cannot be seen: only the glyphs that shaping and painting keep are wanted.
     QImage scratch{1, 1, QImage::Format_ARGB32_Premultiplied};
     scratch.setDevicePixelRatio(window.devicePixelRatioF());
     QPainter painter{&scratch};
-    const QString letters = sampleLetters(Look::current().isArabic());
-    for (const TextStyle& style : {titleStyle(), messageStyle(), noteStyle(), buttonStyle()}) {
-        const TextBlock text{letters, style};
-        // A glyph is kept for each quarter of a pixel that it may start at.
-        for (const double offset : {0.0, 0.25, 0.5, 0.75})
-            text.paint(painter, {offset, 0, 8000, 100}, Qt::black);
-    }
+    const TextBlock text{sampleLetters(Look::current().isArabic()), styles.at(step / offsets.size())};
+    text.paint(painter, {offsets.at(step % offsets.size()), 0, 8000, 100}, Qt::black);
+    return true;
 }
 
 Task<std::optional<bool>> AppDialog::confirm(QWidget* context, Question question)

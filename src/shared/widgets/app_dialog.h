@@ -36,8 +36,9 @@ struct AppDialog {
     static Task<> info(QWidget* context, Notice notice);
 
     /// Loads the glyphs of a dialog's texts in the window's language, while nothing waits: no screen sets its title
-    /// or its buttons in these fonts, so the first question of a run would load them in the tap that asks it.
-    static void prepare(const QWidget& window);
+    /// or its buttons in these fonts, so the first question of a run would load them in the tap that asks it. Each
+    /// `step` from 0 takes a couple of milliseconds; false once there is none left.
+    static bool prepare(const QWidget& window, int step);
 };
 
 } // namespace vantrel
