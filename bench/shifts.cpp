@@ -8,8 +8,6 @@
 #include "support/till_window.h"
 #include "support/ui.h"
 
-#include <QCoreApplication>
-
 namespace vantrel::test {
 namespace {
 
@@ -81,9 +79,8 @@ VANTREL_BENCH(shifts)
         entries.push_back(bench::millisecondsOf([&] {
             shifts.add(shift::ShiftExpenseAdded{.amount = 2.5});
             waitUntil([&] { return shifts.state().activeShift->totalExpenses == total; }, "the expense");
-            for (int pass = 0; pass < 6; ++pass)
-                QCoreApplication::sendPostedEvents();
-            window().repaint();
+            // What the entry changed is painted, as after a cashier's entry; not the whole window again.
+            bench::drainPostedEvents();
         }));
         settle();
     }

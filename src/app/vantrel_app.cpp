@@ -12,6 +12,7 @@
 #include "shared/kit/motion.h"
 #include "shared/navigation/overlays.h"
 #include "shared/navigation/routes.h"
+#include "shared/widgets/app_dialog.h"
 #include "shared/widgets/banners.h"
 
 #include <QAbstractEventDispatcher>
@@ -61,9 +62,23 @@ void VantrelApp::prepareOverlaysOnceIdle()
     whenIdle([this, whenIdle] {
         if (rootNavigatorKey && rootNavigatorKey->pageNames() == QStringList{Routes::splash})
             return prepareOverlaysOnceIdle();
-        QTimer::singleShot(overlaysPreparedAfterMs, this,
-                           [this, whenIdle] { whenIdle([this] { prepareOverlays(*this); }); });
+        QTimer::singleShot(overlaysPreparedAfterMs, this, [this, whenIdle] {
+            whenIdle([this] {
+                prepareOverlays(*this);
+                prepareDialogsWhenIdle(0);
+            });
+        });
     });
+}
+
+void VantrelApp::prepareDialogsWhenIdle(int step)
+{
+    // A step at a time, each when the loop has nothing else to do, so that a touch meanwhile waits for one at most.
+    if (!AppDialog::prepare(*this, step))
+        return;
+    QObject::connect(
+        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+        [this, step] { prepareDialogsWhenIdle(step + 1); }, Qt::SingleShotConnection);
 }
 
 void VantrelApp::followSettings()

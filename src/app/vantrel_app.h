@@ -20,6 +20,8 @@ private:
     void paintEvent(QPaintEvent* event) override;
     /// The first dialog opened then finds its shadow kept.
     void prepareOverlaysOnceIdle();
+    /// The first question of a run then finds its glyphs loaded.
+    void prepareDialogsWhenIdle(int step);
     void followSettings();
     void onAuthChanged(const auth::AuthState& state);
     void bindMenuOrderFeed(const auth::AuthState& state);

@@ -9,6 +9,39 @@ constexpr Color destructiveRed{0xFFF44336};
 
 const DialogOptions frame{.name = "appDialog", .width = 340_w};
 
+TextStyle titleStyle()
+{
+    return {.size = 19_sp, .weight = 700, .align = Align::center};
+}
+TextStyle messageStyle()
+{
+    return {.color = AppColors::labelColor, .align = Align::center, .lineHeight = 1.5};
+}
+TextStyle noteStyle()
+{
+    return {.size = 12_sp, .color = AppColors::labelColor, .align = Align::center};
+}
+/// As `AppButton` sets its label.
+TextStyle buttonStyle()
+{
+    return {.size = 15_sp, .weight = 600, .maxLines = 1};
+}
+
+/// Every letter of the language in each of the shapes that joining gives it, the digits and the marks.
+QString sampleLetters(bool arabic)
+{
+    if (!arabic)
+        return "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789 ?!.,:;'\"-+/%()#";
+    // The tatweel joins a letter on both sides, so that it takes its first, middle and last shapes too.
+    constexpr QChar tatweel{0x0640};
+    QString letters;
+    for (const QChar letter : QStringLiteral(u"ءآأؤإئابةتثجحخدذرزسشصضطظعغفقكلمنهوىي")) {
+        letters +=
+            QString{letter} + ' ' + tatweel + letter + tatweel + ' ' + letter + tatweel + ' ' + tatweel + letter + ' ';
+    }
+    return letters + QStringLiteral(u"لا لأ لإ لآ ٠١٢٣٤٥٦٧٨٩ 0123456789 ؟،؛.:-+/%()#");
+}
+
 Node card(Icons icon, Color accent, const Text& title, const Text& message, const Node& buttons,
           const Text& note = QString{})
 {
@@ -20,16 +53,11 @@ Node card(Icons icon, Color accent, const Text& title, const Text& message, cons
                   .fill = accent.withAlpha(0.12),
                   .radius = fullyRounded}},
         Gap{18_h},
-        Label{title, {.size = 19_sp, .weight = 700, .align = Align::center}}.named("dialogTitle"),
+        Label{title, titleStyle()}.named("dialogTitle"),
         Gap{8},
-        Label{message, {.color = AppColors::labelColor, .align = Align::center, .lineHeight = 1.5}}.named(
-            "dialogMessage"),
+        Label{message, messageStyle()}.named("dialogMessage"),
         When{[note] { return !note().isEmpty(); },
-             [note] {
-                 return Label{note, {.size = 12_sp, .color = AppColors::labelColor, .align = Align::center}}
-                     .padding({.top = 10_h})
-                     .named("dialogNote");
-             }},
+             [note] { return Label{note, noteStyle()}.padding({.top = 10_h}).named("dialogNote"); }},
     };
     return Column{Scroll{content}.expanded(), Gap{24}, buttons}.padding({24, 28_h, 24, 20_h});
 }
@@ -48,6 +76,22 @@ Node filledButton(const Text& label, Icons icon, Color accent, Callback onPresse
 }
 
 } // namespace
+
+bool AppDialog::prepare(const QWidget& window, int step)
+{
+    const std::array styles{titleStyle(), messageStyle(), noteStyle(), buttonStyle()};
+    // A glyph is kept for each quarter of a pixel that it may start at.
+    constexpr std::array offsets{0.0, 0.25, 0.5, 0.75};
+    if (step < 0 || step >= std::ssize(styles) * std::ssize(offsets))
+        return false;
+    // Painted where it cannot be seen: only the glyphs that shaping and painting keep are wanted.
+    QImage scratch{1, 1, QImage::Format_ARGB32_Premultiplied};
+    scratch.setDevicePixelRatio(window.devicePixelRatioF());
+    QPainter painter{&scratch};
+    const TextBlock text{sampleLetters(Look::current().isArabic()), styles.at(step / offsets.size())};
+    text.paint(painter, {offsets.at(step % offsets.size()), 0, 8000, 100}, Qt::black);
+    return true;
+}
 
 Task<std::optional<bool>> AppDialog::confirm(QWidget* context, Question question)
 {

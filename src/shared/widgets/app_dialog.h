@@ -4,6 +4,8 @@
 #include "shared/kit/icons.h"
 #include "shared/kit/node.h"
 
+class QWidget;
+
 namespace vantrel {
 
 struct AppDialog {
@@ -32,6 +34,11 @@ struct AppDialog {
     /// Nothing when it was dismissed. Act only on `== true`.
     static Task<std::optional<bool>> confirm(QWidget* context, Question question);
     static Task<> info(QWidget* context, Notice notice);
+
+    /// Loads the glyphs of a dialog's texts in the window's language, while nothing waits: no screen sets its title
+    /// or its buttons in these fonts, so the first question of a run would load them in the tap that asks it. Each
+    /// `step` from 0 takes a couple of milliseconds; false once there is none left.
+    static bool prepare(const QWidget& window, int step);
 };
 
 } // namespace vantrel

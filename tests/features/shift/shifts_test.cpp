@@ -107,6 +107,18 @@ TEST_F(Shifts, AnEntryThatCannotBeStoredIsReportedAndLeavesNothingBehind)
     EXPECT_TRUE(state().activeShift);
 }
 
+TEST_F(Shifts, AnEntryWhoseShiftCannotBeReadBackIsStillStoredAndListed)
+{
+    ASSERT_TRUE(open());
+    sql("CREATE TRIGGER garbled AFTER UPDATE OF total_expenses ON shifts BEGIN "
+        "UPDATE shifts SET opening_cash = 'a lot' WHERE id = NEW.id; END");
+
+    EXPECT_TRUE(ask(ShiftExpenseAdded{20})) << "entered again, it would be booked twice";
+    ASSERT_THAT(state().transactions, SizeIs(1));
+    EXPECT_EQ(state().activeShift->totalExpenses, 0) << "the totals stay as last read";
+    EXPECT_THAT(await(shifts().getTransactions(state().activeShift->id)), SizeIs(1));
+}
+
 TEST_F(Shifts, AnUnreadableStoreIsReportedAndEndsTheLoading)
 {
     sql("INSERT INTO shifts (id, user_id, opened_at, opening_cash, status) VALUES ('s', 'u9', 1, 'a lot', 'open')");

@@ -62,8 +62,8 @@ Task<QList<ShiftTransactionModel>> ShiftDataSource::getTransactions(QString shif
     co_return modelsOf<ShiftTransactionModel>(co_await database_.query(sql, {shiftId}));
 }
 
-Task<ShiftTransactionModel> ShiftDataSource::recordCashMovement(QString shiftId, ShiftCashMovement movement,
-                                                                std::optional<QString> createdBy)
+Task<RecordedEntry> ShiftDataSource::recordCashMovement(QString shiftId, ShiftCashMovement movement,
+                                                        std::optional<QString> createdBy)
 {
     const ShiftTransactionEntity details{
         .shiftId = std::move(shiftId),
@@ -74,8 +74,8 @@ Task<ShiftTransactionModel> ShiftDataSource::recordCashMovement(QString shiftId,
     return record(details, std::move(createdBy), movement.isCashIn ? "total_cash_in" : "total_cash_out");
 }
 
-Task<ShiftTransactionModel> ShiftDataSource::recordExpense(QString shiftId, ShiftExpense expense,
-                                                           std::optional<QString> createdBy)
+Task<RecordedEntry> ShiftDataSource::recordExpense(QString shiftId, ShiftExpense expense,
+                                                   std::optional<QString> createdBy)
 {
     const ShiftTransactionEntity details{
         .shiftId = std::move(shiftId),
@@ -87,8 +87,8 @@ Task<ShiftTransactionModel> ShiftDataSource::recordExpense(QString shiftId, Shif
     return record(details, std::move(createdBy), "total_expenses");
 }
 
-Task<ShiftTransactionModel> ShiftDataSource::record(ShiftTransactionEntity details, std::optional<QString> createdBy,
-                                                    const char* totalColumn)
+Task<RecordedEntry> ShiftDataSource::record(ShiftTransactionEntity details, std::optional<QString> createdBy,
+                                            const char* totalColumn)
 {
     ShiftTransactionModel entry{std::move(details)};
     entry.id = newId();
@@ -96,11 +96,19 @@ Task<ShiftTransactionModel> ShiftDataSource::record(ShiftTransactionEntity detai
     entry.cashAmount = entry.amount;
     entry.createdBy = std::move(createdBy);
 
-    return database_.transaction([entry, totalColumn](SqlConnection& db) {
-        db.insert("shift_transactions", entry.toMap());
-        db.execute(QString{"UPDATE shifts SET %1 = %1 + ? WHERE id = ?"}.arg(totalColumn),
-                   {entry.amount, entry.shiftId});
-        return entry;
+    return database_.run([entry, totalColumn](SqlConnection& db) {
+        db.transaction([&](SqlConnection& open) {
+            open.insert("shift_transactions", entry.toMap());
+            open.execute(QString{"UPDATE shifts SET %1 = %1 + ? WHERE id = ?"}.arg(totalColumn),
+                         {entry.amount, entry.shiftId});
+        });
+        RecordedEntry recorded{.entry = entry};
+        try {
+            recorded.shift = readShift(db, entry.shiftId);
+        } catch (const std::exception& error) {
+            recorded.readFailure = error.what();
+        }
+        return recorded;
     });
 }
 

@@ -9,6 +9,15 @@ class DatabaseHelper;
 
 namespace vantrel::shift {
 
+/// An entry as stored, and its shift read back in the same turn of the database, so that the running total shows
+/// without a second trip to the database's thread.
+struct RecordedEntry {
+    ShiftTransactionModel entry;
+    std::optional<ShiftModel> shift;
+    /// Why the shift could not be read back; the entry is stored all the same.
+    QString readFailure;
+};
+
 /// The only code that reads and writes the tables of the local shifts. The database's failures pass through.
 class ShiftDataSource {
 public:
@@ -21,9 +30,9 @@ public:
     Task<QList<ShiftTransactionModel>> getTransactions(QString shiftId);
 
     // An entry and the shift's running total change together, or not at all.
-    Task<ShiftTransactionModel> recordCashMovement(QString shiftId, ShiftCashMovement movement,
-                                                   std::optional<QString> createdBy);
-    Task<ShiftTransactionModel> recordExpense(QString shiftId, ShiftExpense expense, std::optional<QString> createdBy);
+    Task<RecordedEntry> recordCashMovement(QString shiftId, ShiftCashMovement movement,
+                                           std::optional<QString> createdBy);
+    Task<RecordedEntry> recordExpense(QString shiftId, ShiftExpense expense, std::optional<QString> createdBy);
     Task<> deleteShift(QString shiftId);
 
     Task<ShiftModel> openShift(ShiftOpening opening);
@@ -31,8 +40,8 @@ public:
     Task<ShiftModel> closeShift(QString shiftId, double declaredClosingCash, std::optional<QString> closingNotes);
 
 private:
-    Task<ShiftTransactionModel> record(ShiftTransactionEntity details, std::optional<QString> createdBy,
-                                       const char* totalColumn);
+    Task<RecordedEntry> record(ShiftTransactionEntity details, std::optional<QString> createdBy,
+                               const char* totalColumn);
 
     DatabaseHelper& database_;
 };

@@ -94,33 +94,26 @@ Task<bool> ShiftRepositoryImpl::addCashMovement(ShiftCashMovement movement)
     co_return co_await addEntry(store_.recordCashMovement(activeShift_->id, movement, activeShift_->userName));
 }
 
-Task<bool> ShiftRepositoryImpl::addEntry(Task<ShiftTransactionModel> recording)
+Task<bool> ShiftRepositoryImpl::addEntry(Task<RecordedEntry> recording)
 {
-    ShiftTransactionEntity entry;
+    RecordedEntry recorded;
     try {
-        entry = (co_await recording).toEntity();
+        recorded = co_await recording;
     } catch (const std::exception& error) {
         note(error);
         co_return false;
     }
+    const ShiftTransactionEntity entry = recorded.entry.toEntity();
     if (isActive(entry.shiftId)) {
         transactions_.prepend(entry);
-        co_await refreshActiveShiftOnly();
+        // The entry is stored by now: totals that cannot be read back must not make the cashier enter it again.
+        if (!recorded.readFailure.isEmpty())
+            debugPrint("Shift store: " + recorded.readFailure);
+        if (recorded.shift && isActive(recorded.shift->id))
+            activeShift_ = recorded.shift->toEntity();
+        changes_.emit();
     }
     co_return true;
-}
-
-/// The entry is stored by now: totals that cannot be read back must not make the cashier enter it again.
-Task<> ShiftRepositoryImpl::refreshActiveShiftOnly()
-{
-    try {
-        const auto fresh = co_await getShiftById(activeShift_->id);
-        if (fresh && isActive(fresh->id))
-            activeShift_ = fresh;
-    } catch (const std::exception& error) {
-        note(error);
-    }
-    changes_.emit();
 }
 
 Task<bool> ShiftRepositoryImpl::deleteShift(QString shiftId)

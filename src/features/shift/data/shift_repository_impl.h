@@ -29,8 +29,7 @@ public:
 
 private:
     Task<> activate(Task<std::optional<ShiftModel>> read);
-    Task<bool> addEntry(Task<ShiftTransactionModel> recording);
-    Task<> refreshActiveShiftOnly();
+    Task<bool> addEntry(Task<RecordedEntry> recording);
     bool isActive(const QString& shiftId) const { return activeShift_ && activeShift_->id == shiftId; }
 
     ShiftDataSource& store_;
