@@ -9,6 +9,20 @@
 namespace vantrel::test {
 namespace {
 
+/// Counts the events of one type that reach the widgets it watches.
+struct EventCount : QObject {
+    explicit EventCount(QEvent::Type type) : type(type) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == type;
+        return false;
+    }
+
+    QEvent::Type type;
+    int count = 0;
+};
+
 using testing::ElementsAre;
 
 TEST_F(Kit, ACrowdedRowCutsTheLongNameAndMirrorsInArabic)
@@ -145,14 +159,7 @@ TEST_F(Kit, AButtonIsPaintedPressedAndLetGoInTheFramesThatShowWhatItsTapChanged)
             return QString::number(taps());
         }}}.named("count")});
     QWidget& button = waitFor("count");
-    struct Paints : QObject {
-        int count = 0;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            count += event->type() == QEvent::Paint;
-            return false;
-        }
-    } paints;
+    EventCount paints{QEvent::Paint};
     button.installEventFilter(&paints);
 
     QTest::mousePress(&button, Qt::LeftButton, {}, button.rect().center());
@@ -213,14 +220,7 @@ TEST_F(Kit, AnAreaThatFillsItsRoomScrollsWhatGrowsInItWithoutLayingOutItsParents
     auto& area = static_cast<QScrollArea&>(waitFor("area"));
     const QRect place = area.geometry();
     const QRect bottom = waitFor("bottom").geometry();
-    struct LayoutCount : QObject {
-        int requests = 0;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            requests += event->type() == QEvent::LayoutRequest;
-            return false;
-        }
-    } parentLayouts;
+    EventCount parentLayouts{QEvent::LayoutRequest};
     waitFor("page").installEventFilter(&parentLayouts);
 
     tall.set(3000);
@@ -230,12 +230,12 @@ TEST_F(Kit, AnAreaThatFillsItsRoomScrollsWhatGrowsInItWithoutLayingOutItsParents
     EXPECT_EQ(area.widget()->width(), area.viewport()->width());
     EXPECT_EQ(area.geometry(), place);
     EXPECT_EQ(waitFor("bottom").geometry(), bottom);
-    EXPECT_EQ(parentLayouts.requests, 0);
+    EXPECT_EQ(parentLayouts.count, 0);
 
     tall.set(100);
     settle();
     EXPECT_EQ(area.verticalScrollBar()->maximum(), 0);
-    EXPECT_EQ(parentLayouts.requests, 0);
+    EXPECT_EQ(parentLayouts.count, 0);
     waitFor("page").removeEventFilter(&parentLayouts);
 }
 
