@@ -109,6 +109,28 @@ TEST_F(DriverShift, TheCardsAgeWithTheMinute)
     EXPECT_NE(shown(), before);
 }
 
+TEST_F(DriverShift, TheCardsThatSlideUpAfterAHandOverShowWhatAFreshBoardShows)
+{
+    for (int minutes = 0; minutes < 6; ++minutes)
+        ready({.progress = "delivering", .minutesAgo = minutes * 7});
+    startAsDriver();
+    // What the window shows: a grab of a widget would paint it afresh.
+    const auto shown = [] { return QGuiApplication::primaryScreen()->grabWindow(window().winId()).toImage(); };
+    for (const auto& [language, dark] : {std::pair{"en", false}, std::pair{"ar", true}}) {
+        setLanguage(language);
+        setDark(dark);
+        settle();
+        const QString first = driverCards::ids().front();
+        driverCards::tap(first, CardButton::primary);
+        tap("dialogConfirm");
+        waitUntil([&] { return !driverCards::shows(first); }, "the card handed over");
+        settle();
+        const QImage after = shown();
+        window().repaint();
+        EXPECT_EQ(after, shown()) << language;
+    }
+}
+
 TEST_F(DriverShift, TwoTapsStartOneDeliveryAndTheReportsFollow)
 {
     const QString card = ready();

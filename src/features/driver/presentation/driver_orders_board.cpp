@@ -3,6 +3,7 @@
 #include "core/utils/dates.h"
 #include "shared/kit/item_list.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QPixmap>
@@ -86,7 +87,15 @@ DriverOrdersBoard::DriverOrdersBoard(Options options) : options_(std::move(optio
         QSet<QString> kept;
         for (const DriverOrder& order : orders_.get())
             kept.insert(order.id);
-        cards_.removeIf([&kept](const auto& entry) { return !kept.contains(entry.key()); });
+        for (auto entry = cards_.begin(); entry != cards_.end();) {
+            if (kept.contains(entry.key())) {
+                ++entry;
+                continue;
+            }
+            goneCards_.push_back(std::move(entry.value()));
+            entry = cards_.erase(entry);
+        }
+        releaseWhenIdle();
     });
     if (options_.now) {
         bind(this, [this] {
@@ -224,8 +233,24 @@ void DriverOrdersBoard::paintCard(QPainter& painter, const QRectF& row, const Dr
     const QRectF area = cardIn(row);
     const int width = qRound(area.width());
     const DriverOrderCard& card = cardFor(order, width);
+    const QPixmap& picture = pictureOf(order, card, width, painter.device()->devicePixelRatioF());
+    const QPointF corner{area.left() - reach, area.top() - reach};
+    if (options_.placeholders) {
+        painter.save();
+        painter.setOpacity(0.5);
+        painter.drawPixmap(corner, picture);
+        painter.restore();
+        return;
+    }
+    painter.drawPixmap(corner, picture);
+    card.paintLive(painter, area, ageOf(order), selected);
+    prepareAheadWhenIdle();
+}
+
+const QPixmap& DriverOrdersBoard::pictureOf(const DriverOrder& order, const DriverOrderCard& card, int width,
+                                            double ratio) const
+{
     Cached& cached = *cards_[order.id];
-    const double ratio = painter.device()->devicePixelRatioF();
     const bool dark = AppColors::isDark();
     if (cached.picture.isNull() || cached.pictureWidth != width || cached.pictureRatio != ratio ||
         cached.pictureDark != dark) {
@@ -236,22 +261,79 @@ void DriverOrdersBoard::paintCard(QPainter& painter, const QRectF& row, const Dr
         onto.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         card.paintStill(onto, QRectF{double(reach), double(reach), double(width), double(card.height())});
         onto.end();
+        if (!cached.picture.isNull())
+            gonePictures_.push_back(std::move(cached.picture));
         cached.picture = std::move(picture);
         cached.pictureWidth = width;
         cached.pictureRatio = ratio;
         cached.pictureDark = dark;
         keepPicture(order.id);
+        releaseWhenIdle();
     }
-    const QPointF corner{area.left() - reach, area.top() - reach};
-    if (options_.placeholders) {
-        painter.save();
-        painter.setOpacity(0.5);
-        painter.drawPixmap(corner, cached.picture);
-        painter.restore();
+    return cached.picture;
+}
+
+void DriverOrdersBoard::prepareAheadWhenIdle() const
+{
+    if (std::exchange(aheadDue_, true))
         return;
+    QObject::connect(
+        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+        [this] {
+            aheadDue_ = false;
+            prepareAhead();
+        },
+        Qt::SingleShotConnection);
+}
+
+void DriverOrdersBoard::prepareAhead() const
+{
+    if (options_.placeholders || !window()->isVisible())
+        return;
+    const Look::Scope scope{builtUnder_};
+    const Untracked untracked;
+    const QList<DriverOrder>& orders = orders_.get();
+    // The cards that start below those in sight, within the height of the tallest of them: what slides up when a
+    // card in sight leaves, or comes in with a short scroll.
+    for (std::size_t index = 0; index < lists_.size(); ++index) {
+        QAbstractItemView* list = lists_[index];
+        if (!list->isVisible())
+            continue;
+        const QRect seen = list->viewport()->visibleRegion().boundingRect();
+        if (seen.isEmpty())
+            continue;
+        const double ratio = list->viewport()->devicePixelRatioF();
+        int reachBelow = 0;
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const QRect area = list->visualRect(list->model()->index(row, 0));
+            if (area.bottom() < seen.top())
+                continue;
+            if (area.top() <= seen.bottom()) {
+                reachBelow = std::max(reachBelow, area.height());
+                continue;
+            }
+            const qsizetype at = orderIndex(static_cast<int>(index), row);
+            if (area.top() > seen.bottom() + reachBelow || at >= orders.size())
+                break;
+            const QRectF card = cardIn(QRectF{area});
+            const int width = qRound(card.width());
+            pictureOf(orders[at], cardFor(orders[at], width), width, ratio);
+        }
     }
-    painter.drawPixmap(corner, cached.picture);
-    card.paintLive(painter, area, ageOf(order), selected);
+}
+
+void DriverOrdersBoard::releaseWhenIdle() const
+{
+    if ((goneCards_.empty() && gonePictures_.empty()) || std::exchange(releaseDue_, true))
+        return;
+    QObject::connect(
+        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+        [this] {
+            releaseDue_ = false;
+            goneCards_.clear();
+            gonePictures_.clear();
+        },
+        Qt::SingleShotConnection);
 }
 
 void DriverOrdersBoard::keepPicture(const QString& id) const
@@ -269,7 +351,7 @@ void DriverOrdersBoard::keepPicture(const QString& id) const
         QPixmap& picture = (*found)->picture;
         bytes += qsizetype{picture.width()} * picture.height() * 4;
         if (bytes > pictureBudget && pictured_[at] != id) {
-            picture = QPixmap{};
+            gonePictures_.push_back(std::exchange(picture, QPixmap{}));
             pictured_.removeAt(at);
         }
     }

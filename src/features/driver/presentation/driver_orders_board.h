@@ -56,6 +56,13 @@ private:
     Cached& cachedFor(const DriverOrder& order) const;
     const DriverOrderCard& cardFor(const DriverOrder& order, int width) const;
     void paintCard(QPainter& painter, const QRectF& row, const DriverOrder& order, CardButton selected) const;
+    /// The card's still parts at the width, pixel ratio and the theme now, painted again only when one changed.
+    const QPixmap& pictureOf(const DriverOrder& order, const DriverOrderCard& card, int width, double ratio) const;
+    /// Once the frame is out and nothing else waits, pictures the cards that a card leaving the sight brings into it.
+    void prepareAheadWhenIdle() const;
+    void prepareAhead() const;
+    /// Lets the memory of cards and pictures that went go once nothing else waits, not in the touch that let them go.
+    void releaseWhenIdle() const;
     /// Keeps the card's picture among the latest, and lets the oldest go past the budget.
     void keepPicture(const QString& id) const;
     void tapped(const DriverOrder& order, CardButton button);
@@ -72,6 +79,12 @@ private:
     mutable QHash<QString, std::shared_ptr<Cached>> cards_;
     /// The cards with a picture, the latest last.
     mutable QStringList pictured_;
+    /// What the board no longer shows, until the loop is idle.
+    mutable std::vector<std::shared_ptr<Cached>> goneCards_;
+    mutable std::vector<QPixmap> gonePictures_;
+    mutable bool releaseDue_ = false;
+    mutable bool aheadDue_ = false;
+    Look& builtUnder_ = Look::current();
     /// The keyboard's choice among the buttons of one card.
     QString selectedId_;
     CardButton selected_ = CardButton::none;
