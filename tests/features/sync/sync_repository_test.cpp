@@ -273,6 +273,32 @@ TEST_F(OfflineQueue, ARunSendsNeitherASaleDeletedNorOneQueuedMeanwhile)
     EXPECT_THAT(rows(), ElementsAre("c pending/0"));
 }
 
+TEST_F(OfflineQueue, ARowRetriedDuringARunCountsItsRetriesAfreshAndIsSentAgain)
+{
+    for (const char* id : {"a", "b", "c"})
+        enqueue(id);
+    // b and c each have one retry left.
+    await(db().execute("UPDATE pending_orders SET status = 'failed', retry_count = 4 WHERE local_id <> 'a'"));
+    for (const Fault& fault : {Fault::hang(), Fault::error(503), Fault::pass(), Fault::hang()})
+        office.failOnce(makeOrder, fault);
+    auto run = queue().syncPendingOrders();
+    ASSERT_EVENTUALLY(office.heldCount() == 1);
+
+    // Retried while a is on its way: b before its turn, and a itself.
+    await(queue().retryOrder("b"));
+    await(queue().retryOrder("a"));
+    office.release();
+    finish(std::move(run));
+
+    // Another run follows at once, rather than at the timer's next retry.
+    ASSERT_EVENTUALLY(office.heldCount() == 1);
+    EXPECT_THAT(booked(), ElementsAre("a", "c"));
+    EXPECT_THAT(rows(), ElementsAre("b failed/1"));
+    office.release();
+    ASSERT_EVENTUALLY(rows().isEmpty());
+    EXPECT_THAT(booked(), ElementsAre("a", "c", "b"));
+}
+
 TEST_F(OfflineQueue, KilledAfterAnyTurnOfAReplayEachSaleIsBookedOnce)
 {
     bool ranToItsEnd = false;

@@ -77,6 +77,8 @@ Task<> SyncRepositoryImpl::loadPendingOrders()
 
 Task<> SyncRepositoryImpl::retryOrder(QString localId)
 {
+    if (isSyncing_)
+        retriedDuringRun_.insert(localId);
     co_await store_.reset(localId);
     co_await loadPendingOrders();
     if (connectivity_.isOnline())
@@ -107,8 +109,12 @@ Task<> SyncRepositoryImpl::syncPendingOrders()
 
     isSyncing_ = false;
     deletedDuringRun_.clear();
+    // A row retried after the run had passed it is sent by the next.
+    const bool retried = !std::exchange(retriedDuringRun_, {}).isEmpty();
     co_await bestEffort("Reading the offline queue", loadPendingOrders());
     changes_.emit();
+    if (retried && connectivity_.isOnline())
+        spawn(syncPendingOrders());
     if (failure)
         std::rethrow_exception(failure);
 }
@@ -141,6 +147,8 @@ Task<> SyncRepositoryImpl::replayDueRows()
 
 Task<SyncRepositoryImpl::RowResult> SyncRepositoryImpl::replayRow(DueRow row)
 {
+    // Read when the outcome is known: a retry by hand meanwhile set the count back to nought.
+    const auto retries = [this, &row] { return retriedDuringRun_.contains(row.localId) ? 0 : row.retryCount; };
     std::optional<QueuedRequest> request;
     RowOutcome outcome{row_status::synced, std::nullopt, row.retryCount};
     try {
@@ -164,9 +172,11 @@ Task<SyncRepositoryImpl::RowResult> SyncRepositoryImpl::replayRow(DueRow row)
     try {
         co_await replay(api_, *std::move(request));
     } catch (const std::exception& failure) {
-        outcome = outcomeOfFailure(failure, isSale, row.retryCount);
+        outcome = outcomeOfFailure(failure, isSale, retries());
         result = ErrorMapper::neverReachedServer(failure) ? RowResult::Offline : RowResult::Failed;
     }
+    if (result == RowResult::Synced)
+        outcome.retryCount = retries();
     co_await store_.record(row.localId, outcome);
     co_return result;
 }

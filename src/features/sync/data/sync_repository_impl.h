@@ -49,6 +49,8 @@ private:
     QList<PendingOrderInfo> rows_;
     /// A run works from the rows it read at its start, and must not send one that a person has deleted since.
     QSet<QString> deletedDuringRun_;
+    /// Rows retried by hand during a run: their retries count from nought, and another run follows.
+    QSet<QString> retriedDuringRun_;
 
     Stream<> changes_;
     Subscription connectivityWatch_;
