@@ -295,31 +295,25 @@ void DriverOrdersBoard::prepareAhead() const
     const QList<DriverOrder>& orders = orders_.get();
     // The cards that start below those in sight, within the height of the tallest of them: what slides up when a
     // card in sight leaves, or comes in with a short scroll.
-    for (std::size_t index = 0; index < lists_.size(); ++index) {
-        QAbstractItemView* list = lists_[index];
-        if (!list->isVisible())
-            continue;
-        const QRect seen = list->viewport()->visibleRegion().boundingRect();
-        if (seen.isEmpty())
-            continue;
-        const double ratio = list->viewport()->devicePixelRatioF();
+    forEachListInSight([&](int column, QAbstractItemView& list, const QRect& seen) {
+        const double ratio = list.viewport()->devicePixelRatioF();
         int reachBelow = 0;
-        for (int row = 0; row < list->model()->rowCount(); ++row) {
-            const QRect area = list->visualRect(list->model()->index(row, 0));
+        for (int row = 0; row < list.model()->rowCount(); ++row) {
+            const QRect area = list.visualRect(list.model()->index(row, 0));
             if (area.bottom() < seen.top())
                 continue;
             if (area.top() <= seen.bottom()) {
                 reachBelow = std::max(reachBelow, area.height());
                 continue;
             }
-            const qsizetype at = orderIndex(static_cast<int>(index), row);
+            const qsizetype at = orderIndex(column, row);
             if (area.top() > seen.bottom() + reachBelow || at >= orders.size())
                 break;
             const QRectF card = cardIn(QRectF{area});
             const int width = qRound(card.width());
             pictureOf(orders[at], cardFor(orders[at], width), width, ratio);
         }
-    }
+    });
 }
 
 void DriverOrdersBoard::releaseWhenIdle() const
@@ -406,24 +400,31 @@ bool DriverOrdersBoard::keyed(const DriverOrder& order, const QKeyEvent& key, QA
 
 void DriverOrdersBoard::repaintBadges() const
 {
+    forEachListInSight([this](int column, QAbstractItemView& list, const QRect& seen) {
+        for (QModelIndex row = list.indexAt(seen.topLeft()); row.isValid(); row = row.siblingAtRow(row.row() + 1)) {
+            const QRect area = list.visualRect(row);
+            if (area.top() > seen.bottom())
+                break;
+            const qsizetype at = orderIndex(column, row.row());
+            if (at >= orders_.get().size())
+                break;
+            const QRectF badge = cardFor(orders_.get()[at], cardWidthIn(area.width())).badgeIn(cardIn(QRectF{area}));
+            if (!badge.isEmpty())
+                list.viewport()->update(badge.toAlignedRect().adjusted(-1, -1, 1, 1));
+        }
+    });
+}
+
+void DriverOrdersBoard::forEachListInSight(
+    const std::function<void(int column, QAbstractItemView& list, const QRect& seen)>& visit) const
+{
     for (std::size_t index = 0; index < lists_.size(); ++index) {
         QAbstractItemView* list = lists_[index];
         if (!list->isVisible())
             continue;
         const QRect seen = list->viewport()->visibleRegion().boundingRect();
-        if (seen.isEmpty())
-            continue;
-        for (QModelIndex row = list->indexAt(seen.topLeft()); row.isValid(); row = row.siblingAtRow(row.row() + 1)) {
-            const QRect area = list->visualRect(row);
-            if (area.top() > seen.bottom())
-                break;
-            const qsizetype at = orderIndex(static_cast<int>(index), row.row());
-            if (at >= orders_.get().size())
-                break;
-            const QRectF badge = cardFor(orders_.get()[at], cardWidthIn(area.width())).badgeIn(cardIn(QRectF{area}));
-            if (!badge.isEmpty())
-                list->viewport()->update(badge.toAlignedRect().adjusted(-1, -1, 1, 1));
-        }
+        if (!seen.isEmpty())
+            visit(static_cast<int>(index), *list, seen);
     }
 }
 

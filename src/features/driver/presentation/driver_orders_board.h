@@ -68,6 +68,9 @@ private:
     void tapped(const DriverOrder& order, CardButton button);
     bool keyed(const DriverOrder& order, const QKeyEvent& key, QAbstractItemView* list);
     void repaintBadges() const;
+    /// Each list with some of it in sight, with its column and what of its viewport is in sight.
+    void
+    forEachListInSight(const std::function<void(int column, QAbstractItemView& list, const QRect& seen)>& visit) const;
     qint64 ageOf(const DriverOrder& order) const;
     /// The list that shows the order's card, and the card's row in it.
     std::optional<std::pair<QAbstractItemView*, QRect>> rowOf(const QString& orderId) const;
