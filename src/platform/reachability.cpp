@@ -8,19 +8,12 @@ namespace {
 
 class SystemReachability : public Reachability {
 public:
+    /// Loading the system's backends takes milliseconds, which the start would spend before it can begin: they are
+    /// loaded at the first turn of the loop, while the start waits for its fonts. Until then the till counts as
+    /// online, as on a system without a backend, and it hears of a change if it is not.
     SystemReachability()
     {
-        if (!QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
-            return;
-        const QNetworkInformation* const system = QNetworkInformation::instance();
-        QObject::connect(system, &QNetworkInformation::reachabilityChanged, &guard_, [this] { notify(); });
-        QObject::connect(system, &QNetworkInformation::transportMediumChanged, &guard_, [this] { notify(); });
-
-        // Listeners start out online, and a till that boots without a network would see no change.
-        QTimer::singleShot(0, &guard_, [this] {
-            if (!isOnline())
-                notify();
-        });
+        QTimer::singleShot(0, &guard_, [this] { follow(); });
     }
 
     bool isOnline() const override
@@ -30,6 +23,18 @@ public:
     }
 
 private:
+    void follow()
+    {
+        if (!QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
+            return;
+        const QNetworkInformation* const system = QNetworkInformation::instance();
+        QObject::connect(system, &QNetworkInformation::reachabilityChanged, &guard_, [this] { notify(); });
+        QObject::connect(system, &QNetworkInformation::transportMediumChanged, &guard_, [this] { notify(); });
+        // Listeners start out online, and a till that boots without a network would see no change.
+        if (!isOnline())
+            notify();
+    }
+
     QObject guard_;
 };
 
