@@ -126,6 +126,8 @@ void stageChanges()
         }));
         QWidget& yes = waitFor("dialogConfirm");
         settle();
+        // A driver reads the question before answering it, and the loop is idle meanwhile, as between other taps.
+        bench::leaveAlone(2ms);
         handOvers.push_back(bench::millisecondsOf([&] {
             click(yes, yes.rect().center());
             bench::drainPostedEvents();

@@ -171,6 +171,14 @@ void reveal(QScrollArea& area, QWidget* widget)
 
 Scroll::Scroll(Options options, const Node& content) : Node(new ScrollWidget(std::move(options), content)) {}
 
+QRect partInSight(const QWidget& widget)
+{
+    QRect shown = widget.rect();
+    for (const QWidget* up = widget.parentWidget(); up; up = up->isWindow() ? nullptr : up->parentWidget())
+        shown &= QRect{widget.mapFrom(up, QPoint{}), up->size()};
+    return shown;
+}
+
 void scrollIntoView(QWidget* widget)
 {
     // What was just added has no place yet.

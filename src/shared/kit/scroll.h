@@ -29,6 +29,10 @@ struct Scroll : Node {
 /// Scrolls the areas around `widget` until it shows.
 void scrollIntoView(QWidget* widget);
 
+/// The part of `widget` that the scrolling areas around it let show: its rectangle within each of its parents, in
+/// its own coordinates. What lies over it, such as a dialog's veil, and whether it is shown at all do not count.
+QRect partInSight(const QWidget& widget);
+
 /// Glides the sideways area around `widget` until it stands in the middle, or as near as the ends allow.
 void scrollToCentre(QWidget* widget, int durationMs);
 

@@ -422,7 +422,8 @@ void DriverOrdersBoard::forEachListInSight(
         QAbstractItemView* list = lists_[index];
         if (!list->isVisible())
             continue;
-        const QRect seen = list->viewport()->visibleRegion().boundingRect();
+        // Under a dialog's veil the cards still show.
+        const QRect seen = partInSight(*list->viewport());
         if (!seen.isEmpty())
             visit(static_cast<int>(index), *list, seen);
     }

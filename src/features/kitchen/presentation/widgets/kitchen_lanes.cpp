@@ -242,16 +242,6 @@ std::shared_ptr<KitchenCardStore> makeKitchenCardStore()
 
 namespace {
 
-/// The part of a lane's `viewport` that its scrolling lets show, also while the lane is out of sight: a hidden lane
-/// stands where the open one does.
-QRect inSight(const QWidget& viewport)
-{
-    QRect shown = viewport.rect();
-    for (const QWidget* up = viewport.parentWidget(); up; up = up->isWindow() ? nullptr : up->parentWidget())
-        shown &= QRect{viewport.mapFrom(up, QPoint{}), up->size()};
-    return shown;
-}
-
 qint64 elapsedOf(const orders::OrderModel& order, qint64 now)
 {
     // As `orderAgeSeconds` counts, without a local time to work out for every card every second.
@@ -319,7 +309,8 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
             return;
         const Look::Scope scope{kept->builtUnder};
         const Untracked untracked;
-        const QRect seen = inSight(*view->viewport());
+        // Also while the lane is out of sight: a hidden lane stands where the open one does.
+        const QRect seen = partInSight(*view->viewport());
         const QList<orders::OrderModel>& shown = orders();
         const int rows = std::min(view->model()->rowCount(), static_cast<int>(shown.size()));
         int seenCards = 0;
