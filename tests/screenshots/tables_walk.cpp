@@ -23,6 +23,8 @@ TEST_P(Walk, TablesCancelAll)
     waitFor("bottomNotice");
     clock.advance(300ms);
     shot("tables-cancelling");
+    // The bill is read again once every cancel has answered, which a slow machine may not have reached yet.
+    waitUntil([&] { return office.heldCount() == 1; }, "the bill read again");
     office.release();
     await(std::move(asking));
     shot("tables-cancel-partly");
