@@ -40,6 +40,24 @@ TEST_F(Kit, ACrowdedRowCutsTheLongNameAndMirrorsInArabic)
     EXPECT_EQ(price.x(), 0);
 }
 
+TEST_F(Kit, AFlexibleChildStopsAtItsWidestAndLeavesTheRestToTheOthers)
+{
+    show(Column{Row{Box{{}}.width(100).named("chips"), Spacer{}.named("spacer"),
+                    Box{{}}.maxWidth(420).expanded(100).named("field")}
+                    .spacing(10)
+                    .width(1000),
+                Row{Box{{}}.width(100), Box{{}}.maxWidth(420).expanded().named("narrowField")}.width(400),
+                Column{Box{{}}.maxHeight(30).expanded().named("low"), Box{{}}.expanded().named("tall")}.height(200)}
+             .align(Align::start));
+    const QWidget& field = waitFor("field");
+    EXPECT_EQ(field.width(), 420);
+    EXPECT_EQ(field.geometry().right(), 999);
+    EXPECT_EQ(waitFor("spacer").width(), 1000 - 100 - 420 - 20);
+    EXPECT_EQ(waitFor("narrowField").width(), 300);
+    EXPECT_EQ(waitFor("low").height(), 30);
+    EXPECT_EQ(waitFor("tall").height(), 170);
+}
+
 TEST_F(Kit, WrappedTextGetsItsHeightThroughAnyNesting)
 {
     Var<QString> text{"short"};

@@ -57,22 +57,41 @@ int FlexLayout::lengthFor(const Children& children, const std::vector<int>& want
     return fixed + factors * perFactor;
 }
 
-void FlexLayout::share(const Children& children, std::vector<int>& lengths, int total) const
+void FlexLayout::share(const Children& children, std::vector<int>& lengths, int total,
+                       const std::vector<int>& ceilings) const
 {
     int left = total - gapsOf(children);
-    int factors = 0;
+    std::vector<bool> open(children.size(), false);
     for (std::size_t i = 0; i < children.size(); ++i) {
-        factors += children[i].placement.flex;
-        if (children[i].placement.flex == 0)
+        if (children[i].placement.flex)
+            open[i] = true;
+        else
             left -= lengths[i];
     }
     left = std::max(left, 0);
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        if (const int flex = children[i].placement.flex) {
-            lengths[i] = left * flex / factors;
-            left -= lengths[i];
+    // A child whose share would pass its ceiling keeps its ceiling, and the others share again what it leaves.
+    for (;;) {
+        int room = left;
+        int factors = 0;
+        for (std::size_t i = 0; i < children.size(); ++i)
+            factors += open[i] ? children[i].placement.flex : 0;
+        bool capped = false;
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            if (!open[i])
+                continue;
+            const int flex = children[i].placement.flex;
+            lengths[i] = room * flex / factors;
+            room -= lengths[i];
             factors -= flex;
+            if (lengths[i] > ceilings[i]) {
+                lengths[i] = ceilings[i];
+                left -= ceilings[i];
+                open[i] = false;
+                capped = true;
+            }
         }
+        if (!capped)
+            return;
     }
 }
 
@@ -110,7 +129,10 @@ std::vector<QRect> ColumnLayout::arrange(const Children& children, QSize size) c
         const int width = widthWithin(child.widget, alignOf(child), size.width());
         heights.push_back(child.placement.flex ? 0 : heightOf(child.widget, width));
     }
-    share(children, heights, size.height());
+    std::vector<int> ceilings;
+    for (const Child& child : children)
+        ceilings.push_back(child.widget->maximumHeight());
+    share(children, heights, size.height(), ceilings);
     const std::vector<int> tops = startsOf(heights, size.height());
 
     std::vector<QRect> places;
@@ -175,13 +197,15 @@ std::vector<int> RowLayout::widthsAt(const Children& children, int width) const
 {
     std::vector<int> widths;
     std::vector<int> floors;
+    std::vector<int> ceilings;
     for (const Child& child : children) {
         floors.push_back(narrowestWidthOf(child.widget));
+        ceilings.push_back(child.widget->maximumWidth());
         widths.push_back(child.placement.flex ? floors.back() : naturalWidthOf(child.widget));
     }
     if (const int available = width - gapsOf(children); sum(widths) > available)
         narrowToFit(widths, floors, available);
-    share(children, widths, width);
+    share(children, widths, width, ceilings);
     return widths;
 }
 

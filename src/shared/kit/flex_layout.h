@@ -10,8 +10,8 @@ protected:
     int gapsOf(const Children& children) const;
     /// The length at which every flexible child gets at least its own.
     int lengthFor(const Children& children, const std::vector<int>& wanted) const;
-    /// Replaces the flexible children's lengths by their shares of `total`.
-    void share(const Children& children, std::vector<int>& lengths, int total) const;
+    /// Replaces the flexible children's lengths by their shares of `total`, none past its ceiling.
+    void share(const Children& children, std::vector<int>& lengths, int total, const std::vector<int>& ceilings) const;
     std::vector<int> startsOf(const std::vector<int>& lengths, int total) const;
 };
 

@@ -16,6 +16,8 @@ namespace {
 using orders::OrderModel;
 
 constexpr auto searchPause = std::chrono::milliseconds{400};
+/// Outweighs a spacer beside it, so that the spacer only gets what is left once this is at its widest.
+constexpr int roomFirst = 100;
 
 OrdersRepository& repository()
 {
@@ -217,8 +219,9 @@ Node OrdersListTab::header()
     return Column{Keyed{[] { return screenWidth() >= 600; },
                         [statusAndSearch = std::make_shared<Node>(search), searchField](bool wide) -> Node {
                             (void)statusAndSearch;
+                            // The field takes the room the chips leave, up to its widest, and the spacer the rest.
                             if (wide)
-                                return Row{statusChips(), Spacer{}, searchField}.spacing(12);
+                                return Row{statusChips(), Spacer{}, searchField.expanded(roomFirst)}.spacing(12);
                             return Column{statusChips(), searchField}.spacing(10);
                         }},
                   Row{OrdersHistoryFilterBar{false}, Spacer{}}, staleListStrip(false),
