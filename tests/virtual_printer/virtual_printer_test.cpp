@@ -3,6 +3,7 @@
 #include "support/async.h"
 #include "support/paper.h"
 
+#include <QTcpServer>
 #include <QTcpSocket>
 
 #include <gtest/gtest.h>
@@ -51,6 +52,11 @@ TEST(VirtualPrinter, RefusesHangsUpAndThenPrintsOnTheSamePort)
         const Sender sender{printer, ticket};
         ASSERT_EVENTUALLY(sender.state() == QTcpSocket::UnconnectedState);
         EXPECT_EQ(sender.error() == QTcpSocket::ConnectionRefusedError, mode == Mode::refuse);
+        if (mode == Mode::refuse) {
+            // Switched off, it keeps its port: another server there would answer in its place.
+            QTcpServer other;
+            EXPECT_FALSE(other.listen(QHostAddress{printer.address()}, printer.port()));
+        }
     }
 
     printer.setMode(Mode::print);

@@ -1,7 +1,5 @@
 #include "virtual_printer/virtual_printer.h"
 
-#include <QTcpSocket>
-
 #include <stdexcept>
 
 namespace virtual_printer {
@@ -23,10 +21,15 @@ VirtualPrinter::~VirtualPrinter()
 void VirtualPrinter::setMode(Mode mode)
 {
     mode_ = mode;
-    if (mode == Mode::refuse)
+    if (mode == Mode::refuse && server_.isListening()) {
         server_.close();
-    else if (!server_.isListening())
+        // Not shared, so that not even a server that asks to share it gets the port. While a connection that the
+        // printer ended itself still holds the port, only a shared binding is allowed, which is the best left.
+        if (!holder_.bind(address_, port_, QAbstractSocket::DontShareAddress))
+            holder_.bind(address_, port_, QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint);
+    } else if (mode != Mode::refuse && !server_.isListening()) {
         listen();
+    }
 
     const auto open = received_;
     for (const auto& [socket, bytes] : open) {
@@ -39,6 +42,7 @@ void VirtualPrinter::setMode(Mode mode)
 
 void VirtualPrinter::listen()
 {
+    holder_.abort();
     if (!server_.listen(address_, port_))
         throw std::runtime_error{"Cannot listen: " + server_.errorString().toStdString()};
     port_ = server_.serverPort();

@@ -4,6 +4,7 @@
 
 #include <QHostAddress>
 #include <QTcpServer>
+#include <QTcpSocket>
 
 #include <functional>
 #include <map>
@@ -16,7 +17,8 @@ class VirtualPrinter {
 public:
     enum class Mode {
         print,
-        /// Switched off: connections are refused.
+        /// Switched off: connections are refused. The port stays taken meanwhile, so that no other program's server
+        /// gets it and answers in the printer's place.
         refuse,
         /// Accepts but reads nothing, until the mode changes. A sender only notices once its own system's buffer,
         /// which can hold megabytes, is full.
@@ -56,6 +58,8 @@ private:
     std::function<void(const PrintJob&)> listener_;
     std::map<QTcpSocket*, QByteArray> received_;
     QTcpServer server_;
+    /// Bound without listening while switched off: a connection to it is refused.
+    QTcpSocket holder_;
 };
 
 } // namespace virtual_printer
