@@ -16,8 +16,6 @@ namespace {
 using orders::OrderModel;
 
 constexpr auto searchPause = std::chrono::milliseconds{400};
-/// Outweighs a spacer beside it, so that the spacer only gets what is left once this is at its widest.
-constexpr int roomFirst = 100;
 
 OrdersRepository& repository()
 {
@@ -216,17 +214,17 @@ Node OrdersListTab::header()
 {
     const Node search = search_.field(44_r, AppColors::cardColor);
     const Node searchField = When{[] { return mayManage(); }, search.maxWidth(420_r)};
-    return Column{Keyed{[] { return screenWidth() >= 600; },
-                        [statusAndSearch = std::make_shared<Node>(search), searchField](bool wide) -> Node {
-                            (void)statusAndSearch;
-                            // The field takes the room the chips leave, up to its widest, and the spacer the rest.
-                            if (wide)
-                                return Row{statusChips(), Spacer{}, searchField.expanded(roomFirst)}.spacing(12);
-                            return Column{statusChips(), searchField}.spacing(10);
-                        }},
-                  Row{OrdersHistoryFilterBar{false}, Spacer{}}, staleListStrip(false),
-                  Box{{}}.height(3_r).visible([] { return !(state().isLoading && !state().orders.isEmpty()); }),
-                  refreshBar()}
+    return Column{
+        Keyed{[] { return screenWidth() >= 600; },
+              [statusAndSearch = std::make_shared<Node>(search), searchField](bool wide) -> Node {
+                  (void)statusAndSearch;
+                  // The field takes the room the chips leave, up to its widest, at the row's end.
+                  if (wide)
+                      return Row{statusChips(), searchField.expanded()}.justify(Align::spaceBetween).spacing(12);
+                  return Column{statusChips(), searchField}.spacing(10);
+              }},
+        Row{OrdersHistoryFilterBar{false}, Spacer{}}, staleListStrip(false),
+        Box{{}}.height(3_r).visible([] { return !(state().isLoading && !state().orders.isEmpty()); }), refreshBar()}
         .spacing(12)
         .paddingBy([] { return Insets{sideInset(), 16, sideInset(), 8}; });
 }
