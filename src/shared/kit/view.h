@@ -118,6 +118,10 @@ protected:
 
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // A view shows no focus of its own. Qt would repaint all of it when it gains or loses the focus, and a route
+    // holds the focus while nothing in it does: each dialog opened or sent would repaint the whole window.
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
 
 private:
     KitLayout* items_;
