@@ -2,6 +2,7 @@
 
 #include "core/theme/app_fonts.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextLayout>
@@ -38,14 +39,22 @@ QString withFiguresInOrder(QString text)
 
 QFont fontOf(const PrintStyle& style)
 {
-    QFont font = AppFonts::font(qRound(style.size), style.weight);
-    // Hinting puts stems on whole dots, so the threshold leaves them even.
-    font.setHintingPreference(QFont::PreferFullHinting);
+    // Kept, as the screen's fonts are: a font set up afresh for each text holds its engines only as long as the
+    // text, and the font cache lets them go between two receipts, to load them again and hint every glyph anew.
+    thread_local QHash<std::pair<int, int>, QFont> made;
+    const std::pair key{qRound(style.size), style.weight * 2 + (style.tabularFigures ? 1 : 0)};
+    auto found = made.find(key);
+    if (found == made.end()) {
+        QFont font = AppFonts::font(qRound(style.size), style.weight);
+        // Hinting puts stems on whole dots, so the threshold leaves them even.
+        font.setHintingPreference(QFont::PreferFullHinting);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
-    if (style.tabularFigures)
-        font.setFeature("tnum", 1);
+        if (style.tabularFigures)
+            font.setFeature("tnum", 1);
 #endif
-    return font;
+        found = made.insert(key, font);
+    }
+    return *found;
 }
 
 QTextLayout::FormatRange formatRange(qsizetype start, qsizetype length, const QFont& font)
