@@ -38,20 +38,23 @@ QList<QTextLayout::FormatRange> AppFonts::misleadingGlyphs(const QString& text)
     return ranges;
 }
 
-QFont AppFonts::font(double pixelSize, int weight)
+QFont AppFonts::font(double pixelSize, int weight, bool italic)
 {
     static const QFont base = registerFonts();
     const int size = std::max(1, qRound(pixelSize));
     const int heft = std::clamp(weight, 400, 700);
     // Copies of one font share the engines it has found for each script; a font set up afresh for every text looks
-    // them up again for each.
+    // them up again for each, and the font cache lets go of engines that no kept font holds.
     thread_local QHash<std::pair<int, int>, QFont> made;
-    auto found = made.find({size, heft});
+    const std::pair key{size, heft * 2 + (italic ? 1 : 0)};
+    auto found = made.find(key);
     if (found == made.end()) {
         QFont font = base;
         font.setPixelSize(size);
         font.setWeight(static_cast<QFont::Weight>(heft));
-        found = made.insert({size, heft}, font);
+        if (italic)
+            font.setItalic(true);
+        found = made.insert(key, font);
     }
     return *found;
 }

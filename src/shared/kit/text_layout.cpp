@@ -69,10 +69,8 @@ int TextStyle::fontWeight() const
 
 QFont TextStyle::font() const
 {
-    QFont font = AppFonts::font(pointSize().px(), fontWeight());
+    QFont font = AppFonts::font(pointSize().px(), fontWeight(), italic);
     // Only what differs, so that the font stays a copy of the shared one.
-    if (italic)
-        font.setItalic(true);
     if (strikeOut())
         font.setStrikeOut(true);
     // Spacing would tear joined Arabic letters apart.

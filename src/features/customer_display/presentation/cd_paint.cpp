@@ -183,9 +183,7 @@ void CdBoxPictures::paint(QPainter& painter, const QRectF& box, double radius, c
 
 QFont cdFont(double size, int weight, bool italic)
 {
-    QFont font = AppFonts::font(size, weight);
-    font.setItalic(italic);
-    return font;
+    return AppFonts::font(size, weight, italic);
 }
 
 double cdLineHeight(double size, int weight, double lineHeight, bool italic)
