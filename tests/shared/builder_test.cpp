@@ -193,6 +193,23 @@ TEST_F(Kit, AButtonIsPaintedPressedAndLetGoInTheFramesThatShowWhatItsTapChanged)
     button.removeEventFilter(&paints);
 }
 
+TEST_F(Kit, APageThatTakesOrLosesTheFocusIsNotPaintedAgain)
+{
+    show(Column{Box{{.fill = AppColors::cardColor}}.height(40).named("still")});
+    QWidget& still = waitFor("still");
+    QWidget* const page = still.window()->focusWidget();
+    ASSERT_TRUE(page && page->isAncestorOf(&still)) << "the page holds the focus while nothing in it does";
+    EventCount paints{QEvent::Paint};
+    still.installEventFilter(&paints);
+
+    page->clearFocus();
+    settle();
+    page->setFocus();
+    settle();
+    EXPECT_EQ(paints.count, 0);
+    still.removeEventFilter(&paints);
+}
+
 TEST_F(Kit, ALiveSwitchKeepsThePageAndItsScroll)
 {
     show(Scroll{Column{Label{"top"}, Gap{3000}}}.named("area"));
