@@ -76,14 +76,15 @@ TileGrid::TileGrid(Options options)
       press_(*this, idRole, [this](const QModelIndex& cell) { return cells_->tileAt(cell).has_value(); })
 {
     styleItemView(this);
-    setModel(cells_);
-    setTabKeyNavigation(false);
-    setMouseTracking(true);
-    verticalScrollBar()->setSingleStep(wheelStep);
+    // Hidden before the model comes, so that the headers never measure their sections' labels.
     horizontalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setModel(cells_);
+    setTabKeyNavigation(false);
+    setMouseTracking(true);
+    verticalScrollBar()->setSingleStep(wheelStep);
     // Opaque, so that scrolling moves the pixels that stay in sight.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 
