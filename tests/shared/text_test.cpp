@@ -1,7 +1,10 @@
 #include "shared/kit/text_layout.h"
 
+#include "core/theme/app_fonts.h"
+
 #include <gmock/gmock.h>
 
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 
@@ -136,6 +139,65 @@ TEST(Text, AKeptLineIsMadeAgainForAnotherFontOrDirection)
     painter.setLayoutDirection(Qt::LeftToRight);
     painter.setFont(TextStyle{.size = 13, .weight = 700}.font());
     EXPECT_FALSE(line.suits(painter));
+}
+
+/// The families of the fonts that set `text`, in a block of the kit, run by run.
+QStringList familiesSetting(const QString& text)
+{
+    QTextLayout layout{text, AppFonts::withoutFallback(TextStyle{.size = 20}.font())};
+    layout.setFormats(AppFonts::fallbacks(text));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList families;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        EXPECT_FALSE(run.glyphIndexes().contains(0)) << text.toStdString() << ": a missing glyph";
+        families.append(run.rawFont().familyName());
+    }
+    return families;
+}
+
+// The marks that keep a price left to right have no glyph in any of the till's fonts. Looked for in each fallback,
+// they loaded a font of the system for every size of text; they need none, and characters that the main font lacks
+// still come from the fallback that has them.
+TEST(Text, OnlyTheCharactersThatTheMainFontLacksAreLookedForInItsFallbacks)
+{
+    const QString plex = "IBM Plex Sans Arabic";
+    const QString price = QChar{0x2066} + QString{"12.50 ر.س"} + QChar{0x2069};
+    // Each text, and the fallback that must set some of it. None of the system's fonts is needed.
+    const QList<std::pair<QString, QString>> cases{
+        {"الإجمالي " + price, {}},
+        {price, {}},
+        {QString{"شاي "} + QChar{0x200C} + "بالنعناع", {}},
+        {"حمص ✓", "DejaVu Sans"},
+        {"Tea 🍵", "Noto Emoji"},
+        // A variation selector and a joiner stay with the emoji that they belong to.
+        {"🍵️ and 👩‍🍳", "Noto Emoji"},
+    };
+    const QStringList bundled{plex, "DejaVu Sans", "Noto Emoji"};
+    for (const auto& [text, fallback] : cases) {
+        QStringList found = familiesSetting(text);
+        found.removeDuplicates();
+        found.sort();
+        QStringList wanted{plex};
+        if (!fallback.isEmpty())
+            EXPECT_TRUE(found.contains(fallback)) << text.toStdString() << ": " << found.join(", ").toStdString();
+        else
+            EXPECT_EQ(found, wanted) << text.toStdString();
+        for (const QString& family : found)
+            EXPECT_TRUE(bundled.contains(family)) << text.toStdString() << ": " << family.toStdString();
+    }
+
+    // The marks themselves draw nothing.
+    const auto drawn = [](const QString& text) {
+        const TextBlock block{text, {.size = 20, .ltr = true}};
+        QImage picture{160, 40, QImage::Format_RGB32};
+        picture.fill(Qt::white);
+        QPainter painter{&picture};
+        block.paint(painter, picture.rect(), Qt::black);
+        return picture;
+    };
+    EXPECT_EQ(drawn(QChar{0x2066} + QString{"12.50"} + QChar{0x2069}), drawn("12.50"));
 }
 
 } // namespace

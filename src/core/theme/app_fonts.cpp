@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QResource>
+#include <QTextCharFormat>
 
 #include <algorithm>
 
@@ -24,23 +25,85 @@ QFont registerFonts()
     return base;
 }
 
+const QFont& base()
+{
+    static const QFont made = registerFonts();
+    return made;
+}
+
+QFont plain(QFont font)
+{
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoFontMerging));
+    return font;
+}
+
+/// Whether Plex has a glyph for `unit`, as it has in each of its weights.
+bool mainFontHas(char32_t unit)
+{
+    if (unit >= 0x20 && unit < 0x7f)
+        return true;
+    thread_local QHash<char32_t, bool> known;
+    auto found = known.constFind(unit);
+    if (found == known.cend()) {
+        thread_local const QFontMetrics main{plain(AppFonts::font(14))};
+        found = known.insert(unit, main.inFontUcs4(unit));
+    }
+    return *found;
+}
+
 } // namespace
 
-QList<QTextLayout::FormatRange> AppFonts::misleadingGlyphs(const QString& text)
+QFont AppFonts::withoutFallback(const QFont& font)
 {
-    static constexpr char16_t checkMark = u'\u2713';
+    // Kept, as the fonts themselves are, so that the engines they find outlast the texts.
+    thread_local QHash<QFont, QFont> made;
+    auto found = made.constFind(font);
+    if (found == made.cend())
+        found = made.insert(font, plain(font));
+    return *found;
+}
+
+QList<QTextLayout::FormatRange> AppFonts::fallbacks(const QString& text)
+{
+    static constexpr char32_t checkMark = U'\u2713';
+    QTextCharFormat merged;
+    merged.setFontStyleStrategy(base().styleStrategy());
+    QTextCharFormat misleading;
+    misleading.setFontFamilies(QStringList{"DejaVu Sans"});
+
     QList<QTextLayout::FormatRange> ranges;
-    for (qsizetype at = text.indexOf(checkMark); at >= 0; at = text.indexOf(checkMark, at + 1)) {
-        QTextCharFormat format;
-        format.setFontFamilies(QStringList{"DejaVu Sans"});
-        ranges.append({.start = static_cast<int>(at), .length = 1, .format = format});
+    const QTextCharFormat* open = nullptr;
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype start = at;
+        char32_t unit = text.at(at++).unicode();
+        if (QChar::isHighSurrogate(unit) && at < text.size() && text.at(at).isLowSurrogate())
+            unit = QChar::surrogateToUcs4(char16_t(unit), text.at(at++).unicode());
+
+        const QChar::Category category = QChar::category(unit);
+        const bool invisible = category == QChar::Other_Format;
+        // A mark, a variation selector or a joiner stays in the font of the character that it belongs to.
+        const bool attached = invisible || category == QChar::Mark_NonSpacing ||
+                              category == QChar::Mark_SpacingCombining || category == QChar::Mark_Enclosing;
+        const QTextCharFormat* wanted = nullptr;
+        if (unit == checkMark)
+            wanted = &misleading;
+        else if (attached && open)
+            wanted = open;
+        else if (!invisible && !mainFontHas(unit))
+            wanted = &merged;
+
+        const auto length = static_cast<int>(at - start);
+        if (wanted && wanted == open)
+            ranges.last().length += length;
+        else if (wanted)
+            ranges.append({.start = static_cast<int>(start), .length = length, .format = *wanted});
+        open = wanted;
     }
     return ranges;
 }
 
 QFont AppFonts::font(double pixelSize, int weight, bool italic)
 {
-    static const QFont base = registerFonts();
     const int size = std::max(1, qRound(pixelSize));
     const int heft = std::clamp(weight, 400, 700);
     // Copies of one font share the engines it has found for each script; a font set up afresh for every text looks
@@ -49,7 +112,7 @@ QFont AppFonts::font(double pixelSize, int weight, bool italic)
     const std::pair key{size, heft * 2 + (italic ? 1 : 0)};
     auto found = made.find(key);
     if (found == made.end()) {
-        QFont font = base;
+        QFont font = base();
         font.setPixelSize(size);
         font.setWeight(static_cast<QFont::Weight>(heft));
         if (italic)

@@ -195,9 +195,9 @@ void TextBlock::breakLines(const QString& text, int width, int mostLines) const
     option.setTextDirection(setting_.textDirection);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 
-    lines_ = std::make_unique<QTextLayout>(text, setting_.font);
+    lines_ = std::make_unique<QTextLayout>(text, AppFonts::withoutFallback(setting_.font));
     lines_->setTextOption(option);
-    lines_->setFormats(AppFonts::misleadingGlyphs(text));
+    lines_->setFormats(AppFonts::fallbacks(text));
     lines_->setCacheEnabled(true);
     lines_->beginLayout();
     while (lines_->lineCount() < mostLines) {
