@@ -1,5 +1,7 @@
 #include "kit_fixture.h"
 
+#include "shared/kit/cast.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QScrollArea>
@@ -357,6 +359,32 @@ TEST(Theme, ScaleAndContrastFollowTheirRules)
     const Look::Scope scope{low};
     EXPECT_DOUBLE_EQ((6_h).px(), 7);
     EXPECT_EQ(AppColors::onFill(AppColors::warning), (Color{0xFFFFFFFF, 0xFF0F172A}));
+}
+
+// A cast of a type that does not convert is remembered, and of one that converts is never answered for another type.
+TEST(Cast, ACastIsAnsweredForEachTypeAsDynamicCastAnswersIt)
+{
+    struct Mark {
+        virtual ~Mark() = default;
+    };
+    struct MarkedWidget : QWidget, Mark {};
+    struct MarkedLabel : QLabel, Mark {};
+    struct WiderLabel : QLabel {};
+
+    const QWidget plain;
+    const QLabel label;
+    const MarkedWidget marked;
+    const MarkedLabel markedLabel;
+    const WiderLabel wider;
+    const QList<const QWidget*> widgets{&plain, &marked, &label, &markedLabel, &wider};
+    // Twice over, so that the second round is answered from what the first learned.
+    for (int round = 0; round < 2; ++round) {
+        for (const QWidget* widget : widgets) {
+            EXPECT_EQ(castOrNull<Mark>(widget), dynamic_cast<const Mark*>(widget)) << round;
+            EXPECT_EQ(castOrNull<QLabel>(widget), dynamic_cast<const QLabel*>(widget)) << round;
+        }
+    }
+    EXPECT_EQ(castOrNull<Mark>(static_cast<const QWidget*>(nullptr)), nullptr);
 }
 
 } // namespace

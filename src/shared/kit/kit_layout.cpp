@@ -1,5 +1,7 @@
 #include "shared/kit/kit_layout.h"
 
+#include "shared/kit/cast.h"
+
 #include <QAbstractScrollArea>
 #include <QStyle>
 #include <QWidget>
@@ -11,9 +13,9 @@ namespace {
 
 const Measurable* measurableOf(const QWidget* widget)
 {
-    if (const auto* own = dynamic_cast<const Measurable*>(widget))
+    if (const auto* own = castOrNull<Measurable>(widget))
         return own;
-    return dynamic_cast<const KitLayout*>(widget->layout());
+    return castOrNull<KitLayout>(widget->layout());
 }
 
 int boundedWidth(const QWidget* widget, int width)

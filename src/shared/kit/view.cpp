@@ -1,5 +1,6 @@
 #include "shared/kit/view.h"
 
+#include "shared/kit/cast.h"
 #include "shared/kit/flex_layout.h"
 #include "shared/kit/painting.h"
 
@@ -57,7 +58,7 @@ void Decorated::paintSurface(QPainter& painter, const QWidget& self) const
         paintDecoration(painter, self.rect(), *decoration);
     for (const QObject* child : self.children()) {
         const auto* widget = qobject_cast<const QWidget*>(child);
-        const auto* decorated = widget && !widget->isHidden() ? dynamic_cast<const Decorated*>(widget) : nullptr;
+        const auto* decorated = widget && !widget->isHidden() ? castOrNull<Decorated>(widget) : nullptr;
         if (castsShadow(decorated))
             paintShadow(painter, widget->geometry(), *decorated->decoration);
     }
@@ -69,7 +70,7 @@ bool Decorated::paintsAnything(const QWidget& self) const
         return true;
     return std::ranges::any_of(self.children(), [](const QObject* child) {
         const auto* widget = qobject_cast<const QWidget*>(child);
-        return widget && !widget->isHidden() && castsShadow(dynamic_cast<const Decorated*>(widget));
+        return widget && !widget->isHidden() && castsShadow(castOrNull<Decorated>(widget));
     });
 }
 
