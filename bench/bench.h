@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resident_memory.h"
+
 #include <QString>
 
 #include <chrono>
@@ -25,9 +27,6 @@ double percentile(std::vector<double> samples, double fraction);
 void leaveAlone(std::chrono::milliseconds time);
 /// The state holders' turn, then the layouts' and the paint that each of those asks for. It waits for no worker.
 void drainPostedEvents();
-
-/// The memory this process holds.
-double residentMegabytes();
 
 bool addGroup(const char* name, void (*run)());
 

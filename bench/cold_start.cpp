@@ -1,9 +1,5 @@
 #include "bench.h"
 
-#include "app/platform_layers.h"
-#include "app/start_up.h"
-#include "app/vantrel_app.h"
-#include "core/config/configuration.h"
 #include "shared/widgets/image_cache.h"
 #include "support/pos_driver.h"
 #include "support/till_window.h"
@@ -12,50 +8,15 @@
 #include <QAbstractItemView>
 #include <QProcess>
 
-#include <cstdio>
-
 namespace vantrel::test {
 namespace {
 
 constexpr int rounds = 7;
 /// Set for the process that is measured: the folders, configuration and secrets of the till it starts.
 constexpr auto sceneVariable = "VANTREL_BENCH_TILL";
-
-void say(const QByteArray& line)
-{
-    std::puts(line.constData());
-    std::fflush(stdout);
-}
-
-/// The measured process. It says when its menu is painted, and then how much memory it holds with the pictures in.
-void startTill(const QByteArray& scene)
-{
-    Machine machine;
-    AppFolders folders;
-    QByteArray envFile;
-    QDataStream reader{scene};
-    reader >> folders.data >> folders.documents >> folders.cache >> envFile >> machine.secrets;
-
-    PlatformLayers platform = PlatformLayers::system();
-    platform.folders = folders;
-    platform.secureStorage = std::make_unique<InMemorySecureStorage>(machine);
-    // As the program builds its window: once the start has ended, not once its workers are idle too.
-    Task<> started = startUp(Configuration::parse(envFile), std::move(platform));
-    waitUntil([&] { return started.isReady(); }, "the start");
-    started.operator co_await().await_resume();
-    {
-        VantrelApp app;
-        app.resize(desktopWindow);
-        app.show();
-        waitUntil([] { return find("productGrid") != nullptr; }, "the cached menu");
-        app.repaint();
-        say("painted");
-        waitUntil([] { return !sl.get<ImageCache>().isLoading(); }, "the pictures");
-        settle();
-        say(QByteArray::number(bench::residentMegabytes()));
-    }
-    sl.reset();
-}
+/// The measured process: the till alone, without the bench's own libraries. It says when its menu is painted, and
+/// then how much memory it holds with the pictures in.
+constexpr auto tillProgram = "vantrel_bench_till";
 
 /// Leaves a signed-in till with its menu and pictures cached, and its back office down.
 QByteArray prepare(TillWindow& till)
@@ -105,7 +66,7 @@ Start coldStart(int menuSize)
         QProcess process;
         process.setProcessEnvironment(environment);
         times.push_back(bench::millisecondsOf([&] {
-            process.start(QCoreApplication::applicationFilePath(), {"--group", "coldStart"});
+            process.start(QCoreApplication::applicationDirPath() + '/' + tillProgram);
             nextLine(process);
         }));
         megabytes.push_back(nextLine(process).toDouble());
@@ -118,9 +79,6 @@ Start coldStart(int menuSize)
 
 VANTREL_BENCH(coldStart)
 {
-    if (qEnvironmentVariableIsSet(sceneVariable))
-        return startTill(QByteArray::fromBase64(qgetenv(sceneVariable)));
-
     const Start usual = coldStart(5'000);
     bench::report("cold_start_ms", usual.milliseconds, "ms", 100);
     bench::report("rss_mb", usual.megabytes, "MB", 150);

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -82,15 +81,6 @@ void drainPostedEvents()
 {
     for (int pass = 0; pass < 6; ++pass)
         QCoreApplication::sendPostedEvents();
-}
-
-double residentMegabytes()
-{
-    QFile status{"/proc/self/status"};
-    if (!status.open(QIODevice::ReadOnly))
-        throw Error{"The process's memory cannot be read"};
-    const QList<QByteArray> words = status.readAll().simplified().split(' ');
-    return words.value(words.indexOf("VmRSS:") + 1).toDouble() / 1024;
 }
 
 bool addGroup(const char* name, void (*run)())
