@@ -41,6 +41,16 @@ struct ApiClient::Call {
     std::function<void(const HttpHeaders&)> onHeaders = {};
 };
 
+ApiClient::Call ApiClient::callOf(const QString& path, GetOptions options)
+{
+    return {.method = "GET",
+            .url = buildUrl(path, options.queryParams),
+            .timeout = ApiClient::readTimeout,
+            .conditional = options.conditional,
+            .skipAuthRetry = options.skipAuthRetry,
+            .onHeaders = std::move(options.onHeaders)};
+}
+
 ApiClient::ApiClient(ServerHealthMonitor& health)
     : health_(health), http_(std::make_unique<HttpClient>()), keptAnswers_(std::make_unique<KeptAnswers>())
 {}
@@ -49,12 +59,13 @@ ApiClient::~ApiClient() = default;
 
 Task<Json> ApiClient::get(QString path, GetOptions options)
 {
-    return sendWithRetry({.method = "GET",
-                          .url = buildUrl(path, options.queryParams),
-                          .timeout = readTimeout,
-                          .conditional = options.conditional,
-                          .skipAuthRetry = options.skipAuthRetry,
-                          .onHeaders = std::move(options.onHeaders)});
+    return sendWithRetry(callOf(path, std::move(options)));
+}
+
+Task<std::shared_ptr<const Json>> ApiClient::getShared(QString path, GetOptions options)
+{
+    options.conditional = true;
+    return sendShared(callOf(path, std::move(options)));
 }
 
 Task<Json> ApiClient::post(QString path, PostOptions options)
@@ -107,6 +118,43 @@ void ApiClient::clearToken()
 
 Task<Json> ApiClient::sendWithRetry(Call call)
 {
+    const int generation = cacheGeneration_;
+    HttpAnswer answer = co_await answerTo(call);
+    const HttpHeaders headers = answer.headers;
+    Json object;
+    // An answer that has not changed reads as it did, without reading its bytes again on a worker.
+    if (const auto known = call.conditional ? keptAnswers_->decodedFor(call.url, answer) : nullptr) {
+        object = *known;
+    } else {
+        const QByteArray body = answer.body;
+        object = co_await read(std::move(answer));
+        if (call.conditional && generation == cacheGeneration_)
+            keptAnswers_->keepDecoded(call.url, body, object);
+    }
+    if (call.onHeaders)
+        call.onHeaders(headers);
+    co_return std::move(object);
+}
+
+Task<std::shared_ptr<const Json>> ApiClient::sendShared(Call call)
+{
+    const int generation = cacheGeneration_;
+    HttpAnswer answer = co_await answerTo(call);
+    const HttpHeaders headers = answer.headers;
+    std::shared_ptr<const Json> object = keptAnswers_->decodedFor(call.url, answer);
+    if (!object) {
+        const QByteArray body = answer.body;
+        object = std::make_shared<const Json>(co_await read(std::move(answer)));
+        if (generation == cacheGeneration_)
+            keptAnswers_->keepDecoded(call.url, body, object);
+    }
+    if (call.onHeaders)
+        call.onHeaders(headers);
+    co_return std::move(object);
+}
+
+Task<HttpAnswer> ApiClient::answerTo(Call call)
+{
     debugPrint("📤 " + call.method + ' ' + call.url);
     const auto send = [&] { return call.conditional ? conditionalAttempt(call) : attempt(call); };
     const int generation = cacheGeneration_;
@@ -126,18 +174,13 @@ Task<Json> ApiClient::sendWithRetry(Call call)
 
     if (answer.status == 403 && call.method != "GET" && onWriteForbidden)
         onWriteForbidden();
+    co_return answer;
+}
 
+Task<Json> ApiClient::read(HttpAnswer answer)
+{
     try {
-        const HttpHeaders headers = answer.headers;
-        const QByteArray body = answer.body;
-        // An answer that has not changed reads as it did, without reading its bytes again on a worker.
-        std::optional<Json> known = call.conditional ? keptAnswers_->decodedFor(call.url, answer) : std::nullopt;
-        Json object = known ? std::move(*known) : co_await handleResponse(std::move(answer));
-        if (call.conditional && !known && generation == cacheGeneration_)
-            keptAnswers_->keepDecoded(call.url, body, object);
-        if (call.onHeaders)
-            call.onHeaders(headers);
-        co_return std::move(object);
+        co_return co_await handleResponse(std::move(answer));
     } catch (const ApiException& error) {
         if (ErrorMapper::isModuleNotInstalled(error) && onModuleMissing)
             onModuleMissing();

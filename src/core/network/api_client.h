@@ -50,6 +50,9 @@ public:
     ~ApiClient();
 
     Task<Json> get(QString path, GetOptions options = {});
+    /// A conditional GET whose answer is shared with the kept one: an answer that has not changed is the very object
+    /// that it was before, so a caller can tell so without reading it again.
+    Task<std::shared_ptr<const Json>> getShared(QString path, GetOptions options = {});
     Task<Json> post(QString path, PostOptions options = {});
     Task<Json> put(QString path, Json body);
     /// One attempt: no token refresh and no hooks.
@@ -69,7 +72,13 @@ public:
 private:
     struct Call;
 
+    static Call callOf(const QString& path, GetOptions options);
+
     Task<Json> sendWithRetry(Call call);
+    Task<std::shared_ptr<const Json>> sendShared(Call call);
+    /// The server's answer, sent again once after a refused token has been refreshed.
+    Task<HttpAnswer> answerTo(Call call);
+    Task<Json> read(HttpAnswer answer);
     Task<HttpAnswer> conditionalAttempt(Call call);
     Task<HttpAnswer> attempt(Call call);
     HttpRequest requestFor(const Call& call) const;

@@ -48,25 +48,38 @@ void KeptAnswers::keep(KeptAnswer answer)
         answers_.removeFirst();
 }
 
-std::optional<Json> KeptAnswers::decodedFor(const QString& url, const HttpAnswer& answer) const
+std::shared_ptr<const Json> KeptAnswers::decodedFor(const QString& url, const HttpAnswer& answer) const
 {
     const auto found = std::ranges::find(answers_, url, &KeptAnswer::url);
     // The same bytes, not only equal ones: the answer was rebuilt from this kept one.
-    if (found == answers_.end() || !found->decoded || found->body.constData() != answer.body.constData() ||
+    if (found == answers_.end() || found->body.constData() != answer.body.constData() ||
         found->body.size() != answer.body.size())
-        return std::nullopt;
-    return *found->decoded;
+        return nullptr;
+    return found->decoded;
 }
 
-void KeptAnswers::keepDecoded(const QString& url, const QByteArray& body, const Json& decoded)
+KeptAnswer* KeptAnswers::decodable(const QString& url, const QByteArray& body)
 {
     // Copying what a large answer reads as, here and again when it comes back unchanged, would hold the UI thread
     // longer than reading its bytes on a worker does.
     if (body.size() > largestKeptDecoded)
-        return;
+        return nullptr;
     const auto found = std::ranges::find(answers_, url, &KeptAnswer::url);
-    if (found != answers_.end() && found->body.constData() == body.constData() && found->body.size() == body.size())
-        found->decoded = std::make_shared<const Json>(decoded);
+    if (found == answers_.end() || found->body.constData() != body.constData() || found->body.size() != body.size())
+        return nullptr;
+    return &*found;
+}
+
+void KeptAnswers::keepDecoded(const QString& url, const QByteArray& body, const Json& decoded)
+{
+    if (KeptAnswer* const kept = decodable(url, body))
+        kept->decoded = std::make_shared<const Json>(decoded);
+}
+
+void KeptAnswers::keepDecoded(const QString& url, const QByteArray& body, std::shared_ptr<const Json> decoded)
+{
+    if (KeptAnswer* const kept = decodable(url, body))
+        kept->decoded = std::move(decoded);
 }
 
 void KeptAnswers::forget(const QString& url)

@@ -32,15 +32,19 @@ public:
     void keep(KeptAnswer answer);
     void forget(const QString& url);
     /// What `answer` read as before, when it is the kept answer of `url` standing in for a 304.
-    std::optional<Json> decodedFor(const QString& url, const HttpAnswer& answer) const;
+    std::shared_ptr<const Json> decodedFor(const QString& url, const HttpAnswer& answer) const;
     /// In bytes: larger answers are read again.
     static constexpr qsizetype largestKeptDecoded = 256 * 1024;
 
     /// Remembers what the kept answer of `url` read as, when `body` is still that answer's and not too large.
     void keepDecoded(const QString& url, const QByteArray& body, const Json& decoded);
+    /// The same, sharing `decoded` rather than copying it.
+    void keepDecoded(const QString& url, const QByteArray& body, std::shared_ptr<const Json> decoded);
     void clear() { answers_.clear(); }
 
 private:
+    /// The kept answer of `url` while `body` is still its own and small enough to keep as read.
+    KeptAnswer* decodable(const QString& url, const QByteArray& body);
     qsizetype keptBytes() const;
 
     QList<KeptAnswer> answers_;

@@ -224,6 +224,26 @@ TEST_F(ApiClientTest, AnUnchangedAnswerReadsAsItDidUntilTheServerSendsAnother)
     EXPECT_EQ(getKept("/other", unchanged), Json({{"orders", {9}}}));
 }
 
+TEST_F(ApiClientTest, ASharedAnswerIsTheSameObjectUntilTheServerSendsAnother)
+{
+    const auto sharedAnswer = [&](const Fault& answer) {
+        office.failOnce("*", answer);
+        return await(api.getShared("/board"));
+    };
+    const Fault unchanged = Fault::raw(304, {});
+    const std::shared_ptr<const Json> first = sharedAnswer(tagged(R"({"orders": [1]})"));
+    EXPECT_EQ(*first, Json({{"orders", {1}}}));
+    EXPECT_EQ(sharedAnswer(unchanged), first);
+    EXPECT_EQ(getKept("/board", unchanged), *first);
+
+    const std::shared_ptr<const Json> changed =
+        sharedAnswer(Fault::raw(200, R"({"orders": [1, 2]})", {{"ETag", "\"v2\""}}));
+    EXPECT_NE(changed, first);
+    EXPECT_EQ(*changed, Json({{"orders", {1, 2}}}));
+    EXPECT_EQ(*first, Json({{"orders", {1}}}));
+    EXPECT_EQ(sharedAnswer(unchanged), changed);
+}
+
 TEST_F(ApiClientTest, ALargeUnchangedAnswerIsReadAgainAsItDid)
 {
     // Too large to keep as read, it is read again from its kept bytes.
