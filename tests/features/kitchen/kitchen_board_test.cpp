@@ -160,6 +160,32 @@ TEST_F(Kitchen, AChefMovesAnOrderThroughItsStagesAndHidesItAlsoAcrossARestart)
     EXPECT_THAT(storedCleared(), IsEmpty());
 }
 
+TEST_F(Kitchen, PollsThatBringNothingNewKeepTheBoardAsItIs)
+{
+    const QString first = sell(sample::cashSale(), 2);
+    const QString second = sell();
+    open();
+    const QList<OrderModel> board = bloc().state().orders;
+    for (int poll = 0; poll < 3; ++poll) {
+        nextPoll();
+        EXPECT_THAT(shown(), ElementsAre(first, second)) << poll;
+        EXPECT_TRUE(bloc().state().orders.isSharedWith(board)) << poll;
+    }
+    // What was taken off the board stays off under an unchanged answer.
+    repository().clearFromBoard(first);
+    nextPoll();
+    EXPECT_THAT(shown(), ElementsAre(second));
+
+    signOut();
+    open(sample::owner);
+    const QString online = *json::textOf(office.placeOnlineOrder({.status = "accepted"}).at("_id"));
+    nextPoll();
+    for (int poll = 0; poll < 2; ++poll) {
+        nextPoll();
+        EXPECT_THAT(shown(), ElementsAre(second, online)) << poll;
+    }
+}
+
 TEST_F(Kitchen, AStageChangeShowsAtOnceAndComesBackWhenRefused)
 {
     const QString older = sell(sample::cashSale(), 3);

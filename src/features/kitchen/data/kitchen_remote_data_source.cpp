@@ -30,6 +30,34 @@ void addBranch(QueryParams& params, const char* key, const std::optional<QString
         params.emplaceBack(key, queryComponent(*branchId));
 }
 
+/// The online orders' board, or the chef's.
+KitchenBoardAnswer ordersBoard(const Json& answer)
+{
+    KitchenBoardAnswer board;
+    for (const Json& element : json::list(answer, "orders"))
+        appendReadable(board, element, parseOrder);
+    return board;
+}
+
+KitchenBoardAnswer cashierBoard(const Json& answer)
+{
+    KitchenBoardAnswer board;
+    for (const Json& row : json::list(answer, "orders")) {
+        // The tills' list also holds the online orders that were answered; those come with the online board's.
+        if (json::textOf(json::at(row, "orderSource")) == "menu")
+            continue;
+        // A table's bill comes as one row; the kitchen cooks its rounds one by one.
+        const Json& rounds = json::at(row, "orders");
+        if (rounds.is_array() && !rounds.empty()) {
+            for (const Json& round : rounds)
+                appendReadable(board, round, orders::OrderModel::fromJson);
+        } else {
+            appendReadable(board, row, orders::OrderModel::fromJson);
+        }
+    }
+    return board;
+}
+
 QList<orders::OrderModel> strictPage(const Json& answer)
 {
     QList<orders::OrderModel> page;
@@ -70,20 +98,28 @@ orders::OrderModel parseOrder(const Json& json)
     };
 }
 
-Task<Json> KitchenRemoteDataSourceImpl::read(QString path, QueryParams params, bool conditional)
+Task<Json> KitchenRemoteDataSourceImpl::read(QString path, QueryParams params)
 {
-    Json answer = co_await api_.get(path, {.queryParams = std::move(params), .conditional = conditional});
+    Json answer = co_await api_.get(path, {.queryParams = std::move(params)});
     throwIfRefused(answer);
     co_return answer;
 }
 
+Task<KitchenBoardAnswer> KitchenRemoteDataSourceImpl::readBoard(QString path, QueryParams params, BoardReader reader)
+{
+    const std::shared_ptr<const Json> answer = co_await api_.getShared(path, {.queryParams = std::move(params)});
+    ReadBoard& last = lastRead_[path];
+    if (last.answer != answer) {
+        throwIfRefused(*answer);
+        last = {.answer = answer, .board = reader(*answer)};
+    }
+    // As const: QCoro would move from a plain lvalue.
+    co_return std::as_const(last.board);
+}
+
 Task<KitchenBoardAnswer> KitchenRemoteDataSourceImpl::fetchActiveOrders()
 {
-    const Json answer = co_await read(chefBoardPath, {}, true);
-    KitchenBoardAnswer board;
-    for (const Json& element : json::list(answer, "orders"))
-        appendReadable(board, element, parseOrder);
-    co_return board;
+    return readBoard(chefBoardPath, {}, ordersBoard);
 }
 
 Task<KitchenBoardAnswer> KitchenRemoteDataSourceImpl::fetchActiveOrdersForBranch(std::optional<QString> branchId)
@@ -93,9 +129,7 @@ Task<KitchenBoardAnswer> KitchenRemoteDataSourceImpl::fetchActiveOrdersForBranch
     try {
         QueryParams params{{"page", 1}, {"length", 50}, {"status", "current"}};
         addBranch(params, "branches", branchId);
-        const Json answer = co_await read(menuOrdersPath, std::move(params), true);
-        for (const Json& element : json::list(answer, "orders"))
-            appendReadable(board, element, parseOrder);
+        board = co_await readBoard(menuOrdersPath, std::move(params), ordersBoard);
     } catch (const std::exception&) {
         failure = std::current_exception();
     }
@@ -118,27 +152,12 @@ Task<KitchenBoardAnswer> KitchenRemoteDataSourceImpl::fetchActiveCashierOrdersFo
 {
     QueryParams params{{"page", 1}, {"length", 50}};
     addBranch(params, "branch", branchId);
-    const Json answer = co_await read(cashierOrdersPath, std::move(params), true);
-    KitchenBoardAnswer board;
-    for (const Json& row : json::list(answer, "orders")) {
-        // The tills' list also holds the online orders that were answered; those come with the online board's.
-        if (json::textOf(json::at(row, "orderSource")) == "menu")
-            continue;
-        // A table's bill comes as one row; the kitchen cooks its rounds one by one.
-        const Json& rounds = json::at(row, "orders");
-        if (rounds.is_array() && !rounds.empty()) {
-            for (const Json& round : rounds)
-                appendReadable(board, round, orders::OrderModel::fromJson);
-        } else {
-            appendReadable(board, row, orders::OrderModel::fromJson);
-        }
-    }
-    co_return board;
+    return readBoard(cashierOrdersPath, std::move(params), cashierBoard);
 }
 
 Task<QList<orders::OrderModel>> KitchenRemoteDataSourceImpl::fetchHistory(int page)
 {
-    const Json answer = co_await read(chefHistoryPath, {{"page", page}, {"length", 20}}, false);
+    const Json answer = co_await read(chefHistoryPath, {{"page", page}, {"length", 20}});
     co_return strictPage(answer);
 }
 
@@ -147,7 +166,7 @@ Task<QList<orders::OrderModel>> KitchenRemoteDataSourceImpl::fetchHistoryForBran
 {
     QueryParams params{{"page", page}, {"length", 20}, {"status", "completed"}};
     addBranch(params, "branches", branchId);
-    const Json answer = co_await read(menuOrdersPath, std::move(params), false);
+    const Json answer = co_await read(menuOrdersPath, std::move(params));
     co_return strictPage(answer);
 }
 

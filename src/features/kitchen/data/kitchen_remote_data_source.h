@@ -17,7 +17,7 @@ struct KitchenBoardAnswer {
 /// The kitchen's lenient reading of an order. Throws `JsonError` for a value of the wrong type.
 orders::OrderModel parseOrder(const Json& json);
 
-/// Every server call of the kitchen display. It keeps no state.
+/// Every server call of the kitchen display.
 class KitchenRemoteDataSource {
 public:
     virtual ~KitchenRemoteDataSource() = default;
@@ -34,6 +34,7 @@ public:
     virtual Task<bool> updateProgressManagement(QString id, QString orderSource, QString progress) = 0;
 };
 
+/// Keeps only what it last read of each list, so that a poll whose answer has not changed reads no order again.
 class KitchenRemoteDataSourceImpl : public KitchenRemoteDataSource {
 public:
     explicit KitchenRemoteDataSourceImpl(ApiClient& api) : api_(api) {}
@@ -47,10 +48,20 @@ public:
     Task<bool> updateProgressManagement(QString id, QString orderSource, QString progress) override;
 
 private:
-    Task<Json> read(QString path, QueryParams params, bool conditional);
+    using BoardReader = KitchenBoardAnswer (*)(const Json& answer);
+    /// A list as it was last read, and the answer that it was read from.
+    struct ReadBoard {
+        std::shared_ptr<const Json> answer;
+        KitchenBoardAnswer board;
+    };
+
+    Task<Json> read(QString path, QueryParams params);
+    Task<KitchenBoardAnswer> readBoard(QString path, QueryParams params, BoardReader reader);
     Task<bool> send(QString path, Json body);
 
     ApiClient& api_;
+    /// By path: the same answer reads as the same board, whatever was asked for it.
+    QHash<QString, ReadBoard> lastRead_;
 };
 
 } // namespace vantrel::kitchen

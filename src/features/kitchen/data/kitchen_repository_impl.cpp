@@ -84,6 +84,13 @@ bool KitchenRepositoryImpl::isShown(const OrderModel& order) const
 QList<OrderModel> KitchenRepositoryImpl::boardOf(const QList<OrderModel>& fetched) const
 {
     const qint64 windowStart = boardWindowStart(now());
+    const auto asFetched = [&](const OrderModel& order) {
+        return isActiveKitchenOrder(order, windowStart) && !cleared_.contains(order.id) &&
+               !advancing_.contains(order.id);
+    };
+    // Most answers are taken whole: the board is then the fetched list itself, and no order is copied.
+    if (std::ranges::all_of(fetched, asFetched))
+        return fetched;
     QList<OrderModel> board;
     for (const OrderModel& order : fetched) {
         if (!isActiveKitchenOrder(order, windowStart) || cleared_.contains(order.id))
@@ -102,6 +109,9 @@ qsizetype KitchenRepositoryImpl::indexOf(const QString& id) const
 
 void KitchenRepositoryImpl::sortBoard()
 {
+    // A board in order is left as it is, so that a list shared with the fetched answer is not copied to be sorted.
+    if (std::ranges::is_sorted(std::as_const(orders_), std::less{}, &OrderModel::time))
+        return;
     // Stable, so that orders of the same time keep their places.
     std::ranges::stable_sort(orders_, std::less{}, &OrderModel::time);
 }
@@ -172,15 +182,15 @@ Task<> KitchenRepositoryImpl::fetchBoard()
 
     if (answer) {
         // Only a whole answer tells that a cleared order has left the server's list.
-        if (!answer->skippedUnreadable && !answer->partial) {
+        if (!answer->skippedUnreadable && !answer->partial && !cleared_.isEmpty()) {
             QSet<QString> listed;
+            listed.reserve(answer->orders.size());
             for (const OrderModel& order : answer->orders)
                 listed.insert(order.id);
             if (cleared_.retainOnly(listed))
                 storeCleared();
         }
-        QList<OrderModel> board = boardOf(answer->orders);
-        const QList<OrderModel> before = std::exchange(orders_, board);
+        const QList<OrderModel> before = std::exchange(orders_, boardOf(answer->orders));
         for (const auto& [id, order] : std::as_const(*told))
             take(id, order);
         sortBoard();
@@ -208,7 +218,7 @@ Task<> KitchenRepositoryImpl::fetchCashierFeed()
     QList<OrderModel> board = orders_;
     board.removeIf([](const OrderModel& order) { return order.orderSource == "cashier"; });
     board += boardOf(answer.orders);
-    const QList<OrderModel> before = std::exchange(orders_, board);
+    const QList<OrderModel> before = std::exchange(orders_, std::move(board));
     sortBoard();
     if (orders_ == before)
         orders_ = before;

@@ -24,6 +24,7 @@ public:
     OrderedIds() = default;
     explicit OrderedIds(const QStringList& ids);
 
+    bool isEmpty() const { return list_.isEmpty(); }
     bool contains(const QString& id) const { return set_.contains(id); }
     bool add(const QString& id);
     bool remove(const QString& id);
