@@ -192,10 +192,13 @@ Node OrdersListPhoneTab::rows()
     const auto orderAt = [this](qsizetype index) { return shownOrder(orderOf(items_()[index])); };
     const auto looks = std::make_shared<RowLooks<PhoneRowLook>>();
     const auto spoken = std::make_shared<SpokenOrders>();
-    const auto lookOf = [this, orderAt, showBranch, looks](qsizetype index, double width) -> const PhoneRowLook& {
+    const auto lookOf = [this, orderAt, showBranch, looks, spoken](qsizetype index,
+                                                                   double width) -> const PhoneRowLook& {
         const PhoneItem& item = itemAt(index);
-        return looks->of(orderOf(item).id, width,
-                         [&] { return PhoneRowLook{orderAt(index), showBranch(), item.place, width}; });
+        return looks->of(orderOf(item).id, width, [&] {
+            const OrderModel order = orderAt(index);
+            return PhoneRowLook{order, spoken->wordsOf(order, showBranch()), showBranch(), item.place, width};
+        });
     };
     const StatusRows statusRows{list, orderAt, [lookOf](qsizetype index, const QRectF& area) {
                                     return lookOf(index, area.width()).statusCell(area);
