@@ -92,6 +92,9 @@ double phonePage(TillWindow& running)
     constexpr int pages = 30;
     for (int i = 0; i < pages * 20; ++i)
         running.office.call(sample::owner, "POST", "/dashboard/cashier/make-order", sample::cashSale());
+    // The back office pushes each sale down the live feed: the pages are timed once the till has heard them all, not
+    // while it reads them.
+    running.awaitFeed();
     running.resize(phoneWindow);
     auto& history = sl.get<order_history::OrdersRepository>();
     history.setPageSize(20);

@@ -392,6 +392,34 @@ TEST_F(OrdersHistoryScreen, OnAPhoneARowOfAnEarlierPageSaysWhatItsStatusMenuChan
     EXPECT_EQ(spoken(), order_history::spokenOrder(answered, true));
 }
 
+TEST_F(OrdersHistoryScreen, OnAPhoneAFreshFirstPageSaysWhatChangedInAnOrderThatKeptItsPlace)
+{
+    openOrders(sample::owner, phoneWindow);
+    auto& history = sl.get<order_history::OrdersRepository>();
+    const QList<orders::OrderModel> firstPage = history.history().orders;
+    const auto live = std::ranges::find_if(firstPage, [](const orders::OrderModel& order) {
+        return order.orderSource == "cashier" && !order.groupId && order.status == "accepted" &&
+               order.progress != "finished";
+    });
+    ASSERT_NE(live, firstPage.end());
+    const QString id = live->id;
+    office.call(sample::owner, "PUT", "/dashboard/cashier/orders/" + id + "/update", {{"progress", "finished"}});
+    awaitFeed();
+    await(history.fetchOrders(1));
+    awaitLoaded();
+
+    // The same orders in the same places: only what the one says has changed.
+    const QList<orders::OrderModel> fresh = history.history().orders;
+    const auto changed = std::ranges::find(fresh, id, &orders::OrderModel::id);
+    ASSERT_NE(changed, fresh.end());
+    ASSERT_EQ(changed->progress, "finished");
+    const auto& rows = dynamic_cast<QAbstractItemView&>(waitFor("phoneOrderRows"));
+    const qsizetype row = listRowIds("phoneOrderRows").indexOf(id);
+    const orders::OrderModel shown = sl.get<order_history::AnsweredOrders>().applied(*changed);
+    EXPECT_EQ(rows.model()->index(int(row), 0).data(Qt::AccessibleTextRole).toString(),
+              order_history::spokenOrder(shown, true));
+}
+
 TEST_F(OrdersHistoryScreen, TheSyncTabFollowsTheConnection)
 {
     openOrders();

@@ -4,8 +4,8 @@
 #include "runtime/reactive.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantrel {
@@ -124,8 +124,13 @@ bool DeliveryApps::isBuiltIn(const QString& key)
 
 bool DeliveryApps::isOwn(const std::optional<QString>& key)
 {
-    static const QRegularExpression ownKey{QRegularExpression::anchoredPattern("app_[1-9][0-9]{0,2}")};
-    return key && ownKey.match(*key).hasMatch();
+    // "app_" and a number from 1 to 999 without a leading zero. Read by hand: every row of every list asks it of its
+    // payment method, and a regular expression cost more than the row's other labels.
+    if (!key || !key->startsWith(u"app_"))
+        return false;
+    const QStringView number = QStringView{*key}.sliced(4);
+    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    return !number.isEmpty() && number.size() <= 3 && number.front() != u'0' && std::ranges::all_of(number, digit);
 }
 
 bool DeliveryApps::isApp(const QString& key)

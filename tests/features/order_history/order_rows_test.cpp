@@ -174,11 +174,11 @@ TEST(PhoneHistory, GroupsByCalendarDayPageByPageAndNamesTodayAndYesterday)
                                    order("e", day14)};
     QList<PhoneItem> whole;
     appendPhoneItems(whole, orders);
-    const auto shape = [](const QList<PhoneItem>& items) {
+    const auto shape = [&orders](const QList<PhoneItem>& items) {
         QStringList rows;
         for (const PhoneItem& item : items) {
             rows.append(item.order
-                            ? item.order->id + (item.place.first ? "^" : "") + (item.place.last ? "$" : "")
+                            ? orders[*item.order].id + (item.place.first ? "^" : "") + (item.place.last ? "$" : "")
                             : item.day.toString("dd/") + QString::number(item.count) + (item.firstDay ? "*" : ""));
         }
         return rows;

@@ -99,15 +99,19 @@ Node orderTiles(Prop<QList<OrderModel>> orders, Prop<bool> showBranch)
 {
     const auto list = std::make_shared<QPointer<QAbstractItemView>>();
     const auto looks = std::make_shared<RowLooks<TileLook>>();
+    const auto spoken = std::make_shared<SpokenOrders>();
     const auto orderAt = [orders](qsizetype index) { return shownOrder(orders().at(index)); };
-    const auto lookOf = [orders, orderAt, showBranch, looks](qsizetype index, double width) -> const TileLook& {
-        return looks->of(orders().at(index).id, width, [&] { return TileLook{orderAt(index), showBranch(), width}; });
+    const auto lookOf = [orders, orderAt, showBranch, looks, spoken](qsizetype index, double width) -> const TileLook& {
+        return looks->of(orders().at(index).id, width, [&] {
+            const OrderModel order = orderAt(index);
+            return TileLook{order, spoken->wordsOf(order, showBranch()), showBranch(), width};
+        });
     };
     const Node tiles =
         ItemList{{.label = tr("orders"),
                   .count = [orders] { return orders().size(); },
                   .describe =
-                      [orderAt, showBranch, looks, spoken = std::make_shared<SpokenOrders>()](qsizetype index) {
+                      [orderAt, showBranch, looks, spoken](qsizetype index) {
                           const OrderModel order = orderAt(index);
                           ItemList::Row row{order.id, spoken->of(order, showBranch())};
                           looks->describe(row.id, row.label);
@@ -170,10 +174,14 @@ Node ordersTable(Prop<QList<OrderModel>> orders, Prop<bool> showBranch)
 {
     const auto list = std::make_shared<QPointer<QAbstractItemView>>();
     const auto looks = std::make_shared<RowLooks<TableRowLook>>();
+    const auto spoken = std::make_shared<SpokenOrders>();
     const auto orderAt = [orders](qsizetype index) { return shownOrder(orders().at(index)); };
-    const auto lookOf = [orders, orderAt, showBranch, looks](qsizetype index, double width) -> const TableRowLook& {
-        return looks->of(orders().at(index).id, width,
-                         [&] { return TableRowLook{orderAt(index), showBranch(), width}; });
+    const auto lookOf = [orders, orderAt, showBranch, looks, spoken](qsizetype index,
+                                                                     double width) -> const TableRowLook& {
+        return looks->of(orders().at(index).id, width, [&] {
+            const OrderModel order = orderAt(index);
+            return TableRowLook{order, spoken->wordsOf(order, showBranch()), showBranch(), width};
+        });
     };
     const StatusRows statusRows{list, orderAt, [lookOf](qsizetype index, const QRectF& area) {
                                     return lookOf(index, area.width()).statusCell(area);
@@ -182,7 +190,7 @@ Node ordersTable(Prop<QList<OrderModel>> orders, Prop<bool> showBranch)
         {.label = tr("orders"),
          .count = [orders] { return orders().size(); },
          .describe =
-             [orderAt, showBranch, looks, spoken = std::make_shared<SpokenOrders>()](qsizetype index) {
+             [orderAt, showBranch, looks, spoken](qsizetype index) {
                  const OrderModel order = orderAt(index);
                  ItemList::Row row{order.id, spoken->of(order, showBranch())};
                  looks->describe(row.id, row.label);

@@ -62,7 +62,7 @@ void appendPhoneItems(QList<PhoneItem>& items, const QList<OrderModel>& orders, 
             items.last().place.last = false;
         }
         const bool first = items[header].count++ == 0;
-        items.append({.order = order, .place = {.first = first, .last = true}});
+        items.append({.order = at, .place = {.first = first, .last = true}});
     }
 }
 
@@ -92,7 +92,8 @@ void OrdersListPhoneTab::absorb()
             QList<PhoneItem> items;
             appendPhoneItems(items, history_.orders());
             described_ = {};
-            items_.set(std::move(items));
+            // The orders changed, even where their places did not.
+            items_.update([&items](QList<PhoneItem>& shown) { shown = std::move(items); });
         }
         shownRevision_ = history_.revision();
         shownCount_ = history_.orders().size();
@@ -119,9 +120,10 @@ OrdersListPhoneTab::DescribedOrder OrdersListPhoneTab::describedOrder(qsizetype 
         rows.places.resize(index + 1);
     }
     bool changed = false;
-    if (rows.ids[index] != item.order->id) {
-        rows.ids[index] = item.order->id;
-        rows.spoken[index] = spoken.of(shownOrder(*item.order), branch);
+    const OrderModel& order = orderOf(item);
+    if (rows.ids[index] != order.id) {
+        rows.ids[index] = order.id;
+        rows.spoken[index] = spoken.of(shownOrder(order), branch);
         changed = true;
     }
     changed = std::exchange(rows.places[index], item.place) != item.place || changed;
@@ -187,13 +189,16 @@ Node OrdersListPhoneTab::rows()
     const auto list = std::make_shared<QPointer<QAbstractItemView>>();
     // Read from the list's own copy: the whole history state changes with every request, the branch column seldom.
     const auto showBranch = [this] { return showsBranch_(); };
-    const auto orderAt = [this](qsizetype index) { return shownOrder(*items_()[index].order); };
+    const auto orderAt = [this](qsizetype index) { return shownOrder(orderOf(items_()[index])); };
     const auto looks = std::make_shared<RowLooks<PhoneRowLook>>();
     const auto spoken = std::make_shared<SpokenOrders>();
-    const auto lookOf = [this, orderAt, showBranch, looks](qsizetype index, double width) -> const PhoneRowLook& {
+    const auto lookOf = [this, orderAt, showBranch, looks, spoken](qsizetype index,
+                                                                   double width) -> const PhoneRowLook& {
         const PhoneItem& item = itemAt(index);
-        return looks->of(item.order->id, width,
-                         [&] { return PhoneRowLook{orderAt(index), showBranch(), item.place, width}; });
+        return looks->of(orderOf(item).id, width, [&] {
+            const OrderModel order = orderAt(index);
+            return PhoneRowLook{order, spoken->wordsOf(order, showBranch()), showBranch(), item.place, width};
+        });
     };
     const StatusRows statusRows{list, orderAt, [lookOf](qsizetype index, const QRectF& area) {
                                     return lookOf(index, area.width()).statusCell(area);
@@ -219,9 +224,10 @@ Node OrdersListPhoneTab::rows()
                           // Where the row lies in its day's card changes its corners, not what it says.
                           static const std::array<QString, 4> cornerKeys{"", "^", "$", "^$"};
                           const QString& corners = cornerKeys[(place.first ? 1 : 0) + (place.last ? 2 : 0)];
+                          const QString& id = orderOf(item).id;
                           if (changed)
-                              looks->describe(item.order->id, line + corners);
-                          return ItemList::Row{item.order->id, line, false, corners};
+                              looks->describe(id, line + corners);
+                          return ItemList::Row{id, line, false, corners};
                       },
                   .heightOf =
                       [this, header, lookOf](qsizetype index, int width) {

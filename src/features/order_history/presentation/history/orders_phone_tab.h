@@ -19,7 +19,9 @@ struct PhoneItem {
     QDate day;
     int count = 0;
     bool firstDay = false;
-    std::optional<orders::OrderModel> order;
+    /// The order's place in the orders the items were made from. Not a copy of it: the list holds every order loaded,
+    /// and growing a list of copies moved every one of them.
+    std::optional<qsizetype> order;
     PhoneRowLook::Place place;
 
     bool operator==(const PhoneItem&) const = default;
@@ -53,6 +55,8 @@ private:
     /// A row, as measuring and painting read it: the list follows the rows through what it reads of each, so that a
     /// page that joins paints its own rows, not every row in sight.
     const PhoneItem& itemAt(qsizetype index) const;
+    /// The order of an order row.
+    const orders::OrderModel& orderOf(const PhoneItem& item) const { return history_.orders()[*item.order]; }
 
     /// What the list read of each order row, by its place, kept while the list only grows: a new page then costs the
     /// list its own rows, not every row loaded before it. Read afresh when the list is built again, an answer about an

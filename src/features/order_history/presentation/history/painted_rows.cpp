@@ -305,35 +305,63 @@ QRectF rectAt(double x, double y, double width, double height)
 
 } // namespace
 
-QString spokenOrder(const OrderModel& order, bool showBranch)
+namespace {
+
+QString spokenOrder(const OrderModel& order, const OrderWords& words, bool showBranch)
 {
-    QStringList parts{orderNumberLabel(order), orderCustomerText(order).value_or(QString{}),
-                      clockTime(AppDateUtils::fromUnix(order.time)), orderPaymentText(order)(),
+    QStringList parts{words.number, words.customer.value_or(QString{}), words.time, words.payment,
                       orderStatusPill(order).label()};
     if (const auto progress = orderProgressPill(order))
         parts.append(progress->label());
-    parts.append(money(order.total)());
+    parts.append(words.total);
     if (showBranch && order.branch)
         parts.append(languageCode() == "ar" ? order.branch->nameAR : order.branch->nameEN);
     parts.removeAll(QString{});
     return dotted(parts);
 }
 
+} // namespace
+
+OrderWords::OrderWords(const OrderModel& order)
+    : number(orderNumberLabel(order)),
+      customer(orderCustomerText(order)),
+      time(clockTime(AppDateUtils::fromUnix(order.time))),
+      payment(orderPaymentText(order)()),
+      total(money(order.total)())
+{}
+
+QString spokenOrder(const OrderModel& order, bool showBranch)
+{
+    return spokenOrder(order, OrderWords{order}, showBranch);
+}
+
 const QString& SpokenOrders::of(const OrderModel& order, bool showBranch)
+{
+    return kept(order, showBranch).line;
+}
+
+const OrderWords& SpokenOrders::wordsOf(const OrderModel& order, bool showBranch)
+{
+    return kept(order, showBranch).words;
+}
+
+const SpokenOrders::Kept& SpokenOrders::kept(const OrderModel& order, bool showBranch)
 {
     const QString language = languageCode();
     const auto found = kept_.constFind(order.id);
     if (found != kept_.cend()) {
         const Kept& kept = **found;
         if (kept.showBranch == showBranch && kept.language == language && kept.order == order)
-            return kept.line;
+            return kept;
     }
     if (found == kept_.cend() && kept_.size() >= keptLines)
         kept_.clear();
-    auto kept = std::make_shared<const Kept>(Kept{order, showBranch, language, spokenOrder(order, showBranch)});
-    const QString& line = kept->line;
+    OrderWords words{order};
+    QString line = spokenOrder(order, words, showBranch);
+    auto kept = std::make_shared<const Kept>(Kept{order, showBranch, language, std::move(words), std::move(line)});
+    const Kept& made = *kept;
     kept_.insert(order.id, std::move(kept));
-    return line;
+    return made;
 }
 
 // The table row ---------------------------------------------------------------------------------------------------
@@ -348,18 +376,18 @@ constexpr double verticalPadding = 8;
 } // namespace
 
 struct TableRowLook::Parts {
-    Parts(const OrderModel& order, bool showBranch)
-        : number(orderNumberLabel(order), {.weight = 700, .maxLines = 1, .ltr = true}),
+    Parts(const OrderModel& order, const OrderWords& words, bool showBranch)
+        : number(words.number, {.weight = 700, .maxLines = 1, .ltr = true}),
           chip(order),
           branch(order, showBranch, 11_sp),
-          time(clockTime(AppDateUtils::fromUnix(order.time)), {.weight = 600, .maxLines = 1, .ltr = true}),
+          time(words.time, {.weight = 600, .maxLines = 1, .ltr = true}),
           date(AppDateUtils::formatDate(order.time),
                {.size = 11_sp, .color = AppColors::mutedText, .maxLines = 1, .ltr = true}),
           status(orderStatusPill(order), 12_sp),
-          total(money(order.total)(), {.weight = 700, .align = Align::end, .maxLines = 1, .shrinkToFit = true}),
+          total(words.total, {.weight = 700, .align = Align::end, .maxLines = 1, .shrinkToFit = true}),
           view(tr("ordersView")(), {.role = TextRole::label, .color = AppColors::iconColor, .maxLines = 1})
     {
-        const std::optional<QString> shownCustomer = orderCustomerText(order);
+        const std::optional<QString>& shownCustomer = words.customer;
         QString text = shownCustomer.value_or(QString{"—"});
         // A phone number keeps its digits in order inside Arabic text.
         if (shownCustomer && order.customer && order.customer->phone && order.customer->phone->trimmed() == text)
@@ -372,7 +400,7 @@ struct TableRowLook::Parts {
         } else {
             paymentIcon = orderPaymentIconOf(order.paymentType);
             paymentInk = order.paymentType == "pay-later" ? AppColors::warning : AppColors::secondaryText;
-            payment = Piece{orderPaymentText(order)(), {.role = TextRole::label, .weight = 400, .maxLines = 1}};
+            payment = Piece{words.payment, {.role = TextRole::label, .weight = 400, .maxLines = 1}};
         }
         if (const auto pill = orderProgressPill(order))
             progress.emplace(*pill, 12_sp);
@@ -447,7 +475,11 @@ struct TableRowLook::Parts {
 };
 
 TableRowLook::TableRowLook(const OrderModel& order, bool showBranch, double width)
-    : parts_(std::make_unique<Parts>(order, showBranch))
+    : TableRowLook(order, OrderWords{order}, showBranch, width)
+{}
+
+TableRowLook::TableRowLook(const OrderModel& order, const OrderWords& words, bool showBranch, double width)
+    : parts_(std::make_unique<Parts>(order, words, showBranch))
 {
     parts_->layOut(width);
 }
@@ -557,8 +589,8 @@ constexpr double tileSquare = 48;
 } // namespace
 
 struct TileLook::Parts {
-    Parts(const OrderModel& order, bool showBranch, double width)
-        : number(orderNumberLabel(order), {.weight = 700, .maxLines = 1, .ltr = true, .shrinkToFit = true}),
+    Parts(const OrderModel& order, const OrderWords& words, bool showBranch, double width)
+        : number(words.number, {.weight = 700, .maxLines = 1, .ltr = true, .shrinkToFit = true}),
           branch(order, showBranch, 12),
           title(tr("orderNumber")() + " " + order.orderId.value_or(order.id), {.weight = 700, .maxLines = 1}),
           when(leftToRight(AppDateUtils::formatDateTime(order.time)),
@@ -568,7 +600,7 @@ struct TileLook::Parts {
           paymentIcon(orderPaymentIconOf(order.paymentType)),
           payLater(order.paymentType == "pay-later"),
           chip(order),
-          total(money(order.total)(), {.weight = 700, .align = Align::end, .maxLines = 1, .shrinkToFit = true}),
+          total(words.total, {.weight = 700, .align = Align::end, .maxLines = 1, .shrinkToFit = true}),
           status(orderStatusPill(order), 12_sp)
     {
         if (DeliveryApps::isApp(order.paymentType))
@@ -618,7 +650,11 @@ struct TileLook::Parts {
 };
 
 TileLook::TileLook(const OrderModel& order, bool showBranch, double width)
-    : parts_(std::make_unique<Parts>(order, showBranch, width))
+    : TileLook(order, OrderWords{order}, showBranch, width)
+{}
+
+TileLook::TileLook(const OrderModel& order, const OrderWords& words, bool showBranch, double width)
+    : parts_(std::make_unique<Parts>(order, words, showBranch, width))
 {}
 
 TileLook::TileLook(TileLook&&) noexcept = default;
@@ -826,10 +862,9 @@ struct TypePills {
 /// The time, then as many of the payment icon, the payment text and the item count as the width holds; the count
 /// goes first, then the text, then the icon.
 struct RowDetails {
-    RowDetails(const OrderModel& order, double width)
+    RowDetails(const OrderModel& order, const QString& clock, double width)
         : method(orders::orderDisplayPaymentType(order)),
-          time(clockTime(AppDateUtils::fromUnix(order.time)),
-               {.size = 14_psp, .weight = 700, .maxLines = 1, .ltr = true, .shrinkToFit = true}),
+          time(clock, {.size = 14_psp, .weight = 700, .maxLines = 1, .ltr = true, .shrinkToFit = true}),
           payment(orders::orderPaymentMethodText(method)(),
                   {.size = 12.5_psp, .color = AppColors::secondaryText, .maxLines = 1}),
           count(QString::number(order.items.size()), {.size = 12.5_psp, .color = AppColors::mutedText, .maxLines = 1}),
@@ -892,20 +927,18 @@ double cardMargin()
 } // namespace
 
 struct PhoneRowLook::Parts {
-    Parts(const OrderModel& order, bool showBranch, Place where, double width)
+    Parts(const OrderModel& order, const OrderWords& words, bool showBranch, Place where, double width)
         : place(where),
-          number(orderNumberLabel(order),
-                 {.size = 13_psp, .weight = 700, .maxLines = 1, .ltr = true, .shrinkToFit = true}),
-          total(money(order.total)(),
-                {.size = 14_psp, .weight = 800, .align = Align::end, .maxLines = 1, .shrinkToFit = true}),
+          number(words.number, {.size = 13_psp, .weight = 700, .maxLines = 1, .ltr = true, .shrinkToFit = true}),
+          total(words.total, {.size = 14_psp, .weight = 800, .align = Align::end, .maxLines = 1, .shrinkToFit = true}),
           status(orderStatusPill(order), 12_sp),
           branch(order, showBranch, 12_psp)
     {
         if (const auto pill = orderProgressPill(order))
             progress.emplace(*pill, 12_sp);
         hasActions = !orderStatusActions(order).isEmpty();
-        if (const auto text = orderCustomerText(order))
-            customer = Piece{*text, {.size = 12.5_psp, .color = AppColors::mutedText, .maxLines = 1}};
+        if (words.customer)
+            customer = Piece{*words.customer, {.size = 12.5_psp, .color = AppColors::mutedText, .maxLines = 1}};
 
         const double row = width - 2 * cardMargin();
         const double inner = row - 2 * px(12_pd);
@@ -913,7 +946,7 @@ struct PhoneRowLook::Parts {
         const double pills = std::max(status.width(), progress ? progress->width() : 0.0) + arrow;
         endWidth = std::min(std::max(total.width(), pills), 0.4 * row);
         middleWidth = std::max(inner - px(46_pd) - 2 * px(12_pd) - endWidth - px(6_pd) - px(18_pd), 1.0);
-        details.emplace(order, middleWidth);
+        details.emplace(order, words.time, middleWidth);
         typePills.emplace(order, middleWidth);
 
         middleHeight = details->height + px(4_pd) + typePills->height;
@@ -963,7 +996,11 @@ struct PhoneRowLook::Parts {
 };
 
 PhoneRowLook::PhoneRowLook(const OrderModel& order, bool showBranch, Place place, double width)
-    : parts_(std::make_unique<Parts>(order, showBranch, place, width))
+    : PhoneRowLook(order, OrderWords{order}, showBranch, place, width)
+{}
+
+PhoneRowLook::PhoneRowLook(const OrderModel& order, const OrderWords& words, bool showBranch, Place place, double width)
+    : parts_(std::make_unique<Parts>(order, words, showBranch, place, width))
 {}
 
 PhoneRowLook::PhoneRowLook(PhoneRowLook&&) noexcept = default;

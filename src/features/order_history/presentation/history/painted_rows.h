@@ -15,10 +15,22 @@ class QPainter;
 /// The history's rows as the kit's list paints them: laid out for a width, then painted into the row's area.
 namespace vantrel::order_history {
 
+/// The words that an order's row shows and its spoken line says too, formatted once for both.
+struct OrderWords {
+    explicit OrderWords(const orders::OrderModel& order);
+
+    QString number;
+    std::optional<QString> customer;
+    QString time;
+    QString payment;
+    QString total;
+};
+
 /// One row of the history table, in the grid of its header.
 class TableRowLook {
 public:
     TableRowLook(const orders::OrderModel& order, bool showBranch, double width);
+    TableRowLook(const orders::OrderModel& order, const OrderWords& words, bool showBranch, double width);
     TableRowLook(TableRowLook&&) noexcept;
     ~TableRowLook();
 
@@ -36,6 +48,7 @@ private:
 class TileLook {
 public:
     TileLook(const orders::OrderModel& order, bool showBranch, double width);
+    TileLook(const orders::OrderModel& order, const OrderWords& words, bool showBranch, double width);
     TileLook(TileLook&&) noexcept;
     ~TileLook();
 
@@ -58,6 +71,7 @@ public:
         bool operator==(const Place&) const = default;
     };
     PhoneRowLook(const orders::OrderModel& order, bool showBranch, Place place, double width);
+    PhoneRowLook(const orders::OrderModel& order, const OrderWords& words, bool showBranch, Place place, double width);
     PhoneRowLook(PhoneRowLook&&) noexcept;
     ~PhoneRowLook();
 
@@ -130,6 +144,8 @@ QString spokenOrder(const orders::OrderModel& order, bool showBranch);
 class SpokenOrders {
 public:
     const QString& of(const orders::OrderModel& order, bool showBranch);
+    /// The words that the line was composed of, for the row's look: a row is described before it is measured.
+    const OrderWords& wordsOf(const orders::OrderModel& order, bool showBranch);
 
 private:
     static constexpr qsizetype keptLines = 5000;
@@ -138,8 +154,10 @@ private:
         orders::OrderModel order;
         bool showBranch = false;
         QString language;
+        OrderWords words;
         QString line;
     };
+    const Kept& kept(const orders::OrderModel& order, bool showBranch);
 
     /// Held apart from the table, so that growing it moves no order.
     QHash<QString, std::shared_ptr<const Kept>> kept_;
