@@ -533,26 +533,51 @@ void paintPromoBackdrop(const CdFrame& frame, CdImageCache& cache, const QRectF&
     }
 }
 
-void paintPromoTexts(const CdFrame& frame, const QRectF& area, const CdPromo& promo, double textHeight)
+namespace {
+
+/// Where the title and subtitle are set, none where the panel shows none.
+std::optional<QRectF> promoTextArea(const QRectF& area, const CdPromo& promo, double textHeight)
 {
     if (textHeight <= 0)
-        return;
+        return std::nullopt;
     const QRectF inner = area.adjusted(promoSide, 0, -promoSide, 0);
     switch (promoContentOf(promo)) {
     case CdPromoContent::fullImage: {
         const QRectF text = inner.adjusted(0, 0, 0, -40);
-        titleBlock(frame, {text.left(), text.bottom() - textHeight, text.width(), textHeight}, promo, false);
-        return;
+        return QRectF{text.left(), text.bottom() - textHeight, text.width(), textHeight};
     }
     case CdPromoContent::captionWithImage:
     case CdPromoContent::captionOnly: {
         const std::optional<QRectF> image = cdPromoImageArea(area, promo, textHeight);
         const double y = image ? image->bottom() + 30 : area.center().y() - textHeight / 2;
-        titleBlock(frame, {inner.left(), y, inner.width(), textHeight}, promo, false);
+        return QRectF{inner.left(), y, inner.width(), textHeight};
+    }
+    case CdPromoContent::brand: break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QRectF> cdPromoTextBounds(const QRectF& area, const CdPromo& promo, double textHeight)
+{
+    const std::optional<QRectF> text = promoTextArea(area, promo, textHeight);
+    if (!text)
+        return std::nullopt;
+    // Room for any glyph's reach past its lines, twice the title's size above and below.
+    constexpr double reach = 2 * 38;
+    return QRectF{area.left(), text->top() - reach, area.width(), text->height() + 2 * reach}.intersected(area);
+}
+
+void paintPromoTexts(const CdFrame& frame, const QRectF& area, const CdPromo& promo, double textHeight)
+{
+    const std::optional<QRectF> text = promoTextArea(area, promo, textHeight);
+    if (!text)
         return;
-    }
-    case CdPromoContent::brand: return;
-    }
+    frame.painter.save();
+    frame.painter.setClipRect(*cdPromoTextBounds(area, promo, textHeight), Qt::IntersectClip);
+    titleBlock(frame, *text, promo, false);
+    frame.painter.restore();
 }
 
 } // namespace vantrel::customer_display
