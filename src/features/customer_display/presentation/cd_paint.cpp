@@ -452,12 +452,16 @@ namespace {
 
 constexpr double promoSide = 36;
 constexpr double promoImageHeight = 300;
+constexpr double promoTitleSize = 38;
 
 /// Title and subtitle, centred; returns the height.
 double titleBlock(const CdFrame& frame, const QRectF& area, const CdPromo& promo, bool measureOnly)
 {
-    const CdTextStyle title{
-        .size = 38, .weight = 700, .align = Qt::AlignHCenter | Qt::AlignTop, .maxLines = 3, .lineHeight = 1.25};
+    const CdTextStyle title{.size = promoTitleSize,
+                            .weight = 700,
+                            .align = Qt::AlignHCenter | Qt::AlignTop,
+                            .maxLines = 3,
+                            .lineHeight = 1.25};
     const CdTextStyle subtitle{
         .size = 24, .color = QColor{255, 255, 255, 215}, .align = Qt::AlignHCenter | Qt::AlignTop, .maxLines = 3};
     double y = area.top();
@@ -565,7 +569,7 @@ std::optional<QRectF> cdPromoTextBounds(const QRectF& area, const CdPromo& promo
     if (!text)
         return std::nullopt;
     // Room for any glyph's reach past its lines, twice the title's size above and below.
-    constexpr double reach = 2 * 38;
+    constexpr double reach = 2 * promoTitleSize;
     return QRectF{area.left(), text->top() - reach, area.width(), text->height() + 2 * reach}.intersected(area);
 }
 
