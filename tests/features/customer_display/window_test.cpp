@@ -158,9 +158,9 @@ TEST_F(Window, PaintsACartAsAFreshWindowDoesAfterAnother)
     // The promotion's backdrop is kept for a new title of the same height, and painted anew for one of another, which
     // moves the image.
     const QString image = pngBase64({640, 480}, Qt::darkCyan);
-    const auto titled = [&image](const char* title, const char* subtitle = "") {
+    const auto titled = [&image](const char* title, const char* subtitle = "", const char* mode = "textImage") {
         Json message = cart(40, "autoScroll");
-        message["promo"] = {{"mode", "textImage"}, {"imageBase64", image}, {"title", title}, {"subtitle", subtitle}};
+        message["promo"] = {{"mode", mode}, {"imageBase64", image}, {"title", title}, {"subtitle", subtitle}};
         return message;
     };
     Json idle = header("idle");
@@ -169,6 +169,12 @@ TEST_F(Window, PaintsACartAsAFreshWindowDoesAfterAnother)
     paid["total"] = 500;
     const std::pair<Json, Json> cases[] = {
         {titled("Eid offer"), titled("Eid deals")},
+        // Only the texts' band is laid anew: a shorter text, Arabic with its dots under the line, a new subtitle, and
+        // a title over the whole image.
+        {titled("Eid offer on every shawarma"), titled("Eid")},
+        {titled("Eid offer"), titled("عرض العيد جديد")},
+        {titled("Eid offer", "Two for one"), titled("Eid offer", "Three for two")},
+        {titled("Eid offer", "", "image"), titled("Eid deals", "", "image")},
         {idle, titled("Eid offer")},
         {paid, titled("Eid offer")},
         {titled("Eid offer"), titled("Eid offer", "Two shawarmas for the price of one, all week long")},

@@ -452,12 +452,16 @@ namespace {
 
 constexpr double promoSide = 36;
 constexpr double promoImageHeight = 300;
+constexpr double promoTitleSize = 38;
 
 /// Title and subtitle, centred; returns the height.
 double titleBlock(const CdFrame& frame, const QRectF& area, const CdPromo& promo, bool measureOnly)
 {
-    const CdTextStyle title{
-        .size = 38, .weight = 700, .align = Qt::AlignHCenter | Qt::AlignTop, .maxLines = 3, .lineHeight = 1.25};
+    const CdTextStyle title{.size = promoTitleSize,
+                            .weight = 700,
+                            .align = Qt::AlignHCenter | Qt::AlignTop,
+                            .maxLines = 3,
+                            .lineHeight = 1.25};
     const CdTextStyle subtitle{
         .size = 24, .color = QColor{255, 255, 255, 215}, .align = Qt::AlignHCenter | Qt::AlignTop, .maxLines = 3};
     double y = area.top();
@@ -533,26 +537,51 @@ void paintPromoBackdrop(const CdFrame& frame, CdImageCache& cache, const QRectF&
     }
 }
 
-void paintPromoTexts(const CdFrame& frame, const QRectF& area, const CdPromo& promo, double textHeight)
+namespace {
+
+/// Where the title and subtitle are set, none where the panel shows none.
+std::optional<QRectF> promoTextArea(const QRectF& area, const CdPromo& promo, double textHeight)
 {
     if (textHeight <= 0)
-        return;
+        return std::nullopt;
     const QRectF inner = area.adjusted(promoSide, 0, -promoSide, 0);
     switch (promoContentOf(promo)) {
     case CdPromoContent::fullImage: {
         const QRectF text = inner.adjusted(0, 0, 0, -40);
-        titleBlock(frame, {text.left(), text.bottom() - textHeight, text.width(), textHeight}, promo, false);
-        return;
+        return QRectF{text.left(), text.bottom() - textHeight, text.width(), textHeight};
     }
     case CdPromoContent::captionWithImage:
     case CdPromoContent::captionOnly: {
         const std::optional<QRectF> image = cdPromoImageArea(area, promo, textHeight);
         const double y = image ? image->bottom() + 30 : area.center().y() - textHeight / 2;
-        titleBlock(frame, {inner.left(), y, inner.width(), textHeight}, promo, false);
+        return QRectF{inner.left(), y, inner.width(), textHeight};
+    }
+    case CdPromoContent::brand: break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QRectF> cdPromoTextBounds(const QRectF& area, const CdPromo& promo, double textHeight)
+{
+    const std::optional<QRectF> text = promoTextArea(area, promo, textHeight);
+    if (!text)
+        return std::nullopt;
+    // Room for any glyph's reach past its lines, twice the title's size above and below.
+    constexpr double reach = 2 * promoTitleSize;
+    return QRectF{area.left(), text->top() - reach, area.width(), text->height() + 2 * reach}.intersected(area);
+}
+
+void paintPromoTexts(const CdFrame& frame, const QRectF& area, const CdPromo& promo, double textHeight)
+{
+    const std::optional<QRectF> text = promoTextArea(area, promo, textHeight);
+    if (!text)
         return;
-    }
-    case CdPromoContent::brand: return;
-    }
+    frame.painter.save();
+    frame.painter.setClipRect(*cdPromoTextBounds(area, promo, textHeight), Qt::IntersectClip);
+    titleBlock(frame, *text, promo, false);
+    frame.painter.restore();
 }
 
 } // namespace vantrel::customer_display

@@ -121,6 +121,9 @@ double cdPromoTextHeight(const QRectF& area, const CdPromo& promo);
 void paintPromoBackdrop(const CdFrame& frame, CdImageCache& cache, const QRectF& area, const QString& name,
                         const std::optional<CdImage>& logo, const CdPromo& promo, double textHeight);
 void paintPromoTexts(const CdFrame& frame, const QRectF& area, const CdPromo& promo, double textHeight);
+/// The band of the panel over `area` that its title and subtitle may reach, and they are kept within; none where it
+/// shows none. A new title of the same height changes the panel only there.
+std::optional<QRectF> cdPromoTextBounds(const QRectF& area, const CdPromo& promo, double textHeight);
 
 /// What the promotion panel shows.
 enum class CdPromoContent { fullImage, captionOnly, captionWithImage, brand };

@@ -454,11 +454,14 @@ void CustomerDisplayApp::paintPromo(const CdFrame& frame, const CdCart& cart, bo
     const QSize device = painter.worldTransform().mapRect(area).size().toSize();
     const double textHeight = cdPromoTextHeight(area, cart.promo);
     const QString key = promoBackdropKey(cart, accent_, device, textHeight);
+    // Whether the view holds this backdrop already, the last texts over it within their band.
+    bool backdropShown = false;
     if (inPlace) {
         const QString shown =
             QStringList{key, cart.promo.title, cart.promo.subtitle, frame.dark ? "dark" : "light"}.join(QChar{0});
         if (shown == shownPromo_)
             return;
+        backdropShown = shownPromo_.startsWith(key + QChar{0});
         shownPromo_ = shown;
     }
     // The texts' height places the image and the shade; a new title changes only the texts.
@@ -475,12 +478,22 @@ void CustomerDisplayApp::paintPromo(const CdFrame& frame, const CdCart& cart, bo
     if (onDevice == QRectF{onDevice.toRect()} && onDevice.size().toSize() == device &&
         painter.deviceTransform() == painter.worldTransform()) {
         // Laid down pixel for pixel, so the texts painted over it here fall on the pixels they would in the picture.
-        painter.drawImage(area, promoBackdrop_);
-        painter.save();
-        painter.setClipRect(area, Qt::IntersectClip);
         const double ratio = device.width() / area.width();
-        painter.setWorldTransform(QTransform::fromScale(ratio, ratio).translate(-area.left(), -area.top()) *
-                                  QTransform::fromTranslate(onDevice.left(), onDevice.top()));
+        const QTransform onPixels = QTransform::fromScale(ratio, ratio).translate(-area.left(), -area.top()) *
+                                    QTransform::fromTranslate(onDevice.left(), onDevice.top());
+        painter.save();
+        // A new title of the same height leaves the rest of the panel as the view holds it: only the texts' band is
+        // laid down again, not a panel's worth of pixels with each keystroke.
+        const std::optional<QRectF> band = cdPromoTextBounds(area, cart.promo, textHeight);
+        if (backdropShown && band) {
+            const QTransform world = painter.worldTransform();
+            painter.setWorldTransform({});
+            painter.setClipRect(onPixels.mapRect(*band).toAlignedRect(), Qt::IntersectClip);
+            painter.setWorldTransform(world);
+        }
+        painter.drawImage(area, promoBackdrop_);
+        painter.setClipRect(area, Qt::IntersectClip);
+        painter.setWorldTransform(onPixels);
         paintPromoTexts(frame, area, cart.promo, textHeight);
         painter.restore();
         return;
