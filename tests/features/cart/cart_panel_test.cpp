@@ -1,5 +1,6 @@
 #include "core/auth/access.h"
 #include "core/settings/app_settings_repository.h"
+#include "core/theme/look.h"
 #include "features/auth/presentation/auth_bloc.h"
 #include "features/cart/domain/cart_parking.h"
 #include "features/menu/domain/menu_repository.h"
@@ -11,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScroller>
@@ -134,6 +136,41 @@ TEST_F(CartPanelTest, AChangeMovesNeitherScrollNorFocus)
     EXPECT_EQ(QApplication::focusWidget(), find("couponCode"));
     typeText("COME10");
     EXPECT_EQ(cart().data().couponCode, "WELCOME10");
+}
+
+TEST_F(CartPanelTest, LinesThatComeAndGoShowWhatAFreshPaintShows)
+{
+    // A line that comes is painted alone, and the others are left as they were: what the screen shows of the cart
+    // must be what painting the whole panel gives, also from right to left and once the lines no longer fit.
+    const auto expectFresh = [](const QString& step) {
+        settle();
+        const QWidget& panel = waitFor("cartPanel");
+        const QRect area{panel.mapTo(&window(), QPoint{}), panel.size()};
+        const QImage shown = window().screen()->grabWindow(window().winId()).toImage().copy(area);
+        const QImage painted = window().grab(area).toImage();
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), painted.convertToFormat(QImage::Format_RGB32))
+            << qPrintable(step);
+    };
+    for (const char* language : {"en", "ar"}) {
+        Look::main().setLanguage(language);
+        const auto at = [language](const char* step) { return QString{language} + ": " + step; };
+        add(sample::hummus);
+        expectFresh(at("the first line"));
+        add(sample::water);
+        add(sample::limitedStock);
+        expectFresh(at("lines added"));
+        cart().removeItem(0);
+        expectFresh(at("the top line removed"));
+        cart().removeItem(1);
+        expectFresh(at("the last line removed"));
+        fill(12);
+        expectFresh(at("more lines than fit"));
+        cart().removeItem(2);
+        expectFresh(at("a line removed from the middle"));
+        cart().clearCart();
+        expectFresh(at("the cart cleared"));
+    }
+    Look::main().setLanguage("en");
 }
 
 TEST_F(CartPanelTest, ACouponIsRefusedAppliedRepricedAndCleared)

@@ -63,7 +63,7 @@ Node MenuArea::products()
         .branchId = select(menu_, &menu::MenuState::currentBranchId),
         .filter = select(menu_, filter),
         .onTap = [this](const menu::ProductEntity& product) { onProductTap(product); },
-        .empty = nothingToShow(),
+        .empty = [this] { return nothingToShow(); },
     });
 }
 

@@ -26,15 +26,18 @@ CartLines::CartLines()
     const auto isEmpty = [this] { return cart_.state().items.isEmpty(); };
     const EmptyState hint{
         {.icon = Icons::shoppingCartOutlined, .title = tr("emptyCart"), .message = tr("emptyCartHint")}};
-    Column{
+    const Node lines =
         Column{}
             .each([this] { return entries(); }, &Entry::key, [this](Prop<Entry> entry) { return lineFor(entry); })
             .spacing(6)
             .padding(12, 10)
-            .visible([=] { return !isEmpty(); }),
-        hint.expanded().visible(isEmpty).named("emptyCart"),
-    }
-        .attachTo(this);
+            .visible([=] { return !isEmpty(); });
+    const Column content{lines, hint.expanded().visible(isEmpty).named("emptyCart")};
+    // The lines keep their places as the columns grow or shrink by one at the end, and no column paints a surface of
+    // its own: a new line is painted alone, not with every line above it again.
+    for (QWidget* column : {static_cast<QWidget*>(this), content.widget(), lines.widget()})
+        column->setAttribute(Qt::WA_StaticContents);
+    content.attachTo(this);
 }
 
 QList<CartLines::Entry> CartLines::entries() const

@@ -31,9 +31,11 @@ ProductGrid::ProductGrid(const Options& options)
             grid->scrollToTop();
     });
 
+    // What to say of an empty grid follows the search as it is typed: while there are products, it is not made at all.
+    const auto isEmpty = [this] { return products_().isEmpty(); };
     Column{
         Node{grid}.visible([this] { return !products_().isEmpty(); }).named("productGrid").expanded(),
-        options.empty.visible([this] { return products_().isEmpty(); }).expanded(),
+        When{isEmpty, options.empty}.expanded(),
     }
         .attachTo(this);
 }

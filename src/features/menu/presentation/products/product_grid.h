@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/menu/domain/menu_entities.h"
+#include "shared/kit/dynamic.h"
 #include "shared/kit/node.h"
 
 namespace vantrel::menu {
@@ -15,8 +16,8 @@ public:
         /// Names the filter behind `products`. The grid starts from the top when it changes, and only then.
         Prop<QString> filter;
         std::function<void(const ProductEntity&)> onTap;
-        /// Shown while there are no products.
-        Node empty;
+        /// Shown while there are no products, and built only then.
+        Builder empty;
     };
 
     explicit ProductGrid(const Options& options);
