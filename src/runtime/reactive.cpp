@@ -80,8 +80,15 @@ void Effect::observe(const Callback& reader)
 void Effect::detach()
 {
     stale.erase(order_);
-    for (const Observable* source : std::exchange(sources_, {}))
-        std::erase(source->readers_, this);
+    // A value that a whole screen reads, as the language or the scale, has hundreds of readers, and each rerun of one
+    // leaves it: a reader is there once and their order is not used, so the last takes its place, and none move up.
+    for (const Observable* source : std::exchange(sources_, {})) {
+        auto& readers = source->readers_;
+        if (const auto found = std::ranges::find(readers, this); found != readers.end()) {
+            *found = readers.back();
+            readers.pop_back();
+        }
+    }
 }
 
 Untracked::Untracked() : outer_(std::exchange(running, nullptr)) {}

@@ -86,6 +86,28 @@ TEST(Effect, RerunsOnceForWhatItLastRead)
     EXPECT_THAT(seen, ElementsAre(1, 3, 20));
 }
 
+TEST(Effect, ReadersThatLeaveAValueLeaveTheOthersFollowingIt)
+{
+    Var<int> shared{1};
+    Var<int> other{0};
+    std::vector<std::string> seen;
+    QObject first;
+    QObject last;
+    auto middle = std::make_unique<QObject>();
+    new Effect(&first, [&] { seen.push_back("first " + std::to_string(shared() + other())); });
+    new Effect(middle.get(), [&] { seen.push_back("middle " + std::to_string(shared())); });
+    new Effect(&last, [&] { seen.push_back("last " + std::to_string(shared())); });
+    seen.clear();
+
+    // One leaves from between the others, and the first leaves and reads the value again, so that it comes last.
+    middle.reset();
+    other.set(5);
+    settle();
+    shared.set(2);
+    settle();
+    EXPECT_THAT(seen, ElementsAre("first 6", "first 7", "last 2"));
+}
+
 TEST(ServiceLocator, BuildsOnFirstUseAndDestroysUsersBeforeWhatTheyUse)
 {
     struct Log : QStringList {};

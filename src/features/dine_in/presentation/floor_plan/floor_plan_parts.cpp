@@ -78,9 +78,17 @@ Callback toggling(const Count& count, Prop<TablesFilter> filter, const std::func
     return [filter, changed, own = *count.filter] { changed(filter() == own ? TablesFilter::all : own); };
 }
 
+/// Whether the count's filter is the one on. Read from the filter itself: kept apart, a tap repaints only the counts it
+/// turns on or off, and `keeper` is to end with the count.
+Prop<bool> isActive(QObject* keeper, const Count& count, Prop<TablesFilter> filter)
+{
+    return distinct<bool>(keeper, [filter = std::move(filter), own = count.filter] { return own && filter() == *own; });
+}
+
 Node statPill(const Count& count, Prop<TablesFilter> filter, const std::function<void(TablesFilter)>& changed)
 {
-    const auto active = [filter, own = count.filter] { return own && filter() == *own; };
+    auto* const keeper = new QObject;
+    const Prop<bool> active = isActive(keeper, count, filter);
     const Color color = count.color;
     const auto ink = [active, color] { return active() ? AppColors::onFill(color) : color; };
     const Node content = Row{Icon{count.icon, 16_sp, ink},
@@ -91,16 +99,20 @@ Node statPill(const Count& count, Prop<TablesFilter> filter, const std::function
                              .padding(14, 7);
     const Decoration look{.fill = [active, color] { return active() ? color : color.withAlpha(0.12, 0.16); },
                           .radius = fullyRounded};
-    if (!count.filter)
-        return content.decorated(look).named(count.name);
-    return Tappable{{.selected = active, .decoration = look, .ink = color, .onTap = toggling(count, filter, changed)},
-                    content}
-        .named(count.name);
+    const Node pill =
+        count.filter
+            ? Node{Tappable{
+                  {.selected = active, .decoration = look, .ink = color, .onTap = toggling(count, filter, changed)},
+                  content}}
+            : content.decorated(look);
+    keeper->setParent(pill.widget());
+    return pill.named(count.name);
 }
 
 Node statBox(const Count& count, Prop<TablesFilter> filter, const std::function<void(TablesFilter)>& changed)
 {
-    const auto active = [filter, own = count.filter] { return own && filter() == *own; };
+    auto* const keeper = new QObject;
+    const Prop<bool> active = isActive(keeper, count, filter);
     const Color color = count.color;
     const auto ink = [active, color] { return active() ? AppColors::onFill(color) : color; };
     const Node content =
@@ -119,11 +131,14 @@ Node statBox(const Count& count, Prop<TablesFilter> filter, const std::function<
             .padding(6_pd, 9_pd);
     const Decoration look{.fill = [active, color] { return active() ? color : color.withAlpha(0.10, 0.16); },
                           .radius = 12_pd};
-    if (!count.filter)
-        return content.decorated(look).named(count.name);
-    return Tappable{{.selected = active, .decoration = look, .ink = color, .onTap = toggling(count, filter, changed)},
-                    content}
-        .named(count.name);
+    const Node box =
+        count.filter
+            ? Node{Tappable{
+                  {.selected = active, .decoration = look, .ink = color, .onTap = toggling(count, filter, changed)},
+                  content}}
+            : content.decorated(look);
+    keeper->setParent(box.widget());
+    return box.named(count.name);
 }
 
 Node legendItem(const Node& mark, const Text& label)

@@ -19,7 +19,7 @@ constexpr int switchMs = 180;
 /// What screen readers call a table's switch: "Table 4".
 Text tableName(Prop<QString> number)
 {
-    return [number] { return tr("table")() + " " + number(); };
+    return [number, table = tr("table")] { return table() + " " + number(); };
 }
 
 /// A track with a round knob that slides to the end while `atEnd`, dimmed while disabled: a switch painted by the
@@ -341,13 +341,17 @@ Node TableCard::desktopCard()
             paintCancel(painter, area, keptText(CardText::cancel, tr("cancel")(), cancelStyle()));
         }}.named("tableCancel");
 
-    const Text label = [occupied, hasOpenBill, number, this] {
-        QStringList parts{tr("table")() + " " + number(), tr(occupied() ? "occupied" : "available")()};
+    // Its words are made once for the card: the name is put together again on every change of the table, and a floor
+    // switch changes the table of every card.
+    const Text label = [occupied, hasOpenBill, number, this, table = tr("table"), taken = tr("occupied"),
+                        available = tr("available"), openBill = tr("tableOpenBill"), noBill = tr("tableNoBill"),
+                        chairs = tr("tableChairsCount")] {
+        QStringList parts{table() + " " + number(), (occupied() ? taken : available)()};
         if (occupied())
-            parts.append(tr(hasOpenBill() ? "tableOpenBill" : "tableNoBill")());
+            parts.append((hasOpenBill() ? openBill : noBill)());
         if (occupied() && elapsed_())
             parts.append(*elapsed_());
-        parts.append(tr("tableChairsCount").with("count", chairs_())());
+        parts.append(chairs.with("count", chairs_())());
         return parts.join(", ");
     };
     const Node card = Tappable{

@@ -105,9 +105,12 @@ Task<> TablesScreen::refreshFloors()
 
 Node TablesScreen::topBar()
 {
+    // Read from the whole state: kept apart, the button and the bar under it are painted again only when a fetch
+    // starts or ends, not on every floor or table that changes.
+    const Prop<bool> idle = distinct<bool>(this, [this] { return !bloc_.state().isLoading; });
     const Node refresh = AppIconButton{{.icon = Icons::refresh,
                                         .tooltip = tr("refresh"),
-                                        .enabled = [this] { return !bloc_.state().isLoading; },
+                                        .enabled = idle,
                                         .tone = AppIconTone::accent,
                                         .style = AppIconButtonStyle::outlined,
                                         .onPressed = [this] { spawn(refreshFloors()); }}};
