@@ -181,6 +181,62 @@ TEST_F(Kit, ALargeBoxBetweenItsEndsIsItsFillWithItsRingSidesOverIt)
     }
 }
 
+TEST_F(Kit, ALargeBoxEndingWithinAPixelIsExactlyItsOutline)
+{
+    // A card as high as its texts, with a plain border, a translucent one, a thick one and none.
+    const Color sand{0xFFF6ECE0};
+    const Decoration borders[] = {
+        {.fill = sand, .border = Color{0xFFE8EBED}, .radius = 16},
+        {.fill = sand, .border = Color{0x1AFFFFFF}, .radius = 16},
+        {.fill = sand, .border = Color{0xFF00897B}, .borderWidth = 2, .radius = 16},
+        {.fill = sand, .radius = 16},
+    };
+    for (const Decoration& decoration : borders) {
+        for (const QSizeF size : {QSizeF{362, 505.9}, QSizeF{362, 414.3}, QSizeF{700, 236.5}}) {
+            EXPECT_EQ(largestDifference(boxOf(size, decoration), outlineOf(size, decoration)), 0)
+                << size.width() << "x" << size.height() << " border " << decoration.borderWidth().px();
+        }
+    }
+}
+
+TEST_F(Kit, AStrokedBoxIsExactlyThePensOutline)
+{
+    // A card's shadow under it, as it starts and as it waits, at its place within a pixel or off it; and a box too
+    // short to have straight sides between its ends.
+    struct Case {
+        QRectF area;
+        QPen pen;
+    };
+    const Case cases[] = {
+        {{6, 7, 362, 505.9}, QPen{QColor{0, 137, 123, 41}, 8}},
+        {{6, 7, 362, 440.9}, QPen{QColor{0, 0, 0, 20}, 2}},
+        {{6.3, 7.5, 200.4, 300.2}, QPen{QColor{0, 137, 123, 41}, 8}},
+        {{6, 7, 120, 40}, QPen{QColor{0, 0, 0, 20}, 2}},
+    };
+    for (const Case& box : cases) {
+        for (const QColor beneath : {QColor{Qt::transparent}, QColor{Qt::white}}) {
+            const auto paint = [&](bool directly) {
+                QImage picture{QSize{390, 530}, QImage::Format_ARGB32_Premultiplied};
+                picture.fill(beneath);
+                QPainter painter{&picture};
+                painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+                if (directly) {
+                    painter.setPen(box.pen);
+                    painter.drawPath(roundedPath(box.area, 16));
+                } else {
+                    // Twice: once to keep its picture, once from it.
+                    strokeRoundedBox(painter, box.area, 16, box.pen);
+                    picture.fill(beneath);
+                    strokeRoundedBox(painter, box.area, 16, box.pen);
+                }
+                return picture;
+            };
+            EXPECT_EQ(largestDifference(paint(false), paint(true)), 0)
+                << box.area.height() << " on " << beneath.alpha();
+        }
+    }
+}
+
 TEST_F(Kit, ASmallRoundedBoxLooksAsItsOutlineEachTimeAndWithinAPixel)
 {
     const Color sand{0xFFF6ECE0};

@@ -426,9 +426,13 @@ bool paintBoxInBands(QPainter& painter, const QRectF& area, const BoxLook& given
         return false;
     const auto& [look, hasRing, radius, end] = *box;
     const QRectF device = painter.deviceTransform().mapRect(area);
-    // Small boxes gain nothing.
-    if (area.height() < 2 * end + 48 || area.width() < 2 * end + 1 || !onWholePixels(device))
+    const auto whole = [](double value) { return value == std::round(value); };
+    // Small boxes gain nothing. A box may end within a pixel, as a card as high as its texts does: its bottom end then
+    // starts on the row above that pixel.
+    if (area.height() < 2 * end + 48 || area.width() < 2 * end + 1 || !whole(device.left()) || !whole(device.right()) ||
+        !whole(device.top()))
         return false;
+    const double below = device.bottom() - std::floor(device.bottom());
 
     const bool topRounded = look.corners == Sides::all || look.corners == Sides::top;
     const bool bottomRounded = look.corners == Sides::all || look.corners == Sides::bottom;
@@ -437,15 +441,18 @@ bool paintBoxInBands(QPainter& painter, const QRectF& area, const BoxLook& given
         return false;
 
     const double middleTop = area.top() + end;
-    const double middleBottom = area.bottom() - end;
-    const auto ends = [&](const QRectF& box, double boxRadius) {
-        QPainterPath path = capPath(box, box.top(), middleTop - box.top(), boxRadius, true, topRounded);
-        path.addPath(capPath(box, middleBottom, box.bottom() - middleBottom, boxRadius, false, bottomRounded));
-        return path;
+    const double middleBottom = area.bottom() - end - below;
+    // Each end is an outline of its own: one holding both would cost the rasteriser every row between them.
+    const auto topEnd = [&](const QRectF& box, double boxRadius) {
+        return capPath(box, box.top(), middleTop - box.top(), boxRadius, true, topRounded);
+    };
+    const auto bottomEnd = [&](const QRectF& box, double boxRadius) {
+        return capPath(box, middleBottom, box.bottom() - middleBottom, boxRadius, false, bottomRounded);
     };
     // The ends are those of a box one pixel higher than both: kept, they are two copies.
-    if (const QImage* picture =
-            area.width() * (2 * end + 1) <= largestKeptEnds ? &box->ends(area.width(), 2 * end + 1) : nullptr) {
+    if (const QImage* picture = below == 0 && area.width() * (2 * end + 1) <= largestKeptEnds
+                                    ? &box->ends(area.width(), 2 * end + 1)
+                                    : nullptr) {
         painter.drawImage(QRectF{area.left(), area.top(), area.width(), end}, *picture,
                           QRectF{0, 0, area.width(), end});
         painter.drawImage(QRectF{area.left(), middleBottom, area.width(), end}, *picture,
@@ -461,7 +468,11 @@ bool paintBoxInBands(QPainter& painter, const QRectF& area, const BoxLook& given
         }
         return true;
     }
-    painter.fillPath(ends(area, radius), look.fill);
+    // Painted where it lies, the ends of a box ending within a pixel come out as its outline's, and so does its ring
+    // blended as given.
+    const QColor ringColor = below > 0 ? given.ring : look.ring;
+    painter.fillPath(topEnd(area, radius), look.fill);
+    painter.fillPath(bottomEnd(area, radius), look.fill);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(QRectF{area.left(), middleTop, area.width(), middleBottom - middleTop}, look.fill);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -471,21 +482,19 @@ bool paintBoxInBands(QPainter& painter, const QRectF& area, const BoxLook& given
     const QRectF inner = grown(area, -look.ringWidth);
     const double innerRadius =
         std::clamp(radius - look.ringWidth, 0.0, std::max(std::min(inner.width(), inner.height()) / 2, 0.0));
-    QPainterPath ring = ends(area, radius);
+    QPainterPath ringTop = topEnd(area, radius);
+    QPainterPath ringBottom = bottomEnd(area, radius);
     if (!inner.isEmpty()) {
         // The inner ends meet the middle on the same lines as the outer ones, so between the two only the ring is left.
-        const QRectF innerBox{inner.left(), inner.top(), inner.width(), inner.height()};
-        QPainterPath hole =
-            capPath(innerBox, innerBox.top(), middleTop - innerBox.top(), innerRadius, true, topRounded);
-        hole.addPath(
-            capPath(innerBox, middleBottom, innerBox.bottom() - middleBottom, innerRadius, false, bottomRounded));
-        ring.addPath(hole);
+        ringTop.addPath(topEnd(inner, innerRadius));
+        ringBottom.addPath(bottomEnd(inner, innerRadius));
     }
-    painter.fillPath(ring, look.ring);
+    painter.fillPath(ringTop, ringColor);
+    painter.fillPath(ringBottom, ringColor);
     const double middle = middleBottom - middleTop;
-    fillRingSide(painter, QRectF{area.left(), middleTop, look.ringWidth, middle}, look.fill, look.ring);
+    fillRingSide(painter, QRectF{area.left(), middleTop, look.ringWidth, middle}, look.fill, ringColor);
     fillRingSide(painter, QRectF{area.right() - look.ringWidth, middleTop, look.ringWidth, middle}, look.fill,
-                 look.ring);
+                 ringColor);
     return true;
 }
 
@@ -568,6 +577,115 @@ void paintRepeatedDecoration(QPainter& painter, const QRectF& area, const Decora
                      decoration.corners, largestRepeatedBox))
         return;
     paintDecoration(painter, area, decoration);
+}
+
+namespace {
+
+/// A short rounded box's outline as a pen strokes it, at its place within a pixel, with room for the pen around it.
+struct StrokedBox {
+    double width = 0;
+    double height = 0;
+    double offsetX = 0;
+    double offsetY = 0;
+    double radius = 0;
+    /// All of the pen's colour, as the painter blends it.
+    quint64 color = 0;
+    double penWidth = 0;
+    bool antialiased = true;
+
+    bool operator==(const StrokedBox&) const = default;
+
+    /// How far the picture reaches beyond the box on each side.
+    int margin() const { return static_cast<int>(std::ceil(penWidth / 2)) + 1; }
+};
+
+size_t qHash(const StrokedBox& box, size_t seed = 0)
+{
+    return qHashMulti(seed, box.width, box.height, box.offsetX, box.offsetY, box.radius, box.color, box.penWidth,
+                      box.antialiased);
+}
+
+const QImage& keptStroke(const StrokedBox& box)
+{
+    // Per thread, as a picture may also be painted away from the window.
+    thread_local QHash<StrokedBox, QImage> kept;
+    auto found = kept.constFind(box);
+    if (found == kept.cend()) {
+        if (kept.size() >= 32)
+            kept.clear();
+        const int margin = box.margin();
+        QImage picture{static_cast<int>(std::ceil(box.offsetX + box.width)) + 2 * margin,
+                       static_cast<int>(std::ceil(box.offsetY + box.height)) + 2 * margin,
+                       QImage::Format_ARGB32_Premultiplied};
+        picture.fill(Qt::transparent);
+        QPainter onPicture{&picture};
+        onPicture.setRenderHint(QPainter::Antialiasing, box.antialiased);
+        onPicture.setPen(QPen{QColor::fromRgba64(QRgba64::fromRgba64(box.color)), box.penWidth});
+        onPicture.setBrush(Qt::NoBrush);
+        onPicture.drawPath(
+            roundedPath({margin + box.offsetX, margin + box.offsetY, box.width, box.height}, box.radius));
+        onPicture.end();
+        found = kept.insert(box, picture);
+    }
+    return *found;
+}
+
+} // namespace
+
+void strokeRoundedBox(QPainter& painter, const QRectF& area, double radius, const QPen& pen)
+{
+    const auto directly = [&] {
+        painter.save();
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(roundedPath(area, radius));
+        painter.restore();
+    };
+    const QTransform& device = painter.deviceTransform();
+    const QBrush& ink = pen.brush();
+    if (ink.style() != Qt::SolidPattern || pen != QPen{ink.color(), pen.widthF()} || pen.widthF() <= 0 ||
+        device.type() > QTransform::TxTranslate || painter.opacity() < 1 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return directly();
+    radius = std::clamp(radius, 0.0, std::max(std::min(area.width(), area.height()) / 2, 0.0));
+    // Rows this far from the box's top or bottom hold only the pen's two straight strokes down its sides.
+    const int ends = static_cast<int>(std::ceil(radius + pen.widthF())) + 2;
+    const QPointF corner = device.map(area.topLeft());
+    const QPoint origin{static_cast<int>(std::floor(corner.x())), static_cast<int>(std::floor(corner.y()))};
+    // The short box keeps where the real one's bottom falls within a pixel, so that its rows below the straight
+    // ones are the real ones' moved up by whole pixels.
+    const int straight = static_cast<int>(std::floor(area.height())) - 2 * ends - 1;
+    if (straight < 1)
+        return directly();
+    const StrokedBox box{.width = area.width(),
+                         .height = area.height() - straight,
+                         .offsetX = corner.x() - origin.x(),
+                         .offsetY = corner.y() - origin.y(),
+                         .radius = radius,
+                         .color = ink.color().rgba64(),
+                         .penWidth = pen.widthF(),
+                         .antialiased = painter.testRenderHint(QPainter::Antialiasing)};
+    const int margin = box.margin();
+    // Between the ends, only the columns of the two strokes down the sides hold anything.
+    const int side = margin + static_cast<int>(std::ceil(box.penWidth / 2)) + 2;
+    if (2 * side > static_cast<int>(std::ceil(box.offsetX + box.width)) + 2 * margin)
+        return directly();
+    const QImage& picture = keptStroke(box);
+    const int split = margin + ends;
+    const int width = picture.width();
+    // Where the picture's corner lies for the painter, on a whole device pixel.
+    const QPointF at = QPointF{origin - QPoint{margin, margin}} - QPointF{device.dx(), device.dy()};
+    // Copied as they are, the stretched rows each the picture's straight one.
+    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(at, picture, QRect{0, 0, width, split});
+    for (const int column : {0, width - side}) {
+        painter.drawImage(QRectF{at.x() + column, at.y() + split, double(side), double(straight + 1)}, picture,
+                          QRectF{double(column), double(split), double(side), 1});
+    }
+    painter.drawImage(QPointF{at.x(), at.y() + split + straight + 1}, picture,
+                      QRect{0, split + 1, width, picture.height() - split - 1});
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 
 void paintShadow(QPainter& painter, const QRectF& area, const Decoration& decoration)

@@ -17,6 +17,10 @@ void paintDecoration(QPainter& painter, const QRectF& area, const Decoration& de
 /// As `paintDecoration`, a rounded box of up to 20,000 pixels laid down from a picture painted once at its place within
 /// a pixel: for a box that comes again on every paint, such as a card's timer.
 void paintRepeatedDecoration(QPainter& painter, const QRectF& area, const Decoration& decoration);
+/// The outline of a rounded box stroked with a plain pen, as `drawPath(roundedPath(area, radius))` strokes it. A tall
+/// box's outline is laid down from a kept picture of a short one's: its ends as they are, a row of its straight sides
+/// stretched between them.
+void strokeRoundedBox(QPainter& painter, const QRectF& area, double radius, const QPen& pen);
 /// Around `area`, so it is the surface beneath that paints it.
 void paintShadow(QPainter& painter, const QRectF& area, const Decoration& decoration);
 /// Centred in `area`.

@@ -22,11 +22,29 @@ bool DriverRepositoryImpl::isBoardOrder(const DriverOrder& order)
 
 void DriverRepositoryImpl::sort()
 {
-    std::ranges::stable_sort(orders_, [](const DriverOrder& one, const DriverOrder& other) {
-        if (one.isDelivering() != other.isDelivering())
-            return one.isDelivering();
+    // Each order's stage is read once, not at every comparison: it folds the text of its progress. The orders move
+    // only when their order changes.
+    struct Key {
+        bool delivering;
+        qint64 time;
+        qsizetype at;
+    };
+    std::vector<Key> keys;
+    keys.reserve(orders_.size());
+    for (qsizetype at = 0; at < orders_.size(); ++at)
+        keys.push_back({orders_.at(at).isDelivering(), orders_.at(at).time, at});
+    std::ranges::stable_sort(keys, [](const Key& one, const Key& other) {
+        if (one.delivering != other.delivering)
+            return one.delivering;
         return one.time < other.time;
     });
+    if (std::ranges::is_sorted(keys, {}, &Key::at))
+        return;
+    QList<DriverOrder> sorted;
+    sorted.reserve(orders_.size());
+    for (const Key& key : keys)
+        sorted.append(std::move(orders_[key.at]));
+    orders_ = std::move(sorted);
 }
 
 qsizetype DriverRepositoryImpl::indexOf(const QString& id) const

@@ -494,14 +494,9 @@ void DriverOrderCard::paintStill(QPainter& painter, const QRectF& area) const
     const QRectF card{area.left(), area.top(), p.width, p.height};
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(Qt::NoBrush);
-    if (p.delivering) {
-        painter.setPen(QPen{AppColors::teal.withAlpha(0.16, 0.3).resolve(), 8});
-        painter.drawPath(roundedPath(card.translated(0, 1), radius.px()));
-    } else {
-        painter.setPen(QPen{AppColors::cardShadow.color.resolve(), 2});
-        painter.drawPath(roundedPath(card.translated(0, 1), radius.px()));
-    }
+    strokeRoundedBox(painter, card.translated(0, 1), radius.px(),
+                     p.delivering ? QPen{AppColors::teal.withAlpha(0.16, 0.3).resolve(), 8}
+                                  : QPen{AppColors::cardShadow.color.resolve(), 2});
     painter.restore();
     paintDecoration(painter, card,
                     {.fill = AppColors::cardColor,
