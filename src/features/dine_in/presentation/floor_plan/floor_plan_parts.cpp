@@ -85,6 +85,20 @@ Prop<bool> isActive(QObject* keeper, const Count& count, Prop<TablesFilter> filt
     return distinct<bool>(keeper, [filter = std::move(filter), own = count.filter] { return own && filter() == *own; });
 }
 
+/// The count as shown, tapped to filter by it where it filters; `keeper` ends with it.
+Node countControl(const Count& count, Prop<TablesFilter> filter, const std::function<void(TablesFilter)>& changed,
+                  QObject* keeper, const Prop<bool>& active, const Decoration& look, const Node& content)
+{
+    const Node control = count.filter ? Node{Tappable{{.selected = active,
+                                                       .decoration = look,
+                                                       .ink = count.color,
+                                                       .onTap = toggling(count, filter, changed)},
+                                                      content}}
+                                      : content.decorated(look);
+    keeper->setParent(control.widget());
+    return control.named(count.name);
+}
+
 Node statPill(const Count& count, Prop<TablesFilter> filter, const std::function<void(TablesFilter)>& changed)
 {
     auto* const keeper = new QObject;
@@ -99,14 +113,7 @@ Node statPill(const Count& count, Prop<TablesFilter> filter, const std::function
                              .padding(14, 7);
     const Decoration look{.fill = [active, color] { return active() ? color : color.withAlpha(0.12, 0.16); },
                           .radius = fullyRounded};
-    const Node pill =
-        count.filter
-            ? Node{Tappable{
-                  {.selected = active, .decoration = look, .ink = color, .onTap = toggling(count, filter, changed)},
-                  content}}
-            : content.decorated(look);
-    keeper->setParent(pill.widget());
-    return pill.named(count.name);
+    return countControl(count, filter, changed, keeper, active, look, content);
 }
 
 Node statBox(const Count& count, Prop<TablesFilter> filter, const std::function<void(TablesFilter)>& changed)
@@ -131,14 +138,7 @@ Node statBox(const Count& count, Prop<TablesFilter> filter, const std::function<
             .padding(6_pd, 9_pd);
     const Decoration look{.fill = [active, color] { return active() ? color : color.withAlpha(0.10, 0.16); },
                           .radius = 12_pd};
-    const Node box =
-        count.filter
-            ? Node{Tappable{
-                  {.selected = active, .decoration = look, .ink = color, .onTap = toggling(count, filter, changed)},
-                  content}}
-            : content.decorated(look);
-    keeper->setParent(box.widget());
-    return box.named(count.name);
+    return countControl(count, filter, changed, keeper, active, look, content);
 }
 
 Node legendItem(const Node& mark, const Text& label)
