@@ -33,6 +33,19 @@ std::optional<QByteArray> SqlRow::bytes(SqlColumn column) const
     return holds(value, QMetaType::QString) ? std::optional{value.toString().toUtf8()} : std::nullopt;
 }
 
+std::optional<QString> SqlRow::textOrUtf8(SqlColumn column) const
+{
+    const QVariant& value = at(column);
+    if (holds(value, QMetaType::QByteArray)) {
+        const auto& utf8 = *static_cast<const QByteArray*>(value.constData());
+        return utf8.isEmpty() ? QStringLiteral("") : QString::fromUtf8(utf8);
+    }
+    if (!holds(value, QMetaType::QString))
+        return std::nullopt;
+    QString text = value.toString();
+    return text.isEmpty() ? QStringLiteral("") : text;
+}
+
 std::optional<qint64> SqlRow::integer(SqlColumn column) const
 {
     const QVariant& value = at(column);

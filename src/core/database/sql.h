@@ -68,6 +68,8 @@ public:
     /// A BLOB, or a text as UTF-8.
     std::optional<QByteArray> bytes(std::string_view column) const { return bytes(this->column(column)); }
     std::optional<QByteArray> bytes(SqlColumn column) const;
+    /// A text, or a BLOB read as UTF-8 without copying its bytes first. An empty text is never null.
+    std::optional<QString> textOrUtf8(SqlColumn column) const;
     std::optional<qint64> integer(std::string_view column) const { return integer(this->column(column)); }
     std::optional<qint64> integer(SqlColumn column) const;
     /// From any number.

@@ -28,6 +28,20 @@ SqlRow::Columns columnsOf(const QSqlQuery& statement)
     return std::make_shared<const std::vector<std::string>>(std::move(names));
 }
 
+/// Hands each row of the executed statement to `take`, which may keep it.
+template <typename Take>
+void readRows(QSqlQuery& statement, Take take)
+{
+    const SqlRow::Columns columns = columnsOf(statement);
+    while (statement.next()) {
+        QVariantList values;
+        values.reserve(std::ssize(*columns));
+        for (int index = 0; index < std::ssize(*columns); ++index)
+            values.append(statement.value(index));
+        take(SqlRow{columns, std::move(values)});
+    }
+}
+
 SqlArguments valuesOf(const SqlRecord& record)
 {
     SqlArguments values;
@@ -152,7 +166,8 @@ int SqlConnection::update(const QString& table, const SqlRecord& record, const Q
 SqlRows SqlConnection::query(const QString& sql, const SqlArguments& arguments)
 {
     SqlRows rows;
-    forEach(sql, arguments, [&](const SqlRow& row) { rows.append(row); });
+    handle_->run(sql, arguments,
+                 [&](QSqlQuery& statement) { readRows(statement, [&](SqlRow row) { rows.append(std::move(row)); }); });
     return rows;
 }
 
@@ -165,16 +180,7 @@ std::optional<SqlRow> SqlConnection::queryOne(const QString& sql, const SqlArgum
 void SqlConnection::forEach(const QString& sql, const SqlArguments& arguments,
                             const std::function<void(const SqlRow&)>& visit)
 {
-    handle_->run(sql, arguments, [&](QSqlQuery& statement) {
-        const SqlRow::Columns columns = columnsOf(statement);
-        while (statement.next()) {
-            QVariantList values;
-            values.reserve(std::ssize(*columns));
-            for (int index = 0; index < std::ssize(*columns); ++index)
-                values.append(statement.value(index));
-            visit(SqlRow{columns, std::move(values)});
-        }
-    });
+    handle_->run(sql, arguments, [&](QSqlQuery& statement) { readRows(statement, visit); });
 }
 
 SqlConnection::Transaction::Transaction(SqlConnection& connection) : connection_(connection)

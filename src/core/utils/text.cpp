@@ -49,17 +49,11 @@ QString fullSearchFold(const QString& text)
     return std::move(folded).simplified();
 }
 
-} // namespace
-
-QString searchFold(const QString& text)
+/// Writes the fold of `text` from `end` on, in one pass while the text is ASCII and Arabic, which have no case rules
+/// beyond A to Z; false for any other letter. The fold is never longer than the text.
+bool quickSearchFold(const QString& text, QChar*& end)
 {
-    // In one pass while the text is ASCII and Arabic, which have no case rules beyond A to Z: a large menu folds
-    // every name as it loads. The fold is never longer than the text, so it is written in place.
-    if (text.isEmpty())
-        return {};
-    QString folded{text.size(), Qt::Uninitialized};
-    QChar* const start = folded.data();
-    QChar* end = start;
+    QChar* const start = end;
     bool spaceDue = false;
     for (QChar character : text) {
         const char16_t code = character.unicode();
@@ -74,12 +68,41 @@ QString searchFold(const QString& text)
                 continue;
             character = plainLetter(character);
         } else {
-            return fullSearchFold(text);
+            return false;
         }
         if (std::exchange(spaceDue, false))
             *end++ = u' ';
         *end++ = character;
     }
+    return true;
+}
+
+} // namespace
+
+QString searchFold(const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    QString folded{text.size(), Qt::Uninitialized};
+    QChar* const start = folded.data();
+    QChar* end = start;
+    if (!quickSearchFold(text, end))
+        return fullSearchFold(text);
+    folded.truncate(end - start);
+    return folded;
+}
+
+QString searchFold(const QString& first, QChar between, const QString& second)
+{
+    // Both folds go straight into the one text, which a large menu builds for every product as it loads.
+    QString folded{first.size() + 1 + second.size(), Qt::Uninitialized};
+    QChar* const start = folded.data();
+    QChar* end = start;
+    if (!quickSearchFold(first, end))
+        return searchFold(first) + between + searchFold(second);
+    *end++ = between;
+    if (!quickSearchFold(second, end))
+        return searchFold(first) + between + searchFold(second);
     folded.truncate(end - start);
     return folded;
 }

@@ -10,6 +10,8 @@ namespace vantrel {
 /// The form that both sides of a search are compared in: lower case, no Arabic marks, one spelling of each letter
 /// that has several, single blanks.
 QString searchFold(const QString& text);
+/// `searchFold(first) + between + searchFold(second)`.
+QString searchFold(const QString& first, QChar between, const QString& second);
 
 /// Arabic-Indic and Persian digits, and the Arabic decimal separator, as ASCII. The length stays the same.
 QString toAsciiDigits(QString text);

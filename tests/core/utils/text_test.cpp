@@ -26,6 +26,17 @@ TEST(Text, FoldsSpellingsThatASearchShouldNotTellApart)
     EXPECT_EQ(searchFold(" \t "), "");
 }
 
+TEST(Text, FoldsTwoTextsAsEachAloneWithWhatLiesBetween)
+{
+    const QString cases[][2] = {
+        {"  شَاوِرْمــا ", " LARGE Tea "}, {"", ""},          {" \t ", "Cup"},
+        {" CRÈME Brûlée", "كريمة"},     {"أرز", "Crème "}, {"\u0130stanbul", "\u0130zmir"},
+    };
+    for (const auto& [first, second] : cases)
+        EXPECT_EQ(searchFold(first, u'\n', second), searchFold(first) + u'\n' + searchFold(second))
+            << first.toStdString() << second.toStdString();
+}
+
 TEST(Text, TurnsDigitsIntoAsciiAsTheyAreTyped)
 {
     EXPECT_EQ(toAsciiDigits("٠١٢٣٤٥٦٧٨٩ ۰۱۲۳۴۵۶۷۸۹ ٬aب"), "0123456789 0123456789 ٬aب");

@@ -18,10 +18,7 @@ T present(std::optional<T> value, const char* column)
 /// A text read either as text or, from `cachedProductsQuery`, as its UTF-8 bytes. An empty text is never null.
 std::optional<QString> textOf(const SqlRow& row, SqlColumn column)
 {
-    const std::optional<QByteArray> utf8 = row.bytes(column);
-    if (!utf8)
-        return std::nullopt;
-    return utf8->isEmpty() ? QStringLiteral("") : QString::fromUtf8(*utf8);
+    return row.textOrUtf8(column);
 }
 
 QString requiredText(const SqlRow& row, const char* column)
@@ -109,13 +106,43 @@ struct ProductColumns {
         branchId, quantity, branchesQuantity, deliveryAppPrices;
 };
 
-/// Stock that was read for another branch says nothing about this one.
-QString cachedQuantity(const SqlRow& row, const ProductColumns& columns, const std::optional<QString>& branchId)
-{
-    if (branchId && textOf(row, columns.branchId) != branchId)
-        return unlimitedStock;
-    return textOf(row, columns.quantity).value_or(unlimitedStock);
-}
+/// A text column whose few values repeat over many rows, such as the stock: each is decoded once and shared.
+class RepeatedText {
+public:
+    std::optional<QString> of(const SqlRow& row, SqlColumn column)
+    {
+        const std::optional<QByteArray> utf8 = row.bytes(column);
+        if (!utf8)
+            return std::nullopt;
+        auto known = decoded_.constFind(*utf8);
+        if (known == decoded_.cend())
+            known = decoded_.insert(*utf8, utf8->isEmpty() ? QStringLiteral("") : QString::fromUtf8(*utf8));
+        return *known;
+    }
+
+private:
+    QHash<QByteArray, QString> decoded_;
+};
+
+/// The stock of the branch that the menu is for, compared as the bytes that are read rather than as texts.
+class CachedQuantity {
+public:
+    explicit CachedQuantity(const std::optional<QString>& branchId)
+        : branchId_(branchId ? std::optional{branchId->toUtf8()} : std::nullopt)
+    {}
+
+    /// Stock that was read for another branch says nothing about this one.
+    QString of(const SqlRow& row, const ProductColumns& columns)
+    {
+        if (branchId_ && row.bytes(columns.branchId) != branchId_)
+            return unlimitedStock;
+        return quantities_.of(row, columns.quantity).value_or(unlimitedStock);
+    }
+
+private:
+    std::optional<QByteArray> branchId_;
+    RepeatedText quantities_;
+};
 
 std::optional<QList<Json>> cachedBranchesQuantity(const SqlRow& row, SqlColumn column)
 {
@@ -176,6 +203,7 @@ QList<CategoryModel> assembleCachedMenu(const CachedMenuRows& rows)
     ListColumn optionGroups{"options", optionGroupsFromJson, quickOptionGroups};
     ListColumn addons{"addons", choicesFromJson, quickChoices};
     ListColumn categoryIds{"categories", idsFromJson};
+    CachedQuantity quantity{rows.branchId};
 
     QHash<QString, QList<ProductEntity>> productsByCategory;
     std::optional<ProductColumns> found;
@@ -194,7 +222,7 @@ QList<CategoryModel> assembleCachedMenu(const CachedMenuRows& rows)
             .optionGroups = optionGroups.of(row, column.options),
             .addons = addons.of(row, column.addons),
             .categoryIds = categoryIds.of(row, column.categories),
-            .quantity = cachedQuantity(row, column, rows.branchId),
+            .quantity = quantity.of(row, column),
             .branchesQuantity = cachedBranchesQuantity(row, column.branchesQuantity),
             .deliveryAppPrices = DeliveryAppPrices::fromJson(lenientJson(row, column.deliveryAppPrices)),
             .outOfHours = rows.outOfHours.contains(id),

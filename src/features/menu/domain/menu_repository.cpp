@@ -7,7 +7,7 @@ namespace vantrel::menu {
 QString searchTextOf(const ProductEntity& product)
 {
     // A folded query holds no line break, so it cannot match across the two names.
-    return searchFold(product.nameAR) + u'\n' + searchFold(product.nameEN);
+    return searchFold(product.nameAR, u'\n', product.nameEN);
 }
 
 } // namespace vantrel::menu
