@@ -659,8 +659,19 @@ private:
 
     void park(const Json&)
     {
+        QSet<QString> before;
+        for (const cart::HeldOrder& order : held().orders())
+            before.insert(order.id);
         cart_panel::hold();
-        waitForText(tr("orderHeld"));
+        // Held under a new id, also in a recalled order's place. Its toast may have made way at once for another
+        // notice, such as an online order accepted automatically.
+        waitUntil(
+            [&] {
+                return shows(tr("orderHeld")) ||
+                       std::ranges::any_of(held().orders(),
+                                           [&](const cart::HeldOrder& order) { return !before.contains(order.id); });
+            },
+            "the order on hold");
     }
 
     void recall(const Json& number)
