@@ -183,6 +183,21 @@ void fillPlain(QPainter& painter, const QRectF& area, const QBrush& brush)
 
 /// One row of a box's ring side, `width` wide from `offset` within its first pixel, antialiased over the box's opaque
 /// fill.
+/// What `make` makes of `key`, made once on each thread, as a box may also be painted away from the window. When `most`
+/// are kept, all are let go.
+template <typename Made, typename Key, typename Make>
+const Made& keptOnThisThread(const Key& key, qsizetype most, const Make& make)
+{
+    thread_local QHash<Key, Made> kept;
+    auto found = kept.constFind(key);
+    if (found == kept.cend()) {
+        if (kept.size() >= most)
+            kept.clear();
+        found = kept.insert(key, make(key));
+    }
+    return *found;
+}
+
 struct RingRow {
     QRgb fill = 0;
     QRgb ring = 0;
@@ -200,12 +215,7 @@ size_t qHash(const RingRow& row, size_t seed = 0)
 /// The row's pixels, painted once.
 const QList<QRgb>& keptRingRow(const RingRow& row)
 {
-    // Per thread, as a box may also be painted away from the window.
-    thread_local QHash<RingRow, QList<QRgb>> kept;
-    auto found = kept.constFind(row);
-    if (found == kept.cend()) {
-        if (kept.size() >= 64)
-            kept.clear();
+    return keptOnThisThread<QList<QRgb>>(row, 64, [](const RingRow& row) {
         QImage picture{static_cast<int>(std::ceil(row.offset + row.width)), 1, QImage::Format_ARGB32_Premultiplied};
         picture.fill(QColor::fromRgba(row.fill));
         QPainter onPicture{&picture};
@@ -215,9 +225,8 @@ const QList<QRgb>& keptRingRow(const RingRow& row)
         QList<QRgb> pixels;
         for (int x = 0; x < picture.width(); ++x)
             pixels.append(picture.pixel(x, 0));
-        found = kept.insert(row, pixels);
-    }
-    return *found;
+        return pixels;
+    });
 }
 
 /// A side of a box's ring between its ends, over the box's opaque fill. Off whole pixels across, every row of it is
@@ -334,12 +343,7 @@ constexpr double largestKeptEnds = 20'000;
 /// The box as its outlines paint it, at its place within a pixel, painted once.
 const QImage& keptPicture(const SmallBox& box)
 {
-    // Per thread, as a picture may also be painted away from the window.
-    thread_local QHash<SmallBox, QImage> kept;
-    auto found = kept.constFind(box);
-    if (found == kept.cend()) {
-        if (kept.size() >= keptBoxes)
-            kept.clear();
+    return keptOnThisThread<QImage>(box, keptBoxes, [](const SmallBox& box) {
         QImage picture{static_cast<int>(std::ceil(box.offsetX + box.width)),
                        static_cast<int>(std::ceil(box.offsetY + box.height)), QImage::Format_ARGB32_Premultiplied};
         picture.fill(Qt::transparent);
@@ -348,9 +352,8 @@ const QImage& keptPicture(const SmallBox& box)
         paintOutlines(onPicture, {box.offsetX, box.offsetY, box.width, box.height}, QColor::fromRgba(box.fill),
                       QColor::fromRgba(box.ring), box.ringWidth, box.radius, box.corners);
         onPicture.end();
-        found = kept.insert(box, picture);
-    }
-    return *found;
+        return picture;
+    });
 }
 
 /// Small boxes are many (pills, dots, switches, chips, buttons), and each outline costs the rasteriser far more to set
@@ -607,12 +610,7 @@ size_t qHash(const StrokedBox& box, size_t seed = 0)
 
 const QImage& keptStroke(const StrokedBox& box)
 {
-    // Per thread, as a picture may also be painted away from the window.
-    thread_local QHash<StrokedBox, QImage> kept;
-    auto found = kept.constFind(box);
-    if (found == kept.cend()) {
-        if (kept.size() >= 32)
-            kept.clear();
+    return keptOnThisThread<QImage>(box, 32, [](const StrokedBox& box) {
         const int margin = box.margin();
         QImage picture{static_cast<int>(std::ceil(box.offsetX + box.width)) + 2 * margin,
                        static_cast<int>(std::ceil(box.offsetY + box.height)) + 2 * margin,
@@ -625,9 +623,8 @@ const QImage& keptStroke(const StrokedBox& box)
         onPicture.drawPath(
             roundedPath({margin + box.offsetX, margin + box.offsetY, box.width, box.height}, box.radius));
         onPicture.end();
-        found = kept.insert(box, picture);
-    }
-    return *found;
+        return picture;
+    });
 }
 
 } // namespace
