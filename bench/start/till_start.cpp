@@ -50,6 +50,22 @@ private:
     QHash<QString, QString> secrets_;
 };
 
+/// Notes the first paint of the product grid or of anything inside it. The paint's turn has flushed the window by the
+/// time the loop looks at `seen`.
+class GridPaints : public QObject {
+public:
+    bool seen = false;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !seen) {
+            for (const QObject* part = watched; part && !seen; part = part->parent())
+                seen = part->objectName() == QLatin1String{"productGrid"};
+        }
+        return false;
+    }
+};
+
 void say(const QByteArray& line)
 {
     std::puts(line.constData());
@@ -100,13 +116,11 @@ void start(const QByteArray& scene)
         VantrelApp app;
         app.resize(1280, 720);
         app.show();
-        waitUntil(
-            [&] {
-                const auto* grid = app.findChild<QWidget*>("productGrid");
-                return grid && grid->isVisible();
-            },
-            "the cached menu");
-        app.repaint();
+        // The grid is shown only with products in it, so its first paint is the menu's.
+        GridPaints paints;
+        QCoreApplication::instance()->installEventFilter(&paints);
+        waitUntil([&] { return paints.seen; }, "the cached menu");
+        QCoreApplication::instance()->removeEventFilter(&paints);
         say("painted");
         waitUntil([] { return !sl.get<ImageCache>().isLoading(); }, "the pictures");
         settle();
