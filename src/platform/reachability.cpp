@@ -6,14 +6,17 @@
 namespace vantrel {
 namespace {
 
+/// Longer than a start takes on a slow till.
+constexpr std::chrono::milliseconds backendDelay{1'000};
+
 class SystemReachability : public Reachability {
 public:
-    /// Loading the system's backends takes milliseconds, which the start would spend before it can begin: they are
-    /// loaded at the first turn of the loop, while the start waits for its fonts. Until then the till counts as
-    /// online, as on a system without a backend, and it hears of a change if it is not.
+    /// Loading the system's backend takes 10–25 ms of the UI thread, and the loader's lock that the window's building
+    /// needs too: it is loaded once the till has shown its first screen. Until then the till counts as online, as on
+    /// a system without a backend, and it hears of a change if it is not.
     SystemReachability()
     {
-        QTimer::singleShot(0, &guard_, [this] { follow(); });
+        QTimer::singleShot(backendDelay, &guard_, [this] { follow(); });
     }
 
     bool isOnline() const override
