@@ -30,7 +30,6 @@ constexpr int overlaysPreparedAfterMs = 100;
 VantrelApp::VantrelApp()
 {
     setWindowTitle("Vantrel POS");
-    setWindowIcon(QIcon{":/assets/images/mark.svg"});
     followSettings();
 
     rootNavigatorKey = new Navigator({AppRouter::generateRoute, AppRouter::hasRoute});
@@ -64,6 +63,8 @@ void VantrelApp::prepareOverlaysOnceIdle()
             return prepareOverlaysOnceIdle();
         QTimer::singleShot(overlaysPreparedAfterMs, this, [this, whenIdle] {
             whenIdle([this] {
+                // Its picture needs the icon plugin, whose loading would wait for the loader's lock in the start.
+                setWindowIcon(QIcon{":/assets/images/mark.svg"});
                 prepareOverlays(*this);
                 prepareDialogsWhenIdle(0);
             });
