@@ -1,65 +1,64 @@
 #include "platform/audio.h"
 
-#include "platform/audio_clip.h"
+#include "platform/audio_voice.h"
+#include "runtime/log.h"
 
-#include <QAudioDevice>
-#include <QAudioSink>
-#include <QMediaDevices>
+#include <QCoreApplication>
+#include <QLibrary>
 #include <QThread>
 
 namespace vantrel {
 namespace {
 
-/// Short enough for a click to follow the tap, long enough not to run dry on a busy machine.
-constexpr std::chrono::microseconds bufferLength = std::chrono::milliseconds{60};
-
-/// One player's way to the speakers. It lives on the audio thread.
-class Voice : public QObject {
+/// The library that holds the voices and the media framework. Loading it maps a dozen more libraries, which the start
+/// would wait for; the first sound loads it, on the audio thread.
+class VoiceLibrary {
 public:
+    /// On the audio thread only. Nothing when the library is missing or broken: the program then stays silent.
+    std::unique_ptr<Voice> open()
+    {
+        if (!tried_) {
+            tried_ = true;
+            library_.setFileName(QCoreApplication::applicationDirPath() + '/' + voiceLibrary);
+            open_ = reinterpret_cast<OpenVoice>(library_.resolve(openVoiceEntry));
+            if (!open_)
+                debugPrint("🔇 No sounds: " + library_.errorString());
+        }
+        return std::unique_ptr<Voice>{open_ ? open_() : nullptr};
+    }
+
+private:
+    QLibrary library_;
+    bool tried_ = false;
+    OpenVoice open_ = nullptr;
+};
+
+/// One player's voice, on the audio thread.
+class VoiceHost : public QObject {
+public:
+    explicit VoiceHost(VoiceLibrary& library) : library_(library) {}
+
     bool start(const QString& sound, Playback playback)
     {
-        stop();
-        // Asked every time: speakers come and go.
-        const QAudioDevice speakers = QMediaDevices::defaultAudioOutput();
-        if (speakers.isNull() || !load(sound))
-            return false;
-
-        QAudioFormat format;
-        format.setSampleRate(clip_->sampleRate);
-        format.setChannelCount(clip_->channels);
-        format.setSampleFormat(QAudioFormat::Int16);
-        samples_ = std::make_unique<AudioClipStream>(clip_->samples, playback.loop);
-        sink_ = std::make_unique<QAudioSink>(speakers, format);
-        sink_->setBufferSize(format.bytesForDuration(bufferLength.count()));
-        sink_->setVolume(playback.volume);
-        sink_->start(samples_.get());
-        return sink_->state() != QAudio::StoppedState;
+        if (!voice_)
+            voice_ = library_.open();
+        return voice_ && voice_->start(sound, playback.volume, playback.loop);
     }
 
     void stop()
     {
-        sink_.reset();
-        samples_.reset();
+        if (voice_)
+            voice_->stop();
     }
 
 private:
-    bool load(const QString& sound)
-    {
-        if (sound != loadedSound_)
-            clip_ = AudioClip::fromMp3File(":/assets/" + sound);
-        loadedSound_ = sound;
-        return clip_.has_value();
-    }
-
-    QString loadedSound_;
-    std::optional<AudioClip> clip_;
-    std::unique_ptr<AudioClipStream> samples_;
-    std::unique_ptr<QAudioSink> sink_;
+    VoiceLibrary& library_;
+    std::unique_ptr<Voice> voice_;
 };
 
 class QtAudioPlayer : public AudioPlayer {
 public:
-    explicit QtAudioPlayer(QThread& thread) : thread_(thread) {}
+    QtAudioPlayer(QThread& thread, VoiceLibrary& library) : thread_(thread), library_(library) {}
 
     ~QtAudioPlayer() override
     {
@@ -70,7 +69,7 @@ public:
     Task<bool> play(QString sound, Playback playback) override
     {
         if (!voice_) {
-            voice_ = new Voice;
+            voice_ = new VoiceHost{library_};
             voice_->moveToThread(&thread_);
             thread_.start();
         }
@@ -84,12 +83,13 @@ public:
     void stop() override
     {
         if (voice_)
-            QMetaObject::invokeMethod(voice_, &Voice::stop);
+            QMetaObject::invokeMethod(voice_, &VoiceHost::stop);
     }
 
 private:
     QThread& thread_;
-    Voice* voice_ = nullptr;
+    VoiceLibrary& library_;
+    VoiceHost* voice_ = nullptr;
 };
 
 /// Finding and opening a device can block for a long time, so all of it happens on a thread that the first sound
@@ -104,10 +104,11 @@ public:
         thread_.wait();
     }
 
-    std::unique_ptr<AudioPlayer> createPlayer() override { return std::make_unique<QtAudioPlayer>(thread_); }
+    std::unique_ptr<AudioPlayer> createPlayer() override { return std::make_unique<QtAudioPlayer>(thread_, library_); }
 
 private:
     QThread thread_;
+    VoiceLibrary library_;
 };
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "platform/audio.h"
 #include "platform/audio_clip.h"
+#include "platform/audio_voice.h"
 #include "support/async.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
 
 #include <gmock/gmock.h>
 
@@ -21,6 +25,15 @@ TEST(Audio, ALoopHasNoGapAndNoEnd)
 {
     EXPECT_EQ(AudioClipStream("abc", true).read(8), "abcabcab");
     EXPECT_EQ(AudioClipStream("abc", false).read(8), "abc");
+}
+
+TEST(Audio, TheVoicesLibraryBesideTheProgramGivesAVoice)
+{
+    QLibrary library{QCoreApplication::applicationDirPath() + '/' + voiceLibrary};
+    const auto open = reinterpret_cast<OpenVoice>(library.resolve(openVoiceEntry));
+    ASSERT_TRUE(open) << library.errorString().toStdString();
+    const std::unique_ptr<Voice> voice{open()};
+    EXPECT_FALSE(voice->start("sounds/missing.mp3", 1, false));
 }
 
 TEST(Audio, ASoundThatCannotStartIsNoFailure)
