@@ -1,4 +1,5 @@
 #include "core/theme/app_fonts.h"
+#include "runtime/per_thread.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -53,11 +54,16 @@ bool mainFontHas(char32_t unit)
 {
     if (unit >= 0x20 && unit < 0x7f)
         return true;
-    thread_local QHash<char32_t, bool> known;
-    auto found = known.constFind(unit);
-    if (found == known.cend()) {
-        thread_local const QFontMetrics main{plain(AppFonts::font(14))};
-        found = known.insert(unit, main.inFontUcs4(unit));
+    struct Known {
+        QHash<char32_t, bool> units;
+        std::optional<QFontMetrics> main;
+    };
+    Known& known = perThread<Known, struct MainFontUnits>();
+    auto found = known.units.constFind(unit);
+    if (found == known.units.cend()) {
+        if (!known.main)
+            known.main.emplace(plain(AppFonts::font(14)));
+        found = known.units.insert(unit, known.main->inFontUcs4(unit));
     }
     return *found;
 }
@@ -74,7 +80,7 @@ void AppFonts::prepareSystemFonts()
 QFont AppFonts::withoutFallback(const QFont& font)
 {
     // Kept, as the fonts themselves are, so that the engines they find outlast the texts.
-    thread_local QHash<QFont, QFont> made;
+    QHash<QFont, QFont>& made = perThread<QHash<QFont, QFont>, struct FontsWithoutFallback>();
     auto found = made.constFind(font);
     if (found == made.cend())
         found = made.insert(font, plain(font));
@@ -126,7 +132,7 @@ QFont AppFonts::font(double pixelSize, int weight, bool italic)
     const int heft = std::clamp(weight, 400, 700);
     // Copies of one font share the engines it has found for each script; a font set up afresh for every text looks
     // them up again for each, and the font cache lets go of engines that no kept font holds.
-    thread_local QHash<std::pair<int, int>, QFont> made;
+    auto& made = perThread<QHash<std::pair<int, int>, QFont>, struct FontsMade>();
     const std::pair key{size, heft * 2 + (italic ? 1 : 0)};
     auto found = made.find(key);
     if (found == made.end()) {

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "runtime/per_thread.h"
+
 #include <QHash>
 
 #include <type_traits>
 #include <typeinfo>
 
 namespace vantrel {
+
+/// What each type gives when cast to `To`, on one thread.
+template <class To>
+struct CastsKnown;
 
 /// `dynamic_cast<const To*>`, with what each type gives remembered. A cast that fails walks the object's whole
 /// hierarchy, and the layouts and surfaces ask it of every child each time they measure or paint. Whether a cast
@@ -15,7 +21,7 @@ const To* castOrNull(const From* object)
 {
     if (!object)
         return nullptr;
-    thread_local QHash<const std::type_info*, bool> converts;
+    auto& converts = perThread<QHash<const std::type_info*, bool>, CastsKnown<To>>();
     const std::type_info* type = &typeid(*object);
     const auto known = converts.constFind(type);
     if (known != converts.cend()) {

@@ -1,4 +1,5 @@
 #include "shared/kit/icons.h"
+#include "runtime/per_thread.h"
 
 #include <QHash>
 #include <QPainter>
@@ -47,7 +48,7 @@ QPixmap iconPixmap(Icons icon, int size, QColor color, Qt::LayoutDirection direc
     const int side = std::max(qRound(size * pixelRatio), 1);
     // The pixmaps stay in Qt's cache, which may drop them and goes with the application. Per thread, as that cache
     // keeps nothing for another thread than the window's.
-    thread_local QHash<DrawnIcon, QPixmapCache::Key> kept;
+    auto& kept = perThread<QHash<DrawnIcon, QPixmapCache::Key>, struct IconsKept>();
     const DrawnIcon drawn{.icon = static_cast<int>(icon),
                           .size = size,
                           .side = side,

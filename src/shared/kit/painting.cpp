@@ -1,6 +1,7 @@
 #include "shared/kit/painting.h"
 
 #include "core/theme/look.h"
+#include "runtime/per_thread.h"
 
 #include <QPixmapCache>
 
@@ -188,7 +189,7 @@ void fillPlain(QPainter& painter, const QRectF& area, const QBrush& brush)
 template <typename Made, typename Key, typename Make>
 const Made& keptOnThisThread(const Key& key, qsizetype most, const Make& make)
 {
-    thread_local QHash<Key, Made> kept;
+    auto& kept = perThread<QHash<Key, Made>, Made>();
     auto found = kept.constFind(key);
     if (found == kept.cend()) {
         if (kept.size() >= most)

@@ -1,6 +1,7 @@
 #include "features/printer/layouts/print_text.h"
 
 #include "core/theme/app_fonts.h"
+#include "runtime/per_thread.h"
 
 #include <QHash>
 #include <QPainter>
@@ -41,7 +42,7 @@ QFont fontOf(const PrintStyle& style)
 {
     // Kept, as the screen's fonts are: a font set up afresh for each text holds its engines only as long as the
     // text, and the font cache lets them go between two receipts, to load them again and hint every glyph anew.
-    thread_local QHash<std::pair<int, int>, QFont> made;
+    auto& made = perThread<QHash<std::pair<int, int>, QFont>, struct PrintFontsMade>();
     const std::pair key{qRound(style.size), style.weight * 2 + (style.tabularFigures ? 1 : 0)};
     auto found = made.find(key);
     if (found == made.end()) {

@@ -7,6 +7,7 @@
 #include "features/menu/domain/branch_repository.h"
 #include "features/tables/presentation/table_operations.h"
 #include "features/tables/presentation/tables_bloc.h"
+#include "runtime/per_thread.h"
 #include "shared/kit/painting.h"
 
 #include <QStyle>
@@ -127,7 +128,7 @@ enum class CardText { number, caption, status, chairs, footer, pill, elapsed, ca
 
 const TextBlock& keptText(CardText place, const QString& text, const TextStyle& style)
 {
-    thread_local std::array<KeptTexts, static_cast<std::size_t>(CardText::count)> kept;
+    auto& kept = perThread<std::array<KeptTexts, static_cast<std::size_t>(CardText::count)>, struct TableCardTexts>();
     return kept.at(static_cast<std::size_t>(place)).at(text, style);
 }
 

@@ -5,6 +5,7 @@
 #include "features/menu/presentation/products/product_options_sheet.h"
 #include "features/menu/presentation/products/product_stock.h"
 #include "features/menu/presentation/products/tile_grid.h"
+#include "runtime/per_thread.h"
 #include "shared/kit/painting.h"
 #include "shared/ui.h"
 #include "shared/widgets/app_image.h"
@@ -30,7 +31,7 @@ enum class CardText { name, price, stock, outOfStock };
 
 const TextBlock& keptText(CardText place, const QString& text, const TextStyle& style)
 {
-    thread_local std::array<KeptTexts, 4> kept;
+    auto& kept = perThread<std::array<KeptTexts, 4>, struct SessionCardTexts>();
     return kept.at(static_cast<std::size_t>(place)).at(text, style);
 }
 

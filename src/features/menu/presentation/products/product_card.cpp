@@ -3,6 +3,7 @@
 #include "features/menu/presentation/products/product_picture.h"
 #include "features/menu/presentation/products/product_stock.h"
 #include "features/menu/presentation/products/tile_grid.h"
+#include "runtime/per_thread.h"
 #include "shared/kit/painting.h"
 #include "shared/widgets/texts.h"
 
@@ -15,7 +16,7 @@ constexpr int pillInset = 8;
 /// Names and prices as last shaped, per thread, as a card may also be painted away from the window.
 const TextBlock& keptText(const QString& text, const TextStyle& style)
 {
-    thread_local KeptTexts kept;
+    KeptTexts& kept = perThread<KeptTexts, struct ProductCardTexts>();
     return kept.at(text, style);
 }
 

@@ -6,6 +6,7 @@
 #include "core/utils/text.h"
 #include "features/order_history/presentation/rows/order_row_labels.h"
 #include "features/orders/presentation/order_labels.h"
+#include "runtime/per_thread.h"
 #include "shared/kit/painting.h"
 #include "shared/widgets/delivery_app_logo.h"
 #include "shared/widgets/texts.h"
@@ -25,7 +26,7 @@ using orders::OrderModel;
 std::shared_ptr<const TextBlock> sharedBlock(const QString& text, const TextStyle& style)
 {
     static constexpr qsizetype keptBlocks = 3000;
-    thread_local QMultiHash<QString, std::shared_ptr<const TextBlock>> kept;
+    auto& kept = perThread<QMultiHash<QString, std::shared_ptr<const TextBlock>>, struct SharedBlocks>();
     auto fresh = std::make_shared<const TextBlock>(text, style);
     for (auto found = kept.constFind(text); found != kept.cend() && found.key() == text; ++found) {
         if ((*found)->looksLike(*fresh))
@@ -88,7 +89,7 @@ QPixmap keptRound(int side, double ratio, const QColor& fill)
     };
     // A few sizes of a few colours in each theme and scale.
     static constexpr std::size_t keptRounds = 256;
-    thread_local std::unordered_map<Key, QPixmap, KeyHash> kept;
+    auto& kept = perThread<std::unordered_map<Key, QPixmap, KeyHash>, struct RoundsKept>();
     const Key key{side, ratio, fill.rgba()};
     if (const auto found = kept.find(key); found != kept.end())
         return found->second;
