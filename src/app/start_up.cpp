@@ -19,6 +19,7 @@
 
 #include <QImageReader>
 #include <QSslSocket>
+#include <QVariantAnimation>
 
 namespace vantrel {
 namespace {
@@ -87,6 +88,17 @@ Task<> loadTextsEarly(QString locale)
     co_await runOnWorker([locale] { AppLocalizations::of(locale); });
 }
 
+/// Qt keeps its animation timers in per-thread storage, which is registered under the dynamic loader's lock when a
+/// thread first animates. The splash's first animation waited milliseconds for that lock while the workers below loaded
+/// plugins; the timers are registered here, before those workers start.
+void registerAnimationTimers()
+{
+    QVariantAnimation first;
+    first.setDuration(1);
+    first.start();
+    first.stop();
+}
+
 /// The currency is loaded with the application's settings.
 void loadSettings()
 {
@@ -99,6 +111,7 @@ void loadSettings()
 
 Task<> startUp(Configuration configuration, PlatformLayers platform)
 {
+    registerAnimationTimers();
     spawn(loadFontsEarly());
     ApiConstants::configure(configuration);
     registerPlatform(std::move(platform));
