@@ -22,12 +22,20 @@ constexpr int gridSide = 12 - menu::TileGrid::tileMargin;
 MenuArea::MenuArea(Callback onClearSearch) : onClearSearch_(std::move(onClearSearch))
 {
     Keyed{[this] { return phase(); }, [this](Phase phase) { return bodyFor(phase); }}.attachTo(this);
+    endQueuedRead();
+}
+
+Action MenuArea::endQueuedRead()
+{
+    co_await nextTurn();
+    readQueued_.set(false);
 }
 
 MenuArea::Phase MenuArea::phase() const
 {
     const menu::MenuState& state = menu_.state();
-    if (!state.hasLoadedProducts && (state.isLoading || BlocScope::of<menu::BranchBloc>().state().isLoading))
+    if (!state.hasLoadedProducts &&
+        (state.isLoading || readQueued_() || BlocScope::of<menu::BranchBloc>().state().isLoading))
         return Phase::loading;
     const bool byCategory = BlocScope::of<AppSettingsBloc>().state().menuLayoutStyle == MenuLayoutStyle::categoryGrid;
     return byCategory && !isCompact() ? Phase::categoryGrid : Phase::classic;

@@ -16,6 +16,7 @@ private:
     enum class Phase { loading, classic, categoryGrid };
 
     Phase phase() const;
+    Action endQueuedRead();
     Node bodyFor(Phase phase);
     Node tabs();
     Node products();
@@ -25,6 +26,9 @@ private:
 
     menu::MenuBloc& menu_ = BlocScope::of<menu::MenuBloc>();
     const Callback onClearSearch_;
+    /// The screen asks for the menu as it opens, and the read starts in the jobs already queued. Until they have run,
+    /// a menu never read is about to load: its empty grid would be laid out and thrown away before any paint.
+    Var<bool> readQueued_{true};
     /// Taps that the cart has not taken yet, oldest first.
     QList<menu::ProductEntity> tapped_;
 };
