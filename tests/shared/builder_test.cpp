@@ -42,6 +42,23 @@ TEST_F(Kit, ACrowdedRowCutsTheLongNameAndMirrorsInArabic)
     EXPECT_EQ(price.x(), 0);
 }
 
+TEST_F(Kit, ARowThatKeepsItsSizePlacesItsChildrenAgainWhenOneOfThemGrows)
+{
+    Var<QString> text{"short"};
+    show(Column{Row{Label{[&] { return text(); }}.named("changing"), Label{"end"}.named("end")}.width(300).height(40)}
+             .align(Align::start));
+    const QWidget& end = waitFor("end");
+    const int before = end.x();
+
+    text.set("a good deal longer");
+    settle();
+    EXPECT_EQ(end.x(), waitFor("changing").geometry().right() + 1);
+    EXPECT_GT(end.x(), before);
+
+    setLanguage("ar");
+    EXPECT_EQ(end.x(), 300 - waitFor("changing").width() - end.width());
+}
+
 TEST_F(Kit, AFlexibleChildStopsAtItsWidestAndLeavesTheRestToTheOthers)
 {
     show(Column{Row{Box{{}}.width(100).named("chips"), Spacer{}.named("spacer"),

@@ -91,6 +91,24 @@ void KitLayout::setGaps(int between, int betweenRuns)
     invalidate();
 }
 
+void KitLayout::setAlign(Align cross)
+{
+    cross_ = cross;
+    invalidate();
+}
+
+void KitLayout::setJustify(Align main)
+{
+    main_ = main;
+    invalidate();
+}
+
+void KitLayout::setAspectRatio(double ratio)
+{
+    aspectRatio_ = ratio;
+    invalidate();
+}
+
 int KitLayout::naturalWidth() const
 {
     if (!naturalWidth_)
@@ -136,16 +154,43 @@ QLayoutItem* KitLayout::takeAt(int index)
 
 void KitLayout::invalidate()
 {
-    QLayout::invalidate();
     const bool wasMeasured = naturalWidth_ || narrowestWidth_ || lastMeasure_;
     naturalWidth_.reset();
     narrowestWidth_.reset();
     lastMeasure_.reset();
     earlierMeasure_.reset();
+    if (wasMeasured)
+        tellParents();
+    markUnsettled();
+}
 
+void KitLayout::markUnsettled()
+{
+    if (KitLayout* const placing = placingLayout()) {
+        if (!unsettled_) {
+            unsettled_ = true;
+            placing->markUnsettled();
+        }
+        return;
+    }
+    unsettled_ = true;
+    QLayout::invalidate();
+}
+
+KitLayout* KitLayout::placingLayout() const
+{
+    QWidget* const owner = parentWidget();
+    if (!owner || owner->isWindow() || !owner->parentWidget())
+        return nullptr;
+    auto* const placing = const_cast<KitLayout*>(castOrNull<KitLayout>(owner->parentWidget()->layout()));
+    return placing && placing->indexOf(owner) >= 0 ? placing : nullptr;
+}
+
+void KitLayout::tellParents() const
+{
     // Qt tells one ancestor per turn of the event loop, which lets a half-settled layout be painted.
     QWidget* const owner = parentWidget();
-    if (!wasMeasured || !owner)
+    if (!owner)
         return;
     owner->updateGeometry();
     const QWidget* const viewport = owner->parentWidget();
@@ -158,12 +203,26 @@ void KitLayout::invalidate()
 void KitLayout::setGeometry(const QRect& area)
 {
     QLayout::setGeometry(area);
+    // Every change within it unsettles it; a layout that has none and keeps its area has nothing to move.
+    if (!unsettled_ && laidOut_ == area)
+        return;
+    unsettled_ = false;
+    laidOut_ = area;
     const Children children = shownChildren();
     const QRect content = area.marginsRemoved(contentsMargins());
     const std::vector<QRect> places = arrange(children, content.size().expandedTo({0, 0}));
     const Qt::LayoutDirection direction = parentWidget()->layoutDirection();
     for (std::size_t i = 0; i < children.size(); ++i)
         children[i].widget->setGeometry(QStyle::visualRect(direction, area, places[i].translated(content.topLeft())));
+    // A child that changed size has been laid out by its resize; one that kept its size is laid out here, as Qt
+    // would lay out the widget of a layout that it activates.
+    for (const Child& child : children) {
+        QWidget* const widget = child.widget;
+        if (auto* const inner = const_cast<KitLayout*>(castOrNull<KitLayout>(widget->layout()));
+            inner && inner->unsettled_)
+            inner->setGeometry(widget->testAttribute(Qt::WA_LayoutOnEntireRect) ? widget->rect()
+                                                                                : widget->contentsRect());
+    }
 }
 
 int KitLayout::narrowestContentWidth(const Children& children) const

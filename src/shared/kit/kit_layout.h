@@ -46,10 +46,10 @@ public:
     void moveTo(int index, const QWidget* widget);
 
     void setGaps(int between, int betweenRuns);
-    void setAlign(Align cross) { cross_ = cross; }
-    void setJustify(Align main) { main_ = main; }
+    void setAlign(Align cross);
+    void setJustify(Align main);
     /// Width over height; 0 leaves the height to the content.
-    void setAspectRatio(double ratio) { aspectRatio_ = ratio; }
+    void setAspectRatio(double ratio);
 
     int naturalWidth() const final;
     int narrowestWidth() const final;
@@ -95,6 +95,11 @@ private:
 
     Children shownChildren() const;
     int sidePadding() const;
+    /// The kit's layout that places this one's widget, if any: that one lays this one out, top down.
+    KitLayout* placingLayout() const;
+    /// To be laid out again, as are the layouts that place it, up to the one that Qt activates.
+    void markUnsettled();
+    void tellParents() const;
 
     std::vector<Item> items_;
     double aspectRatio_ = 0;
@@ -103,6 +108,9 @@ private:
     mutable std::optional<QSize> lastMeasure_;
     /// The one before: a layout is often asked at two widths in turn, and with one kept each ask measured it again.
     mutable std::optional<QSize> earlierMeasure_;
+    /// The area last laid out; its children stay where they are until it changes or the layout is unsettled.
+    std::optional<QRect> laidOut_;
+    bool unsettled_ = true;
 };
 
 } // namespace vantrel
