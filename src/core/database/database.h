@@ -3,7 +3,17 @@
 #include "core/database/sql_connection.h"
 #include "runtime/worker.h"
 
+#include <vector>
+
+class QThreadPool;
+
 namespace vantrel {
+
+/// Which of the equal parts of a read one connection takes.
+struct ReadSlice {
+    int index = 0;
+    int count = 1;
+};
 
 /// SQLite on a thread of its own. Calls run strictly in their order, and throw `DatabaseException`.
 ///
@@ -32,13 +42,29 @@ public:
         return thread_.run([this, work = std::move(work)]() mutable { return work(connection()); });
     }
 
-    /// Reads with `work` on the database's thread and hands what it read straight to `decode(const Read&)` on a
-    /// worker, without waiting for a turn of the UI thread between the two; the database is free again meanwhile.
-    template <typename Work, typename Decode>
-    auto runThen(Work work, Decode decode)
+    /// Reads in parts at once, each `read(SqlConnection&, ReadSlice)` on a read-only connection and a thread of its
+    /// own, and hands the parts in their order to `combine(std::vector<Part>)` on the thread of the last to end. All
+    /// parts see the database as it is at this call's turn among the others, and the database's thread is free as soon
+    /// as they have begun. A failure of any part fails the whole. `read` captures values only and runs on several
+    /// threads at once.
+    template <typename Read, typename Combine,
+              typename Part = std::invoke_result_t<const Read&, SqlConnection&, ReadSlice>,
+              typename T = std::invoke_result_t<Combine&, std::vector<Part>>>
+    Task<T> readInSlices(Read read, Combine combine)
     {
-        return thread_.runThen([this, work = std::move(work)]() mutable { return work(connection()); },
-                               std::move(decode));
+        const auto parts = std::make_shared<std::vector<std::optional<Part>>>(sliceCount_);
+        const auto result = std::make_shared<std::optional<T>>();
+        co_await readSlices([parts, read = std::move(read)](
+                                SqlConnection& db, ReadSlice slice) { (*parts)[slice.index].emplace(read(db, slice)); },
+                            [parts, result, combine = std::move(combine)]() mutable {
+                                std::vector<Part> all;
+                                all.reserve(parts->size());
+                                for (std::optional<Part>& part : *parts)
+                                    all.push_back(*std::move(part));
+                                parts->clear();
+                                result->emplace(combine(std::move(all)));
+                            });
+        co_return *std::move(*result);
     }
 
     /// The same in one transaction.
@@ -49,7 +75,11 @@ public:
     }
 
 private:
+    struct SlicedRead;
+
     SqlConnection& connection();
+    /// `read` runs once for each of `sliceCount_` parts, and `combine` after the last.
+    Task<> readSlices(std::function<void(SqlConnection&, ReadSlice)> read, std::function<void()> combine);
 
     // These belong to the database's thread.
     Opener open_;
@@ -57,6 +87,9 @@ private:
     std::exception_ptr openFailure_;
 
     SerialWorker thread_{"database"};
+    /// The threads of the parts of a read.
+    std::unique_ptr<QThreadPool> readers_;
+    int sliceCount_ = 1;
 };
 
 } // namespace vantrel

@@ -84,9 +84,11 @@ public:
         QSqlDatabase::removeDatabase(name);
     }
 
-    void open(const QString& path)
+    void open(const QString& path, Access access)
     {
         database_.setDatabaseName(path);
+        if (access == Access::ReadOnly)
+            database_.setConnectOptions("QSQLITE_OPEN_READONLY");
         if (!database_.open())
             fail(database_.lastError());
     }
@@ -129,9 +131,11 @@ private:
     Statements prepared_;
 };
 
-SqlConnection::SqlConnection(const QString& path) : handle_(std::make_unique<Handle>())
+SqlConnection::SqlConnection(const QString& path, Access access) : handle_(std::make_unique<Handle>()), path_(path)
 {
-    handle_->open(path);
+    handle_->open(path, access);
+    if (access == Access::ReadOnly)
+        return;
     // EXTRA is FULL for the write-ahead log, and also covers a file system that cannot have one.
     execute("PRAGMA synchronous = EXTRA");
     execute("PRAGMA journal_mode = WAL");

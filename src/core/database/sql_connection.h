@@ -11,9 +11,14 @@ namespace vantrel {
 /// statement is prepared once and reused.
 class SqlConnection {
 public:
-    /// Creates the file when it is missing. A commit is on disk before it returns.
-    explicit SqlConnection(const QString& path);
+    enum class Access { ReadWrite, ReadOnly };
+
+    /// Creates the file when it is missing. A commit is on disk before it returns. A reader neither creates the file
+    /// nor changes how it is kept.
+    explicit SqlConnection(const QString& path, Access access = Access::ReadWrite);
     ~SqlConnection();
+
+    const QString& path() const { return path_; }
 
     /// The number of rows that changed.
     int execute(const QString& sql, const SqlArguments& arguments = {});
@@ -55,6 +60,7 @@ private:
 
     class Handle;
     std::unique_ptr<Handle> handle_;
+    QString path_;
 };
 
 } // namespace vantrel

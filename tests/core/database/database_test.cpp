@@ -3,6 +3,8 @@
 
 #include <QTemporaryDir>
 
+#include <future>
+
 #include <gmock/gmock.h>
 
 namespace vantrel::test {
@@ -163,6 +165,53 @@ TEST_F(DatabaseTest, AFailedTransactionLeavesNothingAndItsStatementsStayUsable)
         return count;
     }));
     EXPECT_EQ(pairs, 4);
+}
+
+TEST_F(DatabaseTest, AReadInPartsSeesOneStateWhileTheDatabaseServesOthersAndFailsWhole)
+{
+    const auto countSales = [](SqlConnection& connection) {
+        return connection.queryOne("SELECT count(*) AS sales FROM pending_orders")->integer("sales").value();
+    };
+    for (const char* journal : {"wal", "delete"}) {
+        SCOPED_TRACE(journal);
+        await(reopen().execute(QString{"PRAGMA journal_mode = "} + journal));
+        await(db->execute("DELETE FROM pending_orders"));
+        await(db->transaction([](SqlConnection& connection) {
+            for (int sale = 0; sale < 40; ++sale)
+                connection.insert("pending_orders", {{"local_id", QString::number(sale)}});
+        }));
+
+        // Each part waits until a write queued after the read has been made, which only a free database can make.
+        std::promise<void> written;
+        const std::shared_future<void> writtenNow = written.get_future().share();
+        const bool separate = journal == std::string{"wal"};
+        Task<std::vector<std::pair<int, qint64>>> reading = db->readInSlices(
+            [=](SqlConnection& connection, ReadSlice slice) {
+                if (separate && writtenNow.wait_for(std::chrono::seconds{10}) != std::future_status::ready)
+                    throw DatabaseException{"the database stayed busy"};
+                return std::pair{slice.index, countSales(connection)};
+            },
+            [](std::vector<std::pair<int, qint64>> parts) { return parts; });
+        Task<int> deleting = db->execute("DELETE FROM pending_orders WHERE local_id < '2'");
+        waitUntil([&] { return deleting.isReady(); }, "the write");
+        written.set_value();
+
+        const auto parts = await(std::move(reading));
+        ASSERT_FALSE(parts.empty());
+        for (int index = 0; index < std::ssize(parts); ++index)
+            EXPECT_EQ(parts[index], std::pair(index, qint64{40}));
+        EXPECT_EQ(await(db->run(countSales)), 28);
+
+        const auto failsLast = [](SqlConnection&, ReadSlice slice) {
+            if (slice.index + 1 == slice.count)
+                throw DatabaseException{"disk I/O error"};
+            return slice.index;
+        };
+        EXPECT_THROW(await(db->readInSlices(failsLast, [](std::vector<int> parts) { return parts; })),
+                     DatabaseException);
+        // The readers' connections are closed: only then can the log be given up.
+        EXPECT_EQ(await(db->queryOne("PRAGMA journal_mode = DELETE"))->text("journal_mode"), "delete");
+    }
 }
 
 } // namespace

@@ -26,15 +26,39 @@ std::optional<MenuHoursMarks> readHoursMarks(SqlConnection& db, const QString& b
     return marks && marks->branch == branchId ? marks : std::nullopt;
 }
 
-/// Marks that cannot be read must not cost the menu.
-std::optional<MenuHoursMarks> lenientHoursMarks(SqlConnection& db, const std::optional<QString>& branchId)
+/// Marks that cannot be read must not cost the menu. Only the part that `reports` says so.
+std::optional<MenuHoursMarks> lenientHoursMarks(SqlConnection& db, const std::optional<QString>& branchId, bool reports)
 {
     try {
         return branchId ? readHoursMarks(db, *branchId) : std::nullopt;
     } catch (const std::exception& error) {
-        debugPrint(QString{"Reading the saved product hours marks failed (ignored): "} + error.what());
+        if (reports)
+            debugPrint(QString{"Reading the saved product hours marks failed (ignored): "} + error.what());
         return std::nullopt;
     }
+}
+
+/// What one part of a cached menu's read gives.
+struct CachedMenuPart {
+    std::optional<QString> branchId;
+    std::optional<MenuHoursMarks> hoursMarks;
+    SqlRows categories;
+    ListedProducts products;
+};
+
+/// The first and last rowids of the products that `slice` reads: an equal share of the range that they span.
+std::pair<qint64, qint64> rowidsOf(SqlConnection& db, ReadSlice slice)
+{
+    const std::optional<SqlRow> range =
+        db.queryOne("SELECT (SELECT min(rowid) FROM products) AS first, (SELECT max(rowid) FROM products) AS last");
+    const std::optional<qint64> first = range ? range->integer("first") : std::nullopt;
+    const std::optional<qint64> last = range ? range->integer("last") : std::nullopt;
+    if (!first || !last)
+        return {1, 0};
+    // Wide enough for any two rowids.
+    const __int128 span = static_cast<__int128>(*last) - *first + 1;
+    const auto boundary = [&](int index) { return static_cast<__int128>(*first) + span * index / slice.count; };
+    return {static_cast<qint64>(boundary(slice.index)), static_cast<qint64>(boundary(slice.index + 1) - 1)};
 }
 
 } // namespace
@@ -83,25 +107,35 @@ Task<CachedCatalog> MenuLocalDataSource::loadStoredCatalog(MenuCatalog previous)
 Task<CachedCatalog> MenuLocalDataSource::loadCatalog(std::function<std::optional<QString>(SqlConnection&)> branchOf,
                                                      MenuCatalog previous)
 {
-    const auto read = [branchOf = std::move(branchOf)](SqlConnection& db) {
-        const std::optional<QString> branchId = branchOf(db);
+    // Each part reads the same small rows for itself, and its share of the products, which it puts together as it
+    // reads.
+    const auto read = [branchOf = std::move(branchOf)](SqlConnection& db, ReadSlice slice) {
+        CachedMenuPart part{.branchId = branchOf(db)};
+        part.hoursMarks = lenientHoursMarks(db, part.branchId, slice.index == 0);
+        part.categories = db.query("SELECT * FROM categories ORDER BY rowid");
+        if (part.categories.isEmpty())
+            return part;
         const std::optional<SqlRow> encoding = db.queryOne("PRAGMA encoding");
         const bool utf8 = encoding && encoding->text("encoding") == QStringLiteral("UTF-8");
-        std::optional<MenuHoursMarks> marks = lenientHoursMarks(db, branchId);
-        return CachedMenuRows{
-            .categories = db.query("SELECT * FROM categories ORDER BY rowid"),
-            .products = db.query(cachedProductsQuery(utf8)),
-            .branchId = branchId,
-            .outOfHours = marks ? marks->outOfHours : QSet<QString>{},
-            .hoursMarks = std::move(marks),
+        const auto [first, last] = rowidsOf(db, slice);
+        // Row by row, so that the memory of one row's values serves the next.
+        const CachedRowReader products = [&db, query = cachedProductsQuery(utf8), first, last](const auto& visit) {
+            db.forEach(query, {first, last}, visit);
         };
+        part.products = listCachedProducts(products, part.branchId,
+                                           part.hoursMarks ? part.hoursMarks->outOfHours : QSet<QString>{});
+        return part;
     };
-    // Put together off the database's thread, so that it is free for a sale meanwhile.
-    const auto assemble = [previous = std::move(previous)](const CachedMenuRows& rows) {
-        QList<CategoryModel> models = rows.categories.isEmpty() ? QList<CategoryModel>{} : assembleCachedMenu(rows);
-        return CachedCatalog{rows.branchId, MenuCatalog::of(std::move(models), previous), rows.hoursMarks};
+    // On the thread of the part that ends last, without waiting for a turn of the UI thread.
+    const auto combine = [previous = std::move(previous)](std::vector<CachedMenuPart> parts) {
+        CachedMenuPart& first = parts.front();
+        std::vector<ListedProducts> listed;
+        for (CachedMenuPart& part : parts)
+            listed.push_back(std::move(part.products));
+        QList<CategoryModel> models = assembleCachedMenu(first.categories, std::move(listed));
+        return CachedCatalog{first.branchId, MenuCatalog::of(std::move(models), previous), first.hoursMarks};
     };
-    return db_.runThen(read, assemble);
+    return db_.readInSlices(read, combine);
 }
 
 Task<> MenuLocalDataSource::saveHoursMarks(std::optional<MenuHoursMarks> marks)

@@ -156,14 +156,15 @@ std::optional<QList<Json>> cachedBranchesQuantity(const SqlRow& row, SqlColumn c
 
 QString cachedProductsQuery(bool utf8)
 {
+    const QString slice = " FROM products WHERE rowid BETWEEN ? AND ? ORDER BY rowid";
     if (!utf8)
-        return "SELECT * FROM products ORDER BY rowid";
+        return "SELECT *" + slice;
     // As bytes, the database thread skips turning each text into UTF-16, and the worker that reads them does it faster.
     QStringList columns;
     for (const char* text : {"id", "name_ar", "name_en", "description_ar", "description_en", "image", "branch_id",
                              "quantity", "branches_quantity", "delivery_app_prices", "options", "addons", "categories"})
         columns.append(QString{"CAST(%1 AS BLOB) AS %1"}.arg(QLatin1String{text}));
-    return "SELECT price, low_price, " + columns.join(", ") + " FROM products ORDER BY rowid";
+    return "SELECT price, low_price, " + columns.join(", ") + slice;
 }
 
 SqlRecord stockColumns(const ProductEntity& product, const std::optional<QString>& branchId)
@@ -198,16 +199,17 @@ SqlRecord productColumns(const ProductEntity& product, const std::optional<QStri
     return columns;
 }
 
-QList<CategoryModel> assembleCachedMenu(const CachedMenuRows& rows)
+ListedProducts listCachedProducts(const CachedRowReader& readRows, const std::optional<QString>& branchId,
+                                  const QSet<QString>& outOfHours)
 {
     ListColumn optionGroups{"options", optionGroupsFromJson, quickOptionGroups};
     ListColumn addons{"addons", choicesFromJson, quickChoices};
     ListColumn categoryIds{"categories", idsFromJson};
-    CachedQuantity quantity{rows.branchId};
+    CachedQuantity quantity{branchId};
 
-    QHash<QString, QList<ProductEntity>> productsByCategory;
+    ListedProducts productsByCategory;
     std::optional<ProductColumns> found;
-    for (const SqlRow& row : rows.products) {
+    readRows([&](const SqlRow& row) {
         const ProductColumns& column = found ? *found : found.emplace(row);
         const QString id = requiredTextOf(row, column.id, "id");
         ProductEntity product{
@@ -225,7 +227,7 @@ QList<CategoryModel> assembleCachedMenu(const CachedMenuRows& rows)
             .quantity = quantity.of(row, column),
             .branchesQuantity = cachedBranchesQuantity(row, column.branchesQuantity),
             .deliveryAppPrices = DeliveryAppPrices::fromJson(lenientJson(row, column.deliveryAppPrices)),
-            .outOfHours = rows.outOfHours.contains(id),
+            .outOfHours = outOfHours.contains(id),
         };
         // Most products are listed once, and the last listing takes the product itself rather than a copy.
         const QStringList listings = product.categoryIds;
@@ -236,16 +238,28 @@ QList<CategoryModel> assembleCachedMenu(const CachedMenuRows& rows)
             else
                 listed.append(std::move(product));
         }
-    }
+    });
+    return productsByCategory;
+}
 
+QList<CategoryModel> assembleCachedMenu(const SqlRows& categoryRows, std::vector<ListedProducts> parts)
+{
     QList<CategoryModel> categories;
-    for (const SqlRow& row : rows.categories) {
+    for (const SqlRow& row : categoryRows) {
         const QString id = requiredText(row, "id");
+        QList<ProductEntity> products;
+        // Ids are unique, so each list is taken whole.
+        for (ListedProducts& part : parts) {
+            if (products.isEmpty())
+                products = part.take(id);
+            else
+                products.append(part.take(id));
+        }
         categories.append(CategoryModel{{
             .id = id,
             .nameAR = requiredText(row, "name_ar"),
             .nameEN = requiredText(row, "name_en"),
-            .products = productsByCategory.value(id),
+            .products = std::move(products),
         }});
     }
     return categories;
