@@ -61,10 +61,14 @@ MenuCatalog MenuCatalog::of(QList<CategoryModel> models, const MenuCatalog& prev
     if (models == previous.categoryModels)
         return previous;
 
-    const auto knownProducts = indexById(previous.products);
-    for (CategoryModel& category : models)
-        shareUnchanged(category.products, knownProducts);
-    shareUnchanged(models, indexById(previous.categoryModels));
+    // The first menu read has nothing to share with.
+    if (!previous.products.isEmpty()) {
+        const auto knownProducts = indexById(previous.products);
+        for (CategoryModel& category : models)
+            shareUnchanged(category.products, knownProducts);
+    }
+    if (!previous.categoryModels.isEmpty())
+        shareUnchanged(models, indexById(previous.categoryModels));
 
     MenuCatalog catalog{
         .categoryModels = models,
