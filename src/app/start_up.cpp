@@ -18,6 +18,7 @@
 #include "shared/widgets/image_cache.h"
 
 #include <QImageReader>
+#include <QSslConfiguration>
 #include <QSslSocket>
 #include <QVariantAnimation>
 
@@ -63,12 +64,14 @@ Task<> loadPictureFormatsEarly()
     co_await runOnWorker([] { return QImageReader::supportedImageFormats(); });
 }
 
-/// The first request loads the TLS library and looks up each of its functions, which took a few milliseconds of the
-/// UI thread while the session was restored; here it happens on a worker instead.
+/// The first request loads the TLS library and looks up each of its functions, and the first socket to the feed sets
+/// up the default TLS configuration, each of which took milliseconds of the UI thread as the session was restored;
+/// here they happen on a worker instead.
 Task<> loadTlsEarly()
 {
 #if QT_CONFIG(ssl)
-    co_await runOnWorker([] { return QSslSocket::supportsSsl(); });
+    co_await runOnWorker(
+        [] { return QSslSocket::supportsSsl() && !QSslConfiguration::defaultConfiguration().isNull(); });
 #else
     co_return;
 #endif

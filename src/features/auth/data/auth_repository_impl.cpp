@@ -221,12 +221,17 @@ Task<SavedSessionResult> AuthRepositoryImpl::loadSavedSession()
         co_return {};
     api_.authToken = token;
 
-    const auto user = co_await local_.getCachedUser();
-    const auto restaurant = co_await local_.getCachedRestaurant();
-    const auto logoBytes = co_await local_.loadLogoBytes();
+    // All asked at once: the start waits for the session, and each read in turn waited for a turn of the UI thread.
+    Task<std::optional<UserModel>> readingUser = local_.getCachedUser();
+    Task<std::optional<RestaurantModel>> readingRestaurant = local_.getCachedRestaurant();
+    Task<std::optional<QByteArray>> readingLogo = local_.loadLogoBytes();
+    Task<std::optional<RestaurantApps>> readingApps = local_.getCachedApps();
+    const auto user = co_await readingUser;
+    const auto restaurant = co_await readingRestaurant;
+    const auto logoBytes = co_await readingLogo;
+    const auto apps = co_await readingApps;
     if (!user || !restaurant)
         co_return {.hasToken = true};
-    const auto apps = co_await local_.getCachedApps();
     co_return {true, AuthSession{user->toEntity(), restaurant->toEntity(), *token, logoBytes, apps}};
 }
 
