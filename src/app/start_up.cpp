@@ -118,8 +118,6 @@ Task<> startUp(Configuration configuration, PlatformLayers platform)
     spawn(loadFontsEarly());
     ApiConstants::configure(configuration);
     registerPlatform(std::move(platform));
-    spawn(loadPictureFormatsEarly());
-    spawn(loadTlsEarly());
 
     auto health = std::make_unique<ServerHealthMonitor>();
     auto api = std::make_unique<ApiClient>(*health);
@@ -132,6 +130,10 @@ Task<> startUp(Configuration configuration, PlatformLayers platform)
     sl.get<menu::MenuRepository>().warmUp();
     loadSettings();
     spawn(loadTextsEarly(sl.get<AppSettingsRepository>().values().locale));
+    // Last, as loading a library holds the dynamic loader's lock, which each new thread takes too: the threads above
+    // are started by now.
+    spawn(loadPictureFormatsEarly());
+    spawn(loadTlsEarly());
     // The state holders hear of the loaded settings in this turn, so the first frame already has them.
     co_await nextTurn();
 }
