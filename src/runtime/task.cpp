@@ -2,6 +2,8 @@
 
 #include "runtime/worker.h"
 
+#include <QAbstractEventDispatcher>
+
 namespace vantrel {
 namespace {
 
@@ -26,6 +28,15 @@ Future<> nextTurn()
     const Completer<> turn;
     post([turn] { turn.complete(); });
     return turn.future();
+}
+
+Future<> loopIdle()
+{
+    const Completer<> idle;
+    QAbstractEventDispatcher* const loop = QAbstractEventDispatcher::instance();
+    QObject::connect(
+        loop, &QAbstractEventDispatcher::aboutToBlock, loop, [idle] { idle.complete(); }, Qt::SingleShotConnection);
+    return idle.future();
 }
 
 void cancelPendingWork()

@@ -86,6 +86,10 @@ Task<T> whileAlive(QPointer<const QObject> owner, Task<T> task)
 /// Lets everything already queued run first.
 Future<> nextTurn();
 
+/// Once the loop has nothing left to do and is about to wait for more: for work that may come a little later, so that
+/// what the user waits for goes first.
+Future<> loopIdle();
+
 /// Ends the program's work: lets the workers finish, unwinds every suspended coroutine with `Cancelled` and drops
 /// what is queued. Call it while the objects that those coroutines belong to still exist.
 void cancelPendingWork();

@@ -39,13 +39,21 @@ Task<> PrinterRepositoryImpl::connectSavedOnce()
     for (const PrinterDeviceModel& printer : printers)
         source_.registry.add(printer);
 
-    co_await source_.renderer.warmUp();
+    spawn(warmUpOnceIdle());
     for (const PrinterDeviceModel& printer : printers) {
         if (const auto registered = source_.registry.find(printer.role, printer.id))
             co_await source_.connector.registerAndConnect(*registered);
     }
     source_.healthCheck.startAutoReconnect();
     changes_.emit();
+}
+
+Task<> PrinterRepositoryImpl::warmUpOnceIdle()
+{
+    // At sign-in the first screen is still being built, and the encoder's first picture needs Qt's picture plugins,
+    // whose loading a worker may be holding.
+    co_await loopIdle();
+    co_await source_.renderer.warmUp();
 }
 
 Task<bool> PrinterRepositoryImpl::connectDevice(PrinterDeviceEntity printer)

@@ -47,6 +47,7 @@ public:
 private:
     Task<> storeNewAddress(QString id, QString address);
     Task<> rememberSubnet(QString address);
+    Task<> warmUpOnceIdle();
     void giveUpAdding(const PrinterDeviceModel& printer, const QList<PrinterDeviceModel>& registeredBefore);
     void preloadLogo(const QByteArray& logo);
     QString stationLabel(const QString& languageCode) const;
