@@ -7,7 +7,6 @@
 #include "app/start_up.h"
 #include "app/vantrel_app.h"
 #include "core/config/configuration.h"
-#include "core/theme/app_fonts.h"
 #include "runtime/service_locator.h"
 #include "runtime/worker.h"
 #include "shared/widgets/image_cache.h"
@@ -135,7 +134,6 @@ void start(const QByteArray& scene)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    AppFonts::prepareSystemFonts();
     const QApplication application{argc, argv};
     try {
         start(QByteArray::fromBase64(qgetenv(sceneVariable)));

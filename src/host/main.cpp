@@ -1,6 +1,5 @@
 #include "app/start_up.h"
 #include "app/vantrel_app.h"
-#include "core/theme/app_fonts.h"
 #include "host/channels/printer_channel_host.h"
 #include "host/host_window.h"
 #include "host/system_shell.h"
@@ -27,7 +26,6 @@ Task<> launch(PlatformLayers platform, std::optional<MainWindow>* window)
 
 int run(int& argc, char** argv)
 {
-    AppFonts::prepareSystemFonts();
     const QApplication application{argc, argv};
     QApplication::setApplicationVersion(VANTREL_VERSION);
 

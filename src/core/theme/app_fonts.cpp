@@ -7,24 +7,13 @@
 #include <QResource>
 #include <QTextCharFormat>
 
-#ifdef Q_OS_LINUX
-#include <fontconfig/fontconfig.h>
-#endif
-
 #include <algorithm>
-#include <future>
 
 namespace vantrel {
 namespace {
 
-/// The system's font configuration, loaded ahead. Qt's font database reads it when it is first filled, and loading it
-/// takes most of the time that the first font does.
-std::future<void> systemFonts;
-
 QFont registerFonts()
 {
-    if (systemFonts.valid())
-        systemFonts.get();
     for (const QFileInfo& file : QDir{":/assets/fonts"}.entryInfoList()) {
         const QResource resource{file.filePath()};
         // In place: the pages of a font that is never used are never read.
@@ -69,13 +58,6 @@ bool mainFontHas(char32_t unit)
 }
 
 } // namespace
-
-void AppFonts::prepareSystemFonts()
-{
-#ifdef Q_OS_LINUX
-    systemFonts = std::async(std::launch::async, [] { FcInit(); });
-#endif
-}
 
 QFont AppFonts::withoutFallback(const QFont& font)
 {

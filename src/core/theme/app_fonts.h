@@ -5,10 +5,6 @@
 
 namespace vantrel::AppFonts {
 
-/// Starts reading the system's font configuration on a thread of its own, for the program's start: it may be called
-/// before the application object exists, and the first font waits for it. Once only, on the main thread.
-void prepareSystemFonts();
-
 /// IBM Plex Sans Arabic, with compiled-in fallbacks for symbols and emoji, so that no font need be installed.
 /// `weight` runs from 400 (regular) to 700 (bold); heavier ones are drawn bold.
 QFont font(double pixelSize, int weight = 400, bool italic = false);
