@@ -80,6 +80,9 @@ double uiTimeOf(CustomerDisplayApp& app, Wire& wire, QImage& frame, const std::f
     const double taking = bench::millisecondsOf([&] { bench::drainPostedEvents(); });
     const double painting = taking + bench::millisecondsOf([&] { app.render(&frame); });
     settle();
+    // What a shown window paints of its own accord between two messages, as the frame after a promotion image has been
+    // scaled on a worker and the frames of the list's scroll: this one is hidden and painted only here.
+    app.render(&frame);
     return arriving + painting;
 }
 

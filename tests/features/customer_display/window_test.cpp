@@ -240,6 +240,38 @@ TEST_F(Window, ShowsTheCartBeforeUntilTheNewImageIsScaledThenTheLatestMessage)
     EXPECT_EQ(app.grab().toImage(), fresh.grab().toImage());
 }
 
+TEST_F(Window, ATitleOfAnotherHeightWaitsForItsBackdropOnAWorker)
+{
+    app.resize(1366, 768);
+    Json before = cart(3);
+    before["promo"]["imageBase64"] = pngBase64({1600, 1200});
+    before["promo"]["title"] = "Eid";
+    send(before);
+    ASSERT_EQ(app.listForm(), CdListForm::cards);
+    // The image is scaled already; a title of three lines moves it and its shade, which a worker paints anew.
+    QThreadPool& pool = *vantrel::detail::sharedPool();
+    QSemaphore held;
+    for (int i = 0; i < pool.maxThreadCount(); ++i)
+        pool.start([&held] { held.acquire(); });
+    Json after = cart(40, "autoScroll");
+    after["promo"] = before["promo"];
+    after["promo"]["title"] = "Two grilled platters for the price of one, all through the holiday";
+    wire.window(json::encode(after));
+    for (int pass = 0; pass < 6; ++pass)
+        QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(app.listForm(), CdListForm::cards);
+
+    held.release(pool.maxThreadCount());
+    settle();
+    EXPECT_EQ(app.listForm(), CdListForm::autoScroll);
+    Wire otherWire;
+    CustomerDisplayApp fresh{otherWire};
+    fresh.resize(app.size());
+    otherWire.window(json::encode(after));
+    settle();
+    EXPECT_EQ(app.grab().toImage(), fresh.grab().toImage());
+}
+
 TEST_F(Window, LaysThePromotionsTextsOverItsKeptBackdropAsItPaintsThePanelWhole)
 {
     Json message = cart(3);

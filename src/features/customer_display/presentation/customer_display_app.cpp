@@ -181,13 +181,13 @@ std::optional<CustomerDisplayApp::PromoCover> CustomerDisplayApp::promoCover(con
 
 Action CustomerDisplayApp::scaleCover(PromoCover cover)
 {
-    const std::pair key{cover.source.cacheKey(), cover.size};
+    const QString key = cover.backdropKey;
     scaling_.append(key);
     // The panel's backdrop waits for the same image, and needs no font: it is painted there too.
     std::pair<QImage, QImage> scaled;
     try {
         scaled = co_await runOnWorker([cover] {
-            QImage image = CdImageCache::scale(cover.source, cover.size, true);
+            QImage image = cover.scaled.isNull() ? CdImageCache::scale(cover.source, cover.size, true) : cover.scaled;
             CdImageCache cache;
             cache.keepCovering(cover.source, cover.size, image);
             QImage backdrop{cover.device, QImage::Format_ARGB32_Premultiplied};
@@ -207,7 +207,9 @@ Action CustomerDisplayApp::scaleCover(PromoCover cover)
         // The next paint scales it here.
     }
     scaling_.removeOne(key);
-    if (!scaled.first.isNull()) {
+    if (scaled.first.isNull()) {
+        unscalable_ = key;
+    } else {
         images_.keepCovering(cover.source, cover.size, std::move(scaled.first));
         promoBackdrop_ = std::move(scaled.second);
         promoBackdropKey_ = cover.backdropKey;
@@ -218,13 +220,19 @@ Action CustomerDisplayApp::scaleCover(PromoCover cover)
 
 void CustomerDisplayApp::showState(const CustomerDisplayViewState& state)
 {
-    // A new promotion image is scaled on a worker first, which took a frame's time many times over here; until then
-    // the window goes on showing the message before, and the latest message waiting is the one shown.
+    // A new promotion image is scaled on a worker first, which took a frame's time many times over here, and so is
+    // the panel's backdrop when a title of another height moves the image and its shade (the image drawn again took
+    // 2-3 ms here). Until then the window goes on showing the message before, and the latest message waiting is the
+    // one shown.
     if (const auto* cart = std::get_if<CdCart>(&state)) {
-        if (auto cover = promoCover(*cart); cover && !images_.holdsCovering(cover->source, cover->size)) {
+        if (auto cover = promoCover(*cart);
+            cover && cover->backdropKey != promoBackdropKey_ && cover->backdropKey != unscalable_) {
             pending_ = state;
-            if (!scaling_.contains(std::pair{cover->source.cacheKey(), cover->size}))
+            if (!scaling_.contains(cover->backdropKey)) {
+                if (images_.holdsCovering(cover->source, cover->size))
+                    cover->scaled = images_.covering(cover->source, cover->size);
                 scaleCover(std::move(*cover));
+            }
             return;
         }
     }

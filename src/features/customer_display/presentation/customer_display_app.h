@@ -51,6 +51,8 @@ private:
         QString backdropKey;
         CdCart cart;
         CdAccent accent;
+        /// The image scaled already, when only the backdrop around it changes.
+        QImage scaled;
     };
     /// None if the cart shows no image.
     std::optional<PromoCover> promoCover(const CdCart& cart) const;
@@ -83,9 +85,11 @@ private:
     CdImageCache images_;
     CdBoxPictures boxes_;
     mutable CdRowPictures rowPictures_;
-    /// The latest message, held while its promotion image is scaled.
+    /// The latest message, held while its promotion image is scaled or the panel's backdrop painted on a worker.
     std::optional<CustomerDisplayViewState> pending_;
-    QList<std::pair<qint64, QSize>> scaling_;
+    /// The backdrops being made, by their keys, and the last that could not be: the next paint makes that one here.
+    QStringList scaling_;
+    QString unscalable_;
     /// The view without what moves, at device pixels; opaque in every pixel.
     QImage base_;
     /// What the promotion panel shows under its texts, painted again only when what it shows changes, but for a new
