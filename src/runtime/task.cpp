@@ -3,6 +3,9 @@
 #include "runtime/worker.h"
 
 #include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+
+#include <vector>
 
 namespace vantrel {
 namespace {
@@ -37,6 +40,38 @@ Future<> loopIdle()
     QObject::connect(
         loop, &QAbstractEventDispatcher::aboutToBlock, loop, [idle] { idle.complete(); }, Qt::SingleShotConnection);
     return idle.future();
+}
+
+namespace {
+
+std::vector<Callback>& idleWork()
+{
+    static std::vector<Callback> work;
+    return work;
+}
+
+} // namespace
+
+void whenLoopIdle(Callback work)
+{
+    if (!QCoreApplication::instance()) {
+        work();
+        return;
+    }
+    if (idleWork().empty()) {
+        QAbstractEventDispatcher* const loop =
+            QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread());
+        QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, loop, runLoopIdleWork,
+                         Qt::SingleShotConnection);
+    }
+    idleWork().push_back(std::move(work));
+}
+
+void runLoopIdleWork()
+{
+    // Work that asks for more leaves it to the next idle loop.
+    for (const Callback& work : std::exchange(idleWork(), {}))
+        runGuarded(work);
 }
 
 void cancelPendingWork()

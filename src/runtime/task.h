@@ -90,6 +90,12 @@ Future<> nextTurn();
 /// what the user waits for goes first.
 Future<> loopIdle();
 
+/// Runs `work` on the UI thread once its loop has nothing left to do, in the order given: for work that need not delay
+/// the frame, such as deleting what a screen no longer shows.
+void whenLoopIdle(Callback work);
+/// Runs what `whenLoopIdle` holds now: for a loop driven by hand that never waits, as in a test.
+void runLoopIdleWork();
+
 /// Ends the program's work: lets the workers finish, unwinds every suspended coroutine with `Cancelled` and drops
 /// what is queued. Call it while the objects that those coroutines belong to still exist.
 void cancelPendingWork();

@@ -3,10 +3,13 @@
 #include "shared/kit/cast.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 namespace vantrel::test {
 namespace {
@@ -105,6 +108,27 @@ TEST_F(Kit, AColumnMeasuresAgainAtEveryWidthOnceItsTextChanges)
     settle();
     EXPECT_LT(heightOf(&column, 100), narrow);
     EXPECT_EQ(heightOf(&column, 400), heightOf(&column, 100));
+}
+
+TEST_F(Kit, ABodyThatGivesWayIsDeletedOnceTheLoopIsIdleNotInTheTurnThatReplacesIt)
+{
+    Var<bool> first{true};
+    show(Column{Keyed{[&] { return first(); },
+                      [](bool shown) { return Label{shown ? "first" : "second"}.named(shown ? "first" : "second"); }}});
+    const QPointer<QWidget> gone = &waitFor("first");
+    first.set(false);
+    // The state's turn and the paint it asks for, with the loop never idle.
+    for (int pass = 0; pass < 6; ++pass)
+        QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(gone);
+    EXPECT_TRUE(gone->isHidden());
+    EXPECT_EQ(gone->parentWidget()->layout()->indexOf(gone), -1);
+
+    QEventLoop loop;
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_FALSE(gone);
+    EXPECT_TRUE(find("second"));
 }
 
 TEST_F(Kit, ADistinctValueMovesItsReadersOnlyWhenItChanges)

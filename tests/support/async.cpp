@@ -1,5 +1,6 @@
 #include "support/async.h"
 
+#include "runtime/task.h"
 #include "runtime/worker.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,8 @@ void turn(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents)
 {
     QCoreApplication::processEvents(flags);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The loop here never waits, so it never comes idle.
+    runLoopIdleWork();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 

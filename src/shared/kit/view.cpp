@@ -4,6 +4,8 @@
 #include "shared/kit/flex_layout.h"
 #include "shared/kit/painting.h"
 
+#include "runtime/task.h"
+
 #include <QAccessible>
 #include <QPointer>
 
@@ -42,7 +44,10 @@ void dispose(QWidget* widget)
     widget->hide();
     if (const QWidget* parent = widget->parentWidget(); parent && parent->layout())
         parent->layout()->removeWidget(widget);
-    widget->deleteLater();
+    // Deleted once the loop has nothing left to do, after the frame without it has been painted: taking a dialog
+    // apart took more than half of the time of the tap that closed it. No widget's code here runs an event loop of
+    // its own, which could come idle while that code is still running.
+    whenLoopIdle([widget = QPointer{widget}] { delete widget.data(); });
 }
 
 void announce(QWidget* widget, const QString& text)

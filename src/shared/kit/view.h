@@ -36,7 +36,7 @@ Prop<T> distinct(QObject* owner, Prop<T> read)
 /// Like `setVisible`, but never opens a window for a widget that has no parent yet.
 void showInLayout(QWidget* widget, bool shown);
 
-/// Takes a widget off the screen, ends its bindings at once and deletes it when the running code has returned.
+/// Takes a widget off the screen, ends its bindings at once and deletes it once the event loop is idle.
 void dispose(QWidget* widget);
 
 /// Has a screen reader say `text` now.
