@@ -19,6 +19,8 @@ constexpr auto scrollPause = 2200ms;
 constexpr auto scrollFrame = 16ms;
 constexpr auto scrollBack = 1000ms;
 constexpr int themeFadeMs = 200;
+/// The live dot's strength moves by 0.65 / 24 of full at a time.
+constexpr int badgeSteps = 24;
 
 QVariantAnimation* loop(QWidget* owner, int periodMs, bool backAndForth, std::function<void()> changed)
 {
@@ -114,7 +116,9 @@ CustomerDisplayApp::CustomerDisplayApp(SecondDisplay& display)
     resize(1366, 768);
 
     badge_ = loop(this, 1400, true, [this] {
-        if (cartLayout_) {
+        // Painted in steps too small to see, rather than with each of the animation's frames: the pulse was most of
+        // what the window did while nothing else moved.
+        if (const int step = badgeStep(); cartLayout_ && step != std::exchange(badgeStep_, step)) {
             const QRectF dot = QTransform{}
                                    .translate(canvasRect().left(), canvasRect().top())
                                    .scale(scale(), scale())
@@ -137,6 +141,11 @@ CustomerDisplayApp::~CustomerDisplayApp() = default;
 std::optional<CdListForm> CustomerDisplayApp::listForm() const
 {
     return cartLayout_ ? std::optional{form_} : std::nullopt;
+}
+
+int CustomerDisplayApp::badgeStep() const
+{
+    return qRound(valueOf(badge_, 1.0) * badgeSteps);
 }
 
 double CustomerDisplayApp::scale() const
@@ -544,7 +553,8 @@ void CustomerDisplayApp::paintEvent(QPaintEvent*)
     const CdFrame frame = frameOn(painter);
     if (form_ == CdListForm::autoScroll)
         paintList(painter, frame);
-    paintLiveDot(frame, cartLayout_->liveDot, 0.35 + 0.65 * valueOf(badge_, 1.0));
+    badgeStep_ = badgeStep();
+    paintLiveDot(frame, cartLayout_->liveDot, 0.35 + 0.65 * badgeStep_ / double(badgeSteps));
 }
 
 void CustomerDisplayApp::paintList(QPainter& painter, const CdFrame& frame) const

@@ -35,6 +35,8 @@ public:
     bool isScrolling() const { return scrolling_; }
     /// The canvas' scale on this window.
     double scale() const;
+    /// The live dot's strength now, from 0 to `badgeSteps`.
+    int badgeStep() const;
 
 private:
     void paintEvent(QPaintEvent* event) override;
@@ -125,6 +127,8 @@ private:
     bool scrolling_ = false;
     double scroll_ = 0;
     QVariantAnimation* badge_;
+    /// The live dot's strength as last painted, in the steps it is painted in.
+    int badgeStep_ = -1;
     QVariantAnimation* ring_;
 };
 
