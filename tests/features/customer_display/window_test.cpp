@@ -40,9 +40,45 @@ protected:
         settle();
     }
 
+    /// A message taken in without waiting for the workers.
+    void arrive(const Json& message)
+    {
+        wire.window(json::encode(message));
+        for (int pass = 0; pass < 6; ++pass)
+            QCoreApplication::sendPostedEvents();
+    }
+
+    /// Every worker is held, so that what is scaled or painted on one waits until `releaseWorkers`. Nothing is painted
+    /// meanwhile: Qt's own painting may wait for the same workers.
+    void holdWorkers()
+    {
+        for (int i = 0; i < pool().maxThreadCount(); ++i)
+            pool().start([this] { held_.acquire(); });
+    }
+    void releaseWorkers()
+    {
+        held_.release(pool().maxThreadCount());
+        settle();
+    }
+
+    /// The window shows what a fresh one given only `message` does.
+    void expectShownAsFresh(const Json& message)
+    {
+        Wire otherWire;
+        CustomerDisplayApp fresh{otherWire};
+        fresh.resize(app.size());
+        otherWire.window(json::encode(message));
+        settle();
+        EXPECT_EQ(app.grab().toImage(), fresh.grab().toImage());
+    }
+
     FakeClock clock;
     Wire wire;
     CustomerDisplayApp app{wire};
+
+private:
+    static QThreadPool& pool() { return *vantrel::detail::sharedPool(); }
+    QSemaphore held_;
 };
 
 /// The list form the sizing rules give for `n` plain lines in a list `height` high.
@@ -209,17 +245,7 @@ TEST_F(Window, ShowsTheCartBeforeUntilTheNewImageIsScaledThenTheLatestMessage)
     app.resize(1366, 768);
     send(cart(3));
     ASSERT_EQ(app.listForm(), CdListForm::cards);
-    // Every worker is held, so the image waits to be scaled. Nothing is painted meanwhile: Qt's own painting may
-    // wait for the same workers.
-    QThreadPool& pool = *vantrel::detail::sharedPool();
-    QSemaphore held;
-    for (int i = 0; i < pool.maxThreadCount(); ++i)
-        pool.start([&held] { held.acquire(); });
-    const auto arrive = [this](const Json& message) {
-        wire.window(json::encode(message));
-        for (int pass = 0; pass < 6; ++pass)
-            QCoreApplication::sendPostedEvents();
-    };
+    holdWorkers();
     Json withImage = cart(40, "autoScroll");
     withImage["promo"]["imageBase64"] = pngBase64({1600, 1200});
     arrive(withImage);
@@ -229,15 +255,9 @@ TEST_F(Window, ShowsTheCartBeforeUntilTheNewImageIsScaledThenTheLatestMessage)
     arrive(later);
     EXPECT_EQ(app.listForm(), CdListForm::cards);
 
-    held.release(pool.maxThreadCount());
-    settle();
+    releaseWorkers();
     EXPECT_EQ(app.listForm(), CdListForm::autoScroll);
-    Wire otherWire;
-    CustomerDisplayApp fresh{otherWire};
-    fresh.resize(app.size());
-    otherWire.window(json::encode(later));
-    settle();
-    EXPECT_EQ(app.grab().toImage(), fresh.grab().toImage());
+    expectShownAsFresh(later);
 }
 
 TEST_F(Window, ATitleOfAnotherHeightWaitsForItsBackdropOnAWorker)
@@ -249,27 +269,16 @@ TEST_F(Window, ATitleOfAnotherHeightWaitsForItsBackdropOnAWorker)
     send(before);
     ASSERT_EQ(app.listForm(), CdListForm::cards);
     // The image is scaled already; a title of three lines moves it and its shade, which a worker paints anew.
-    QThreadPool& pool = *vantrel::detail::sharedPool();
-    QSemaphore held;
-    for (int i = 0; i < pool.maxThreadCount(); ++i)
-        pool.start([&held] { held.acquire(); });
+    holdWorkers();
     Json after = cart(40, "autoScroll");
     after["promo"] = before["promo"];
     after["promo"]["title"] = "Two grilled platters for the price of one, all through the holiday";
-    wire.window(json::encode(after));
-    for (int pass = 0; pass < 6; ++pass)
-        QCoreApplication::sendPostedEvents();
+    arrive(after);
     EXPECT_EQ(app.listForm(), CdListForm::cards);
 
-    held.release(pool.maxThreadCount());
-    settle();
+    releaseWorkers();
     EXPECT_EQ(app.listForm(), CdListForm::autoScroll);
-    Wire otherWire;
-    CustomerDisplayApp fresh{otherWire};
-    fresh.resize(app.size());
-    otherWire.window(json::encode(after));
-    settle();
-    EXPECT_EQ(app.grab().toImage(), fresh.grab().toImage());
+    expectShownAsFresh(after);
 }
 
 TEST_F(Window, LaysThePromotionsTextsOverItsKeptBackdropAsItPaintsThePanelWhole)
