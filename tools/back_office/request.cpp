@@ -74,9 +74,12 @@ bool Request::matches(const QString& route) const
 
 Reply Reply::of(const Json& body, int status)
 {
-    return {status,
-            QByteArray::fromStdString(body.dump(-1, ' ', false, Json::error_handler_t::replace)),
-            {{"Content-Type", "application/json; charset=utf-8"}}};
+    return ofText(body.dump(-1, ' ', false, Json::error_handler_t::replace), status);
+}
+
+Reply Reply::ofText(std::string body, int status)
+{
+    return {status, QByteArray::fromStdString(body), {{"Content-Type", "application/json; charset=utf-8"}}};
 }
 
 Reply Reply::error(int status, const std::string& message)

@@ -42,6 +42,8 @@ struct Reply {
     Headers headers = {};
 
     static Reply of(const Json& body, int status = 200);
+    /// A body already written as JSON.
+    static Reply ofText(std::string body, int status = 200);
     /// The back office's usual refusal: {"success": false, "error": message}.
     static Reply error(int status, const std::string& message);
 

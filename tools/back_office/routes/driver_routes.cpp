@@ -32,10 +32,7 @@ std::vector<const Json*> assignedOrders(const Call& call, bool delivered)
 
 Reply board(Call& call)
 {
-    Json orders = Json::array();
-    for (const Json* order : assignedOrders(call, false))
-        orders.push_back(*order);
-    return success({{"orders", orders}});
+    return successWithRows("orders", assignedOrders(call, false));
 }
 
 Reply history(Call& call)

@@ -44,7 +44,7 @@ Reply board(Call& call)
     Json orders = Json::array();
     for (const Json* order : kitchenOrders(call, false))
         orders.push_back(withKind(*order));
-    return success({{"orders", orders}});
+    return success({{"orders", std::move(orders)}});
 }
 
 Reply history(Call& call)

@@ -93,6 +93,18 @@ Reply success(Json fields, int status)
     return Reply::of(body, status);
 }
 
+Reply successWithRows(std::string_view key, const std::vector<const Json*>& rows)
+{
+    std::string body = R"({"success":true,)" + Json(key).dump() + ":[";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0)
+            body += ',';
+        body += rows[i]->dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+    body += "]}";
+    return Reply::ofText(std::move(body));
+}
+
 Json pageOf(const Request& request, const char* key, std::size_t rowCount,
             const std::function<Json(std::size_t)>& rowAt)
 {

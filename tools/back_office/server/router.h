@@ -6,6 +6,7 @@
 #include <QDateTime>
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace vantrel::back_office {
@@ -60,6 +61,9 @@ private:
 
 /// {"success": true} and these fields.
 Reply success(Json fields = Json::object(), int status = 200);
+/// {"success": true, key: rows}, written from where the rows are kept rather than from a copy of them: a board's
+/// answer holds every live order.
+Reply successWithRows(std::string_view key, const std::vector<const Json*>& rows);
 
 /// One page of `rows` under `key`, by the request's "page" and "length", with its "pagination".
 Json pageOf(const Request& request, const char* key, std::size_t rowCount,
