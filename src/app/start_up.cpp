@@ -8,6 +8,7 @@
 #include "core/network/connectivity_monitor.h"
 #include "core/network/remote_image.h"
 #include "core/network/server_health_monitor.h"
+#include "core/network/tls_warm_up.h"
 #include "core/network/web_socket_client.h"
 #include "core/settings/app_settings_repository.h"
 #include "core/settings/settings_repository.h"
@@ -18,8 +19,6 @@
 #include "shared/widgets/image_cache.h"
 
 #include <QImageReader>
-#include <QSslConfiguration>
-#include <QSslSocket>
 #include <QVariantAnimation>
 
 namespace vantrel {
@@ -62,19 +61,6 @@ void registerPlatform(PlatformLayers platform)
 Task<> loadPictureFormatsEarly()
 {
     co_await runOnWorker([] { return QImageReader::supportedImageFormats(); });
-}
-
-/// The first request loads the TLS library and looks up each of its functions, and the first socket to the feed sets
-/// up the default TLS configuration, each of which took milliseconds of the UI thread as the session was restored;
-/// here they happen on a worker instead.
-Task<> loadTlsEarly()
-{
-#if QT_CONFIG(ssl)
-    co_await runOnWorker(
-        [] { return QSslSocket::supportsSsl() && !QSslConfiguration::defaultConfiguration().isNull(); });
-#else
-    co_return;
-#endif
 }
 
 /// Registering the compiled-in fonts loads the system's font configuration, which took a tenth of the start on the UI
@@ -133,7 +119,7 @@ Task<> startUp(Configuration configuration, PlatformLayers platform)
     // Last, as loading a library holds the dynamic loader's lock, which each new thread takes too: the threads above
     // are started by now.
     spawn(loadPictureFormatsEarly());
-    spawn(loadTlsEarly());
+    warmUpTls();
     // The state holders hear of the loaded settings in this turn, so the first frame already has them.
     co_await nextTurn();
 }

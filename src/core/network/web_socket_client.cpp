@@ -2,6 +2,7 @@
 
 #include "core/auth/roles.h"
 #include "core/config/api_constants.h"
+#include "core/network/tls_warm_up.h"
 
 #include <QNetworkRequest>
 #include <QWebSocket>
@@ -83,7 +84,16 @@ void WebSocketClient::doConnectMenuOrders()
         token_ = token;
     closeChannel();
     connecting_ = true;
+    const quint64 attempt = ++attempts_;
+    whenTlsIsReady(&channels_, [this, attempt] {
+        // Closed or begun again meanwhile.
+        if (attempt == attempts_ && connecting_)
+            open();
+    });
+}
 
+void WebSocketClient::open()
+{
     channel_ = new QWebSocket{ApiConstants::appOrigin(), QWebSocketProtocol::VersionLatest, &channels_};
     const auto lost = [this] { scheduleMenuOrdersReconnect(); };
     QObject::connect(channel_, &QWebSocket::connected, &channels_, [this] { authorize(); });

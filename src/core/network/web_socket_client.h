@@ -34,6 +34,7 @@ private:
     std::optional<QString> hookedToken() const;
     void connectAfresh();
     void doConnectMenuOrders();
+    void open();
     void authorize();
     void receive(const QString& frame);
     void closeChannel();
@@ -48,6 +49,8 @@ private:
     Timer reconnectTimer_;
     Timer handshakeTimer_;
     Duration backOff_;
+    /// Counts the connections begun, so that one begun before the last is not opened.
+    quint64 attempts_ = 0;
     bool connected_ = false;
     bool connecting_ = false;
     bool wanted_ = false;

@@ -1,6 +1,12 @@
 #include "core/network/web_socket_client.h"
 
 #include "core/network/network_fixture.h"
+#include "core/network/tls_warm_up.h"
+#include "runtime/worker.h"
+
+#include <QElapsedTimer>
+#include <QSemaphore>
+#include <QThreadPool>
 
 namespace vantrel::test {
 namespace {
@@ -42,6 +48,63 @@ TEST_F(Feed, AuthorisesWithTheRolesLayout)
     }
     EXPECT_EQ(office.lastRequest().header("Authorization"), token);
     EXPECT_EQ(office.lastRequest().header("Origin"), ApiConstants::appOrigin());
+}
+
+/// Every worker of the shared pool waits until `release`, so that a TLS warm-up started meanwhile has not ended.
+class HeldWorkers {
+public:
+    HeldWorkers()
+    {
+        for (int i = 0; i < count_; ++i)
+            detail::sharedPool()->start([this] { held_.acquire(); });
+    }
+    ~HeldWorkers() { release(); }
+
+    void release() { held_.release(std::exchange(count_, 0)); }
+
+private:
+    QSemaphore held_;
+    int count_ = detail::sharedPool()->maxThreadCount();
+};
+
+void runLoopFor(std::chrono::milliseconds time)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < time.count())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+TEST_F(Feed, OpensOnlyOnceTheTlsWarmUpHasEndedAndNotIfClosedMeanwhile)
+{
+    {
+        HeldWorkers workers;
+        detail::forgetTlsWarmUp();
+        warmUpTls();
+        feed.connectMenuOrders(token);
+        runLoopFor(100ms);
+        EXPECT_EQ(handshakes(), 0);
+        EXPECT_FALSE(feed.isConnected());
+    }
+    ASSERT_EVENTUALLY(feed.isConnected());
+    EXPECT_EQ(handshakes(), 1);
+
+    feed.disconnect();
+    {
+        HeldWorkers workers;
+        detail::forgetTlsWarmUp();
+        warmUpTls();
+        feed.connectMenuOrders(token);
+        feed.disconnect();
+    }
+    settle();
+    runLoopFor(100ms);
+    EXPECT_EQ(handshakes(), 1);
+
+    // With the warm-up over, a connection is begun at once, as with none started.
+    feed.connectMenuOrders(token);
+    ASSERT_EVENTUALLY(feed.isConnected());
+    EXPECT_EQ(handshakes(), 2);
 }
 
 TEST_F(Feed, PublishesObjectsAndDropsTheRest)
