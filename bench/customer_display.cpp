@@ -19,7 +19,7 @@ namespace {
 
 using customer_display::CustomerDisplayApp;
 
-constexpr int rounds = 60;
+constexpr int rounds = 300;
 
 struct Wire : SecondDisplay {
     void receive(QObject*, Receiver receiver) override { window = std::move(receiver); }
@@ -110,6 +110,8 @@ VANTREL_BENCH(customerDisplay)
     std::vector<double> keystrokes;
     QString title;
     for (int round = 0; round < rounds; ++round) {
+        // A title of up to sixty letters, typed again from its first one.
+        title = round % 60 == 0 ? QString{} : title;
         title += QChar('a' + round % 26);
         keystrokes.push_back(uiTimeOf(app, wire, frame, [&] {
             return customer_display::CustomerDisplayPayload::encode(cartOf(40, title), image);

@@ -92,12 +92,18 @@ bool isDelivering(const QString& orderId)
     return found != orders.end() && found->isDelivering();
 }
 
+struct StageTimes {
+    std::vector<double> starts;
+    std::vector<double> asks;
+    std::vector<double> handOvers;
+};
+
 /// From the driver's taps on the cards' main buttons until the board shows each change: the start of a delivery,
 /// then the question whether it was handed over, then the yes that takes the card off the board.
-void stageChanges()
+void stageChanges(StageTimes& times)
 {
     DriverTill driver{cards};
-    std::vector<double> starts;
+    std::vector<double>& starts = times.starts;
     for (int booked = 1;; ++booked) {
         const auto waiting = [](const driver::DriverOrder& order) { return !order.isDelivering(); };
         if (std::ranges::none_of(sl.get<driver::DriverRepository>().orders(), waiting))
@@ -112,10 +118,9 @@ void stageChanges()
             std::fprintf(stderr, "A tap on Start delivering left the card of %s waiting.\n", qPrintable(id));
         driver.awaitBooked(booked);
     }
-    bench::report("driver_start_ms", bench::percentile(starts, 0.99), "ms", 4);
 
-    std::vector<double> asks;
-    std::vector<double> handOvers;
+    std::vector<double>& asks = times.asks;
+    std::vector<double>& handOvers = times.handOvers;
     const int before = driver.till.office.count("PUT /dashboard/orders/driver/*/update");
     for (int round = 1; !sl.get<driver::DriverRepository>().orders().isEmpty(); ++round) {
         const QString id = sl.get<driver::DriverRepository>().orders().front().id;
@@ -136,8 +141,6 @@ void stageChanges()
             std::fprintf(stderr, "A handed-over order %s stayed on the board.\n", qPrintable(id));
         driver.awaitBooked(before + round);
     }
-    bench::report("driver_ask_delivered_ms", bench::percentile(asks, 0.99), "ms", 4);
-    bench::report("driver_delivered_ms", bench::percentile(handOvers, 0.99), "ms", 4);
 }
 
 } // namespace
@@ -145,7 +148,13 @@ void stageChanges()
 /// The driver's taps on the cards' main buttons.
 VANTREL_BENCH(driverTaps)
 {
-    stageChanges();
+    // Four boards of fifty, so that each row's 99th percentile is read from 200 taps rather than being the slowest.
+    StageTimes times;
+    for (int board = 0; board < 4; ++board)
+        stageChanges(times);
+    bench::report("driver_start_ms", bench::percentile(times.starts, 0.99), "ms", 4);
+    bench::report("driver_ask_delivered_ms", bench::percentile(times.asks, 0.99), "ms", 4);
+    bench::report("driver_delivered_ms", bench::percentile(times.handOvers, 0.99), "ms", 4);
 }
 
 VANTREL_BENCH(driver)

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int floorsShown = 3;
 constexpr int tablesPerFloor = 40;
-constexpr int switches = 60;
+constexpr int switches = 240;
 
 /// Three floors of forty tables, about a third of them taken.
 void seatFloors(BackOffice& office)

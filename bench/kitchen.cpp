@@ -195,7 +195,7 @@ VANTREL_BENCH(kitchenTaps)
 
     // From one lane's tab to the next, each lane holding a third of the board.
     std::vector<double> tabs;
-    for (int round = 0; round < 60; ++round) {
+    for (int round = 0; round < 300; ++round) {
         QWidget& tab = waitFor("tab_" + QString::number(round % 3));
         settle();
         tabs.push_back(bench::millisecondsOf([&] {

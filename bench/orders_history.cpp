@@ -14,7 +14,7 @@
 namespace vantrel::test {
 namespace {
 
-constexpr int rounds = 60;
+constexpr int rounds = 300;
 
 orders::OrderModel sampleOrder(int number, int lines)
 {

@@ -11,7 +11,7 @@
 namespace vantrel::test {
 namespace {
 
-constexpr int rounds = 100;
+constexpr int rounds = 300;
 
 Json salesRows(const char* prefix, int count)
 {

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int storedShifts = 200;
 constexpr int pageRounds = 20;
-constexpr int entryRounds = 100;
+constexpr int entryRounds = 300;
 
 /// A day's worth of closed shifts of all kinds, and the signed-in user's own open one on top.
 void storeShifts(const QString& userId)
