@@ -82,8 +82,11 @@ DriverOrdersBoard::DriverOrdersBoard(Options options) : options_(std::move(optio
     bind(this, [this] {
         QList<DriverOrder> next = options_.orders();
         const Untracked untracked;
+        // The board's copy is often the last of the orders that a poll replaced, and freeing them all takes a while.
+        QList<DriverOrder> before = orders_.get();
         if (!orders_.set(std::move(next)))
             return;
+        goneOrders_.push_back(std::move(before));
         QSet<QString> kept;
         for (const DriverOrder& order : orders_.get())
             kept.insert(order.id);
@@ -318,7 +321,7 @@ void DriverOrdersBoard::prepareAhead() const
 
 void DriverOrdersBoard::releaseWhenIdle() const
 {
-    if ((goneCards_.empty() && gonePictures_.empty()) || std::exchange(releaseDue_, true))
+    if ((goneCards_.empty() && gonePictures_.empty() && goneOrders_.empty()) || std::exchange(releaseDue_, true))
         return;
     QObject::connect(
         QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
@@ -326,6 +329,7 @@ void DriverOrdersBoard::releaseWhenIdle() const
             releaseDue_ = false;
             goneCards_.clear();
             gonePictures_.clear();
+            goneOrders_.clear();
         },
         Qt::SingleShotConnection);
 }

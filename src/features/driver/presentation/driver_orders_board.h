@@ -61,7 +61,8 @@ private:
     /// Once the frame is out and nothing else waits, pictures the cards that a card leaving the sight brings into it.
     void prepareAheadWhenIdle() const;
     void prepareAhead() const;
-    /// Lets the memory of cards and pictures that went go once nothing else waits, not in the touch that let them go.
+    /// Lets the memory of orders, cards and pictures that went go once nothing else waits, not in the touch that let
+    /// them go.
     void releaseWhenIdle() const;
     /// Keeps the card's picture among the latest, and lets the oldest go past the budget.
     void keepPicture(const QString& id) const;
@@ -85,6 +86,7 @@ private:
     /// What the board no longer shows, until the loop is idle.
     mutable std::vector<std::shared_ptr<Cached>> goneCards_;
     mutable std::vector<QPixmap> gonePictures_;
+    mutable std::vector<QList<DriverOrder>> goneOrders_;
     mutable bool releaseDue_ = false;
     mutable bool aheadDue_ = false;
     Look& builtUnder_ = Look::current();
