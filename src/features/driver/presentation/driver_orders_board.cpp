@@ -316,8 +316,8 @@ void DriverOrdersBoard::prepareAhead() const
     const QList<DriverOrder>& orders = orders_.get();
     QStringList startable;
     // The cards that start below those in sight, within the height of the tallest of them: what slides up when a
-    // card in sight leaves, or comes in with a short scroll. Of those and the cards in sight, the ones that a tap
-    // sends out for delivery are also readied as they will read then.
+    // card in sight leaves, or comes in with a short scroll. Of the cards in sight, those that a tap sends out for
+    // delivery are also readied as they will read then: a tap comes only once the loop has rested.
     forEachListInSight([&](int column, QAbstractItemView& list, const QRect& seen) {
         const double ratio = list.viewport()->devicePixelRatioF();
         int reachBelow = 0;
@@ -338,14 +338,13 @@ void DriverOrdersBoard::prepareAhead() const
             const DriverOrderCard& card = cardOf(cached, width);
             if (!inSight)
                 pictureOf(cached, card, width, ratio);
-            if (card.startsDelivery()) {
+            if (inSight && card.startsDelivery()) {
                 prepareStart(cached, width, ratio);
                 startable.append(cached.order.id);
             }
         }
     });
-    // Only the cards in or about the sight stay readied: the others would each hold a picture for a tap that cannot
-    // reach them.
+    // Only the cards in sight stay readied: the others would each hold a picture for a tap that cannot reach them.
     for (const QString& id : std::exchange(startedAhead_, startable)) {
         if (startable.contains(id))
             continue;
