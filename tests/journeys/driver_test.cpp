@@ -131,6 +131,35 @@ TEST_F(DriverShift, TheCardsThatSlideUpAfterAHandOverShowWhatAFreshBoardShows)
     }
 }
 
+TEST_F(DriverShift, AStartedCardShowsWhatAFreshBoardShows)
+{
+    for (int minutes = 0; minutes < 4; ++minutes)
+        ready({.minutesAgo = minutes * 7});
+    startAsDriver();
+    const auto shown = [] { return QGuiApplication::primaryScreen()->grabWindow(window().winId()).toImage(); };
+    for (const auto& [language, dark] : {std::pair{"en", false}, std::pair{"ar", true}}) {
+        setLanguage(language);
+        setDark(dark);
+        settle();
+        const QStringList ids = driverCards::ids();
+        const auto waiting =
+            std::ranges::find_if(ids, [](const QString& id) { return offers(id, said("startDelivering")); });
+        ASSERT_NE(waiting, ids.end());
+        const QString card = *waiting;
+        driverCards::tap(card, CardButton::primary);
+        waitUntil([&] { return offers(card, said("markDelivered")); }, "the card out for delivery");
+        waitFor("trackingChip");
+        settle();
+        const QImage after = shown();
+        // Another language lays every card out and paints it again.
+        setLanguage(language == QString{"en"} ? "ar" : "en");
+        settle();
+        setLanguage(language);
+        settle();
+        EXPECT_EQ(after, shown()) << language;
+    }
+}
+
 TEST_F(DriverShift, TwoTapsStartOneDeliveryAndTheReportsFollow)
 {
     const QString card = ready();

@@ -32,10 +32,19 @@ qint64 orderAgeSeconds(qint64 createdAt, const QDateTime& now)
     return createdAt < 1 ? 0 : std::max<qint64>(0, now.toSecsSinceEpoch() - createdAt);
 }
 
+BoardWindow::BoardWindow(const QDateTime& now)
+    : startMs_(std::min(now.date().startOfDay(), now.addSecs(-boardLookBackSeconds)).toMSecsSinceEpoch())
+{}
+
+bool BoardWindow::contains(qint64 createdAt) const
+{
+    // As the creation time's local date and time compares with the window's start, to the millisecond.
+    return createdAt <= 0 || std::clamp(createdAt, -farthestSeconds, farthestSeconds) * 1000 >= startMs_;
+}
+
 bool isOnBoardWindow(qint64 createdAt, const QDateTime& now)
 {
-    const QDateTime windowStart = std::min(now.date().startOfDay(), now.addSecs(-boardLookBackSeconds));
-    return createdAt <= 0 || AppDateUtils::fromUnix(createdAt) >= windowStart;
+    return BoardWindow{now}.contains(createdAt);
 }
 
 QString shortDayMonth(QDate date)

@@ -89,6 +89,55 @@ std::vector<std::pair<Slice, Slice>> slicesAlong(int length, int patchLength, in
             {{corner + 1, corner}, {length - corner, corner}}};
 }
 
+/// How long a kept run of a slice's one row or column is.
+constexpr int runLength = 64;
+
+/// The patch's one column at `column` repeated `runLength` times across, or its one row at `row` down: what a side of
+/// the shadow is, a run at a time.
+QPixmap keptRun(const QPixmap& patch, int column, int row)
+{
+    const bool across = column >= 0;
+    const QString key = QString::asprintf("shadow run %llx %d %d", patch.cacheKey(), column, row);
+    if (QPixmap kept; QPixmapCache::find(key, &kept))
+        return kept;
+    QPixmap run{across ? QSize{runLength, patch.height()} : QSize{patch.width(), runLength}};
+    run.fill(Qt::transparent);
+    QPainter painter{&run};
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawPixmap(QRect{{}, run.size()}, patch,
+                       across ? QRect{column, 0, 1, patch.height()} : QRect{0, row, patch.width(), 1});
+    painter.end();
+    QPixmapCache::insert(key, run);
+    return run;
+}
+
+/// Lays down `target`, a slice of the patch stretched along one side from its one pixel at `from`, as runs of that
+/// pixel laid side by side: stretching blends each pixel several times slower than copying does. False, having painted
+/// nothing, where the runs would not give the same pixels, off whole device pixels.
+bool paintRuns(QPainter& painter, const QRectF& target, const QPixmap& patch, const QRectF& source)
+{
+    const QTransform& device = painter.deviceTransform();
+    const bool across = source.width() == 1 && target.width() > 1;
+    if (patch.devicePixelRatio() != 1 || device.type() > QTransform::TxTranslate ||
+        device.dx() != std::floor(device.dx()) || device.dy() != std::floor(device.dy()) ||
+        painter.testRenderHint(QPainter::SmoothPixmapTransform) ||
+        (across ? target.height() != source.height() : target.width() != source.width() || source.height() != 1))
+        return false;
+    const QPixmap run = across ? keptRun(patch, static_cast<int>(source.left()), -1)
+                               : keptRun(patch, -1, static_cast<int>(source.top()));
+    const double length = across ? target.width() : target.height();
+    for (double at = 0; at < length; at += runLength) {
+        const double part = std::min<double>(runLength, length - at);
+        if (across)
+            painter.drawPixmap(QPointF{target.left() + at, target.top()}, run,
+                               QRectF{0, source.top(), part, target.height()});
+        else
+            painter.drawPixmap(QPointF{target.left(), target.top() + at}, run,
+                               QRectF{source.left(), 0, target.width(), part});
+    }
+    return true;
+}
+
 /// Lays `whole` down from the shadow picture of a box whose sides are straight for one pixel along each side that
 /// `whole` is longer: its corners as they are, and its middle row or column stretched along the sides.
 void paintSlices(QPainter& painter, const QRect& whole, const QPixmap& patch, int corner)
@@ -107,6 +156,8 @@ void paintSlices(QPainter& painter, const QRect& whole, const QPixmap& patch, in
             const QRectF target{double(whole.left() + toX.from), double(whole.top() + toY.from), double(toX.length),
                                 double(toY.length)};
             const QRectF source{fromX.from * ratio, fromY.from * ratio, fromX.length * ratio, fromY.length * ratio};
+            if ((column == 1 || row == 1) && paintRuns(painter, target, patch, source))
+                continue;
             painter.drawPixmap(target, patch, source);
         }
     }

@@ -71,6 +71,9 @@ TEST(Dates, TheBoardKeepsTodayAndTheLastSixHours)
     const QDateTime night = AppDateUtils::fromUnix(secondsAt(5, 1, 0));
     EXPECT_TRUE(isOnBoardWindow(secondsAt(4, 19, 0), night));
     EXPECT_FALSE(isOnBoardWindow(secondsAt(4, 18, 59), night));
+    // Six hours before a moment half a second past the minute: an order of that minute's first second is out.
+    EXPECT_FALSE(isOnBoardWindow(secondsAt(4, 19, 0), night.addMSecs(500)));
+    EXPECT_TRUE(isOnBoardWindow(secondsAt(4, 19, 1), night.addMSecs(500)));
     const QDateTime afternoon = AppDateUtils::fromUnix(secondsAt(5, 15, 0));
     EXPECT_TRUE(isOnBoardWindow(secondsAt(5, 0, 0), afternoon));
     EXPECT_FALSE(isOnBoardWindow(secondsAt(4, 23, 59), afternoon));

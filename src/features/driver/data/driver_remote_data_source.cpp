@@ -2,6 +2,7 @@
 
 #include "core/network/api_client.h"
 #include "core/network/refusal.h"
+#include "runtime/worker.h"
 
 namespace vantrel::driver {
 namespace {
@@ -15,6 +16,12 @@ QList<DriverOrder> ordersIn(const Json& answer)
     return json::objects(answer, "orders", &DriverOrder::fromJson);
 }
 
+/// A board's answer takes a millisecond to free: not on the UI thread, in the poll that the driver waits for.
+void freeOnWorker(Json answer)
+{
+    spawn(runOnWorker([answer = std::move(answer)] {}));
+}
+
 } // namespace
 
 Task<QList<DriverOrder>> DriverRemoteDataSourceImpl::fetchAssignedOrders()
@@ -22,9 +29,11 @@ Task<QList<DriverOrder>> DriverRemoteDataSourceImpl::fetchAssignedOrders()
     GetOptions options;
     if (!isDriverView_())
         options.queryParams = {{"status", "current"}, {"deliveryType", "delivery"}, {"length", 50}};
-    const Json answer = co_await api_.get(isDriverView_() ? driverOrdersPath : ordersPath, std::move(options));
+    Json answer = co_await api_.get(isDriverView_() ? driverOrdersPath : ordersPath, std::move(options));
     throwIfRefused(answer);
-    co_return ordersIn(answer);
+    QList<DriverOrder> orders = ordersIn(answer);
+    freeOnWorker(std::move(answer));
+    co_return orders;
 }
 
 Task<DriverHistoryPage> DriverRemoteDataSourceImpl::fetchHistory(int page, int length)

@@ -17,7 +17,12 @@ DriverRepositoryImpl::DriverRepositoryImpl(DriverLocationService& location, Driv
 
 bool DriverRepositoryImpl::isBoardOrder(const DriverOrder& order)
 {
-    return order.isOnDeliveryBoard() && (order.isDelivering() || isOnBoardWindow(order.time, now()));
+    return isBoardOrder(order, BoardWindow{now()});
+}
+
+bool DriverRepositoryImpl::isBoardOrder(const DriverOrder& order, const BoardWindow& window)
+{
+    return order.isOnDeliveryBoard() && (order.isDelivering() || window.contains(order.time));
 }
 
 void DriverRepositoryImpl::sort()
@@ -89,9 +94,10 @@ Task<> DriverRepositoryImpl::fetchBoard()
     if (fetched) {
         const QSet<QString> changed = *std::exchange(changedDuringFetch_, std::nullopt);
         QList<DriverOrder> board;
+        const BoardWindow window{now()};
         for (const DriverOrder& order : *fetched) {
             if (!changed.contains(order.id)) {
-                if (isBoardOrder(order))
+                if (isBoardOrder(order, window))
                     board.append(order);
                 continue;
             }
@@ -99,7 +105,7 @@ Task<> DriverRepositoryImpl::fetchBoard()
             // off the board stays off; one still being marked delivered shows until the next fetch.
             if (const qsizetype local = indexOf(order.id); local >= 0)
                 board.append(orders_[local]);
-            else if (inFlight_.contains(order.id) && isBoardOrder(order))
+            else if (inFlight_.contains(order.id) && isBoardOrder(order, window))
                 board.append(order);
         }
         for (const QString& id : changed) {

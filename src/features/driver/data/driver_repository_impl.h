@@ -2,6 +2,7 @@
 
 #include "core/events/app_event_bus.h"
 #include "core/utils/coalescing_refresh.h"
+#include "core/utils/dates.h"
 #include "features/driver/data/driver_location_service.h"
 #include "features/driver/data/driver_remote_data_source.h"
 #include "features/driver/domain/driver_repository.h"
@@ -51,6 +52,7 @@ private:
     void onWsMessage(const Json& message);
     void onSignedOut();
     static bool isBoardOrder(const DriverOrder& order);
+    static bool isBoardOrder(const DriverOrder& order, const BoardWindow& window);
     void sort();
     qsizetype indexOf(const QString& id) const;
     /// Replaces the board's copy, or appends one.

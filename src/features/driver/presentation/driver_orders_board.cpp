@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QPointer>
 
 namespace vantrel::driver {
 namespace {
@@ -68,6 +69,9 @@ struct DriverOrdersBoard::Cached {
     int pictureWidth = -1;
     double pictureRatio = 0;
     bool pictureDark = false;
+    /// The card as it reads once its delivery has started, laid out and pictured while the loop was idle: the tap on
+    /// its start button then only shows it.
+    std::shared_ptr<Cached> started;
 };
 
 int DriverOrdersBoard::columnsAt(int width)
@@ -82,8 +86,11 @@ DriverOrdersBoard::DriverOrdersBoard(Options options) : options_(std::move(optio
     bind(this, [this] {
         QList<DriverOrder> next = options_.orders();
         const Untracked untracked;
+        // The board's copy is often the last of the orders that a poll replaced, and freeing them all takes a while.
+        QList<DriverOrder> before = orders_.get();
         if (!orders_.set(std::move(next)))
             return;
+        goneOrders_.push_back(std::move(before));
         QSet<QString> kept;
         for (const DriverOrder& order : orders_.get())
             kept.insert(order.id);
@@ -196,6 +203,15 @@ DriverOrdersBoard::Cached& DriverOrdersBoard::cachedFor(const DriverOrder& order
     const LookKey look;
     if (cached && cached->order == order && cached->look == look)
         return *cached;
+    if (cached && cached->started && cached->started->look == look && cached->started->order == order) {
+        std::shared_ptr<Cached> started = std::move(cached->started);
+        startedAhead_.removeOne(order.id);
+        goneCards_.push_back(std::exchange(cached, std::move(started)));
+        if (!cached->picture.isNull())
+            keepPicture(order.id);
+        releaseWhenIdle();
+        return *cached;
+    }
     auto next = std::make_shared<Cached>(Cached{.order = order, .look = look});
     // A change of stage leaves most of a card's texts as they were; a change of language or scale leaves none.
     if (cached && cached->look == look)
@@ -206,8 +222,13 @@ DriverOrdersBoard::Cached& DriverOrdersBoard::cachedFor(const DriverOrder& order
 
 const DriverOrderCard& DriverOrdersBoard::cardFor(const DriverOrder& order, int width) const
 {
+    return cardOf(cachedFor(order), width);
+}
+
+const DriverOrderCard& DriverOrdersBoard::cardOf(Cached& cached, int width) const
+{
     constexpr std::size_t widthsKept = 3;
-    Cached& cached = cachedFor(order);
+    const DriverOrder& order = cached.order;
     if (cached.label.isEmpty())
         cached.label = describeCard(order, options_.isDriverView);
     auto& cards = cached.cards;
@@ -232,8 +253,9 @@ void DriverOrdersBoard::paintCard(QPainter& painter, const QRectF& row, const Dr
 {
     const QRectF area = cardIn(row);
     const int width = qRound(area.width());
-    const DriverOrderCard& card = cardFor(order, width);
-    const QPixmap& picture = pictureOf(order, card, width, painter.device()->devicePixelRatioF());
+    Cached& cached = cachedFor(order);
+    const DriverOrderCard& card = cardOf(cached, width);
+    const QPixmap& picture = pictureOf(cached, card, width, painter.device()->devicePixelRatioF());
     const QPointF corner{area.left() - reach, area.top() - reach};
     if (options_.placeholders) {
         painter.save();
@@ -247,10 +269,9 @@ void DriverOrdersBoard::paintCard(QPainter& painter, const QRectF& row, const Dr
     prepareAheadWhenIdle();
 }
 
-const QPixmap& DriverOrdersBoard::pictureOf(const DriverOrder& order, const DriverOrderCard& card, int width,
-                                            double ratio) const
+const QPixmap& DriverOrdersBoard::pictureOf(Cached& cached, const DriverOrderCard& card, int width, double ratio,
+                                            bool shown) const
 {
-    Cached& cached = *cards_[order.id];
     const bool dark = AppColors::isDark();
     if (cached.picture.isNull() || cached.pictureWidth != width || cached.pictureRatio != ratio ||
         cached.pictureDark != dark) {
@@ -267,7 +288,8 @@ const QPixmap& DriverOrdersBoard::pictureOf(const DriverOrder& order, const Driv
         cached.pictureWidth = width;
         cached.pictureRatio = ratio;
         cached.pictureDark = dark;
-        keepPicture(order.id);
+        if (shown)
+            keepPicture(cached.order.id);
         releaseWhenIdle();
     }
     return cached.picture;
@@ -277,13 +299,12 @@ void DriverOrdersBoard::prepareAheadWhenIdle() const
 {
     if (std::exchange(aheadDue_, true))
         return;
-    QObject::connect(
-        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
-        [this] {
-            aheadDue_ = false;
-            prepareAhead();
-        },
-        Qt::SingleShotConnection);
+    whenLoopIdle([board = QPointer{const_cast<DriverOrdersBoard*>(this)}] {
+        if (!board)
+            return;
+        board->aheadDue_ = false;
+        board->prepareAhead();
+    });
 }
 
 void DriverOrdersBoard::prepareAhead() const
@@ -293,8 +314,10 @@ void DriverOrdersBoard::prepareAhead() const
     const Look::Scope scope{builtUnder_};
     const Untracked untracked;
     const QList<DriverOrder>& orders = orders_.get();
+    QStringList startable;
     // The cards that start below those in sight, within the height of the tallest of them: what slides up when a
-    // card in sight leaves, or comes in with a short scroll.
+    // card in sight leaves, or comes in with a short scroll. Of the cards in sight, those that a tap sends out for
+    // delivery are also readied as they will read then: a tap comes only once the loop has rested.
     forEachListInSight([&](int column, QAbstractItemView& list, const QRect& seen) {
         const double ratio = list.viewport()->devicePixelRatioF();
         int reachBelow = 0;
@@ -302,23 +325,48 @@ void DriverOrdersBoard::prepareAhead() const
             const QRect area = list.visualRect(list.model()->index(row, 0));
             if (area.bottom() < seen.top())
                 continue;
-            if (area.top() <= seen.bottom()) {
-                reachBelow = std::max(reachBelow, area.height());
-                continue;
-            }
             const qsizetype at = orderIndex(column, row);
-            if (area.top() > seen.bottom() + reachBelow || at >= orders.size())
+            const bool inSight = area.top() <= seen.bottom();
+            if (inSight)
+                reachBelow = std::max(reachBelow, area.height());
+            else if (area.top() > seen.bottom() + reachBelow)
                 break;
-            const QRectF card = cardIn(QRectF{area});
-            const int width = qRound(card.width());
-            pictureOf(orders[at], cardFor(orders[at], width), width, ratio);
+            if (at >= orders.size())
+                break;
+            const int width = qRound(cardIn(QRectF{area}).width());
+            Cached& cached = cachedFor(orders[at]);
+            const DriverOrderCard& card = cardOf(cached, width);
+            if (!inSight)
+                pictureOf(cached, card, width, ratio);
+            if (inSight && card.startsDelivery()) {
+                prepareStart(cached, width, ratio);
+                startable.append(cached.order.id);
+            }
         }
     });
+    // Only the cards in sight stay readied: the others would each hold a picture for a tap that cannot reach them.
+    for (const QString& id : std::exchange(startedAhead_, startable)) {
+        if (startable.contains(id))
+            continue;
+        if (const auto found = cards_.constFind(id); found != cards_.cend() && *found && (*found)->started)
+            goneCards_.push_back(std::move((*found)->started));
+    }
+    releaseWhenIdle();
+}
+
+void DriverOrdersBoard::prepareStart(Cached& cached, int width, double ratio) const
+{
+    // As the repository marks the order while it tells the server.
+    DriverOrder started = cached.order.copyWith(std::nullopt, QStringLiteral("delivering"));
+    if (!cached.started || cached.started->look != cached.look || cached.started->order != started)
+        cached.started = std::make_shared<Cached>(Cached{.order = std::move(started), .look = cached.look});
+    Cached& ahead = *cached.started;
+    pictureOf(ahead, cardOf(ahead, width), width, ratio, false);
 }
 
 void DriverOrdersBoard::releaseWhenIdle() const
 {
-    if ((goneCards_.empty() && gonePictures_.empty()) || std::exchange(releaseDue_, true))
+    if ((goneCards_.empty() && gonePictures_.empty() && goneOrders_.empty()) || std::exchange(releaseDue_, true))
         return;
     QObject::connect(
         QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
@@ -326,6 +374,7 @@ void DriverOrdersBoard::releaseWhenIdle() const
             releaseDue_ = false;
             goneCards_.clear();
             gonePictures_.clear();
+            goneOrders_.clear();
         },
         Qt::SingleShotConnection);
 }

@@ -55,13 +55,20 @@ private:
     /// What the board keeps of the order as it is now.
     Cached& cachedFor(const DriverOrder& order) const;
     const DriverOrderCard& cardFor(const DriverOrder& order, int width) const;
+    const DriverOrderCard& cardOf(Cached& cached, int width) const;
     void paintCard(QPainter& painter, const QRectF& row, const DriverOrder& order, CardButton selected) const;
-    /// The card's still parts at the width, pixel ratio and the theme now, painted again only when one changed.
-    const QPixmap& pictureOf(const DriverOrder& order, const DriverOrderCard& card, int width, double ratio) const;
-    /// Once the frame is out and nothing else waits, pictures the cards that a card leaving the sight brings into it.
+    /// The card's still parts at the width, pixel ratio and the theme now, painted again only when one changed. A
+    /// picture of a card not `shown` yet counts for the budget once it is.
+    const QPixmap& pictureOf(Cached& cached, const DriverOrderCard& card, int width, double ratio,
+                             bool shown = true) const;
+    /// Lays out and pictures the card as it reads once its delivery starts.
+    void prepareStart(Cached& cached, int width, double ratio) const;
+    /// Once the frame is out and nothing else waits, pictures the cards that a card leaving the sight brings into it,
+    /// and readies the cards that a tap can send out for delivery as they will read then.
     void prepareAheadWhenIdle() const;
     void prepareAhead() const;
-    /// Lets the memory of cards and pictures that went go once nothing else waits, not in the touch that let them go.
+    /// Lets the memory of orders, cards and pictures that went go once nothing else waits, not in the touch that let
+    /// them go.
     void releaseWhenIdle() const;
     /// Keeps the card's picture among the latest, and lets the oldest go past the budget.
     void keepPicture(const QString& id) const;
@@ -82,9 +89,12 @@ private:
     mutable QHash<QString, std::shared_ptr<Cached>> cards_;
     /// The cards with a picture, the latest last.
     mutable QStringList pictured_;
+    /// The cards readied as they read once started.
+    mutable QStringList startedAhead_;
     /// What the board no longer shows, until the loop is idle.
     mutable std::vector<std::shared_ptr<Cached>> goneCards_;
     mutable std::vector<QPixmap> gonePictures_;
+    mutable std::vector<QList<DriverOrder>> goneOrders_;
     mutable bool releaseDue_ = false;
     mutable bool aheadDue_ = false;
     Look& builtUnder_ = Look::current();
