@@ -155,9 +155,9 @@ QPointF pictureCorner(const QRectF& place, Urgency urgency)
     return {std::floor(place.left()) - margin, std::floor(place.top()) - margin};
 }
 
-/// The card at `place` as `KitchenTicketCard::paint` would paint it, with its shadow and its clock at `elapsed` but
-/// without the fade of a cut content: the kept picture while it still shows that, with its clock painted again when
-/// the time it reads has passed.
+/// The card at `place` as `KitchenTicketCard::paint` would paint it, with its shadow, its clock at `elapsed` and the
+/// fade of a cut content: the kept picture while it still shows that, with its clock painted again when the time it
+/// reads has passed.
 const CardPicture& pictureOf(LaneStore& store, const QString& id, const std::shared_ptr<const KitchenTicketCard>& card,
                              const QRectF& place, qint64 elapsed, Urgency urgency, double scrolled,
                              const PainterLook& look)
@@ -191,25 +191,27 @@ const CardPicture& pictureOf(LaneStore& store, const QString& id, const std::sha
         QPixmap underClock = pixels.copy(
             QRectF{QPointF(clockArea.topLeft()) * look.ratio, QSizeF(clockArea.size()) * look.ratio}.toAlignedRect());
         underClock.setDevicePixelRatio(look.ratio);
-        card->paintTime(*onto(pixels), inPicture, elapsed, urgency, scrolled);
+        // The fade lies over the clock and is part of the picture: painting it again on every paint cost a gradient
+        // across each cut card.
+        card->paintClock(*onto(pixels), inPicture, elapsed, urgency, scrolled);
         picture = {card, urgency,           scrolled, phase,     look.ratio,
                    dark, std::move(pixels), time,     clockArea, std::move(underClock)};
         store.keepPicture(id);
     } else if (picture.clock != time) {
         // The card's surface lies under the clock, so the clock painted into the picture gives the pixels that
-        // painting it over the picture would.
+        // painting it over the picture would. What lay under it was kept without the fade, which is laid over again.
         const auto again = onto(picture.pixels);
         again->setCompositionMode(QPainter::CompositionMode_Source);
         again->drawPixmap(picture.clockArea.topLeft(), picture.underClock);
         again->setCompositionMode(QPainter::CompositionMode_SourceOver);
         again->setClipRect(picture.clockArea);
-        card->paintTime(*again, inPicture, elapsed, urgency, scrolled);
+        card->paintClock(*again, inPicture, elapsed, urgency, scrolled);
         picture.clock = time;
     }
     return picture;
 }
 
-/// Paints the card as `KitchenTicketCard::paint` would, all but the fade of a cut content from its picture.
+/// Paints the card as `KitchenTicketCard::paint` would, from its picture.
 void paintCard(QPainter& painter, LaneStore& store, const QString& id,
                const std::shared_ptr<const KitchenTicketCard>& card, const QRectF& place, qint64 elapsed,
                Urgency urgency, double scrolled)
@@ -217,7 +219,6 @@ void paintCard(QPainter& painter, LaneStore& store, const QString& id,
     const CardPicture& picture =
         pictureOf(store, id, card, place, elapsed, urgency, scrolled, PainterLook::of(painter));
     painter.drawPixmap(pictureCorner(place, urgency), picture.pixels);
-    card->paintCut(painter, QRectF{place.topLeft(), QSizeF(card->width(), card->height())}, scrolled);
 }
 
 } // namespace
