@@ -273,6 +273,13 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
                                          .fitContent = fit,
                                          .cellHeight = gridCellHeight};
     };
+    // Whether `known` are the inputs that `inputsOf(order)` would give.
+    const auto sameInputs = [inputs, fit, mayBump](const KitchenTicketCard::Inputs& known,
+                                                   const orders::OrderModel& order) {
+        return known.hasAction == mayBump && known.fitContent == fit && known.cellHeight == gridCellHeight &&
+               known.boardNumber == inputs.boardNumber(order.id) && known.showBranch == inputs.showBranch() &&
+               known.order == order;
+    };
     // Where the card stands in its row: a grid cell keeps half the gap on each side, a list keeps its gap below and
     // no card of a list is wider than 720.
     const auto place = [mode](const QRectF& row) {
@@ -282,20 +289,20 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
         const double width = mode == CardMode::list ? std::min(row.width(), Length(720).px()) : row.width() - 12;
         return QRectF{row.left() + (row.width() - width) / 2, row.top(), width, row.height() - 12};
     };
-    const auto cardAt = [kept, orders, inputsOf](qsizetype index, int width) {
+    const auto cardAt = [kept, orders, inputsOf, sameInputs](qsizetype index, int width) {
         const orders::OrderModel& order = orders()[index];
-        KitchenTicketCard::Inputs wanted = inputsOf(order);
         auto& known = kept->store.cards[order.id];
         // Laid out again only when what it shows, its width or the language changed: a poll that brings nothing new
         // and a second that passes lay out nothing.
         const auto fits = [&](const std::shared_ptr<const KitchenTicketCard>& card) {
-            return card && card->width() == width && card->inputs() == wanted && card->language() == languageCode();
+            return card && card->width() == width && card->language() == languageCode() &&
+                   sameInputs(card->inputs(), order);
         };
         if (fits(known[1]))
             std::swap(known[0], known[1]);
         if (!fits(known[0])) {
             known[1] = std::move(known[0]);
-            known[0] = std::make_shared<const KitchenTicketCard>(std::move(wanted), width);
+            known[0] = std::make_shared<const KitchenTicketCard>(inputsOf(order), width);
         }
         return known[0];
     };
@@ -345,13 +352,16 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
         .label = tr(laneLooks().at(static_cast<std::size_t>(lane)).titleKey),
         .count = [orders] { return orders().size(); },
         .describe =
-            [kept, orders, inputsOf](qsizetype index) {
+            [kept, orders, inputsOf, sameInputs](qsizetype index) {
                 const orders::OrderModel& order = orders()[index];
-                KitchenTicketCard::Inputs wanted = inputsOf(order);
                 const QString language = languageCode();
                 LaneStore::Known& known = kept->store.spoken[order.id];
-                if (known.spoken.isEmpty() || known.inputs != wanted || known.language != language)
+                // Compared where it is kept: a list asks for every row each time its orders change, and a copy of each
+                // order to compare cost more than the comparison.
+                if (known.spoken.isEmpty() || known.language != language || !sameInputs(known.inputs, order)) {
+                    KitchenTicketCard::Inputs wanted = inputsOf(order);
                     known = {wanted, language, KitchenTicketCard::spoken(wanted, language)};
+                }
                 return ItemList::Row{order.id, known.spoken};
             },
         .heightOf =
