@@ -41,6 +41,9 @@ struct CardPicture {
     QString clock;
     QRect clockArea;
     QPixmap underClock;
+    /// Pixels of `pixels` within the card's surface, away from its rounded corners, its ring and its shadow, that are
+    /// all opaque: copied, not blended. Empty when there are none.
+    QRect core;
 
     bool shows(const std::shared_ptr<const KitchenTicketCard>& wanted, Urgency wantedUrgency, double wantedScroll,
                QPointF wantedPhase, double wantedRatio, bool wantedDark) const
@@ -155,6 +158,17 @@ QPointF pictureCorner(const QRectF& place, Urgency urgency)
     return {std::floor(place.left()) - margin, std::floor(place.top()) - margin};
 }
 
+/// The part of `card` in `pixels` that lies clear of its rounded corners, its ring and its shadow, when every pixel of
+/// it is opaque, as a surface that covers what is under it is; else nothing.
+QRect opaqueCore(const QPixmap& pixels, const QRectF& card, const Decoration& surface)
+{
+    const double inset = std::max(surface.radius().px(), 0.0) + surface.borderWidth().px() + 1;
+    const QRectF within = card.adjusted(inset, inset, -inset, -inset);
+    const QRect core{QPoint{qCeil(within.left()), qCeil(within.top())},
+                     QPoint{qFloor(within.right()) - 1, qFloor(within.bottom()) - 1}};
+    return core.width() < 8 || core.height() < 8 ? QRect{} : opaquePart(pixels, core);
+}
+
 /// The card at `place` as `KitchenTicketCard::paint` would paint it, with its shadow, its clock at `elapsed` and the
 /// fade of a cut content: the kept picture while it still shows that, with its clock painted again when the time it
 /// reads has passed.
@@ -194,8 +208,10 @@ const CardPicture& pictureOf(LaneStore& store, const QString& id, const std::sha
         // The fade lies over the clock and is part of the picture: painting it again on every paint cost a gradient
         // across each cut card.
         card->paintClock(*onto(pixels), inPicture, elapsed, urgency, scrolled);
+        const QRect core = opaqueCore(pixels, inPicture, KitchenTicketCard::surfaceOf(urgency));
         picture = {card, urgency,           scrolled, phase,     look.ratio,
-                   dark, std::move(pixels), time,     clockArea, std::move(underClock)};
+                   dark, std::move(pixels), time,     clockArea, std::move(underClock),
+                   core};
         store.keepPicture(id);
     } else if (picture.clock != time) {
         // The card's surface lies under the clock, so the clock painted into the picture gives the pixels that
@@ -218,7 +234,8 @@ void paintCard(QPainter& painter, LaneStore& store, const QString& id,
 {
     const CardPicture& picture =
         pictureOf(store, id, card, place, elapsed, urgency, scrolled, PainterLook::of(painter));
-    painter.drawPixmap(pictureCorner(place, urgency), picture.pixels);
+    // Most of the card is its opaque surface, copied rather than blended.
+    drawPictureOver(painter, pictureCorner(place, urgency), picture.pixels, picture.core);
 }
 
 } // namespace
