@@ -276,5 +276,42 @@ TEST_F(Kit, ARepeatedLargeBoxLooksAsItsOutlineEachTimeAndWithinAPixel)
     }
 }
 
+TEST_F(Kit, APictureWithAnOpaquePartIsDrawnAsAWholeOne)
+{
+    // A card's picture: a translucent shadow round an opaque surface with a mark on it.
+    QPixmap picture{60, 50};
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter{&picture};
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillRect(QRect{0, 0, 60, 50}, QColor{0, 0, 0, 40});
+        painter.setBrush(QColor{0xF6, 0xEC, 0xE0});
+        painter.setPen(Qt::NoPen);
+        painter.drawRoundedRect(QRectF{4, 3, 52, 44}, 8, 8);
+        painter.fillRect(QRect{20, 20, 10, 6}, QColor{0xB2, 0x65, 0x00});
+    }
+    const QRect core{14, 13, 32, 24};
+    ASSERT_EQ(opaquePart(picture, core), core);
+    EXPECT_TRUE(opaquePart(picture, {0, 0, 10, 10}).isEmpty()) << "the shadow is see-through";
+
+    const auto drawn = [&](bool split, QPoint shift) {
+        QImage under{120, 100, QImage::Format_ARGB32_Premultiplied};
+        for (int y = 0; y < under.height(); ++y) {
+            for (int x = 0; x < under.width(); ++x)
+                under.setPixelColor(x, y, (x / 7 + y / 5) % 2 ? QColor{0x10, 0x18, 0x28} : QColor{0xE8, 0xEB, 0xED});
+        }
+        QPainter painter{&under};
+        painter.translate(shift);
+        if (split)
+            drawPictureOver(painter, {17, 23}, picture, core);
+        else
+            painter.drawPixmap(QPointF{17, 23}, picture);
+        return under;
+    };
+    for (const QPoint shift : {QPoint{}, QPoint{5, -3}}) {
+        EXPECT_EQ(largestDifference(drawn(true, shift), drawn(false, shift)), 0) << shift.x();
+    }
+}
+
 } // namespace
 } // namespace vantrel::test

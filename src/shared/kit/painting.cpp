@@ -281,8 +281,33 @@ const QList<QRgb>& keptRingRow(const RingRow& row)
     });
 }
 
+struct RingSide {
+    RingRow row;
+    int height = 0;
+
+    bool operator==(const RingSide&) const = default;
+};
+
+size_t qHash(const RingSide& side, size_t seed = 0)
+{
+    return qHashMulti(seed, side.row, side.height);
+}
+
+/// The side's pixels, its row repeated down its height, painted once: a column of each of its pixels cost the
+/// rasteriser a span for every row of it, on every card of a grid.
+const QImage& keptRingSide(const RingSide& side)
+{
+    return keptOnThisThread<QImage>(side, 64, [](const RingSide& side) {
+        const QList<QRgb>& pixels = keptRingRow(side.row);
+        QImage picture{static_cast<int>(pixels.size()), side.height, QImage::Format_ARGB32_Premultiplied};
+        for (int y = 0; y < side.height; ++y)
+            std::ranges::copy(pixels, reinterpret_cast<QRgb*>(picture.scanLine(y)));
+        return picture;
+    });
+}
+
 /// A side of a box's ring between its ends, over the box's opaque fill. Off whole pixels across, every row of it is
-/// the same row of pixels: it is painted as a plain column of each of them rather than row by row in the rasteriser.
+/// the same row of pixels: it is drawn from a picture of those rows rather than row by row in the rasteriser.
 void fillRingSide(QPainter& painter, const QRectF& side, const QColor& fill, const QColor& ring)
 {
     const QRectF device = painter.deviceTransform().mapRect(side);
@@ -293,14 +318,12 @@ void fillRingSide(QPainter& painter, const QRectF& side, const QColor& fill, con
         return;
     }
     const double offset = device.left() - std::floor(device.left());
-    const QList<QRgb>& pixels =
-        keptRingRow({.fill = fill.rgba(), .ring = ring.rgba(), .offset = offset, .width = side.width()});
+    const QImage& pixels =
+        keptRingSide({.row = {.fill = fill.rgba(), .ring = ring.rgba(), .offset = offset, .width = side.width()},
+                      .height = static_cast<int>(std::round(device.height()))});
     const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    for (qsizetype x = 0; x < pixels.size(); ++x) {
-        painter.fillRect(QRectF{side.left() - offset + static_cast<double>(x), side.top(), 1, side.height()},
-                         QColor::fromRgba(pixels[x]));
-    }
+    painter.drawImage(QPointF{side.left() - offset, side.top()}, pixels);
     painter.setRenderHint(QPainter::Antialiasing, antialiased);
 }
 
@@ -774,6 +797,49 @@ void paintIcon(QPainter& painter, const QRectF& area, Icons icon, Length size, C
 void paintText(QPainter& painter, const QRectF& area, const QString& text, const TextStyle& style)
 {
     TextBlock{text, style}.paint(painter, area, style.color().resolve());
+}
+
+QRect opaquePart(const QPixmap& picture, const QRect& area)
+{
+    const QRect part = area.intersected(picture.rect());
+    if (part.isEmpty() || picture.devicePixelRatio() != 1)
+        return {};
+    const QImage pixels = picture.toImage();
+    if (pixels.format() != QImage::Format_ARGB32_Premultiplied && pixels.format() != QImage::Format_ARGB32)
+        return pixels.hasAlphaChannel() ? QRect{} : part;
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        if (!std::all_of(row + part.left(), row + part.right() + 1, [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return {};
+    }
+    return part;
+}
+
+void drawPictureOver(QPainter& painter, QPointF at, const QPixmap& picture, const QRect& opaque)
+{
+    const QRect core = opaque.intersected(picture.rect());
+    if (core.isEmpty() || picture.devicePixelRatio() != 1 ||
+        painter.deviceTransform().type() > QTransform::TxTranslate || painter.opacity() < 1 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver) {
+        painter.drawPixmap(at, picture);
+        return;
+    }
+    // The rim round the opaque part is blended, above it, below it and at its sides.
+    const QRect whole = picture.rect();
+    const QRect rim[] = {
+        {whole.left(), whole.top(), whole.width(), core.top() - whole.top()},
+        {whole.left(), core.bottom() + 1, whole.width(), whole.bottom() - core.bottom()},
+        {whole.left(), core.top(), core.left() - whole.left(), core.height()},
+        {core.right() + 1, core.top(), whole.right() - core.right(), core.height()},
+    };
+    for (const QRect& part : rim) {
+        if (!part.isEmpty())
+            painter.drawPixmap(at + part.topLeft(), picture, part);
+    }
+    // Opaque pixels laid over anything are themselves.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawPixmap(at + core.topLeft(), picture, core);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 QRectF mirrored(const QRectF& area, const QRectF& within)

@@ -259,6 +259,23 @@ void paintDesktopCard(QPainter& painter, const QRectF& card, const DesktopFace& 
 
 } // namespace
 
+void prepareTableCards(const QList<TableFace>& faces, QSize size)
+{
+    if (size.isEmpty())
+        return;
+    // One pixel is enough: what is kept is the shaped texts, whatever the painter clips.
+    QImage scratch{1, 1, QImage::Format_ARGB32_Premultiplied};
+    QPainter painter{&scratch};
+    for (const TableFace& face : faces) {
+        paintDesktopCard(painter, QRectF{QPointF{}, size},
+                         {.number = face.number,
+                          .chairs = face.chairs,
+                          .occupied = face.occupied,
+                          .hasOpenBill = face.hasOpenBill,
+                          .elapsed = face.elapsed});
+    }
+}
+
 QString formatDuration(qint64 occupiedAt, const QDateTime& now)
 {
     const qint64 minutes = (now.toSecsSinceEpoch() - occupiedAt) / 60;

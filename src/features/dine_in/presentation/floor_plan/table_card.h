@@ -29,6 +29,10 @@ struct TableFace {
     bool operator==(const TableFace&) const = default;
 };
 
+/// Shapes the texts that desktop cards of `size` showing `faces` would paint, so that a filter or a floor that brings
+/// them into sight finds them ready. Painted away from the window, it changes nothing on screen.
+void prepareTableCards(const QList<TableFace>& faces, QSize size);
+
 /// One table of the floor plan: the desktop card, or a `PhoneTableTile` below the phone width. A tap opens the table;
 /// its switch frees or takes it, and on a taken table its cancel control drops every unpaid order.
 class TableCard : public View {

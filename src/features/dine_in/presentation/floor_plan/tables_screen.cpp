@@ -217,7 +217,45 @@ Node TablesScreen::cards(const Group& grid, Prop<Length> height)
         return Node{new TableCard{[slot] { return slot().table; }}}.height(height);
     });
     bind(grid.widget(), [this, grid] { showFirst(grid, listed_().size()); });
+    // Once the frame is out, the texts of the listed tables that no card in sight shows yet are shaped: a filter's tap
+    // brings them into sight, and shaping them there made the first such tap on each floor the slowest.
+    bind(grid.widget(), [this, grid, look = &Look::current()] {
+        (void)listed_();
+        if (!std::exchange(preparing_, true))
+            whenLoopIdle([this, grid = QPointer{grid.widget()}, look] { prepareCards(grid, *look); });
+    });
     return grid;
+}
+
+void TablesScreen::prepareCards(const QPointer<QWidget>& grid, Look& look)
+{
+    // The grid ends with the screen.
+    if (!grid)
+        return;
+    preparing_ = false;
+    if (!grid->isVisible() || isMobile())
+        return;
+    const Look::Scope scope{look};
+    const Untracked untracked;
+    const auto* card = grid->findChild<const QWidget*>("tableOpen");
+    if (!card)
+        return;
+    // Each look of a table once, in this language and at this size. Elapsed times make new looks all day: a long shift
+    // forgets them now and then.
+    if (prepared_.size() > 2'000)
+        prepared_.clear();
+    const QString at = QString{"%1 %2x%3 "}.arg(languageCode()).arg(card->width()).arg(card->height());
+    QList<TableFace> fresh;
+    for (const TableFace& face : listed_()) {
+        const QString shown = at + QStringList{face.number, QString::number(face.chairs), face.occupied ? "1" : "0",
+                                               face.hasOpenBill ? "1" : "0", face.elapsed.value_or(QString{})}
+                                       .join('\x1f');
+        if (!prepared_.contains(shown)) {
+            prepared_.insert(shown);
+            fresh.append(face);
+        }
+    }
+    prepareTableCards(fresh, card->size());
 }
 
 Node TablesScreen::emptyFilter()

@@ -37,12 +37,17 @@ private:
     bool anyListedOccupied() const;
     Node cards(const Group& grid, Prop<Length> height);
     Task<> refreshFloors();
+    /// Shapes the texts of the listed tables that the cards of `grid` do not show yet.
+    void prepareCards(const QPointer<QWidget>& grid, Look& look);
     void setFilter(TablesFilter filter) { filter_.set(filter); }
 
     tables::TablesBloc& bloc_ = BlocScope::of<tables::TablesBloc>();
     tables::TablesRepository& repository_ = BlocScope::of<tables::TablesRepository>();
     menu::BranchRepository& branches_;
     Var<TablesFilter> filter_{TablesFilter::all};
+    /// Whether the listed tables' texts are to be shaped once the loop is idle, and the looks of tables shaped.
+    bool preparing_ = false;
+    QSet<QString> prepared_;
     /// `listedTables()` as last drawn: the cards, the grid and the empty state read it without making it again.
     Prop<QList<TableFace>> listed_ = distinct<QList<TableFace>>(this, [this] { return listedTables(); });
 };

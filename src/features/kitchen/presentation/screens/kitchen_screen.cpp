@@ -130,7 +130,11 @@ KitchenScreen::KitchenScreen()
     follow(bloc_.state());
     bloc_.stream().listen(this, [this](const KitchenState& state) { follow(state); });
     // The lanes follow the board and the filter, and nothing else: the clock reaches only the cards' timers.
-    bind(this, [this] { lanes_.set(lanesOf(board_(), settings_.values().kitchenTypeFilter)); });
+    bind(this, [this] {
+        std::array<QList<orders::OrderModel>, 3> lanes = lanesOf(board_(), settings_.values().kitchenTypeFilter);
+        for (std::size_t lane = 0; lane < lanes.size(); ++lane)
+            lanes_.at(lane).set(std::move(lanes.at(lane)));
+    });
     bloc_.add(KitchenStarted{});
     printer_.start();
 
@@ -173,11 +177,20 @@ bool KitchenScreen::isColumns() const
 std::array<QList<orders::OrderModel>, 3> KitchenScreen::lanesOf(const QList<orders::OrderModel>& board,
                                                                 const QString& filter)
 {
+    // Counted first and filled from the newest: growing and turning the lists moved every order twice more.
+    const QList<orders::OrderModel> kept = applyTypeFilter(board, filter);
+    std::vector<std::size_t> stages;
+    stages.reserve(static_cast<std::size_t>(kept.size()));
+    std::array<qsizetype, 3> counts{};
+    for (const orders::OrderModel& order : kept) {
+        stages.push_back(static_cast<std::size_t>(kitchenStageOf(order)));
+        ++counts.at(stages.back());
+    }
     std::array<QList<orders::OrderModel>, 3> lanes;
-    for (const orders::OrderModel& order : applyTypeFilter(board, filter))
-        lanes.at(static_cast<std::size_t>(kitchenStageOf(order))).append(order);
-    for (QList<orders::OrderModel>& lane : lanes)
-        std::ranges::reverse(lane);
+    for (std::size_t lane = 0; lane < lanes.size(); ++lane)
+        lanes.at(lane).reserve(counts.at(lane));
+    for (qsizetype i = kept.size() - 1; i >= 0; --i)
+        lanes.at(stages[static_cast<std::size_t>(i)]).append(kept[i]);
     return lanes;
 }
 
@@ -189,7 +202,7 @@ BoardInputs KitchenScreen::inputs()
         onBump = [this](const orders::OrderModel& order) { bump(order); };
     return {
         .laneOrders = [this](int lane) -> const QList<orders::OrderModel>& {
-            return lanes_().at(static_cast<std::size_t>(lane));
+            return lanes_.at(static_cast<std::size_t>(lane))();
         },
         .boardNumber = [this](const QString& id) { return boardNumbers_().value(id); },
         .clock = clock_,
@@ -237,7 +250,7 @@ Node KitchenScreen::body()
                      }
                      new HiddenLanes{
                          bodies,
-                         [this](int lane) { return !lanes_.get().at(static_cast<std::size_t>(lane)).isEmpty(); },
+                         [this](int lane) { return !lanes_.at(static_cast<std::size_t>(lane)).get().isEmpty(); },
                          lanes.widget()};
                      return lanes;
                  }};
@@ -282,7 +295,7 @@ Node KitchenScreen::phoneTabs()
     for (int lane = 0; lane < 3; ++lane) {
         const LaneLook& look = laneLooks().at(static_cast<std::size_t>(lane));
         const auto count = [this, lane] {
-            return static_cast<int>(lanes_().at(static_cast<std::size_t>(lane)).size());
+            return static_cast<int>(lanes_.at(static_cast<std::size_t>(lane))().size());
         };
         segments.push_back(
             {.value = lane, .label = tr(look.titleKey), .count = count, .name = "tab_" + QString::number(lane)});
@@ -296,7 +309,7 @@ Node KitchenScreen::desktopTabs()
     for (int lane = 0; lane < 3; ++lane) {
         const LaneLook& look = laneLooks().at(static_cast<std::size_t>(lane));
         const auto count = [this, lane] {
-            return static_cast<int>(lanes_().at(static_cast<std::size_t>(lane)).size());
+            return static_cast<int>(lanes_.at(static_cast<std::size_t>(lane))().size());
         };
         tabs.push_back({.label = tr(look.titleKey),
                         .leading = Box{{.fill = look.color, .radius = fullyRounded}}.size(8),

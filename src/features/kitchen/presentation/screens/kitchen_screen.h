@@ -53,7 +53,8 @@ private:
     Var<bool> loading_{false};
     Var<BoardFeedStatus> feedStatus_{BoardFeedStatus::Live};
     Var<QHash<QString, int>> boardNumbers_;
-    Var<std::array<QList<orders::OrderModel>, 3>> lanes_;
+    /// One for each lane: a card that moves on redraws the two lanes it leaves and joins, not the third.
+    std::array<Var<QList<orders::OrderModel>>, 3> lanes_;
     Var<int> tab_{0};
     std::shared_ptr<KitchenCardStore> cards_ = makeKitchenCardStore();
     Var<qint64> clock_{nowSeconds()};

@@ -41,6 +41,9 @@ struct CardPicture {
     QString clock;
     QRect clockArea;
     QPixmap underClock;
+    /// Pixels of `pixels` within the card's surface, away from its rounded corners, its ring and its shadow, that are
+    /// all opaque: copied, not blended. Empty when there are none.
+    QRect core;
 
     bool shows(const std::shared_ptr<const KitchenTicketCard>& wanted, Urgency wantedUrgency, double wantedScroll,
                QPointF wantedPhase, double wantedRatio, bool wantedDark) const
@@ -155,9 +158,20 @@ QPointF pictureCorner(const QRectF& place, Urgency urgency)
     return {std::floor(place.left()) - margin, std::floor(place.top()) - margin};
 }
 
-/// The card at `place` as `KitchenTicketCard::paint` would paint it, with its shadow and its clock at `elapsed` but
-/// without the fade of a cut content: the kept picture while it still shows that, with its clock painted again when
-/// the time it reads has passed.
+/// The part of `card` in `pixels` that lies clear of its rounded corners, its ring and its shadow, when every pixel of
+/// it is opaque, as a surface that covers what is under it is; else nothing.
+QRect opaqueCore(const QPixmap& pixels, const QRectF& card, const Decoration& surface)
+{
+    const double inset = std::max(surface.radius().px(), 0.0) + surface.borderWidth().px() + 1;
+    const QRectF within = card.adjusted(inset, inset, -inset, -inset);
+    const QRect core{QPoint{qCeil(within.left()), qCeil(within.top())},
+                     QPoint{qFloor(within.right()) - 1, qFloor(within.bottom()) - 1}};
+    return core.width() < 8 || core.height() < 8 ? QRect{} : opaquePart(pixels, core);
+}
+
+/// The card at `place` as `KitchenTicketCard::paint` would paint it, with its shadow, its clock at `elapsed` and the
+/// fade of a cut content: the kept picture while it still shows that, with its clock painted again when the time it
+/// reads has passed.
 const CardPicture& pictureOf(LaneStore& store, const QString& id, const std::shared_ptr<const KitchenTicketCard>& card,
                              const QRectF& place, qint64 elapsed, Urgency urgency, double scrolled,
                              const PainterLook& look)
@@ -191,33 +205,37 @@ const CardPicture& pictureOf(LaneStore& store, const QString& id, const std::sha
         QPixmap underClock = pixels.copy(
             QRectF{QPointF(clockArea.topLeft()) * look.ratio, QSizeF(clockArea.size()) * look.ratio}.toAlignedRect());
         underClock.setDevicePixelRatio(look.ratio);
-        card->paintTime(*onto(pixels), inPicture, elapsed, urgency, scrolled);
+        // The fade lies over the clock and is part of the picture: painting it again on every paint cost a gradient
+        // across each cut card.
+        card->paintClock(*onto(pixels), inPicture, elapsed, urgency, scrolled);
+        const QRect core = opaqueCore(pixels, inPicture, KitchenTicketCard::surfaceOf(urgency));
         picture = {card, urgency,           scrolled, phase,     look.ratio,
-                   dark, std::move(pixels), time,     clockArea, std::move(underClock)};
+                   dark, std::move(pixels), time,     clockArea, std::move(underClock),
+                   core};
         store.keepPicture(id);
     } else if (picture.clock != time) {
         // The card's surface lies under the clock, so the clock painted into the picture gives the pixels that
-        // painting it over the picture would.
+        // painting it over the picture would. What lay under it was kept without the fade, which is laid over again.
         const auto again = onto(picture.pixels);
         again->setCompositionMode(QPainter::CompositionMode_Source);
         again->drawPixmap(picture.clockArea.topLeft(), picture.underClock);
         again->setCompositionMode(QPainter::CompositionMode_SourceOver);
         again->setClipRect(picture.clockArea);
-        card->paintTime(*again, inPicture, elapsed, urgency, scrolled);
+        card->paintClock(*again, inPicture, elapsed, urgency, scrolled);
         picture.clock = time;
     }
     return picture;
 }
 
-/// Paints the card as `KitchenTicketCard::paint` would, all but the fade of a cut content from its picture.
+/// Paints the card as `KitchenTicketCard::paint` would, from its picture.
 void paintCard(QPainter& painter, LaneStore& store, const QString& id,
                const std::shared_ptr<const KitchenTicketCard>& card, const QRectF& place, qint64 elapsed,
                Urgency urgency, double scrolled)
 {
     const CardPicture& picture =
         pictureOf(store, id, card, place, elapsed, urgency, scrolled, PainterLook::of(painter));
-    painter.drawPixmap(pictureCorner(place, urgency), picture.pixels);
-    card->paintCut(painter, QRectF{place.topLeft(), QSizeF(card->width(), card->height())}, scrolled);
+    // Most of the card is its opaque surface, copied rather than blended.
+    drawPictureOver(painter, pictureCorner(place, urgency), picture.pixels, picture.core);
 }
 
 } // namespace
@@ -272,6 +290,13 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
                                          .fitContent = fit,
                                          .cellHeight = gridCellHeight};
     };
+    // Whether `known` are the inputs that `inputsOf(order)` would give.
+    const auto sameInputs = [inputs, fit, mayBump](const KitchenTicketCard::Inputs& known,
+                                                   const orders::OrderModel& order) {
+        return known.hasAction == mayBump && known.fitContent == fit && known.cellHeight == gridCellHeight &&
+               known.boardNumber == inputs.boardNumber(order.id) && known.showBranch == inputs.showBranch() &&
+               known.order == order;
+    };
     // Where the card stands in its row: a grid cell keeps half the gap on each side, a list keeps its gap below and
     // no card of a list is wider than 720.
     const auto place = [mode](const QRectF& row) {
@@ -281,20 +306,20 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
         const double width = mode == CardMode::list ? std::min(row.width(), Length(720).px()) : row.width() - 12;
         return QRectF{row.left() + (row.width() - width) / 2, row.top(), width, row.height() - 12};
     };
-    const auto cardAt = [kept, orders, inputsOf](qsizetype index, int width) {
+    const auto cardAt = [kept, orders, inputsOf, sameInputs](qsizetype index, int width) {
         const orders::OrderModel& order = orders()[index];
-        KitchenTicketCard::Inputs wanted = inputsOf(order);
         auto& known = kept->store.cards[order.id];
         // Laid out again only when what it shows, its width or the language changed: a poll that brings nothing new
         // and a second that passes lay out nothing.
         const auto fits = [&](const std::shared_ptr<const KitchenTicketCard>& card) {
-            return card && card->width() == width && card->inputs() == wanted && card->language() == languageCode();
+            return card && card->width() == width && card->language() == languageCode() &&
+                   sameInputs(card->inputs(), order);
         };
         if (fits(known[1]))
             std::swap(known[0], known[1]);
         if (!fits(known[0])) {
             known[1] = std::move(known[0]);
-            known[0] = std::make_shared<const KitchenTicketCard>(std::move(wanted), width);
+            known[0] = std::make_shared<const KitchenTicketCard>(inputsOf(order), width);
         }
         return known[0];
     };
@@ -344,13 +369,16 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
         .label = tr(laneLooks().at(static_cast<std::size_t>(lane)).titleKey),
         .count = [orders] { return orders().size(); },
         .describe =
-            [kept, orders, inputsOf](qsizetype index) {
+            [kept, orders, inputsOf, sameInputs](qsizetype index) {
                 const orders::OrderModel& order = orders()[index];
-                KitchenTicketCard::Inputs wanted = inputsOf(order);
                 const QString language = languageCode();
                 LaneStore::Known& known = kept->store.spoken[order.id];
-                if (known.spoken.isEmpty() || known.inputs != wanted || known.language != language)
+                // Compared where it is kept: a list asks for every row each time its orders change, and a copy of each
+                // order to compare cost more than the comparison.
+                if (known.spoken.isEmpty() || known.language != language || !sameInputs(known.inputs, order)) {
+                    KitchenTicketCard::Inputs wanted = inputsOf(order);
                     known = {wanted, language, KitchenTicketCard::spoken(wanted, language)};
+                }
                 return ItemList::Row{order.id, known.spoken};
             },
         .heightOf =
