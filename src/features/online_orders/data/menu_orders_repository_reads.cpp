@@ -175,8 +175,10 @@ Task<QList<orders::OrderModel>> MenuOrdersRepositoryImpl::cachedOrders(MenuOrder
             branchIds.append(branch.id);
     }
     auto orders = (co_await bestEffort(cache_.loadCachedMenuOrders(branchIds))).value_or(QList<orders::OrderModel>{});
-    orders.removeIf(
-        [tab](const orders::OrderModel& order) { return tabOf(order) != tab || !isOnBoardWindow(order.time, now()); });
+    const BoardWindow window{now()};
+    orders.removeIf([tab, &window](const orders::OrderModel& order) {
+        return tabOf(order) != tab || !window.contains(order.time);
+    });
     co_return orders.mid(0, ordersPerPage);
 }
 
