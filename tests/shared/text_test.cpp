@@ -74,6 +74,30 @@ TEST(Text, TheCheckAfterAnAddedDishReadsAsACheckInBothLanguages)
     }
 }
 
+/// `text` in `style`, set by a block of its own that is gone once it has painted.
+QImage setAlone(const QString& text, const TextStyle& style)
+{
+    const TextBlock block{text, style};
+    QImage picture{block.naturalWidth() + 20, block.heightAt(10'000) + 20, QImage::Format_RGB32};
+    picture.fill(Qt::white);
+    QPainter painter{&picture};
+    block.paint(painter, picture.rect().adjusted(10, 10, -10, -10), Qt::black);
+    return picture;
+}
+
+// A text set once is shared by the blocks set in the same font after it, as a dialog asked again sets its texts.
+TEST(Text, ATextSetAgainLooksAsItDidAndInAnotherFontIsSetAfresh)
+{
+    const QString text = "حمص بالطحينة 12";
+    const QImage first = setAlone(text, {.size = 30});
+    const QImage larger = setAlone(text, {.size = 45});
+    const QImage bold = setAlone(text, {.size = 30, .weight = 700});
+    EXPECT_GT(larger.width(), first.width() * 1.3);
+    EXPECT_NE(bold, first);
+    EXPECT_EQ(setAlone(text, {.size = 30}), first);
+    EXPECT_EQ(setAlone(text, {.size = 45}), larger);
+}
+
 /// `text` in a rectangle of `area` on white, by `drawText` or by a kept line.
 QImage drawnIn(const QString& text, QRect area, Qt::Alignment alignment, Qt::LayoutDirection direction, bool kept)
 {

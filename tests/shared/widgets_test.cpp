@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextLayout>
 
 namespace vantrel::test {
@@ -67,6 +69,46 @@ TEST_F(Kit, AToastStandsBelowThePagesTopBarAndAtTheTopWithoutOneOrOverADialog)
     spawn(AppDialog::info(&window(), {}));
     waitFor("dialogConfirm");
     EXPECT_LT(toastTop(), 40);
+}
+
+/// The scrolling area around the open dialog's message, if there is one.
+QScrollArea* areaAroundMessage()
+{
+    for (QWidget* around = waitFor("dialogMessage").parentWidget(); around; around = around->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(around))
+            return area;
+    }
+    return nullptr;
+}
+
+TEST_F(Kit, ADialogsTextsScrollWhenTheWindowIsTooLowForThemAlsoOnceItIsMadeLower)
+{
+    const auto lines = [](int count) { return QStringList(count, "Hand the order over at the door.").join('\n'); };
+    const auto wholly = [](const QWidget& widget) { return partInSight(widget).size() == widget.size(); };
+
+    // Fourteen lines have room in the window as it opens, and too little once it is as low as it goes.
+    spawn(AppDialog::info(&window(), {.title = QString{"Delivered?"}, .message = lines(14)}));
+    waitFor("dialogConfirm");
+    EXPECT_TRUE(wholly(waitFor("dialogMessage")));
+    resize({400, 480});
+    QScrollArea* area = areaAroundMessage();
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(wholly(waitFor("dialogConfirm")));
+    EXPECT_LE(waitFor("appDialog").height(), 480);
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    settle();
+    const QWidget& message = waitFor("dialogMessage");
+    EXPECT_EQ(partInSight(message).bottom(), message.rect().bottom()) << "the message's end scrolls into sight";
+    tap("dialogConfirm");
+
+    // Forty have too little from the start.
+    resize(desktopWindow);
+    spawn(AppDialog::info(&window(), {.title = QString{"Delivered?"}, .message = lines(40)}));
+    waitFor("dialogConfirm");
+    settle();
+    ASSERT_NE(areaAroundMessage(), nullptr);
+    EXPECT_GT(areaAroundMessage()->verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(wholly(waitFor("dialogConfirm")));
 }
 
 TEST_F(Kit, AmountsPutTheSymbolAfterTheFiguresInBothLanguages)

@@ -2,7 +2,9 @@
 
 #include "core/theme/app_fonts.h"
 #include "core/theme/look.h"
+#include "runtime/per_thread.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -115,7 +117,7 @@ TextBlock::TextBlock(const QString& text, const TextStyle& style)
 int TextBlock::naturalWidth() const
 {
     if (naturalWidth_ < 0) {
-        breakLines(setting_.text, unbounded, unbounded);
+        breakUnbounded();
         linesWidth_ = unbounded;
         double widest = 0;
         for (int i = 0; i < lines_->lineCount(); ++i)
@@ -195,18 +197,69 @@ void TextBlock::breakLines(const QString& text, int width, int mostLines) const
     option.setTextDirection(setting_.textDirection);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 
-    lines_ = std::make_unique<QTextLayout>(text, AppFonts::withoutFallback(setting_.font));
-    lines_->setTextOption(option);
-    lines_->setFormats(AppFonts::fallbacks(text));
-    lines_->setCacheEnabled(true);
-    lines_->beginLayout();
-    while (lines_->lineCount() < mostLines) {
-        QTextLine line = lines_->createLine();
+    auto lines = std::make_shared<QTextLayout>(text, AppFonts::withoutFallback(setting_.font));
+    lines->setTextOption(option);
+    lines->setFormats(AppFonts::fallbacks(text));
+    lines->setCacheEnabled(true);
+    lines->beginLayout();
+    while (lines->lineCount() < mostLines) {
+        QTextLine line = lines->createLine();
         if (!line.isValid())
             break;
         line.setLineWidth(std::max(width, 1));
     }
-    lines_->endLayout();
+    lines->endLayout();
+    lines_ = std::move(lines);
+}
+
+namespace {
+
+/// What a text's lines without a limit hang on.
+struct UnboundedText {
+    QString text;
+    QFont font;
+    Qt::LayoutDirection direction;
+
+    bool operator==(const UnboundedText&) const = default;
+};
+
+size_t qHash(const UnboundedText& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.font, key.direction);
+}
+
+using UnboundedLines = QCache<UnboundedText, std::shared_ptr<const QTextLayout>>;
+
+/// So many as the texts of a few screens, kept for the window's thread. A shaped text holds on to the fonts that it was
+/// shaped in, so they are let go before the application object takes the fonts down.
+UnboundedLines& keptUnboundedLines()
+{
+    static UnboundedLines* kept = nullptr;
+    if (!kept) {
+        kept = new UnboundedLines{256};
+        qAddPostRoutine([] { delete std::exchange(kept, nullptr); });
+    }
+    return *kept;
+}
+
+} // namespace
+
+void TextBlock::breakUnbounded() const
+{
+    // Shaping is most of what setting a text costs, and the same texts are set again and again: each question that a
+    // dialog asks builds its title, message and buttons anew, as a screen opened again builds its labels.
+    if (!onMainThread() || !QCoreApplication::instance()) {
+        breakLines(setting_.text, unbounded, unbounded);
+        return;
+    }
+    UnboundedLines& kept = keptUnboundedLines();
+    UnboundedText key{setting_.text, setting_.font, setting_.textDirection};
+    if (const auto* found = kept.object(key)) {
+        lines_ = *found;
+        return;
+    }
+    breakLines(setting_.text, unbounded, unbounded);
+    kept.insert(std::move(key), new std::shared_ptr<const QTextLayout>{lines_});
 }
 
 const TextBlock& KeptTexts::at(const QString& text, const TextStyle& style)

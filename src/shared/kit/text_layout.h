@@ -100,9 +100,11 @@ private:
     int heightOfLines(int lines) const;
     const QTextLayout& linesAt(int width) const;
     void breakLines(const QString& text, int width, int mostLines) const;
+    void breakUnbounded() const;
 
     Setting setting_;
-    mutable std::unique_ptr<QTextLayout> lines_;
+    /// Shared with the other blocks of the same text, font and direction while its lines have no limit to their length.
+    mutable std::shared_ptr<const QTextLayout> lines_;
     mutable int linesWidth_ = -1;
     mutable int naturalWidth_ = -1;
 };

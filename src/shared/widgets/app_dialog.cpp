@@ -1,6 +1,9 @@
 #include "shared/widgets/app_dialog.h"
 
+#include "shared/kit/flex_layout.h"
 #include "shared/ui.h"
+
+#include <QCoreApplication>
 
 namespace vantrel {
 namespace {
@@ -42,6 +45,50 @@ QString sampleLetters(bool arabic)
     return letters + QStringLiteral(u"لا لأ لإ لآ ٠١٢٣٤٥٦٧٨٩ 0123456789 ؟،؛.:-+/%()#");
 }
 
+/// A dialog's texts, put in a scrolling area only once the room falls short of them: nearly every question fits, and
+/// the area with its bars was a third of what opening one built and showed. Until then it measures, looks and answers
+/// as the area does: it has nothing to scroll, no bar shows, and a drag or a wheel passes through it.
+class Texts : public View, public Measurable {
+public:
+    explicit Texts(const Node& texts) : View(new Watched(*this)), texts_(texts.widget()) { texts.attachTo(this); }
+
+    int naturalWidth() const override { return items().naturalWidth(); }
+    int narrowestWidth() const override { return 0; }
+    int heightAt(int width) const override { return items().heightAt(width); }
+
+private:
+    /// Lays the texts out as a column does, and says when they are cut.
+    class Watched : public ColumnLayout {
+    public:
+        explicit Watched(Texts& owner) : owner_(owner) {}
+
+    private:
+        std::vector<QRect> arrange(const Children& children, QSize size) const override
+        {
+            // Not while it lays itself out: the window settles such requests before it paints.
+            if (!owner_.scrolls_ && !children.empty() &&
+                heightOf(children.front().widget, size.width()) > size.height())
+                QCoreApplication::postEvent(&owner_, new QEvent(QEvent::LayoutRequest));
+            return ColumnLayout::arrange(children, size);
+        }
+
+        Texts& owner_;
+    };
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest && !scrolls_ && texts_ && height() < items().heightAt(width())) {
+            scrolls_ = true;
+            items().removeWidget(texts_);
+            Scroll{Node{texts_}}.attachTo(this);
+        }
+        return View::event(event);
+    }
+
+    QPointer<QWidget> texts_;
+    bool scrolls_ = false;
+};
+
 Node card(Icons icon, Color accent, const Text& title, const Text& message, const Node& buttons,
           const Text& note = QString{})
 {
@@ -59,7 +106,7 @@ Node card(Icons icon, Color accent, const Text& title, const Text& message, cons
         When{[note] { return !note().isEmpty(); },
              [note] { return Label{note, noteStyle()}.padding({.top = 10_h}).named("dialogNote"); }},
     };
-    return Column{Scroll{content}.expanded(), Gap{24}, buttons}.padding({24, 28_h, 24, 20_h});
+    return Column{Node{new Texts{content}}.expanded(), Gap{24}, buttons}.padding({24, 28_h, 24, 20_h});
 }
 
 Node filledButton(const Text& label, Icons icon, Color accent, Callback onPressed)
