@@ -148,7 +148,7 @@ void stageChanges(StageTimes& times)
 /// The driver's taps on the cards' main buttons.
 VANTREL_BENCH(driverTaps)
 {
-    // Four boards of fifty, so that each row's 99th percentile is read from 200 taps rather than being the slowest.
+    // Four boards of fifty, so that each row's 99th percentile is read from about 200 taps, not the slowest alone.
     StageTimes times;
     for (int board = 0; board < 4; ++board)
         stageChanges(times);
