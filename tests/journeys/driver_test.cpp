@@ -49,6 +49,20 @@ protected:
         waitUntil([&] { return driverCards::shows(id); }, "the card of " + id);
     }
 
+    /// What the window shows: a grab of a widget would paint it afresh.
+    static QImage shownWindow() { return QGuiApplication::primaryScreen()->grabWindow(window().winId()).toImage(); }
+
+    /// Runs `check` on the board in English and light, then in Arabic and dark.
+    void inEachLook(const std::function<void(const QString& language)>& check)
+    {
+        for (const auto& [language, dark] : {std::pair{"en", false}, std::pair{"ar", true}}) {
+            setLanguage(language);
+            setDark(dark);
+            settle();
+            check(language);
+        }
+    }
+
     /// The card's next step, as its label ends.
     static bool offers(const QString& id, const QString& step) { return driverCards::labelOf(id).endsWith(step); }
 
@@ -114,21 +128,16 @@ TEST_F(DriverShift, TheCardsThatSlideUpAfterAHandOverShowWhatAFreshBoardShows)
     for (int minutes = 0; minutes < 6; ++minutes)
         ready({.progress = "delivering", .minutesAgo = minutes * 7});
     startAsDriver();
-    // What the window shows: a grab of a widget would paint it afresh.
-    const auto shown = [] { return QGuiApplication::primaryScreen()->grabWindow(window().winId()).toImage(); };
-    for (const auto& [language, dark] : {std::pair{"en", false}, std::pair{"ar", true}}) {
-        setLanguage(language);
-        setDark(dark);
-        settle();
+    inEachLook([&](const QString& language) {
         const QString first = driverCards::ids().front();
         driverCards::tap(first, CardButton::primary);
         tap("dialogConfirm");
         waitUntil([&] { return !driverCards::shows(first); }, "the card handed over");
         settle();
-        const QImage after = shown();
+        const QImage after = shownWindow();
         window().repaint();
-        EXPECT_EQ(after, shown()) << language;
-    }
+        EXPECT_EQ(after, shownWindow()) << qPrintable(language);
+    });
 }
 
 TEST_F(DriverShift, AStartedCardShowsWhatAFreshBoardShows)
@@ -136,11 +145,7 @@ TEST_F(DriverShift, AStartedCardShowsWhatAFreshBoardShows)
     for (int minutes = 0; minutes < 4; ++minutes)
         ready({.minutesAgo = minutes * 7});
     startAsDriver();
-    const auto shown = [] { return QGuiApplication::primaryScreen()->grabWindow(window().winId()).toImage(); };
-    for (const auto& [language, dark] : {std::pair{"en", false}, std::pair{"ar", true}}) {
-        setLanguage(language);
-        setDark(dark);
-        settle();
+    inEachLook([&](const QString& language) {
         const QStringList ids = driverCards::ids();
         const auto waiting =
             std::ranges::find_if(ids, [](const QString& id) { return offers(id, said("startDelivering")); });
@@ -150,14 +155,14 @@ TEST_F(DriverShift, AStartedCardShowsWhatAFreshBoardShows)
         waitUntil([&] { return offers(card, said("markDelivered")); }, "the card out for delivery");
         waitFor("trackingChip");
         settle();
-        const QImage after = shown();
+        const QImage after = shownWindow();
         // Another language lays every card out and paints it again.
-        setLanguage(language == QString{"en"} ? "ar" : "en");
+        setLanguage(language == "en" ? "ar" : "en");
         settle();
         setLanguage(language);
         settle();
-        EXPECT_EQ(after, shown()) << language;
-    }
+        EXPECT_EQ(after, shownWindow()) << qPrintable(language);
+    });
 }
 
 TEST_F(DriverShift, TwoTapsStartOneDeliveryAndTheReportsFollow)
