@@ -83,17 +83,16 @@ bool KitchenRepositoryImpl::isShown(const OrderModel& order) const
 
 QList<OrderModel> KitchenRepositoryImpl::boardOf(const QList<OrderModel>& fetched) const
 {
-    const qint64 windowStart = boardWindowStart(now());
+    const BoardWindow window{now()};
     const auto asFetched = [&](const OrderModel& order) {
-        return isActiveKitchenOrder(order, windowStart) && !cleared_.contains(order.id) &&
-               !advancing_.contains(order.id);
+        return isActiveKitchenOrder(order, window) && !cleared_.contains(order.id) && !advancing_.contains(order.id);
     };
     // Most answers are taken whole: the board is then the fetched list itself, and no order is copied.
     if (std::ranges::all_of(fetched, asFetched))
         return fetched;
     QList<OrderModel> board;
     for (const OrderModel& order : fetched) {
-        if (!isActiveKitchenOrder(order, windowStart) || cleared_.contains(order.id))
+        if (!isActiveKitchenOrder(order, window) || cleared_.contains(order.id))
             continue;
         const qsizetype local = advancing_.contains(order.id) ? indexOf(order.id) : -1;
         board.append(local >= 0 ? orders_[local] : order);

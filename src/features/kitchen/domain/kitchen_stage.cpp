@@ -23,15 +23,10 @@ QString nextProgressOf(KitchenStage stage)
 
 bool isActiveKitchenOrder(const orders::OrderModel& order, const QDateTime& now)
 {
-    return isActiveKitchenOrder(order, boardWindowStart(now));
+    return isActiveKitchenOrder(order, BoardWindow{now});
 }
 
-qint64 boardWindowStart(const QDateTime& now)
-{
-    return std::min(now.date().startOfDay(), now.addSecs(-6 * 3600)).toSecsSinceEpoch();
-}
-
-bool isActiveKitchenOrder(const orders::OrderModel& order, qint64 windowStart)
+bool isActiveKitchenOrder(const orders::OrderModel& order, const BoardWindow& window)
 {
     static const QStringList ended{"cancelled", "canceled", "rejected", "returned", "completed", "failed"};
     static const QStringList notAccepted{"pending", "new"};
@@ -42,7 +37,7 @@ bool isActiveKitchenOrder(const orders::OrderModel& order, qint64 windowStart)
         return false;
     if (order.progress && handedOver.contains(*order.progress))
         return false;
-    return order.time <= 0 || order.time >= windowStart;
+    return window.contains(order.time);
 }
 
 } // namespace vantrel::kitchen

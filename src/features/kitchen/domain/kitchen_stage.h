@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utils/dates.h"
 #include "features/orders/domain/order_model.h"
 
 namespace vantrel::kitchen {
@@ -16,9 +17,7 @@ QString nextProgressOf(KitchenStage stage);
 /// Whether an order belongs on the board at `now`: accepted, neither ended nor handed over, and of today or the last
 /// six hours.
 bool isActiveKitchenOrder(const orders::OrderModel& order, const QDateTime& now);
-/// The same against the window's start in Unix seconds, worked out once for a whole list.
-bool isActiveKitchenOrder(const orders::OrderModel& order, qint64 windowStart);
-/// The earlier of today's local midnight and six hours ago.
-qint64 boardWindowStart(const QDateTime& now);
+/// The same in a board window worked out once for a whole list.
+bool isActiveKitchenOrder(const orders::OrderModel& order, const BoardWindow& window);
 
 } // namespace vantrel::kitchen
