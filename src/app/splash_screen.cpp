@@ -76,9 +76,11 @@ Action SplashScreen::restoreSession()
         BlocScope::of<menu::MenuRepository>().cancelWarmUp();
     if (session.isAuthenticated())
         route = co_await auth::routeOnColdStart(&BlocScope::of<menu::BranchRepository>(), session.role());
-    // A session refused meanwhile has already led to the login screen.
+    // A session refused meanwhile has already led to the login screen. The first page is not faded in over the splash:
+    // a cashier's menu is then in sight in the frame that first paints it, and the start does not wait for a picture
+    // of the splash to be taken.
     if (Navigator::isCurrent(this))
-        Navigator::of(this).pushReplacementNamed(route);
+        Navigator::of(this).replaceAtOnce(route);
 }
 
 } // namespace vantrel

@@ -3,6 +3,7 @@
 #include "core/network/web_socket_client.h"
 #include "features/auth/presentation/auth_bloc.h"
 #include "features/menu/domain/branch_repository.h"
+#include "shared/kit/motion.h"
 #include "shared/navigation/navigator.h"
 #include "support/journey.h"
 
@@ -177,6 +178,41 @@ TEST_F(SignIn, ATokenRefusedAtStartLeavesOnlyTheLoginScreen)
     EXPECT_THAT(pageNames(), ElementsAre(Routes::login));
     EXPECT_EQ(signOuts, 1);
     EXPECT_TRUE(await(sl.get<DatabaseHelper>().query("SELECT * FROM auth_cache")).empty());
+}
+
+/// Counts the fading pictures of a page laid over any window.
+class Fades : public QObject {
+public:
+    Fades() { QApplication::instance()->installEventFilter(this); }
+
+    int count = 0;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow())
+            count += static_cast<QChildEvent*>(event)->child()->objectName() == QLatin1String{"crossFade"};
+        return false;
+    }
+};
+
+TEST_F(SignIn, TheFirstPageAfterTheSplashIsInSightInItsFirstFrame)
+{
+    office.openDrawer();
+    openWindow();
+    signInAs();
+    closeWindow();
+    restart();
+    Motion::setEnabled(true);
+    const Fades fades;
+
+    openWindow();
+    waitForPage(Routes::pos);
+    EXPECT_EQ(fades.count, 0);
+    // What a page left in the usual way leaves behind.
+    rootNavigatorKey->pushReplacementNamed(Routes::orders);
+    EXPECT_EQ(fades.count, 1);
+    Motion::setEnabled(false);
 }
 
 TEST_F(SignIn, LanguageThemeAndSizeSwitchLiveAndKeepWhatWasTyped)

@@ -111,6 +111,7 @@ void Motion::crossFade(QWidget* widget, int durationMs)
         painter.drawPixmap(0, 0, picture);
     }};
     QWidget* const ghost = fading.widget();
+    ghost->setObjectName("crossFade");
     ghost->setAttribute(Qt::WA_TransparentForMouseEvents);
     ghost->setParent(widget->window());
     ghost->setGeometry({widget->mapTo(widget->window(), QPoint{}), widget->size()});

@@ -78,6 +78,11 @@ Future<> Navigator::pushReplacementNamed(const QString& name, const RouteArgumen
     return open(table_.generate(name, arguments), name, routes_.empty() ? 0 : routes_.size() - 1);
 }
 
+Future<> Navigator::replaceAtOnce(const QString& name)
+{
+    return open(table_.generate(name, {}), name, routes_.empty() ? 0 : routes_.size() - 1, false);
+}
+
 Future<> Navigator::pushNamedAndRemoveAll(const QString& name)
 {
     return open(table_.generate(name, {}), name, 0);
@@ -197,9 +202,10 @@ std::pair<Navigator*, std::ptrdiff_t> Navigator::locate(const QWidget* view)
     return {nullptr, -1};
 }
 
-Future<> Navigator::open(const Node& page, const QString& name, std::size_t keep)
+Future<> Navigator::open(const Node& page, const QString& name, std::size_t keep, bool fade)
 {
-    Motion::crossFade(this, transitionMs);
+    if (fade)
+        Motion::crossFade(this, transitionMs);
     remove(keep, routes_.size());
     auto* layer = new View;
     layer->decoration = {.fill = AppColors::scaffoldBg};

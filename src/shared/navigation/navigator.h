@@ -27,6 +27,9 @@ public:
     Future<> push(const Node& page, const QString& name = {});
     Future<> pushNamed(const QString& name, const RouteArguments& arguments = {});
     Future<> pushReplacementNamed(const QString& name, const RouteArguments& arguments = {});
+    /// As `pushReplacementNamed`, without the cross-fade: the new page is in sight in its own first frame, rather than
+    /// under the fading picture of the old one.
+    Future<> replaceAtOnce(const QString& name);
     /// The route becomes the only page.
     Future<> pushNamedAndRemoveAll(const QString& name);
     /// A layer that leaves the routes under it in sight; see overlays.h.
@@ -68,7 +71,7 @@ private:
 
     static std::pair<Navigator*, std::ptrdiff_t> locate(const QWidget* view);
 
-    Future<> open(const Node& page, const QString& name, std::size_t keep);
+    Future<> open(const Node& page, const QString& name, std::size_t keep, bool fade = true);
     Future<> add(Route route);
     void remove(std::size_t from, std::size_t to);
     void showTop();
