@@ -127,6 +127,13 @@ struct PainterLook {
     }
 };
 
+/// A card as a lane draws it: its picture, where the picture stands and how late the order is.
+struct ShownCard {
+    const CardPicture* picture;
+    QPointF corner;
+    Urgency urgency;
+};
+
 /// What a lane's list keeps between paints beside the store: how far a long order in a grid cell was paged.
 struct LaneCards {
     LaneStore& store;
@@ -227,15 +234,18 @@ const CardPicture& pictureOf(LaneStore& store, const QString& id, const std::sha
     return picture;
 }
 
-/// Paints the card as `KitchenTicketCard::paint` would, from its picture.
-void paintCard(QPainter& painter, LaneStore& store, const QString& id,
-               const std::shared_ptr<const KitchenTicketCard>& card, const QRectF& place, qint64 elapsed,
-               Urgency urgency, double scrolled)
+/// What of `picture`, drawn at `at`, covers whatever lies under it, in the painter's coordinates: its opaque core while
+/// the painter draws plainly and in whole pixels, when `drawPictureOver` copies it; else nothing.
+QRect coveredBy(const QPainter& painter, QPointF at, const CardPicture& picture)
 {
-    const CardPicture& picture =
-        pictureOf(store, id, card, place, elapsed, urgency, scrolled, PainterLook::of(painter));
-    // Most of the card is its opaque surface, copied rather than blended.
-    drawPictureOver(painter, pictureCorner(place, urgency), picture.pixels, picture.core);
+    const QRect core = picture.core.intersected(picture.pixels.rect());
+    const QTransform device = painter.deviceTransform();
+    const auto whole = [](double value) { return value == std::floor(value); };
+    if (core.isEmpty() || picture.pixels.devicePixelRatio() != 1 || device.type() > QTransform::TxTranslate ||
+        !whole(device.dx()) || !whole(device.dy()) || !whole(at.x()) || !whole(at.y()) || painter.opacity() < 1 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return {};
+    return core.translated(at.toPoint());
 }
 
 } // namespace
@@ -365,6 +375,23 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
         }
     };
 
+    // The card in the row at `area` as `KitchenTicketCard::paint` would paint it: its picture, and where it is drawn.
+    const auto shownCard = [kept, orders, cardAt, cardWidth, place, inputs](const QPainter& painter, qsizetype index,
+                                                                            const QRectF& area) {
+        const orders::OrderModel& order = orders()[index];
+        const auto card = cardAt(index, cardWidth(qRound(area.width())));
+        // The clock repaints what it changes itself, below: read here, it would repaint the whole lane.
+        const qint64 elapsed = [&] {
+            const Untracked untracked;
+            return elapsedOf(order, inputs.clock());
+        }();
+        const Urgency urgency = urgencyOf(elapsed, inputs.amberSeconds(), inputs.redSeconds());
+        const QRectF shown = place(area);
+        const CardPicture& picture = pictureOf(kept->store, order.id, card, shown, elapsed, urgency,
+                                               kept->scrolled.value(order.id), PainterLook::of(painter));
+        return ShownCard{&picture, pictureCorner(shown, urgency), urgency};
+    };
+
     ItemList::Options options{
         .label = tr(laneLooks().at(static_cast<std::size_t>(lane)).titleKey),
         .count = [orders] { return orders().size(); },
@@ -391,20 +418,12 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
                 return cardAt(index, std::max(cardWidth(width), narrowestCard))->height() + 12;
             },
         .paint =
-            [kept, orders, cardAt, cardWidth, place, inputs, prepareAhead](QPainter& painter, const QRectF& area,
-                                                                           qsizetype index) {
-                const orders::OrderModel& order = orders()[index];
-                const auto card = cardAt(index, cardWidth(qRound(area.width())));
+            [kept, orders, shownCard, prepareAhead](QPainter& painter, const QRectF& area, qsizetype index) {
                 kept->pages.get();
-                // The clock repaints what it changes itself, below: read here, it would repaint the whole lane.
-                const qint64 elapsed = [&] {
-                    const Untracked untracked;
-                    return elapsedOf(order, inputs.clock());
-                }();
-                const Urgency urgency = urgencyOf(elapsed, inputs.amberSeconds(), inputs.redSeconds());
-                kept->urgencies.insert(order.id, urgency);
-                paintCard(painter, kept->store, order.id, card, place(area), elapsed, urgency,
-                          kept->scrolled.value(order.id));
+                const ShownCard shown = shownCard(painter, index, area);
+                kept->urgencies.insert(orders()[index].id, shown.urgency);
+                // Most of the card is its opaque surface, copied rather than blended.
+                drawPictureOver(painter, shown.corner, shown.picture->pixels, shown.picture->core);
                 kept->painted = PainterLook::of(painter);
                 // When the frame is out and nothing else waits: the next tap then finds them ready.
                 if (kept->view && !std::exchange(kept->aheadDue, true))
@@ -436,6 +455,29 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
     };
     if (mode == CardMode::grid)
         options.columns = columnsFor;
+    // A grid or a list lies on the page's own colour, painted here: the lane is then opaque, and the page is not
+    // painted under it first. Under a card's opaque middle, which its picture covers, nothing is painted at all.
+    if (mode != CardMode::column) {
+        options.background = [kept, orders, shownCard](QPainter& painter, const QRect& area) {
+            const Untracked untracked;
+            QRegion bare{area};
+            if (const QAbstractItemView* view = kept->view) {
+                const int rows = std::min(view->model()->rowCount(), static_cast<int>(orders().size()));
+                for (int row = 0; row < rows; ++row) {
+                    const QRect cell = view->visualRect(view->model()->index(row, 0));
+                    if (cell.top() > area.bottom())
+                        break;
+                    if (!cell.intersects(area))
+                        continue;
+                    const ShownCard shown = shownCard(painter, row, cell);
+                    bare -= coveredBy(painter, shown.corner, *shown.picture);
+                }
+            }
+            const QColor page = AppColors::scaffoldBg.resolve();
+            for (const QRect& part : bare)
+                painter.fillRect(part, page);
+        };
+    }
     if (!mayBump && mode != CardMode::grid)
         options.onTapAt = nullptr;
     const Node list = ItemList{std::move(options)}.named("cards_" + QString::number(lane));
