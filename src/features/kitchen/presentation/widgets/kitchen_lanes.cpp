@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QRegion>
 
 namespace vantrel::kitchen {
 namespace {
@@ -41,9 +42,9 @@ struct CardPicture {
     QString clock;
     QRect clockArea;
     QPixmap underClock;
-    /// Pixels of `pixels` within the card's surface, away from its rounded corners, its ring and its shadow, that are
-    /// all opaque: copied, not blended. Empty when there are none.
-    QRect core;
+    /// Pixels of `pixels` within the card's surface, away from its rounded corners and its shadow, that are all opaque:
+    /// copied, not blended. Empty when there are none.
+    QRegion core;
 
     bool shows(const std::shared_ptr<const KitchenTicketCard>& wanted, Urgency wantedUrgency, double wantedScroll,
                QPointF wantedPhase, double wantedRatio, bool wantedDark) const
@@ -165,15 +166,20 @@ QPointF pictureCorner(const QRectF& place, Urgency urgency)
     return {std::floor(place.left()) - margin, std::floor(place.top()) - margin};
 }
 
-/// The part of `card` in `pixels` that lies clear of its rounded corners, its ring and its shadow, when every pixel of
-/// it is opaque, as a surface that covers what is under it is; else nothing.
-QRect opaqueCore(const QPixmap& pixels, const QRectF& card, const Decoration& surface)
+/// The part of `card` in `pixels` that lies clear of its rounded corners and its shadow, a cross of a band across it
+/// and a band down it, each when every pixel of it is opaque, as a surface that covers what is under it is.
+QRegion opaqueCore(const QPixmap& pixels, const QRectF& card, const Decoration& surface)
 {
-    const double inset = std::max(surface.radius().px(), 0.0) + surface.borderWidth().px() + 1;
-    const QRectF within = card.adjusted(inset, inset, -inset, -inset);
-    const QRect core{QPoint{qCeil(within.left()), qCeil(within.top())},
-                     QPoint{qFloor(within.right()) - 1, qFloor(within.bottom()) - 1}};
-    return core.width() < 8 || core.height() < 8 ? QRect{} : opaquePart(pixels, core);
+    const double corner = std::max(surface.radius().px(), 0.0) + surface.borderWidth().px() + 1;
+    // A pixel in from the edges, which may fall within a pixel.
+    const double edge = 1;
+    const auto band = [&](double across, double down) {
+        const QRectF within = card.adjusted(across, down, -across, -down);
+        const QRect whole{QPoint{qCeil(within.left()), qCeil(within.top())},
+                          QPoint{qFloor(within.right()) - 1, qFloor(within.bottom()) - 1}};
+        return whole.width() < 8 || whole.height() < 8 ? QRect{} : opaquePart(pixels, whole);
+    };
+    return QRegion{band(edge, corner)} | band(corner, edge);
 }
 
 /// The card at `place` as `KitchenTicketCard::paint` would paint it, with its shadow, its clock at `elapsed` and the
@@ -215,10 +221,10 @@ const CardPicture& pictureOf(LaneStore& store, const QString& id, const std::sha
         // The fade lies over the clock and is part of the picture: painting it again on every paint cost a gradient
         // across each cut card.
         card->paintClock(*onto(pixels), inPicture, elapsed, urgency, scrolled);
-        const QRect core = opaqueCore(pixels, inPicture, KitchenTicketCard::surfaceOf(urgency));
-        picture = {card, urgency,           scrolled, phase,     look.ratio,
-                   dark, std::move(pixels), time,     clockArea, std::move(underClock),
-                   core};
+        QRegion core = opaqueCore(pixels, inPicture, KitchenTicketCard::surfaceOf(urgency));
+        picture = {card,           urgency,           scrolled, phase,     look.ratio,
+                   dark,           std::move(pixels), time,     clockArea, std::move(underClock),
+                   std::move(core)};
         store.keepPicture(id);
     } else if (picture.clock != time) {
         // The card's surface lies under the clock, so the clock painted into the picture gives the pixels that
@@ -235,17 +241,36 @@ const CardPicture& pictureOf(LaneStore& store, const QString& id, const std::sha
 }
 
 /// What of `picture`, drawn at `at`, covers whatever lies under it, in the painter's coordinates: its opaque core while
-/// the painter draws plainly and in whole pixels, when `drawPictureOver` copies it; else nothing.
-QRect coveredBy(const QPainter& painter, QPointF at, const CardPicture& picture)
+/// the painter draws plainly and in whole pixels; else nothing.
+QRegion coveredBy(const QPainter& painter, QPointF at, const CardPicture& picture)
 {
-    const QRect core = picture.core.intersected(picture.pixels.rect());
     const QTransform device = painter.deviceTransform();
     const auto whole = [](double value) { return value == std::floor(value); };
-    if (core.isEmpty() || picture.pixels.devicePixelRatio() != 1 || device.type() > QTransform::TxTranslate ||
+    if (picture.core.isEmpty() || picture.pixels.devicePixelRatio() != 1 || device.type() > QTransform::TxTranslate ||
         !whole(device.dx()) || !whole(device.dy()) || !whole(at.x()) || !whole(at.y()) || painter.opacity() < 1 ||
         painter.compositionMode() != QPainter::CompositionMode_SourceOver)
         return {};
-    return core.translated(at.toPoint());
+    return (picture.core & picture.pixels.rect()).translated(at.toPoint());
+}
+
+/// `picture` at `at`, as `drawPixmap` draws it: what `coveredBy` says it covers is copied rather than blended, which
+/// costs a card's picture most of its blending.
+void drawCard(QPainter& painter, QPointF at, const CardPicture& picture)
+{
+    const QRegion covered = coveredBy(painter, at, picture);
+    if (covered.isEmpty()) {
+        painter.drawPixmap(at, picture.pixels);
+        return;
+    }
+    const QPoint corner = at.toPoint();
+    const QRegion copied = covered.translated(-corner);
+    for (const QRect& part : QRegion{picture.pixels.rect()} - copied)
+        painter.drawPixmap(corner + part.topLeft(), picture.pixels, part);
+    // Opaque pixels laid over anything are themselves.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& part : copied)
+        painter.drawPixmap(corner + part.topLeft(), picture.pixels, part);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 } // namespace
@@ -423,7 +448,7 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
                 const ShownCard shown = shownCard(painter, index, area);
                 kept->urgencies.insert(orders()[index].id, shown.urgency);
                 // Most of the card is its opaque surface, copied rather than blended.
-                drawPictureOver(painter, shown.corner, shown.picture->pixels, shown.picture->core);
+                drawCard(painter, shown.corner, *shown.picture);
                 kept->painted = PainterLook::of(painter);
                 // When the frame is out and nothing else waits: the next tap then finds them ready.
                 if (kept->view && !std::exchange(kept->aheadDue, true))
