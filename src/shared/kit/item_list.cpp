@@ -102,6 +102,45 @@ public:
         return changedLabels(next) || changed;
     }
 
+    /// The other common change, some rows leaving and the others staying as they stand, as when a tap moves a row on
+    /// to another list, made without hashing every row: false when the change is another, else whether any row
+    /// changed.
+    std::optional<bool> shrink(const Shown& next)
+    {
+        changedRows_.clear();
+        const qsizetype kept = shown_.ids.size();
+        if (next.ids.size() >= kept)
+            return std::nullopt;
+        // The rows shown have unique ids, so each id of `next` can only be the first one left that matches it.
+        QList<int> leaving;
+        qsizetype at = 0;
+        for (qsizetype row = 0; row < kept; ++row) {
+            if (at < next.ids.size() && shown_.ids[row] == next.ids[at])
+                ++at;
+            else
+                leaving.append(static_cast<int>(row));
+        }
+        if (at != next.ids.size())
+            return std::nullopt;
+        for (qsizetype run = leaving.size() - 1; run >= 0;) {
+            const int last = leaving[run];
+            int first = last;
+            while (run > 0 && leaving[run - 1] == first - 1)
+                first = leaving[--run];
+            --run;
+            beginRemoveRows({}, first, last);
+            for (int row = first; row <= last; ++row)
+                shownIds_.remove(shown_.ids[row]);
+            shown_.ids.remove(first, last - first + 1);
+            shown_.labels.remove(first, last - first + 1);
+            shown_.looks.remove(first, last - first + 1);
+            shown_.headers.remove(first, last - first + 1);
+            endRemoveRows();
+        }
+        changedLabels(next);
+        return true;
+    }
+
     /// Changes the rows in place where the ones that stay keep their order; true when any row changed.
     bool follow(Shown next)
     {
@@ -402,6 +441,8 @@ private:
         const QString focused = currentIndex().data(ItemList::idRole).toString();
         std::optional<bool> changed = rows_->extend(next);
         const bool extended = changed.has_value();
+        if (!changed)
+            changed = rows_->shrink(next);
         if (!changed) {
             next.ids = detail::madeUnique(std::move(next.ids));
             changed = rows_->follow(std::move(next));
