@@ -405,6 +405,33 @@ void clickAndPaint(const QWidget& widget, QPoint at)
     settle();
 }
 
+TEST_F(Kit, AnOpaqueListPaintsItsBackgroundOnlyWhereItsRowsDoNotCoverIt)
+{
+    QRegion underRows;
+    QRegion covered;
+    show(ItemList{{.label = "Entries",
+                   .count = [] { return 20; },
+                   .describe = [](qsizetype i) { return ItemList::Row{QString::number(i), "Entry"}; },
+                   .heightOf = [](qsizetype, int) { return 40; },
+                   .paint = [](QPainter& painter, const QRectF& area,
+                               qsizetype) { painter.fillRect(area.adjusted(8, 4, -8, -4), Qt::red); },
+                   .background = [&](QPainter&, const QRect& area) { underRows += area; },
+                   // Every other row covers its middle.
+                   .covers =
+                       [&](QPainter&, const QRectF& area, qsizetype index) {
+                           const QRegion middle = index % 2 ? QRegion{} : QRegion{area.toRect().adjusted(8, 4, -8, -4)};
+                           covered += middle;
+                           return middle;
+                       }}}
+             .named("entries"));
+    auto& list = dynamic_cast<QAbstractItemView&>(waitFor("entries"));
+    underRows = covered = {};
+    list.viewport()->repaint();
+    ASSERT_FALSE(covered.isEmpty());
+    EXPECT_TRUE((underRows & covered).isEmpty());
+    EXPECT_EQ(underRows | covered, QRegion{list.viewport()->rect()});
+}
+
 TEST_F(Kit, ATapThatShrinksAListPaintsTheRowsInSightOnce)
 {
     Shrinking entries;

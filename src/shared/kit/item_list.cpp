@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QVarLengthArray>
 #include <QWheelEvent>
 
 namespace vantrel {
@@ -582,9 +583,8 @@ private:
         return press_.isPressed(row) || press_.isHovered(row) || press_.isFocused(row);
     }
 
-    void paintRow(QPainter& painter, const QModelIndex& row)
+    void paintRow(QPainter& painter, const QModelIndex& row, const QRectF& area)
     {
-        const QRectF area = visualRect(row);
         if (rows_->isFooter(row))
             paintFooter(painter, area, row);
         else
@@ -616,12 +616,8 @@ private:
             const QRect dirty = event->rect() & inAncestorsView(*viewport());
             if (dirty.isEmpty())
                 return;
-            if (options_.background) {
-                painter.save();
-                painter.setClipRect(dirty);
-                options_.background(painter, dirty);
-                painter.restore();
-            }
+            // The rows to paint and their areas, each found once: a row's area costs as much to find as a small paint.
+            QVarLengthArray<std::pair<QModelIndex, QRect>, 24> rows;
             const int bare = options_.bareSides();
             for (QModelIndex row = firstRowAt(dirty.top()); row.isValid(); row = row.siblingAtRow(row.row() + 1)) {
                 const QRect area = visualRect(row);
@@ -629,8 +625,24 @@ private:
                     break;
                 if (event->region().intersects(area) && (!bare || marked(row) || rows_->isFooter(row) ||
                                                          event->region().intersects(area.adjusted(bare, 0, -bare, 0))))
-                    paintRow(painter, row);
+                    rows.append({row, area});
             }
+            if (options_.background) {
+                QRegion under{dirty};
+                if (options_.covers) {
+                    for (const auto& [row, area] : rows) {
+                        if (!rows_->isFooter(row))
+                            under -= options_.covers(painter, area, row.row());
+                    }
+                }
+                painter.save();
+                painter.setClipRect(dirty);
+                for (const QRect& part : under)
+                    options_.background(painter, part);
+                painter.restore();
+            }
+            for (const auto& [row, area] : rows)
+                paintRow(painter, row, area);
         });
     }
 

@@ -483,24 +483,13 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
     // A grid or a list lies on the page's own colour, painted here: the lane is then opaque, and the page is not
     // painted under it first. Under a card's opaque middle, which its picture covers, nothing is painted at all.
     if (mode != CardMode::column) {
-        options.background = [kept, orders, shownCard](QPainter& painter, const QRect& area) {
+        options.background = [](QPainter& painter, const QRect& area) {
+            painter.fillRect(area, AppColors::scaffoldBg.resolve());
+        };
+        options.covers = [shownCard](QPainter& painter, const QRectF& area, qsizetype index) {
             const Untracked untracked;
-            QRegion bare{area};
-            if (const QAbstractItemView* view = kept->view) {
-                const int rows = std::min(view->model()->rowCount(), static_cast<int>(orders().size()));
-                for (int row = 0; row < rows; ++row) {
-                    const QRect cell = view->visualRect(view->model()->index(row, 0));
-                    if (cell.top() > area.bottom())
-                        break;
-                    if (!cell.intersects(area))
-                        continue;
-                    const ShownCard shown = shownCard(painter, row, cell);
-                    bare -= coveredBy(painter, shown.corner, *shown.picture);
-                }
-            }
-            const QColor page = AppColors::scaffoldBg.resolve();
-            for (const QRect& part : bare)
-                painter.fillRect(part, page);
+            const ShownCard shown = shownCard(painter, index, area);
+            return coveredBy(painter, shown.corner, *shown.picture);
         };
     }
     if (!mayBump && mode != CardMode::grid)
