@@ -150,6 +150,8 @@ struct LaneCards {
     PainterLook painted;
     /// The cards that come into sight next are to be made ready once the paint is out.
     bool aheadDue = false;
+    /// What is kept of the orders that left is to be let go once the paint is out.
+    bool forgetDue = false;
 };
 
 /// Room for the shadow around the card.
@@ -497,8 +499,11 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
     const Node list = ItemList{std::move(options)}.named("cards_" + QString::number(lane));
     auto* view = static_cast<QAbstractItemView*>(list.widget());
     kept->view = view;
-    // What is kept of an order ends when the order leaves the lane, so that a long shift keeps only the board's.
-    bind(view, [kept, orders] {
+    // What is kept of an order ends when the order leaves the lane, so that a long shift keeps only the board's. It
+    // is only memory: let go when the frame that shows the change is out and nothing else waits, not in the tap.
+    const auto forget = [kept, orders] {
+        kept->forgetDue = false;
+        const Untracked untracked;
         QSet<QString> shown;
         for (const orders::OrderModel& order : orders())
             shown.insert(order.id);
@@ -506,6 +511,12 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
         kept->store.forgetAllBut(shown);
         kept->scrolled.removeIf(gone);
         kept->urgencies.removeIf(gone);
+    };
+    bind(view, [view, kept, orders, forget] {
+        orders();
+        if (!std::exchange(kept->forgetDue, true))
+            QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, view,
+                             forget, Qt::SingleShotConnection);
     });
     bind(view, [view, kept, orders, cardWidth, place, inputs] {
         const qint64 now = inputs.clock();
