@@ -269,6 +269,19 @@ TEST_F(KitchenScreenTest, WhatABumpATabAndTheClockRepaintIsWhatTheLanePaintsAfre
         clock.advance(61s);
         sameAsAfresh("a minute");
     }
+
+    // The cards as tall as their content, one under the other.
+    tap("kitchenMenu");
+    tap("menu_settings");
+    tap("layout_list");
+    press(Qt::Key_Escape);
+    sameAsAfresh("the list");
+    bump(numbers.takeLast());
+    waitUntil([&] { return office.count(chefUpdate) == bumped + 1; }, "the change");
+    sameAsAfresh("a bump in the list");
+    tap("tab_1");
+    tap("tab_0");
+    sameAsAfresh("a tab in the list");
 }
 
 TEST_F(KitchenScreenTest, ACardsClockMovesOnAsOnABoardOpenedAfresh)
