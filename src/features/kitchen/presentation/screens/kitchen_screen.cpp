@@ -218,9 +218,9 @@ BoardInputs KitchenScreen::inputs()
         .amberSeconds = [this] { return settings_.values().kitchenAmberMins * 60; },
         .redSeconds = [this] { return settings_.values().kitchenRedMins * 60; },
         .isLoading = loading_,
+        // Read for every card each time a lane changes: the repository is found once.
         .showBranch =
-            [] {
-                const auto& branches = BlocScope::of<menu::BranchRepository>();
+            [&branches = BlocScope::of<menu::BranchRepository>()] {
                 branches.changes().track();
                 return branches.allBranches();
             },
