@@ -424,6 +424,7 @@ private:
         const qsizetype count = options_.count();
         next.ids.reserve(count);
         next.labels.reserve(count);
+        next.looks.reserve(count);
         next.headers.reserve(count);
         for (qsizetype index = 0; index < count; ++index) {
             ItemList::Row row = options_.describe(index);
