@@ -151,6 +151,43 @@ TEST_F(ItemListTest, RowsJoiningAfterTheOthersLeaveThemBeAndARepeatedIdIsMarked)
     EXPECT_EQ(kept.data(ItemList::idRole), "7");
 }
 
+TEST_F(ItemListTest, RowsLeavingFromAnywhereLeaveTheOthersBeAndTheirChangesShow)
+{
+    showList(entries(0, 10));
+    int resets = 0;
+    QList<std::pair<int, int>> removed;
+    QList<int> relabelled;
+    QObject::connect(list().model(), &QAbstractItemModel::modelReset, [&] { ++resets; });
+    QObject::connect(list().model(), &QAbstractItemModel::rowsRemoved,
+                     [&](const QModelIndex&, int first, int last) { removed.append({first, last}); });
+    QObject::connect(list().model(), &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& from, const QModelIndex&) { relabelled.append(from.row()); });
+    const QPersistentModelIndex kept = list().model()->index(7, 0);
+
+    QList<Entry> next = entries(0, 10);
+    next.remove(8, 2);
+    next.remove(3, 2);
+    next.remove(0);
+    next[1].text = "Entry 2 changed";
+    shown.set(next);
+    settle();
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(removed, (QList<std::pair<int, int>>{{8, 9}, {3, 4}, {0, 0}}));
+    EXPECT_EQ(relabelled, QList<int>{1});
+    ASSERT_EQ(list().model()->rowCount(), 5);
+    for (int row = 0; row < 5; ++row)
+        EXPECT_EQ(idAt(row), next[row].id);
+    EXPECT_EQ(list().model()->index(1, 0).data(Qt::DisplayRole), "Entry 2 changed");
+    EXPECT_EQ(kept.data(ItemList::idRole), "7");
+
+    // Fewer rows, one of them never shown: not rows leaving, and the list still follows.
+    shown.set({{"1", "Entry 1"}, {"new", "Entry new"}});
+    settle();
+    ASSERT_EQ(list().model()->rowCount(), 2);
+    EXPECT_EQ(idAt(0), "1");
+    EXPECT_EQ(idAt(1), "new");
+}
+
 TEST_F(ItemListTest, ATapFollowsTheRowPressedAndTheFooterLoadsMore)
 {
     showList(entries(0, 3));
@@ -366,6 +403,33 @@ void clickAndPaint(const QWidget& widget, QPoint at)
     for (int pass = 0; pass < 6; ++pass)
         QCoreApplication::sendPostedEvents();
     settle();
+}
+
+TEST_F(Kit, AnOpaqueListPaintsItsBackgroundOnlyWhereItsRowsDoNotCoverIt)
+{
+    QRegion underRows;
+    QRegion covered;
+    show(ItemList{{.label = "Entries",
+                   .count = [] { return 20; },
+                   .describe = [](qsizetype i) { return ItemList::Row{QString::number(i), "Entry"}; },
+                   .heightOf = [](qsizetype, int) { return 40; },
+                   .paint = [](QPainter& painter, const QRectF& area,
+                               qsizetype) { painter.fillRect(area.adjusted(8, 4, -8, -4), Qt::red); },
+                   .background = [&](QPainter&, const QRect& area) { underRows += area; },
+                   // Every other row covers its middle.
+                   .covers =
+                       [&](QPainter&, const QRectF& area, qsizetype index) {
+                           const QRegion middle = index % 2 ? QRegion{} : QRegion{area.toRect().adjusted(8, 4, -8, -4)};
+                           covered += middle;
+                           return middle;
+                       }}}
+             .named("entries"));
+    auto& list = dynamic_cast<QAbstractItemView&>(waitFor("entries"));
+    underRows = covered = {};
+    list.viewport()->repaint();
+    ASSERT_FALSE(covered.isEmpty());
+    EXPECT_TRUE((underRows & covered).isEmpty());
+    EXPECT_EQ(underRows | covered, QRegion{list.viewport()->rect()});
 }
 
 TEST_F(Kit, ATapThatShrinksAListPaintsTheRowsInSightOnce)

@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QVarLengthArray>
 #include <QWheelEvent>
 
 namespace vantrel {
@@ -100,6 +101,45 @@ public:
             changed = true;
         }
         return changedLabels(next) || changed;
+    }
+
+    /// The other common change, some rows leaving and the others staying as they stand, as when a tap moves a row on
+    /// to another list, made without hashing every row: false when the change is another, else whether any row
+    /// changed.
+    std::optional<bool> shrink(const Shown& next)
+    {
+        changedRows_.clear();
+        const qsizetype kept = shown_.ids.size();
+        if (next.ids.size() >= kept)
+            return std::nullopt;
+        // The rows shown have unique ids, so each id of `next` can only be the first one left that matches it.
+        QList<int> leaving;
+        qsizetype at = 0;
+        for (qsizetype row = 0; row < kept; ++row) {
+            if (at < next.ids.size() && shown_.ids[row] == next.ids[at])
+                ++at;
+            else
+                leaving.append(static_cast<int>(row));
+        }
+        if (at != next.ids.size())
+            return std::nullopt;
+        for (qsizetype run = leaving.size() - 1; run >= 0;) {
+            const int last = leaving[run];
+            int first = last;
+            while (run > 0 && leaving[run - 1] == first - 1)
+                first = leaving[--run];
+            --run;
+            beginRemoveRows({}, first, last);
+            for (int row = first; row <= last; ++row)
+                shownIds_.remove(shown_.ids[row]);
+            shown_.ids.remove(first, last - first + 1);
+            shown_.labels.remove(first, last - first + 1);
+            shown_.looks.remove(first, last - first + 1);
+            shown_.headers.remove(first, last - first + 1);
+            endRemoveRows();
+        }
+        changedLabels(next);
+        return true;
     }
 
     /// Changes the rows in place where the ones that stay keep their order; true when any row changed.
@@ -384,6 +424,7 @@ private:
         const qsizetype count = options_.count();
         next.ids.reserve(count);
         next.labels.reserve(count);
+        next.looks.reserve(count);
         next.headers.reserve(count);
         for (qsizetype index = 0; index < count; ++index) {
             ItemList::Row row = options_.describe(index);
@@ -402,6 +443,8 @@ private:
         const QString focused = currentIndex().data(ItemList::idRole).toString();
         std::optional<bool> changed = rows_->extend(next);
         const bool extended = changed.has_value();
+        if (!changed)
+            changed = rows_->shrink(next);
         if (!changed) {
             next.ids = detail::madeUnique(std::move(next.ids));
             changed = rows_->follow(std::move(next));
@@ -541,9 +584,8 @@ private:
         return press_.isPressed(row) || press_.isHovered(row) || press_.isFocused(row);
     }
 
-    void paintRow(QPainter& painter, const QModelIndex& row)
+    void paintRow(QPainter& painter, const QModelIndex& row, const QRectF& area)
     {
-        const QRectF area = visualRect(row);
         if (rows_->isFooter(row))
             paintFooter(painter, area, row);
         else
@@ -575,12 +617,8 @@ private:
             const QRect dirty = event->rect() & inAncestorsView(*viewport());
             if (dirty.isEmpty())
                 return;
-            if (options_.background) {
-                painter.save();
-                painter.setClipRect(dirty);
-                options_.background(painter, dirty);
-                painter.restore();
-            }
+            // The rows to paint and their areas, each found once: a row's area costs as much to find as a small paint.
+            QVarLengthArray<std::pair<QModelIndex, QRect>, 24> rows;
             const int bare = options_.bareSides();
             for (QModelIndex row = firstRowAt(dirty.top()); row.isValid(); row = row.siblingAtRow(row.row() + 1)) {
                 const QRect area = visualRect(row);
@@ -588,8 +626,24 @@ private:
                     break;
                 if (event->region().intersects(area) && (!bare || marked(row) || rows_->isFooter(row) ||
                                                          event->region().intersects(area.adjusted(bare, 0, -bare, 0))))
-                    paintRow(painter, row);
+                    rows.append({row, area});
             }
+            if (options_.background) {
+                QRegion under{dirty};
+                if (options_.covers) {
+                    for (const auto& [row, area] : rows) {
+                        if (!rows_->isFooter(row))
+                            under -= options_.covers(painter, area, row.row());
+                    }
+                }
+                painter.save();
+                painter.setClipRect(dirty);
+                for (const QRect& part : under)
+                    options_.background(painter, part);
+                painter.restore();
+            }
+            for (const auto& [row, area] : rows)
+                paintRow(painter, row, area);
         });
     }
 

@@ -2,6 +2,8 @@
 
 #include "shared/kit/node.h"
 
+#include <QRegion>
+
 class QKeyEvent;
 
 namespace vantrel {
@@ -74,6 +76,9 @@ struct ItemList : Node {
         /// Paints all of `area` (in the list's coordinates) as it lies under the rows, which makes the list opaque: a
         /// scroll then moves the pixels in sight rather than painting them all again.
         std::function<void(QPainter& painter, const QRect& area)> background;
+        /// With a background, the part of the row at `area` that `paint` covers with opaque pixels, given the same
+        /// painter: the background is not painted there. Asked of each row about to be painted, before any is.
+        std::function<QRegion(QPainter& painter, const QRectF& area, qsizetype index)> covers;
     };
 
     /// A row's id.

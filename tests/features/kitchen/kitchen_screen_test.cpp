@@ -12,6 +12,7 @@
 #include <QAbstractEventDispatcher>
 #include <QListView>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 
 namespace vantrel::kitchen {
@@ -59,6 +60,15 @@ QImage firstLane()
     settle();
     const auto& lane = static_cast<const QWidget&>(waitFor("laneBody_0"));
     return window().grab({lane.mapTo(&window(), QPoint{}), lane.size()}).toImage();
+}
+
+/// The first lane as the window last painted it: what a change painted, and what it left as it was.
+QImage firstLaneOnScreen()
+{
+    settle();
+    const auto& lane = static_cast<const QWidget&>(waitFor("laneBody_0"));
+    const QPoint at = lane.mapTo(&window(), QPoint{});
+    return window().screen()->grabWindow(window().winId(), at.x(), at.y(), lane.width(), lane.height()).toImage();
 }
 
 QImage freshBoard()
@@ -228,6 +238,50 @@ TEST_F(KitchenScreenTest, ACardThatABumpBringsIntoSightLooksAsOnABoardOpenedAfre
     const QImage bumped = firstLane();
 
     EXPECT_LE(largestDifference(freshBoard(), bumped), 1);
+}
+
+TEST_F(KitchenScreenTest, WhatABumpATabAndTheClockRepaintIsWhatTheLanePaintsAfresh)
+{
+    openBoard();
+    QStringList numbers;
+    for (int i = 0; i < 12; ++i)
+        numbers.append(QString::number(office.placeOnlineOrder({.status = "accepted"}).at("orderId").get<int>()));
+    waitForCard(numbers.last());
+    const auto sameAsAfresh = [](const char* after) {
+        const QImage shown = firstLaneOnScreen();
+        const QImage fresh = firstLane();
+        ASSERT_EQ(shown.size(), fresh.size()) << after;
+        EXPECT_EQ(largestDifference(shown, fresh), 0) << after;
+    };
+    int bumped = 0;
+    for (const QString language : {"en", "ar"}) {
+        SCOPED_TRACE(language.toStdString());
+        setLanguage(language);
+        sameAsAfresh("a new language");
+        // The newest order's card leads the lane, and every card after it moves up.
+        bump(numbers.takeLast());
+        waitUntil([&] { return office.count(chefUpdate) == bumped + 1; }, "the change");
+        ++bumped;
+        sameAsAfresh("a bump");
+        tap("tab_1");
+        tap("tab_0");
+        sameAsAfresh("a tab");
+        clock.advance(61s);
+        sameAsAfresh("a minute");
+    }
+
+    // The cards as tall as their content, one under the other.
+    tap("kitchenMenu");
+    tap("menu_settings");
+    tap("layout_list");
+    press(Qt::Key_Escape);
+    sameAsAfresh("the list");
+    bump(numbers.takeLast());
+    waitUntil([&] { return office.count(chefUpdate) == bumped + 1; }, "the change");
+    sameAsAfresh("a bump in the list");
+    tap("tab_1");
+    tap("tab_0");
+    sameAsAfresh("a tab in the list");
 }
 
 TEST_F(KitchenScreenTest, ACardsClockMovesOnAsOnABoardOpenedAfresh)

@@ -4,9 +4,12 @@ namespace vantrel::kitchen {
 
 KitchenStage kitchenStageOf(const orders::OrderModel& order)
 {
-    if (order.progress == "finished")
+    // Read for every order each time the board changes: compared as it stands, with no text made for the comparison.
+    if (!order.progress)
+        return KitchenStage::newOrder;
+    if (*order.progress == QLatin1StringView{"finished"})
         return KitchenStage::ready;
-    if (order.progress == "preparing")
+    if (*order.progress == QLatin1StringView{"preparing"})
         return KitchenStage::preparing;
     return KitchenStage::newOrder;
 }

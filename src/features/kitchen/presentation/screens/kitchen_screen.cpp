@@ -159,11 +159,20 @@ void KitchenScreen::follow(const KitchenState& state)
 {
     // A tick alone changes nothing here: the cards' timers follow the screen's own clock.
     if (!state.orders.isSharedWith(board_.get()) || board_.get().isEmpty() != state.orders.isEmpty()) {
-        QHash<QString, int> numbers;
-        for (qsizetype i = 0; i < state.orders.size(); ++i)
-            numbers.insert(state.orders[i].id, static_cast<int>(i + 1));
-        board_.set(state.orders);
-        boardNumbers_.set(numbers);
+        // The numbers follow the orders' places on the board, which a change of stage leaves as they were.
+        const QList<orders::OrderModel>& before = board_.get();
+        const bool samePlaces =
+            before.size() == state.orders.size() &&
+            std::ranges::equal(before, state.orders, std::equal_to{}, &orders::OrderModel::id, &orders::OrderModel::id);
+        if (!samePlaces) {
+            QHash<QString, int> numbers;
+            for (qsizetype i = 0; i < state.orders.size(); ++i)
+                numbers.insert(state.orders[i].id, static_cast<int>(i + 1));
+            boardNumbers_.set(numbers);
+        }
+        // Another list than the one shown holds other orders all but always: compared whole, order by order, each
+        // change cost as much again as showing it.
+        board_.update([&](QList<orders::OrderModel>& shown) { shown = state.orders; });
     }
     loading_.set(state.isLoading);
     feedStatus_.set(state.feedStatus);
@@ -209,9 +218,9 @@ BoardInputs KitchenScreen::inputs()
         .amberSeconds = [this] { return settings_.values().kitchenAmberMins * 60; },
         .redSeconds = [this] { return settings_.values().kitchenRedMins * 60; },
         .isLoading = loading_,
+        // Read for every card each time a lane changes: the repository is found once.
         .showBranch =
-            [] {
-                const auto& branches = BlocScope::of<menu::BranchRepository>();
+            [&branches = BlocScope::of<menu::BranchRepository>()] {
                 branches.changes().track();
                 return branches.allBranches();
             },

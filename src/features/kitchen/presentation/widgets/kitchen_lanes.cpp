@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QRegion>
 
 namespace vantrel::kitchen {
 namespace {
@@ -41,9 +42,9 @@ struct CardPicture {
     QString clock;
     QRect clockArea;
     QPixmap underClock;
-    /// Pixels of `pixels` within the card's surface, away from its rounded corners, its ring and its shadow, that are
-    /// all opaque: copied, not blended. Empty when there are none.
-    QRect core;
+    /// Pixels of `pixels` within the card's surface, away from its rounded corners and its shadow, that are all opaque:
+    /// copied, not blended. Empty when there are none.
+    QRegion core;
 
     bool shows(const std::shared_ptr<const KitchenTicketCard>& wanted, Urgency wantedUrgency, double wantedScroll,
                QPointF wantedPhase, double wantedRatio, bool wantedDark) const
@@ -127,6 +128,13 @@ struct PainterLook {
     }
 };
 
+/// A card as a lane draws it: its picture, where the picture stands and how late the order is.
+struct ShownCard {
+    const CardPicture* picture;
+    QPointF corner;
+    Urgency urgency;
+};
+
 /// What a lane's list keeps between paints beside the store: how far a long order in a grid cell was paged.
 struct LaneCards {
     LaneStore& store;
@@ -142,6 +150,8 @@ struct LaneCards {
     PainterLook painted;
     /// The cards that come into sight next are to be made ready once the paint is out.
     bool aheadDue = false;
+    /// What is kept of the orders that left is to be let go once the paint is out.
+    bool forgetDue = false;
 };
 
 /// Room for the shadow around the card.
@@ -158,15 +168,20 @@ QPointF pictureCorner(const QRectF& place, Urgency urgency)
     return {std::floor(place.left()) - margin, std::floor(place.top()) - margin};
 }
 
-/// The part of `card` in `pixels` that lies clear of its rounded corners, its ring and its shadow, when every pixel of
-/// it is opaque, as a surface that covers what is under it is; else nothing.
-QRect opaqueCore(const QPixmap& pixels, const QRectF& card, const Decoration& surface)
+/// The part of `card` in `pixels` that lies clear of its rounded corners and its shadow, a cross of a band across it
+/// and a band down it, each when every pixel of it is opaque, as a surface that covers what is under it is.
+QRegion opaqueCore(const QPixmap& pixels, const QRectF& card, const Decoration& surface)
 {
-    const double inset = std::max(surface.radius().px(), 0.0) + surface.borderWidth().px() + 1;
-    const QRectF within = card.adjusted(inset, inset, -inset, -inset);
-    const QRect core{QPoint{qCeil(within.left()), qCeil(within.top())},
-                     QPoint{qFloor(within.right()) - 1, qFloor(within.bottom()) - 1}};
-    return core.width() < 8 || core.height() < 8 ? QRect{} : opaquePart(pixels, core);
+    const double corner = std::max(surface.radius().px(), 0.0) + surface.borderWidth().px() + 1;
+    // A pixel in from the edges, which may fall within a pixel.
+    const double edge = 1;
+    const auto band = [&](double across, double down) {
+        const QRectF within = card.adjusted(across, down, -across, -down);
+        const QRect whole{QPoint{qCeil(within.left()), qCeil(within.top())},
+                          QPoint{qFloor(within.right()) - 1, qFloor(within.bottom()) - 1}};
+        return whole.width() < 8 || whole.height() < 8 ? QRect{} : opaquePart(pixels, whole);
+    };
+    return QRegion{band(edge, corner)} | band(corner, edge);
 }
 
 /// The card at `place` as `KitchenTicketCard::paint` would paint it, with its shadow, its clock at `elapsed` and the
@@ -208,10 +223,10 @@ const CardPicture& pictureOf(LaneStore& store, const QString& id, const std::sha
         // The fade lies over the clock and is part of the picture: painting it again on every paint cost a gradient
         // across each cut card.
         card->paintClock(*onto(pixels), inPicture, elapsed, urgency, scrolled);
-        const QRect core = opaqueCore(pixels, inPicture, KitchenTicketCard::surfaceOf(urgency));
-        picture = {card, urgency,           scrolled, phase,     look.ratio,
-                   dark, std::move(pixels), time,     clockArea, std::move(underClock),
-                   core};
+        QRegion core = opaqueCore(pixels, inPicture, KitchenTicketCard::surfaceOf(urgency));
+        picture = {card,           urgency,           scrolled, phase,     look.ratio,
+                   dark,           std::move(pixels), time,     clockArea, std::move(underClock),
+                   std::move(core)};
         store.keepPicture(id);
     } else if (picture.clock != time) {
         // The card's surface lies under the clock, so the clock painted into the picture gives the pixels that
@@ -227,15 +242,37 @@ const CardPicture& pictureOf(LaneStore& store, const QString& id, const std::sha
     return picture;
 }
 
-/// Paints the card as `KitchenTicketCard::paint` would, from its picture.
-void paintCard(QPainter& painter, LaneStore& store, const QString& id,
-               const std::shared_ptr<const KitchenTicketCard>& card, const QRectF& place, qint64 elapsed,
-               Urgency urgency, double scrolled)
+/// What of `picture`, drawn at `at`, covers whatever lies under it, in the painter's coordinates: its opaque core while
+/// the painter draws plainly and in whole pixels; else nothing.
+QRegion coveredBy(const QPainter& painter, QPointF at, const CardPicture& picture)
 {
-    const CardPicture& picture =
-        pictureOf(store, id, card, place, elapsed, urgency, scrolled, PainterLook::of(painter));
-    // Most of the card is its opaque surface, copied rather than blended.
-    drawPictureOver(painter, pictureCorner(place, urgency), picture.pixels, picture.core);
+    const QTransform device = painter.deviceTransform();
+    const auto whole = [](double value) { return value == std::floor(value); };
+    if (picture.core.isEmpty() || picture.pixels.devicePixelRatio() != 1 || device.type() > QTransform::TxTranslate ||
+        !whole(device.dx()) || !whole(device.dy()) || !whole(at.x()) || !whole(at.y()) || painter.opacity() < 1 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return {};
+    return (picture.core & picture.pixels.rect()).translated(at.toPoint());
+}
+
+/// `picture` at `at`, as `drawPixmap` draws it: what `coveredBy` says it covers is copied rather than blended, which
+/// costs a card's picture most of its blending.
+void drawCard(QPainter& painter, QPointF at, const CardPicture& picture)
+{
+    const QRegion covered = coveredBy(painter, at, picture);
+    if (covered.isEmpty()) {
+        painter.drawPixmap(at, picture.pixels);
+        return;
+    }
+    const QPoint corner = at.toPoint();
+    const QRegion copied = covered.translated(-corner);
+    for (const QRect& part : QRegion{picture.pixels.rect()} - copied)
+        painter.drawPixmap(corner + part.topLeft(), picture.pixels, part);
+    // Opaque pixels laid over anything are themselves.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& part : copied)
+        painter.drawPixmap(corner + part.topLeft(), picture.pixels, part);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 } // namespace
@@ -365,6 +402,23 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
         }
     };
 
+    // The card in the row at `area` as `KitchenTicketCard::paint` would paint it: its picture, and where it is drawn.
+    const auto shownCard = [kept, orders, cardAt, cardWidth, place, inputs](const QPainter& painter, qsizetype index,
+                                                                            const QRectF& area) {
+        const orders::OrderModel& order = orders()[index];
+        const auto card = cardAt(index, cardWidth(qRound(area.width())));
+        // The clock repaints what it changes itself, below: read here, it would repaint the whole lane.
+        const qint64 elapsed = [&] {
+            const Untracked untracked;
+            return elapsedOf(order, inputs.clock());
+        }();
+        const Urgency urgency = urgencyOf(elapsed, inputs.amberSeconds(), inputs.redSeconds());
+        const QRectF shown = place(area);
+        const CardPicture& picture = pictureOf(kept->store, order.id, card, shown, elapsed, urgency,
+                                               kept->scrolled.value(order.id), PainterLook::of(painter));
+        return ShownCard{&picture, pictureCorner(shown, urgency), urgency};
+    };
+
     ItemList::Options options{
         .label = tr(laneLooks().at(static_cast<std::size_t>(lane)).titleKey),
         .count = [orders] { return orders().size(); },
@@ -391,20 +445,12 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
                 return cardAt(index, std::max(cardWidth(width), narrowestCard))->height() + 12;
             },
         .paint =
-            [kept, orders, cardAt, cardWidth, place, inputs, prepareAhead](QPainter& painter, const QRectF& area,
-                                                                           qsizetype index) {
-                const orders::OrderModel& order = orders()[index];
-                const auto card = cardAt(index, cardWidth(qRound(area.width())));
+            [kept, orders, shownCard, prepareAhead](QPainter& painter, const QRectF& area, qsizetype index) {
                 kept->pages.get();
-                // The clock repaints what it changes itself, below: read here, it would repaint the whole lane.
-                const qint64 elapsed = [&] {
-                    const Untracked untracked;
-                    return elapsedOf(order, inputs.clock());
-                }();
-                const Urgency urgency = urgencyOf(elapsed, inputs.amberSeconds(), inputs.redSeconds());
-                kept->urgencies.insert(order.id, urgency);
-                paintCard(painter, kept->store, order.id, card, place(area), elapsed, urgency,
-                          kept->scrolled.value(order.id));
+                const ShownCard shown = shownCard(painter, index, area);
+                kept->urgencies.insert(orders()[index].id, shown.urgency);
+                // Most of the card is its opaque surface, copied rather than blended.
+                drawCard(painter, shown.corner, *shown.picture);
                 kept->painted = PainterLook::of(painter);
                 // When the frame is out and nothing else waits: the next tap then finds them ready.
                 if (kept->view && !std::exchange(kept->aheadDue, true))
@@ -436,13 +482,28 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
     };
     if (mode == CardMode::grid)
         options.columns = columnsFor;
+    // A grid or a list lies on the page's own colour, painted here: the lane is then opaque, and the page is not
+    // painted under it first. Under a card's opaque middle, which its picture covers, nothing is painted at all.
+    if (mode != CardMode::column) {
+        options.background = [](QPainter& painter, const QRect& area) {
+            painter.fillRect(area, AppColors::scaffoldBg.resolve());
+        };
+        options.covers = [shownCard](QPainter& painter, const QRectF& area, qsizetype index) {
+            const Untracked untracked;
+            const ShownCard shown = shownCard(painter, index, area);
+            return coveredBy(painter, shown.corner, *shown.picture);
+        };
+    }
     if (!mayBump && mode != CardMode::grid)
         options.onTapAt = nullptr;
     const Node list = ItemList{std::move(options)}.named("cards_" + QString::number(lane));
     auto* view = static_cast<QAbstractItemView*>(list.widget());
     kept->view = view;
-    // What is kept of an order ends when the order leaves the lane, so that a long shift keeps only the board's.
-    bind(view, [kept, orders] {
+    // What is kept of an order ends when the order leaves the lane, so that a long shift keeps only the board's. It
+    // is only memory: let go when the frame that shows the change is out and nothing else waits, not in the tap.
+    const auto forget = [kept, orders] {
+        kept->forgetDue = false;
+        const Untracked untracked;
         QSet<QString> shown;
         for (const orders::OrderModel& order : orders())
             shown.insert(order.id);
@@ -450,6 +511,12 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
         kept->store.forgetAllBut(shown);
         kept->scrolled.removeIf(gone);
         kept->urgencies.removeIf(gone);
+    };
+    bind(view, [view, kept, orders, forget] {
+        orders();
+        if (!std::exchange(kept->forgetDue, true))
+            QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, view,
+                             forget, Qt::SingleShotConnection);
     });
     bind(view, [view, kept, orders, cardWidth, place, inputs] {
         const qint64 now = inputs.clock();
