@@ -94,6 +94,28 @@ TEST_F(CartPanelTest, TwoTapsHandledAtOnceRemoveOneLine)
     EXPECT_EQ(cart().items().size(), 1);
 }
 
+TEST_F(CartPanelTest, ALineFilledIntoOneBuiltAheadShowsAsOneBuiltForIt)
+{
+    // The first line of a cart fills the line built ahead while the till was idle; of two lines that come at once,
+    // the second is built as it comes.
+    const CartItemEntity noted{.quantity = 2, .notes = "no onions"};
+    add(sample::hummus, noted);
+    const QImage ahead = waitFor("line_hummus").grab().toImage();
+    const QString aheadTotal = textOf("line_hummus/lineTotal");
+
+    cart().clearCart();
+    settle();
+    for (const char* id : {sample::water, sample::hummus}) {
+        CartItemEntity line = noted;
+        line.product = *menu::productWithId(products(), id);
+        cart().addItem(line);
+    }
+    settle();
+    EXPECT_EQ(textOf("line_hummus/lineTotal"), aheadTotal);
+    EXPECT_EQ(waitFor("line_hummus").grab().toImage(), ahead);
+    EXPECT_EQ(waitFor("cartLines").findChildren<QWidget*>("increase").size(), 2) << "one plus key for each line";
+}
+
 TEST_F(CartPanelTest, LinesOfOneProductShareItsStock)
 {
     add(sample::limitedStock, {.quantity = 5});

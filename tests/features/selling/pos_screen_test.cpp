@@ -4,6 +4,8 @@
 #include "features/cart/domain/cart_parking.h"
 #include "features/cart/presentation/cart_bloc.h"
 #include "features/menu/presentation/menu_bloc.h"
+#include "features/menu/presentation/products/product_card.h"
+#include "features/menu/presentation/products/tile_grid.h"
 #include "shared/navigation/navigator.h"
 #include "shared/widgets/image_cache.h"
 #include "support/journey.h"
@@ -128,6 +130,77 @@ TEST_F(SellingScreen, AScrolledGridShowsWhatAFreshPaintShows)
         }
     }
     Look::main().setLanguage("en");
+}
+
+/// The product grid's tiles in sight as the screen shows them, and as painting each card afresh gives them, as the grid
+/// painted them before it kept its cards. Under the floating scroll bar, neither.
+std::pair<QImage, QImage> shownAndFreshCards()
+{
+    settle();
+    waitUntil([] { return !sl.get<ImageCache>().isLoading(); }, "the pictures");
+    settle();
+    QAbstractItemView& grid = pos::productGrid();
+    const QWidget& viewport = *grid.viewport();
+    const QRect area{viewport.mapTo(&window(), QPoint{}), viewport.size()};
+    QImage shown = window().screen()->grabWindow(window().winId()).toImage().copy(area);
+    shown.convertTo(QImage::Format_ARGB32_Premultiplied);
+
+    QImage fresh{viewport.size(), QImage::Format_ARGB32_Premultiplied};
+    const menu::MenuState& menu = sl.get<menu::MenuBloc>().state();
+    {
+        const Look::Scope scope{Look::main()};
+        QPainter painter{&fresh};
+        painter.fillRect(fresh.rect(), AppColors::scaffoldBg.resolve());
+        const QAbstractItemModel& cells = *grid.model();
+        for (int row = 0; row < cells.rowCount(); ++row) {
+            for (int column = 0; column < cells.columnCount(); ++column) {
+                const QModelIndex cell = cells.index(row, column);
+                const QRect place = grid.visualRect(cell);
+                if (!cell.flags().testFlag(Qt::ItemIsEnabled) || !place.intersects(viewport.rect()))
+                    continue;
+                const QString id = cell.data(menu::TileGrid::idRole).toString();
+                const auto product = std::ranges::find(menu.allProducts, id, &menu::ProductEntity::id);
+                const int margin = menu::TileGrid::tileMargin;
+                paintProductCard(painter, QRectF{place}.adjusted(margin, margin, -margin, -margin), *product,
+                                 menu.currentBranchId);
+            }
+        }
+    }
+    if (const QScrollBar& bar = *grid.verticalScrollBar(); bar.isVisible()) {
+        const QRect under{viewport.mapFrom(&window(), bar.mapTo(&window(), QPoint{})), bar.size()};
+        for (QImage* picture : {&shown, &fresh})
+            QPainter{picture}.fillRect(under, Qt::black);
+    }
+    return {shown, fresh};
+}
+
+TEST_F(SellingScreen, CardsPaintedBeforeShowAsAFreshPaintShowsThemAfterEveryChangeOfThemOrOfTheScreen)
+{
+    dish(sample::hummus)["quantity"] = "3";
+    openMenu(QSize{1024, 640});
+    const auto expectFresh = [](const char* after) {
+        const auto [shown, fresh] = shownAndFreshCards();
+        EXPECT_EQ(shown, fresh) << after;
+    };
+    expectFresh("opening");
+    pos::chooseCategory("starters");
+    expectFresh("a category");
+    pos::chooseCategory("all");
+    expectFresh("back to all");
+
+    // Each of these changes a card that is kept: one left painted as it was would differ.
+    dish(sample::hummus)["quantity"] = "2";
+    sl.get<menu::MenuBloc>().add(menu::MenuSilentRefreshRequested{back_office::sample::mainBranch});
+    ASSERT_EVENTUALLY(pos::cardText(sample::hummus).endsWith("Available: 2"));
+    expectFresh("a change of stock");
+    setLanguage("ar");
+    expectFresh("Arabic");
+    setDark(true);
+    expectFresh("the dark theme");
+    resize({1180, 640});
+    expectFresh("a wider window");
+    setDark(false);
+    setLanguage("en");
 }
 
 TEST_F(SellingScreen, TheOptionsSheetKeepsToLimitsAndStockAndPricesTheLine)

@@ -63,12 +63,16 @@ QList<ProductEntity> MenuState::branchFilteredProducts() const
 QList<ProductEntity> MenuState::filteredProducts() const
 {
     const QString query = searchFold(searchQuery);
-    return keptOf(allProducts, [&](qsizetype index) {
-        const ProductEntity& product = allProducts[index];
-        if (!onSale(*this, product) || (selectedCategoryId && !product.categoryIds.contains(*selectedCategoryId)))
-            return false;
-        return query.isEmpty() || holds(index < searchTexts.size() ? searchTexts[index] : searchTextOf(product), query);
-    });
+    return keptOf(allProducts, [&](qsizetype index) { return shows(index, query); });
+}
+
+bool MenuState::shows(qsizetype index, const QString& foldedQuery) const
+{
+    const ProductEntity& product = allProducts[index];
+    if (!onSale(*this, product) || (selectedCategoryId && !product.categoryIds.contains(*selectedCategoryId)))
+        return false;
+    return foldedQuery.isEmpty() ||
+           holds(index < searchTexts.size() ? searchTexts[index] : searchTextOf(product), foldedQuery);
 }
 
 QList<CategoryEntity> MenuState::shownCategories() const

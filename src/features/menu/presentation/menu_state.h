@@ -26,6 +26,8 @@ struct MenuState {
     QList<ProductEntity> branchFilteredProducts() const;
     /// Of those, the ones in the selected category that match the search.
     QList<ProductEntity> filteredProducts() const;
+    /// Whether `filteredProducts` keeps `allProducts[index]`, for the search passed through `searchFold`.
+    bool shows(qsizetype index, const QString& foldedQuery) const;
     /// The categories less those whose products are all out of hours.
     QList<CategoryEntity> shownCategories() const;
     int productCountForCategory(const QString& categoryId) const;

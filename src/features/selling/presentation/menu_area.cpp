@@ -67,7 +67,7 @@ Node MenuArea::products()
         return state.selectedCategoryId.value_or(QString{}) + u'\n' + state.searchQuery;
     };
     return new menu::ProductGrid({
-        .products = select(menu_, &menu::MenuState::filteredProducts),
+        .products = [this] { return shown_.of(menu_.state()); },
         .branchId = select(menu_, &menu::MenuState::currentBranchId),
         .filter = select(menu_, filter),
         .onTap = [this](const menu::ProductEntity& product) { onProductTap(product); },

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/menu/presentation/menu_bloc.h"
+#include "features/selling/presentation/shown_products.h"
 #include "runtime/action.h"
 #include "shared/kit/node.h"
 #include "shared/navigation/bloc_scope.h"
@@ -29,6 +30,7 @@ private:
     /// The screen asks for the menu as it opens, and the read starts in the jobs already queued. Until they have run,
     /// a menu never read is about to load: its empty grid would be laid out and thrown away before any paint.
     Var<bool> readQueued_{true};
+    ShownProducts shown_;
     /// Taps that the cart has not taken yet, oldest first.
     QList<menu::ProductEntity> tapped_;
 };

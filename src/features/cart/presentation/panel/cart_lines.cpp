@@ -6,6 +6,8 @@
 #include "shared/ui.h"
 #include "shared/widgets/quantity_pad.h"
 
+#include <QPointer>
+
 namespace vantrel::cart {
 namespace {
 
@@ -38,6 +40,7 @@ CartLines::CartLines()
     for (QWidget* column : {static_cast<QWidget*>(this), content.widget(), lines.widget()})
         column->setAttribute(Qt::WA_StaticContents);
     content.attachTo(this);
+    prepareSpareWhenIdle();
 }
 
 QList<CartLines::Entry> CartLines::entries() const
@@ -50,6 +53,39 @@ QList<CartLines::Entry> CartLines::entries() const
 }
 
 Node CartLines::lineFor(const Prop<Entry>& entry)
+{
+    prepareSpareWhenIdle();
+    if (!spare_ || !spare_->line.widget())
+        return buildLine(entry);
+    const Spare spare = *std::exchange(spare_, std::nullopt);
+    spare.entry->set(entry);
+    spare.line.widget()->setObjectName("line_" + entry().line.product.id);
+    return spare.line;
+}
+
+void CartLines::prepareSpareWhenIdle()
+{
+    if (std::exchange(sparePending_, true))
+        return;
+    whenLoopIdle([self = QPointer{this}] {
+        if (!self)
+            return;
+        self->sparePending_ = false;
+        if (!self->spare_)
+            self->invoke([&] { self->prepareSpare(); });
+    });
+}
+
+void CartLines::prepareSpare()
+{
+    auto source = std::make_shared<Var<Prop<Entry>>>(Entry{});
+    const Node line = buildLine([source] { return source->get()(); });
+    // Without a parent or a name until it is a line, as one just built is: no one finds it, and nothing shows it.
+    line.widget()->setObjectName({});
+    spare_ = Spare{line, std::move(source)};
+}
+
+Node CartLines::buildLine(const Prop<Entry>& entry)
 {
     return CartLine{{
         .line = [entry] { return entry().line; },

@@ -23,9 +23,10 @@ ProductGrid::ProductGrid(const Options& options)
                 return TileGrid::Tile{product.id, describeProduct(product, branchId_())};
             },
         .paint = [this](QPainter& painter, const QRectF& area,
-                        qsizetype index) { paintProductCard(painter, area, products_()[index], branchId_()); },
+                        qsizetype index) { cards_->paint(painter, area, products_()[index], branchId_()); },
         .onTap = [this, onTap = options.onTap](qsizetype index) { onTap(products_()[index]); },
     });
+    cards_.emplace(grid->viewport());
     bind(grid, [grid, filter = options.filter, shown = QString{}]() mutable {
         if (const QString wanted = filter(); std::exchange(shown, wanted) != wanted)
             grid->scrollToTop();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/menu/domain/menu_entities.h"
+#include "features/menu/presentation/products/card_pictures.h"
 #include "shared/kit/dynamic.h"
 #include "shared/kit/node.h"
 
@@ -25,6 +26,7 @@ public:
 private:
     Var<QList<ProductEntity>> products_;
     Var<std::optional<QString>> branchId_;
+    std::optional<CardPictures> cards_;
 };
 
 /// The columns of the menu's grids.
