@@ -4,6 +4,7 @@
 #include "features/tables/domain/tables_repository.h"
 #include "shared/navigation/navigator.h"
 #include "support/journey.h"
+#include "support/pictures.h"
 
 #include <QAbstractButton>
 
@@ -151,6 +152,32 @@ TEST_F(FloorPlan, ACardsControlsSitAtItsCornersForTheTableItShowsInEitherDirecti
         placeOf("table-1-6", "tableCancel");
     EXPECT_EQ(std::tuple(arabicCancelLeft, arabicCancelBottom), std::tuple(12, 10));
     EXPECT_GT(arabicCancelRight, arabicToggleRight + 36);
+}
+
+TEST_F(FloorPlan, ACardPaintedFromItsKeptPictureShowsWhatOnePaintedAfreshWould)
+{
+    openPlan();
+    // Each step brings other tables to the cards or another look; what a card kept from before must not show.
+    const std::vector<std::pair<const char*, std::function<void()>>> steps{
+        {"as first shown", [] {}},
+        {"the taken tables only", [] { tap("statOccupied"); }},
+        {"all again", [] { tap("statOccupied"); }},
+        {"minutes later",
+         [this] {
+             clock.advance(std::chrono::minutes{7});
+             tap("refresh");
+         }},
+        {"dark", [this] { setDark(true); }},
+        {"in Arabic", [this] { setLanguage("ar"); }},
+        {"narrower", [this] { resize({1000, 720}); }},
+    };
+    for (const auto& [step, change] : steps) {
+        change();
+        settle();
+        const QImage kept = window().grab().toImage();
+        forgetTableCardPictures();
+        EXPECT_EQ(largestDifference(kept, window().grab().toImage()), 0) << step;
+    }
 }
 
 TEST_F(FloorPlan, TheWindowWidthChoosesThePhoneBodyAndTheColumns)

@@ -10,6 +10,7 @@
 #include "runtime/per_thread.h"
 #include "shared/kit/painting.h"
 
+#include <QCache>
 #include <QStyle>
 
 namespace vantrel::dine_in {
@@ -139,6 +140,8 @@ struct DesktopFace {
     bool occupied = false;
     bool hasOpenBill = false;
     std::optional<QString> elapsed;
+
+    bool operator==(const DesktopFace&) const = default;
 };
 
 /// A pill of an icon and a text, `height` high, from `at` (given for left to right) or centred across the card.
@@ -257,7 +260,110 @@ void paintDesktopCard(QPainter& painter, const QRectF& card, const DesktopFace& 
     }
 }
 
+/// What a desktop card's picture hangs on: what it shows, which also sets its surface, its size and pixel ratio, and
+/// the look it was painted in. Read while the card paints, the look repaints it when it changes.
+struct PictureKey {
+    DesktopFace face;
+    QSize size;
+    double ratio = 1;
+    QString language;
+    bool dark = false;
+    double widthFactor = 1;
+    double heightFactor = 1;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+
+    bool operator==(const PictureKey&) const = default;
+};
+
+size_t qHash(const PictureKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.face.number, key.face.chairs, key.face.occupied, key.face.hasOpenBill,
+                      key.face.elapsed.value_or(QString{}), key.size.width(), key.size.height(), key.language,
+                      key.dark);
+}
+
+/// A card's surface and content, painted once.
+struct CardPicture {
+    QPixmap pixels;
+    /// Where every pixel is opaque: copied rather than blended.
+    QRect core;
+};
+
+/// In kilobytes: a card at a pixel ratio of 1 takes about 170, so the store holds the cards of several floors.
+constexpr int pictureBudget = 32 << 10;
+
+/// The desktop cards' pictures, shared by all the cards: a floor or a filter that brings back a table as a card showed
+/// it before copies its picture. A card shows the same table on every switch to its floor, and a filter's tap and the
+/// tap back show tables the cards have shown.
+struct CardPictures {
+    QCache<PictureKey, CardPicture> kept{pictureBudget};
+};
+
+QCache<PictureKey, CardPicture>& cardPictures()
+{
+    return perThread<CardPictures, CardPictures>().kept;
+}
+
+/// Paints the surface as the card's button paints it, then the content on a painter as fresh as the button's.
+void paintCardAt(QPainter& painter, const QRectF& area, const Decoration& surface, const DesktopFace& face)
+{
+    painter.save();
+    paintDecoration(painter, area, surface);
+    painter.restore();
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    paintDesktopCard(painter, area, face);
+}
+
+/// The card's surface and content from its picture, painted first if no card showed this before.
+bool paintWholeCard(QPainter& painter, const QRectF& area, const Decoration& surface, const DesktopFace& face)
+{
+    const Look& look = Look::current();
+    const PictureKey key{.face = face,
+                         .size = area.size().toSize(),
+                         .ratio = painter.device()->devicePixelRatioF(),
+                         .language = look.language(),
+                         .dark = look.isDark(),
+                         .widthFactor = look.widthFactor(),
+                         .heightFactor = look.heightFactor(),
+                         .direction = painter.layoutDirection()};
+    auto& kept = cardPictures();
+    const CardPicture* picture = kept.object(key);
+    if (!picture) {
+        if (key.size.isEmpty())
+            return false;
+        QPixmap pixels{QSize{qCeil(key.size.width() * key.ratio), qCeil(key.size.height() * key.ratio)}};
+        pixels.setDevicePixelRatio(key.ratio);
+        pixels.fill(Qt::transparent);
+        {
+            QPainter onto{&pixels};
+            onto.setRenderHints(~painter.renderHints(), false);
+            onto.setRenderHints(painter.renderHints(), true);
+            onto.setFont(painter.font());
+            onto.setPen(painter.pen());
+            onto.setBrush(painter.brush());
+            onto.setLayoutDirection(painter.layoutDirection());
+            paintCardAt(onto, QRectF{QPointF{}, area.size()}, surface, face);
+        }
+        // Clear of the rounded corners and the outline.
+        const double inset = std::max(surface.radius().px(), 0.0) + surface.borderWidth().px() + 1;
+        const QRect core = QRectF{QPointF{}, area.size()}.adjusted(inset, inset, -inset, -inset).toAlignedRect();
+        const int cost = std::max(1, static_cast<int>(qsizetype{pixels.width()} * pixels.height() * 4 >> 10));
+        auto* made =
+            new CardPicture{pixels, core.width() < 8 || core.height() < 8 ? QRect{} : opaquePart(pixels, core)};
+        if (!kept.insert(key, made, cost))
+            return false;
+        picture = kept.object(key);
+    }
+    drawPictureOver(painter, area.topLeft(), picture->pixels, picture->core);
+    return true;
+}
+
 } // namespace
+
+void forgetTableCardPictures()
+{
+    cardPictures().clear();
+}
 
 void prepareTableCards(const QList<TableFace>& faces, QSize size)
 {
@@ -372,20 +478,25 @@ Node TableCard::desktopCard()
         parts.append(chairs.with("count", chairs_())());
         return parts.join(", ");
     };
+    const Decoration surface{.fill = [occupied] { return tableFill(occupied()); },
+                             .border = [occupied, hasOpenBill] { return tableOutline(occupied(), hasOpenBill()); },
+                             .borderWidth = [occupied] { return Length(occupied() ? 1.5 : 1); },
+                             .radius = 16};
+    const auto face = [this] {
+        return DesktopFace{.number = number_(),
+                           .chairs = chairs_(),
+                           .occupied = occupied_(),
+                           .hasOpenBill = hasOpenBill_(),
+                           .elapsed = elapsed_()};
+    };
     const Node card = Tappable{
         {.label = label,
-         .decoration = {.fill = [occupied] { return tableFill(occupied()); },
-                        .border = [occupied, hasOpenBill] { return tableOutline(occupied(), hasOpenBill()); },
-                        .borderWidth = [occupied] { return Length(occupied() ? 1.5 : 1); },
-                        .radius = 16},
-         .onTap = [this] { open(); }},
-        [this](QPainter& painter, const QRectF& area) {
-            paintDesktopCard(painter, area,
-                             {.number = number_(),
-                              .chairs = chairs_(),
-                              .occupied = occupied_(),
-                              .hasOpenBill = hasOpenBill_(),
-                              .elapsed = elapsed_()});
+         .decoration = surface,
+         .onTap = [this] { open(); },
+         .paintWhole = [surface, face](QPainter& painter,
+                                       const QRectF& area) { return paintWholeCard(painter, area, surface, face()); }},
+        [face](QPainter& painter, const QRectF& area) {
+            paintDesktopCard(painter, area, face());
         }}.named("tableOpen");
     QWidget* const cancel = cancelButton.widget();
     occupancySwitch.widget()->setParent(card.widget());

@@ -33,6 +33,9 @@ struct TableFace {
 /// them into sight finds them ready. Painted away from the window, it changes nothing on screen.
 void prepareTableCards(const QList<TableFace>& faces, QSize size);
 
+/// Lets go of the pictures kept of the desktop cards: each card is painted afresh on its next paint.
+void forgetTableCardPictures();
+
 /// One table of the floor plan: the desktop card, or a `PhoneTableTile` below the phone width. A tap opens the table;
 /// its switch frees or takes it, and on a taken table its cancel control drops every unpaid order.
 class TableCard : public View {
