@@ -10,6 +10,7 @@
 #include "runtime/per_thread.h"
 #include "shared/kit/painting.h"
 
+#include <QAccessible>
 #include <QCache>
 #include <QStyle>
 
@@ -406,16 +407,15 @@ TableFace TableFace::of(const tables::Table& table, const tables::TablesState& s
 
 TableCard::TableCard(Prop<TableFace> table) : table_(std::move(table))
 {
-    // Each part follows only the field it shows, so a new table in this place redraws only what differs.
     bind(this, [this] {
-        const TableFace table = table_();
+        TableFace table = table_();
         setObjectName("table_" + table.id);
-        number_.set(table.number);
-        chairs_.set(table.chairs);
-        occupied_.set(table.occupied);
-        hasOpenBill_.set(table.hasOpenBill);
-        elapsed_.set(table.elapsed);
-        mayAct_.set(table.mayAct);
+        if (showsAtOnce()) {
+            heldBack_.reset();
+            showTable(table);
+        } else {
+            heldBack_ = std::move(table);
+        }
     });
     // The card itself, built again only when the window crosses the phone width: a slot around it would be one more
     // widget to paint, show and hide for every table.
@@ -428,6 +428,42 @@ TableCard::TableCard(Prop<TableFace> table) : table_(std::move(table))
             dispose(old->widget());
         (*phone ? phoneTile() : desktopCard()).attachTo(this);
     });
+}
+
+bool TableCard::showsAtOnce() const
+{
+    return !shownAny_ || QAccessible::isActive() || (isVisible() && !partInSight(*this).isEmpty());
+}
+
+void TableCard::showTable(const TableFace& table)
+{
+    // Each part follows only the field it shows, so a new table in this place redraws only what differs.
+    shownAny_ = true;
+    number_.set(table.number);
+    chairs_.set(table.chairs);
+    occupied_.set(table.occupied);
+    hasOpenBill_.set(table.hasOpenBill);
+    elapsed_.set(table.elapsed);
+    mayAct_.set(table.mayAct);
+}
+
+void TableCard::catchUp()
+{
+    if (!heldBack_ || !showsAtOnce())
+        return;
+    const Untracked untracked;
+    showTable(*std::exchange(heldBack_, std::nullopt));
+}
+
+bool TableCard::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize: catchUp(); break;
+    default: break;
+    }
+    return View::event(event);
 }
 
 QString TableCard::floorId() const

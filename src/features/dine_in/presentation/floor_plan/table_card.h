@@ -42,7 +42,20 @@ class TableCard : public View {
 public:
     explicit TableCard(Prop<TableFace> table);
 
+    /// Shows the table it was last given, if it held it back while out of sight and has come into sight: call when
+    /// the area around it scrolled or changed size.
+    void catchUp();
+
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    /// Whether a new table is shown at once: while the card is in sight, before it has shown any, and while a screen
+    /// reader may read it. A card out of sight keeps its name for the table it is given, and its parts for the last
+    /// one shown, until it comes into sight: a floor switch then redraws only the cards on screen.
+    bool showsAtOnce() const;
+    void showTable(const TableFace& table);
+
     Node desktopCard();
     Node phoneTile();
 
@@ -62,6 +75,8 @@ private:
     Var<bool> hasOpenBill_;
     Var<std::optional<QString>> elapsed_;
     Var<bool> mayAct_{true};
+    bool shownAny_ = false;
+    std::optional<TableFace> heldBack_;
 };
 
 /// The phone form of a table card.
