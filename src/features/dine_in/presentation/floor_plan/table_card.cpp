@@ -286,12 +286,59 @@ size_t qHash(const PictureKey& key, size_t seed = 0)
 /// A card's surface and content, painted once.
 struct CardPicture {
     QPixmap pixels;
-    /// Where every pixel is opaque: copied rather than blended.
-    QRect core;
+    /// The parts whose every pixel is opaque, each at its place and without an alpha channel: laid over anything they
+    /// are themselves, so they are copied row by row, where blending even a part of the picture costs a pass over
+    /// each of its pixels.
+    std::vector<std::pair<QPoint, QImage>> opaque;
+    /// The rest, blended: the four rounded corners.
+    std::vector<QRect> blended;
+
+    /// Cut from `pixels`, of a pixel ratio of 1, whose rounding stays within the corners of side `corner`. Without an
+    /// opaque band across and one down the middle, it is all blended.
+    static CardPicture of(const QPixmap& pixels, int corner)
+    {
+        CardPicture picture{.pixels = pixels};
+        const QRect whole = pixels.rect();
+        const int width = whole.width();
+        const int height = whole.height();
+        const QRect across{0, corner, width, height - 2 * corner};
+        const QRect above{corner, 0, width - 2 * corner, corner};
+        const QRect below{corner, height - corner, width - 2 * corner, corner};
+        if (pixels.devicePixelRatio() != 1 || across.height() < 1 || above.width() < 1 ||
+            opaquePart(pixels, across) != across || opaquePart(pixels, above) != above ||
+            opaquePart(pixels, below) != below) {
+            picture.blended = {whole};
+            return picture;
+        }
+        const QImage image = pixels.toImage();
+        for (const QRect& part : {across, above, below})
+            picture.opaque.emplace_back(part.topLeft(), image.copy(part).convertToFormat(QImage::Format_RGB32));
+        picture.blended = {{0, 0, corner, corner},
+                           {width - corner, 0, corner, corner},
+                           {0, height - corner, corner, corner},
+                           {width - corner, height - corner, corner, corner}};
+        return picture;
+    }
+
+    /// At `at`, as `drawPixmap` draws `pixels`.
+    void paint(QPainter& painter, QPointF at) const
+    {
+        if (opaque.empty() || painter.deviceTransform().type() > QTransform::TxTranslate || painter.opacity() < 1 ||
+            painter.compositionMode() != QPainter::CompositionMode_SourceOver) {
+            painter.drawPixmap(at, pixels);
+            return;
+        }
+        for (const QRect& part : blended)
+            painter.drawPixmap(at + part.topLeft(), pixels, part);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const auto& [corner, part] : opaque)
+            painter.drawImage(at + corner, part);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
 };
 
-/// In kilobytes: a card at a pixel ratio of 1 takes about 170, so the store holds the cards of several floors.
-constexpr int pictureBudget = 32 << 10;
+/// In kilobytes: a card at a pixel ratio of 1 takes about 340, so the store holds the cards of several floors.
+constexpr int pictureBudget = 48 << 10;
 
 /// The desktop cards' pictures, shared by all the cards: a floor or a filter that brings back a table as a card showed
 /// it before copies its picture. A card shows the same table on every switch to its floor, and a filter's tap and the
@@ -345,17 +392,14 @@ bool paintWholeCard(QPainter& painter, const QRectF& area, const Decoration& sur
             onto.setLayoutDirection(painter.layoutDirection());
             paintCardAt(onto, QRectF{QPointF{}, area.size()}, surface, face);
         }
-        // Clear of the rounded corners and the outline.
-        const double inset = std::max(surface.radius().px(), 0.0) + surface.borderWidth().px() + 1;
-        const QRect core = QRectF{QPointF{}, area.size()}.adjusted(inset, inset, -inset, -inset).toAlignedRect();
-        const int cost = std::max(1, static_cast<int>(qsizetype{pixels.width()} * pixels.height() * 4 >> 10));
-        auto* made =
-            new CardPicture{pixels, core.width() < 8 || core.height() < 8 ? QRect{} : opaquePart(pixels, core)};
-        if (!kept.insert(key, made, cost))
+        // The opaque parts are kept twice, cut out and within the picture.
+        const int cost = std::max(1, static_cast<int>(qsizetype{pixels.width()} * pixels.height() * 8 >> 10));
+        const int corner = qCeil(std::max(surface.radius().px(), surface.borderWidth().px()));
+        if (!kept.insert(key, new CardPicture{CardPicture::of(pixels, corner)}, cost))
             return false;
         picture = kept.object(key);
     }
-    drawPictureOver(painter, area.topLeft(), picture->pixels, picture->core);
+    picture->paint(painter, area.topLeft());
     return true;
 }
 
