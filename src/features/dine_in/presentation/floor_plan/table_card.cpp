@@ -261,12 +261,11 @@ void paintDesktopCard(QPainter& painter, const QRectF& card, const DesktopFace& 
     }
 }
 
-/// What a desktop card's picture hangs on: what it shows, which also sets its surface, its size and pixel ratio, and
-/// the look it was painted in. Read while the card paints, the look repaints it when it changes.
+/// What a desktop card's picture hangs on: what it shows, which also sets its surface, its size, and the look it was
+/// painted in. Read while the card paints, the look repaints it when it changes.
 struct PictureKey {
     DesktopFace face;
     QSize size;
-    double ratio = 1;
     QString language;
     bool dark = false;
     double widthFactor = 1;
@@ -285,51 +284,58 @@ size_t qHash(const PictureKey& key, size_t seed = 0)
 
 /// A card's surface and content, painted once.
 struct CardPicture {
-    QPixmap pixels;
     /// The parts whose every pixel is opaque, each at its place and without an alpha channel: laid over anything they
     /// are themselves, so they are copied row by row, where blending even a part of the picture costs a pass over
     /// each of its pixels.
     std::vector<std::pair<QPoint, QImage>> opaque;
-    /// The rest, blended: the four rounded corners.
-    std::vector<QRect> blended;
+    /// The rest, blended: the four rounded corners, or the whole card where it has no opaque bands.
+    std::vector<std::pair<QPoint, QImage>> blended;
 
-    /// Cut from `pixels`, of a pixel ratio of 1, whose rounding stays within the corners of side `corner`. Without an
-    /// opaque band across and one down the middle, it is all blended.
-    static CardPicture of(const QPixmap& pixels, int corner)
+    /// Cut from `image`, whose rounding stays within the corners of side `corner`.
+    static CardPicture of(const QImage& image, int corner)
     {
-        CardPicture picture{.pixels = pixels};
-        const QRect whole = pixels.rect();
-        const int width = whole.width();
-        const int height = whole.height();
+        CardPicture picture;
+        const int width = image.width();
+        const int height = image.height();
         const QRect across{0, corner, width, height - 2 * corner};
         const QRect above{corner, 0, width - 2 * corner, corner};
         const QRect below{corner, height - corner, width - 2 * corner, corner};
-        if (pixels.devicePixelRatio() != 1 || across.height() < 1 || above.width() < 1 ||
-            opaquePart(pixels, across) != across || opaquePart(pixels, above) != above ||
-            opaquePart(pixels, below) != below) {
-            picture.blended = {whole};
+        const auto opaque = [&image](const QRect& part) {
+            for (int y = part.top(); y <= part.bottom(); ++y) {
+                const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+                if (!std::all_of(row + part.left(), row + part.right() + 1,
+                                 [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+                    return false;
+            }
+            return true;
+        };
+        if (across.height() < 1 || above.width() < 1 || !opaque(across) || !opaque(above) || !opaque(below)) {
+            picture.blended.emplace_back(QPoint{}, image);
             return picture;
         }
-        const QImage image = pixels.toImage();
         for (const QRect& part : {across, above, below})
             picture.opaque.emplace_back(part.topLeft(), image.copy(part).convertToFormat(QImage::Format_RGB32));
-        picture.blended = {{0, 0, corner, corner},
-                           {width - corner, 0, corner, corner},
-                           {0, height - corner, corner, corner},
-                           {width - corner, height - corner, corner, corner}};
+        for (const QPoint at : {QPoint{0, 0}, QPoint{width - corner, 0}, QPoint{0, height - corner},
+                                QPoint{width - corner, height - corner}})
+            picture.blended.emplace_back(at, image.copy(QRect{at, QSize{corner, corner}}));
         return picture;
     }
 
-    /// At `at`, as `drawPixmap` draws `pixels`.
+    qsizetype bytes() const
+    {
+        qsizetype total = 0;
+        for (const auto& parts : {&opaque, &blended}) {
+            for (const auto& [at, part] : *parts)
+                total += part.sizeInBytes();
+        }
+        return total;
+    }
+
+    /// At `at`, on a painter that moves it by whole pixels only, as the picture drawn whole would lie.
     void paint(QPainter& painter, QPointF at) const
     {
-        if (opaque.empty() || painter.deviceTransform().type() > QTransform::TxTranslate || painter.opacity() < 1 ||
-            painter.compositionMode() != QPainter::CompositionMode_SourceOver) {
-            painter.drawPixmap(at, pixels);
-            return;
-        }
-        for (const QRect& part : blended)
-            painter.drawPixmap(at + part.topLeft(), pixels, part);
+        for (const auto& [corner, part] : blended)
+            painter.drawImage(at + corner, part);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         for (const auto& [corner, part] : opaque)
             painter.drawImage(at + corner, part);
@@ -337,8 +343,8 @@ struct CardPicture {
     }
 };
 
-/// In kilobytes: a card at a pixel ratio of 1 takes about 340, so the store holds the cards of several floors.
-constexpr int pictureBudget = 48 << 10;
+/// In kilobytes: a card takes about 170, so the store holds the cards of several floors.
+constexpr int pictureBudget = 32 << 10;
 
 /// The desktop cards' pictures, shared by all the cards: a floor or a filter that brings back a table as a card showed
 /// it before copies its picture. A card shows the same table on every switch to its floor, and a filter's tap and the
@@ -362,13 +368,16 @@ void paintCardAt(QPainter& painter, const QRectF& area, const Decoration& surfac
     paintDesktopCard(painter, area, face);
 }
 
-/// The card's surface and content from its picture, painted first if no card showed this before.
+/// The card's surface and content from its picture, painted first if no card showed this before. A painter that
+/// scales, fades or composes otherwise, as on a screen of another pixel ratio, has them painted afresh.
 bool paintWholeCard(QPainter& painter, const QRectF& area, const Decoration& surface, const DesktopFace& face)
 {
+    if (painter.device()->devicePixelRatioF() != 1 || painter.deviceTransform().type() > QTransform::TxTranslate ||
+        painter.opacity() < 1 || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
     const Look& look = Look::current();
     const PictureKey key{.face = face,
                          .size = area.size().toSize(),
-                         .ratio = painter.device()->devicePixelRatioF(),
                          .language = look.language(),
                          .dark = look.isDark(),
                          .widthFactor = look.widthFactor(),
@@ -379,8 +388,7 @@ bool paintWholeCard(QPainter& painter, const QRectF& area, const Decoration& sur
     if (!picture) {
         if (key.size.isEmpty())
             return false;
-        QPixmap pixels{QSize{qCeil(key.size.width() * key.ratio), qCeil(key.size.height() * key.ratio)}};
-        pixels.setDevicePixelRatio(key.ratio);
+        QImage pixels{key.size, QImage::Format_ARGB32_Premultiplied};
         pixels.fill(Qt::transparent);
         {
             QPainter onto{&pixels};
@@ -392,10 +400,10 @@ bool paintWholeCard(QPainter& painter, const QRectF& area, const Decoration& sur
             onto.setLayoutDirection(painter.layoutDirection());
             paintCardAt(onto, QRectF{QPointF{}, area.size()}, surface, face);
         }
-        // The opaque parts are kept twice, cut out and within the picture.
-        const int cost = std::max(1, static_cast<int>(qsizetype{pixels.width()} * pixels.height() * 8 >> 10));
         const int corner = qCeil(std::max(surface.radius().px(), surface.borderWidth().px()));
-        if (!kept.insert(key, new CardPicture{CardPicture::of(pixels, corner)}, cost))
+        auto made = std::make_unique<CardPicture>(CardPicture::of(pixels, corner));
+        const int cost = std::max(1, static_cast<int>(made->bytes() >> 10));
+        if (!kept.insert(key, made.release(), cost))
             return false;
         picture = kept.object(key);
     }
