@@ -197,7 +197,7 @@ Node TablesScreen::gridBody()
         Gap{16},
         Row{Node{FloorTabs{}}.expanded(), Gap{16}, tablesLegend()}.padding(24, 0),
         Gap{16},
-        watchingSight(Scroll{{.onRefresh = [this] { return refreshFloors(); }}, tablesGrid()}, grid_)
+        watchingSight(Scroll{{.onRefresh = [this] { return refreshFloors(); }, .fillsRoom = true}, tablesGrid()}, grid_)
             .named("tablesScroll")
             .expanded(),
     }
