@@ -174,8 +174,17 @@ Scroll::Scroll(Options options, const Node& content) : Node(new ScrollWidget(std
 QRect partInSight(const QWidget& widget)
 {
     QRect shown = widget.rect();
-    for (const QWidget* up = widget.parentWidget(); up; up = up->isWindow() ? nullptr : up->parentWidget())
-        shown &= QRect{widget.mapFrom(up, QPoint{}), up->size()};
+    if (widget.isWindow()) {
+        for (const QWidget* up = widget.parentWidget(); up; up = up->isWindow() ? nullptr : up->parentWidget())
+            shown &= QRect{widget.mapFrom(up, QPoint{}), up->size()};
+        return shown;
+    }
+    // Where each parent's corner lies in the widget, found on the way up rather than mapped from each anew.
+    QPoint corner;
+    for (const QWidget* at = &widget; !at->isWindow() && at->parentWidget(); at = at->parentWidget()) {
+        corner -= at->pos();
+        shown &= QRect{corner, at->parentWidget()->size()};
+    }
     return shown;
 }
 

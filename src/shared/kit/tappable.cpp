@@ -131,13 +131,22 @@ private:
     {
         tracked([this] {
             QPainter painter{this};
+            const double feedback = !isEnabled() ? 0 : isDown() ? 0.14 : underMouse() ? 0.05 : 0;
+            const bool focusShown = showsFocus();
+            // With nothing between the surface and the content, the two may come from one picture.
+            if (paint_ && options_.paintWhole && feedback == 0 && !focusShown) {
+                painter.save();
+                const bool painted = options_.paintWhole(painter, rect());
+                painter.restore();
+                if (painted)
+                    return;
+            }
             if (paint_)
                 painter.save();
             paintSurface(painter, *this);
-            const double feedback = !isEnabled() ? 0 : isDown() ? 0.14 : underMouse() ? 0.05 : 0;
             paintDecoration(painter, rect(),
                             {.fill = options_.ink().withAlpha(feedback),
-                             .border = showsFocus() ? options_.ink().withAlpha(0.7) : AppColors::transparent,
+                             .border = focusShown ? options_.ink().withAlpha(0.7) : AppColors::transparent,
                              .borderWidth = 2,
                              .radius = decoration->radius,
                              .corners = decoration->corners});

@@ -24,6 +24,10 @@ struct Tappable : Node {
         Callback onLongPress;
         /// A check box or a switch is announced with its state, and `selected` gives it.
         Role role = Role::button;
+        /// For one that paints its content itself: while no feedback shows, paints its surface and its content at
+        /// once, as from a picture kept of both, and says whether it did. Else they are painted apart as always, the
+        /// feedback between them. What it reads is followed as the surface and the content are.
+        std::function<bool(QPainter& painter, const QRectF& area)> paintWhole;
     };
     Tappable(Options options, const Node& content);
     /// Paints its content itself, over its feedback as a content widget would lie: one widget where a card or a pill

@@ -4,6 +4,7 @@
 #include "features/tables/domain/tables_repository.h"
 #include "shared/navigation/navigator.h"
 #include "support/journey.h"
+#include "support/pictures.h"
 
 #include <QAbstractButton>
 
@@ -151,6 +152,75 @@ TEST_F(FloorPlan, ACardsControlsSitAtItsCornersForTheTableItShowsInEitherDirecti
         placeOf("table-1-6", "tableCancel");
     EXPECT_EQ(std::tuple(arabicCancelLeft, arabicCancelBottom), std::tuple(12, 10));
     EXPECT_GT(arabicCancelRight, arabicToggleRight + 36);
+}
+
+TEST_F(FloorPlan, ACardPaintedFromItsKeptPictureShowsWhatOnePaintedAfreshWould)
+{
+    openPlan();
+    // Each step brings other tables to the cards or another look; what a card kept from before must not show.
+    const std::vector<std::pair<const char*, std::function<void()>>> steps{
+        {"as first shown", [] {}},
+        {"the taken tables only", [] { tap("statOccupied"); }},
+        {"all again", [] { tap("statOccupied"); }},
+        {"minutes later",
+         [this] {
+             clock.advance(std::chrono::minutes{7});
+             tap("refresh");
+         }},
+        {"dark", [this] { setDark(true); }},
+        {"in Arabic", [this] { setLanguage("ar"); }},
+        {"narrower", [this] { resize({1000, 720}); }},
+    };
+    for (const auto& [step, change] : steps) {
+        change();
+        settle();
+        const QImage kept = window().grab().toImage();
+        forgetTableCardPictures();
+        EXPECT_EQ(largestDifference(kept, window().grab().toImage()), 0) << step;
+    }
+}
+
+TEST_F(FloorPlan, ACardOutOfSightShowsItsTableOnceScrollingOrALargerWindowBringsItIntoSight)
+{
+    // Two floors of thirty tables, all free on the first and all taken on the second: each card differs between them.
+    auto& floors = office.state().floors;
+    std::erase_if(floors, [](const back_office::Floor& floor) { return floor.branchId == sample::mainBranch; });
+    for (int number = 1; number <= 2; ++number) {
+        back_office::Floor floor{
+            .id = "far-" + std::to_string(number), .branchId = sample::mainBranch, .number = number};
+        for (int table = 1; table <= 30; ++table) {
+            floor.tables.push_back({.id = floor.id + "-" + std::to_string(table),
+                                    .number = table,
+                                    .chairs = 4,
+                                    .occupied = number == 2,
+                                    .occupiedAt = office.now().toSecsSinceEpoch() - 600});
+        }
+        floors.push_back(std::move(floor));
+    }
+    openWindow();
+    signInAs(sample::cashier);
+    rootNavigatorKey->pushNamed(Routes::tables);
+    waitForPage(Routes::tables);
+    waitUntil([] { return !tables().isLoading() && tables().floors().size() == 2; }, "the floors");
+    settle();
+    ASSERT_TRUE(partInSight(waitFor("table_far-1-30/tableOpen")).isEmpty()) << "the last card lies below the window";
+
+    tap("floor_far-2");
+    scrollIntoView(&waitFor("table_far-2-30/tableOpen"));
+    settle();
+    EXPECT_EQ(described("far-2-30"), "Table 30, Occupied, No bill, 10m, 4 chairs");
+    EXPECT_FALSE(switchIsOn("far-2-30"));
+    EXPECT_TRUE(find("table_far-2-30/tableCancel"));
+
+    // Back at the top, the first floor again, and then a window tall enough for every card.
+    scrollIntoView(&waitFor("table_far-2-1/tableOpen"));
+    tap("floor_far-1");
+    settle();
+    resize({1280, 2000});
+    settle();
+    EXPECT_EQ(described("far-1-30"), "Table 30, Available, 4 chairs");
+    EXPECT_TRUE(switchIsOn("far-1-30"));
+    EXPECT_FALSE(find("table_far-1-30/tableCancel"));
 }
 
 TEST_F(FloorPlan, TheWindowWidthChoosesThePhoneBodyAndTheColumns)

@@ -10,6 +10,8 @@
 #include "runtime/per_thread.h"
 #include "shared/kit/painting.h"
 
+#include <QAccessible>
+#include <QCache>
 #include <QStyle>
 
 namespace vantrel::dine_in {
@@ -139,6 +141,8 @@ struct DesktopFace {
     bool occupied = false;
     bool hasOpenBill = false;
     std::optional<QString> elapsed;
+
+    bool operator==(const DesktopFace&) const = default;
 };
 
 /// A pill of an icon and a text, `height` high, from `at` (given for left to right) or centred across the card.
@@ -257,7 +261,162 @@ void paintDesktopCard(QPainter& painter, const QRectF& card, const DesktopFace& 
     }
 }
 
+/// What a desktop card's picture hangs on: what it shows, which also sets its surface, its size, and the look it was
+/// painted in. Read while the card paints, the look repaints it when it changes.
+struct PictureKey {
+    DesktopFace face;
+    QSize size;
+    QString language;
+    bool dark = false;
+    double widthFactor = 1;
+    double heightFactor = 1;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+
+    bool operator==(const PictureKey&) const = default;
+};
+
+size_t qHash(const PictureKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.face.number, key.face.chairs, key.face.occupied, key.face.hasOpenBill,
+                      key.face.elapsed.value_or(QString{}), key.size.width(), key.size.height(), key.language,
+                      key.dark);
+}
+
+/// A card's surface and content, painted once.
+struct CardPicture {
+    /// The parts whose every pixel is opaque, each at its place and without an alpha channel: laid over anything they
+    /// are themselves, so they are copied row by row, where blending even a part of the picture costs a pass over
+    /// each of its pixels.
+    std::vector<std::pair<QPoint, QImage>> opaque;
+    /// The rest, blended: the four rounded corners, or the whole card where it has no opaque bands.
+    std::vector<std::pair<QPoint, QImage>> blended;
+
+    /// Cut from `image`, whose rounding stays within the corners of side `corner`.
+    static CardPicture of(const QImage& image, int corner)
+    {
+        CardPicture picture;
+        const int width = image.width();
+        const int height = image.height();
+        const QRect across{0, corner, width, height - 2 * corner};
+        const QRect above{corner, 0, width - 2 * corner, corner};
+        const QRect below{corner, height - corner, width - 2 * corner, corner};
+        const auto opaque = [&image](const QRect& part) {
+            for (int y = part.top(); y <= part.bottom(); ++y) {
+                const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+                if (!std::all_of(row + part.left(), row + part.right() + 1,
+                                 [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+                    return false;
+            }
+            return true;
+        };
+        if (across.height() < 1 || above.width() < 1 || !opaque(across) || !opaque(above) || !opaque(below)) {
+            picture.blended.emplace_back(QPoint{}, image);
+            return picture;
+        }
+        for (const QRect& part : {across, above, below})
+            picture.opaque.emplace_back(part.topLeft(), image.copy(part).convertToFormat(QImage::Format_RGB32));
+        for (const QPoint at : {QPoint{0, 0}, QPoint{width - corner, 0}, QPoint{0, height - corner},
+                                QPoint{width - corner, height - corner}})
+            picture.blended.emplace_back(at, image.copy(QRect{at, QSize{corner, corner}}));
+        return picture;
+    }
+
+    qsizetype bytes() const
+    {
+        qsizetype total = 0;
+        for (const auto& parts : {&opaque, &blended}) {
+            for (const auto& [at, part] : *parts)
+                total += part.sizeInBytes();
+        }
+        return total;
+    }
+
+    /// At `at`, on a painter that moves it by whole pixels only, as the picture drawn whole would lie.
+    void paint(QPainter& painter, QPointF at) const
+    {
+        for (const auto& [corner, part] : blended)
+            painter.drawImage(at + corner, part);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const auto& [corner, part] : opaque)
+            painter.drawImage(at + corner, part);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+};
+
+/// In kilobytes: a card takes about 170, so the store holds the cards of several floors.
+constexpr int pictureBudget = 32 << 10;
+
+/// The desktop cards' pictures, shared by all the cards: a floor or a filter that brings back a table as a card showed
+/// it before copies its picture. A card shows the same table on every switch to its floor, and a filter's tap and the
+/// tap back show tables the cards have shown.
+struct CardPictures {
+    QCache<PictureKey, CardPicture> kept{pictureBudget};
+};
+
+QCache<PictureKey, CardPicture>& cardPictures()
+{
+    return perThread<CardPictures, CardPictures>().kept;
+}
+
+/// Paints the surface as the card's button paints it, then the content on a painter as fresh as the button's.
+void paintCardAt(QPainter& painter, const QRectF& area, const Decoration& surface, const DesktopFace& face)
+{
+    painter.save();
+    paintDecoration(painter, area, surface);
+    painter.restore();
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    paintDesktopCard(painter, area, face);
+}
+
+/// The card's surface and content from its picture, painted first if no card showed this before. A painter that
+/// scales, fades or composes otherwise, as on a screen of another pixel ratio, has them painted afresh.
+bool paintWholeCard(QPainter& painter, const QRectF& area, const Decoration& surface, const DesktopFace& face)
+{
+    if (painter.device()->devicePixelRatioF() != 1 || painter.deviceTransform().type() > QTransform::TxTranslate ||
+        painter.opacity() < 1 || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const Look& look = Look::current();
+    const PictureKey key{.face = face,
+                         .size = area.size().toSize(),
+                         .language = look.language(),
+                         .dark = look.isDark(),
+                         .widthFactor = look.widthFactor(),
+                         .heightFactor = look.heightFactor(),
+                         .direction = painter.layoutDirection()};
+    auto& kept = cardPictures();
+    const CardPicture* picture = kept.object(key);
+    if (!picture) {
+        if (key.size.isEmpty())
+            return false;
+        QImage pixels{key.size, QImage::Format_ARGB32_Premultiplied};
+        pixels.fill(Qt::transparent);
+        {
+            QPainter onto{&pixels};
+            onto.setRenderHints(~painter.renderHints(), false);
+            onto.setRenderHints(painter.renderHints(), true);
+            onto.setFont(painter.font());
+            onto.setPen(painter.pen());
+            onto.setBrush(painter.brush());
+            onto.setLayoutDirection(painter.layoutDirection());
+            paintCardAt(onto, QRectF{QPointF{}, area.size()}, surface, face);
+        }
+        const int corner = qCeil(std::max(surface.radius().px(), surface.borderWidth().px()));
+        auto made = std::make_unique<CardPicture>(CardPicture::of(pixels, corner));
+        const int cost = std::max(1, static_cast<int>(made->bytes() >> 10));
+        if (!kept.insert(key, made.release(), cost))
+            return false;
+        picture = kept.object(key);
+    }
+    picture->paint(painter, area.topLeft());
+    return true;
+}
+
 } // namespace
+
+void forgetTableCardPictures()
+{
+    cardPictures().clear();
+}
 
 void prepareTableCards(const QList<TableFace>& faces, QSize size)
 {
@@ -300,16 +459,15 @@ TableFace TableFace::of(const tables::Table& table, const tables::TablesState& s
 
 TableCard::TableCard(Prop<TableFace> table) : table_(std::move(table))
 {
-    // Each part follows only the field it shows, so a new table in this place redraws only what differs.
     bind(this, [this] {
-        const TableFace table = table_();
+        TableFace table = table_();
         setObjectName("table_" + table.id);
-        number_.set(table.number);
-        chairs_.set(table.chairs);
-        occupied_.set(table.occupied);
-        hasOpenBill_.set(table.hasOpenBill);
-        elapsed_.set(table.elapsed);
-        mayAct_.set(table.mayAct);
+        if (showsAtOnce()) {
+            heldBack_.reset();
+            showTable(table);
+        } else {
+            heldBack_ = std::move(table);
+        }
     });
     // The card itself, built again only when the window crosses the phone width: a slot around it would be one more
     // widget to paint, show and hide for every table.
@@ -322,6 +480,42 @@ TableCard::TableCard(Prop<TableFace> table) : table_(std::move(table))
             dispose(old->widget());
         (*phone ? phoneTile() : desktopCard()).attachTo(this);
     });
+}
+
+bool TableCard::showsAtOnce() const
+{
+    return !shownAny_ || QAccessible::isActive() || (isVisible() && !partInSight(*this).isEmpty());
+}
+
+void TableCard::showTable(const TableFace& table)
+{
+    // Each part follows only the field it shows, so a new table in this place redraws only what differs.
+    shownAny_ = true;
+    number_.set(table.number);
+    chairs_.set(table.chairs);
+    occupied_.set(table.occupied);
+    hasOpenBill_.set(table.hasOpenBill);
+    elapsed_.set(table.elapsed);
+    mayAct_.set(table.mayAct);
+}
+
+void TableCard::catchUp()
+{
+    if (!heldBack_ || !showsAtOnce())
+        return;
+    const Untracked untracked;
+    showTable(*std::exchange(heldBack_, std::nullopt));
+}
+
+bool TableCard::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize: catchUp(); break;
+    default: break;
+    }
+    return View::event(event);
 }
 
 QString TableCard::floorId() const
@@ -372,20 +566,25 @@ Node TableCard::desktopCard()
         parts.append(chairs.with("count", chairs_())());
         return parts.join(", ");
     };
+    const Decoration surface{.fill = [occupied] { return tableFill(occupied()); },
+                             .border = [occupied, hasOpenBill] { return tableOutline(occupied(), hasOpenBill()); },
+                             .borderWidth = [occupied] { return Length(occupied() ? 1.5 : 1); },
+                             .radius = 16};
+    const auto face = [this] {
+        return DesktopFace{.number = number_(),
+                           .chairs = chairs_(),
+                           .occupied = occupied_(),
+                           .hasOpenBill = hasOpenBill_(),
+                           .elapsed = elapsed_()};
+    };
     const Node card = Tappable{
         {.label = label,
-         .decoration = {.fill = [occupied] { return tableFill(occupied()); },
-                        .border = [occupied, hasOpenBill] { return tableOutline(occupied(), hasOpenBill()); },
-                        .borderWidth = [occupied] { return Length(occupied() ? 1.5 : 1); },
-                        .radius = 16},
-         .onTap = [this] { open(); }},
-        [this](QPainter& painter, const QRectF& area) {
-            paintDesktopCard(painter, area,
-                             {.number = number_(),
-                              .chairs = chairs_(),
-                              .occupied = occupied_(),
-                              .hasOpenBill = hasOpenBill_(),
-                              .elapsed = elapsed_()});
+         .decoration = surface,
+         .onTap = [this] { open(); },
+         .paintWhole = [surface, face](QPainter& painter,
+                                       const QRectF& area) { return paintWholeCard(painter, area, surface, face()); }},
+        [face](QPainter& painter, const QRectF& area) {
+            paintDesktopCard(painter, area, face());
         }}.named("tableOpen");
     QWidget* const cancel = cancelButton.widget();
     occupancySwitch.widget()->setParent(card.widget());

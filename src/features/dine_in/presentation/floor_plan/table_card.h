@@ -33,13 +33,29 @@ struct TableFace {
 /// them into sight finds them ready. Painted away from the window, it changes nothing on screen.
 void prepareTableCards(const QList<TableFace>& faces, QSize size);
 
+/// Lets go of the pictures kept of the desktop cards: each card is painted afresh on its next paint.
+void forgetTableCardPictures();
+
 /// One table of the floor plan: the desktop card, or a `PhoneTableTile` below the phone width. A tap opens the table;
 /// its switch frees or takes it, and on a taken table its cancel control drops every unpaid order.
 class TableCard : public View {
 public:
     explicit TableCard(Prop<TableFace> table);
 
+    /// Shows the table it was last given, if it held it back while out of sight and has come into sight: call when
+    /// the area around it scrolled or changed size.
+    void catchUp();
+
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    /// Whether a new table is shown at once: while the card is in sight, before it has shown any, and while a screen
+    /// reader may read it. A card out of sight keeps its name for the table it is given, and its parts for the last
+    /// one shown, until it comes into sight: a floor switch then redraws only the cards on screen.
+    bool showsAtOnce() const;
+    void showTable(const TableFace& table);
+
     Node desktopCard();
     Node phoneTile();
 
@@ -59,6 +75,8 @@ private:
     Var<bool> hasOpenBill_;
     Var<std::optional<QString>> elapsed_;
     Var<bool> mayAct_{true};
+    bool shownAny_ = false;
+    std::optional<TableFace> heldBack_;
 };
 
 /// The phone form of a table card.

@@ -3,6 +3,8 @@
 #include "features/dine_in/presentation/floor_plan/table_card.h"
 #include "features/menu/domain/branch_repository.h"
 
+#include <QScrollArea>
+
 namespace vantrel::dine_in {
 namespace {
 
@@ -66,6 +68,41 @@ void showFirst(const Group& grid, qsizetype count)
         layout->setEnabled(true);
         layout->activate();
     }
+}
+
+/// Hands the cards of the grid that scrolling or a larger area brought into sight the tables they held back.
+class SightWatch : public QObject {
+public:
+    SightWatch(QScrollArea* area, const QPointer<QWidget>& grid) : QObject(area), grid_(grid)
+    {
+        area->viewport()->installEventFilter(this);
+        if (QWidget* sheet = area->widget())
+            sheet->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (grid_ && grid_->layout() && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+            const QLayout& items = *grid_->layout();
+            for (int i = 0; i < items.count(); ++i) {
+                if (auto* card = dynamic_cast<TableCard*>(items.itemAt(i)->widget()))
+                    card->catchUp();
+            }
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> grid_;
+};
+
+/// The scrolling area around the cards.
+Node watchingSight(const Node& scroll, const QPointer<QWidget>& grid)
+{
+    if (auto* area = qobject_cast<QScrollArea*>(scroll.widget()))
+        new SightWatch{area, grid};
+    return scroll;
 }
 
 /// A thin bar that runs while the floors are read.
@@ -160,7 +197,9 @@ Node TablesScreen::gridBody()
         Gap{16},
         Row{Node{FloorTabs{}}.expanded(), Gap{16}, tablesLegend()}.padding(24, 0),
         Gap{16},
-        Scroll{{.onRefresh = [this] { return refreshFloors(); }}, tablesGrid()}.named("tablesScroll").expanded(),
+        watchingSight(Scroll{{.onRefresh = [this] { return refreshFloors(); }, .fillsRoom = true}, tablesGrid()}, grid_)
+            .named("tablesScroll")
+            .expanded(),
     }
         .named("tablesGridBody");
 }
@@ -213,6 +252,7 @@ Node TablesScreen::cards(const Group& grid, Prop<Length> height)
             listed.append({static_cast<int>(index), held[index]});
         return listed;
     };
+    grid_ = grid.widget();
     grid.each(slots, &Slot::key, [height](const Prop<Slot>& slot) {
         return Node{new TableCard{[slot] { return slot().table; }}}.height(height);
     });
@@ -346,7 +386,7 @@ Node TablesScreen::phoneBody()
             .padding({16_pd, 14_pd, 16_pd, 24_pd});
     return Column{
         statusStrip(),
-        Scroll{{.onRefresh = [this] { return refreshFloors(); }}, Column{list, Spacer{}}}
+        watchingSight(Scroll{{.onRefresh = [this] { return refreshFloors(); }}, Column{list, Spacer{}}}, grid_)
             .named("tablesScroll")
             .expanded(),
     }

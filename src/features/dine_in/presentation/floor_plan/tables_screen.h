@@ -48,6 +48,8 @@ private:
     /// Whether the listed tables' texts are to be shaped once the loop is idle, and the looks of tables shaped.
     bool preparing_ = false;
     QSet<QString> prepared_;
+    /// The grid of cards, which the scrolling area around it tells when cards may have come into sight.
+    QPointer<QWidget> grid_;
     /// `listedTables()` as last drawn: the cards, the grid and the empty state read it without making it again.
     Prop<QList<TableFace>> listed_ = distinct<QList<TableFace>>(this, [this] { return listedTables(); });
 };
