@@ -7,6 +7,7 @@
 #include "support/pictures.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 
 #include <set>
 
@@ -221,6 +222,16 @@ TEST_F(FloorPlan, ACardOutOfSightShowsItsTableOnceScrollingOrALargerWindowBrings
     EXPECT_EQ(described("far-1-30"), "Table 30, Available, 4 chairs");
     EXPECT_TRUE(switchIsOn("far-1-30"));
     EXPECT_FALSE(find("table_far-1-30/tableCancel"));
+
+    // A screen reader that starts listening may read the cards out of sight at once.
+    resize({1280, 800});
+    tap("floor_far-2");
+    settle();
+    ASSERT_TRUE(partInSight(waitFor("table_far-2-30/tableOpen")).isEmpty());
+    QAccessible::setActive(true);
+    QAccessible::setActive(false);
+    settle();
+    EXPECT_EQ(described("far-2-30"), "Table 30, Occupied, No bill, 10m, 4 chairs");
 }
 
 TEST_F(FloorPlan, TheWindowWidthChoosesThePhoneBodyAndTheColumns)

@@ -11,6 +11,7 @@
 #include "shared/kit/painting.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCache>
 #include <QStyle>
 
@@ -411,6 +412,22 @@ bool paintWholeCard(QPainter& painter, const QRectF& area, const Decoration& sur
     return true;
 }
 
+/// Cards out of sight hold their tables back only while no screen reader listens; when one starts, each shows its own.
+class ReaderStart : public QAccessible::ActivationObserver {
+public:
+    ReaderStart() { QAccessible::installActivationObserver(this); }
+
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (!active)
+            return;
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (auto* card = dynamic_cast<TableCard*>(widget))
+                card->showHeldBack();
+        }
+    }
+};
+
 } // namespace
 
 void forgetTableCardPictures()
@@ -459,6 +476,7 @@ TableFace TableFace::of(const tables::Table& table, const tables::TablesState& s
 
 TableCard::TableCard(Prop<TableFace> table) : table_(std::move(table))
 {
+    static const ReaderStart readerStart;
     bind(this, [this] {
         TableFace table = table_();
         setObjectName("table_" + table.id);
@@ -501,7 +519,13 @@ void TableCard::showTable(const TableFace& table)
 
 void TableCard::catchUp()
 {
-    if (!heldBack_ || !showsAtOnce())
+    if (showsAtOnce())
+        showHeldBack();
+}
+
+void TableCard::showHeldBack()
+{
+    if (!heldBack_)
         return;
     const Untracked untracked;
     showTable(*std::exchange(heldBack_, std::nullopt));

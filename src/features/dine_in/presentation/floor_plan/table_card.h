@@ -45,6 +45,8 @@ public:
     /// Shows the table it was last given, if it held it back while out of sight and has come into sight: call when
     /// the area around it scrolled or changed size.
     void catchUp();
+    /// Shows the table it holds back, in sight or not: a screen reader that starts listening may read any card.
+    void showHeldBack();
 
 protected:
     bool event(QEvent* event) override;
