@@ -273,6 +273,28 @@ TEST_F(Kit, APillIsRestyledAndRepaintedOnlyWhenItsOwnChoiceTurns)
     EXPECT_EQ(QStringList(paints.counts.keys()), (QStringList{"pill0", "pill3"}));
 }
 
+TEST_F(Kit, AButtonThatNeverLoadsNorShowsAnIconLooksAsOneThatMightAndBuildsLess)
+{
+    Var<bool> loading{false};
+    Var<Icons> icon{Icons::none};
+    // Away from the window's corner, where the pointer rests and would light one up.
+    show(Column{Gap{100}, AppButton{{.label = "Pay"}}.named("fixed"),
+                AppButton{{.label = "Pay", .icon = icon, .isLoading = loading}}.named("bound"), Spacer{}});
+    QWidget& fixed = waitFor("fixed");
+    QWidget& bound = waitFor("bound");
+    EXPECT_EQ(fixed.grab().toImage(), bound.grab().toImage());
+    EXPECT_LT(fixed.findChildren<QWidget*>().size(), bound.findChildren<QWidget*>().size());
+
+    // The bound one still follows its values.
+    icon.set(Icons::checkCircle);
+    settle();
+    EXPECT_NE(fixed.grab().toImage(), bound.grab().toImage());
+    icon.set(Icons::none);
+    loading.set(true);
+    settle();
+    EXPECT_NE(fixed.grab().toImage(), bound.grab().toImage());
+}
+
 TEST_F(Kit, ScopeMenusTellNoChangeFromAPick)
 {
     show(Center{Label{"anchor"}.named("anchor")});
