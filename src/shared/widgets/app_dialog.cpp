@@ -92,7 +92,7 @@ private:
 Node card(Icons icon, Color accent, const Text& title, const Text& message, const Node& buttons,
           const Text& note = QString{})
 {
-    const Node content = Column{
+    const Group content = Column{
         IconTile{{.icon = icon,
                   .size = 64_w,
                   .iconSize = 30_sp,
@@ -103,9 +103,12 @@ Node card(Icons icon, Color accent, const Text& title, const Text& message, cons
         Label{title, titleStyle()}.named("dialogTitle"),
         Gap{8},
         Label{message, messageStyle()}.named("dialogMessage"),
-        When{[note] { return !note().isEmpty(); },
-             [note] { return Label{note, noteStyle()}.padding({.top = 10_h}).named("dialogNote"); }},
     };
+    // Most questions have no note, and never will.
+    if (!note.isConstant() || !note().isEmpty()) {
+        content.add(When{[note] { return !note().isEmpty(); },
+                         [note] { return Label{note, noteStyle()}.padding({.top = 10_h}).named("dialogNote"); }});
+    }
     return Column{Node{new Texts{content}}.expanded(), Gap{24}, buttons}.padding({24, 28_h, 24, 20_h});
 }
 
