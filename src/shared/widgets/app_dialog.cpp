@@ -221,14 +221,18 @@ public:
     static SpareQuestion* in(const QWidget& window, const Look& look)
     {
         SpareQuestion* spare = of(window);
-        return spare && &spare->look_ == &look ? spare : nullptr;
+        return spare && spare->card_.widget() && &spare->look_ == &look ? spare : nullptr;
     }
 
     /// Built in `window` under the look now, unless one waits there already.
     static void prepare(QWidget& window)
     {
-        if (!of(window))
-            new SpareQuestion(window, Look::current());
+        if (SpareQuestion* spare = of(window)) {
+            if (spare->card_.widget())
+                return;
+            delete spare;
+        }
+        new SpareQuestion(window, Look::current());
     }
 
     /// The card, showing `asked`; the spare is spent.
