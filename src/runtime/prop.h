@@ -33,6 +33,10 @@ public:
 
     T operator()() const { return read_ ? read_() : constant_; }
 
+    /// Whether it was given a value rather than a way to read one: it never changes, so a part that it would show
+    /// only with another value need not be built.
+    bool isConstant() const { return !read_; }
+
 private:
     T constant_{};
     std::function<T()> read_;

@@ -24,6 +24,11 @@
 namespace vantrel::test {
 namespace {
 
+Task<> askInto(std::shared_ptr<std::optional<bool>> answer, AppDialog::Question question)
+{
+    *answer = co_await AppDialog::confirm(&window(), std::move(question));
+}
+
 TEST_F(Kit, ANewToastReplacesTheOldAndAnActionRunsOnce)
 {
     int undone = 0;
@@ -109,6 +114,54 @@ TEST_F(Kit, ADialogsTextsScrollWhenTheWindowIsTooLowForThemAlsoOnceItIsMadeLower
     ASSERT_NE(areaAroundMessage(), nullptr);
     EXPECT_GT(areaAroundMessage()->verticalScrollBar()->maximum(), 0);
     EXPECT_TRUE(wholly(waitFor("dialogConfirm")));
+}
+
+TEST_F(Kit, AQuestionBuiltAheadLooksAndAnswersAsOneBuiltWhenAsked)
+{
+    // A look of its own, the same as the window's, finds no card built ahead for it: its questions are built as asked.
+    Look asked;
+    asked.setDark(Look::main().isDark());
+    asked.setLanguage(Look::main().language());
+    asked.setWindowSize(Look::main().windowSize());
+    struct Shown {
+        QImage picture;
+        QString title;
+        std::optional<bool> answer;
+    };
+    const auto ask = [](Look& look, const AppDialog::Question& question, const QString& button) {
+        const auto answer = std::make_shared<std::optional<bool>>();
+        {
+            const Look::Scope scope{look};
+            spawn(askInto(answer, question));
+        }
+        QWidget& card = waitFor("appDialog");
+        settle();
+        Shown shown{card.grab().toImage(), qobject_cast<QLabel*>(&waitFor("appDialog/dialogTitle"))->text()};
+        tap(button);
+        waitUntilGone("appDialog");
+        // Once it is answered and the loop is idle, the next question's card is built.
+        settle();
+        shown.answer = *answer;
+        return shown;
+    };
+    const AppDialog::Question plain{.title = QString{"Delivered?"}, .message = QString{"Hand the order over."}};
+    const AppDialog::Question grave{.title = QString{"Refund the sale?"},
+                                    .message = QString{"The cash goes back to the customer."},
+                                    .note = QString{"It cannot be undone."},
+                                    .icon = Icons::warningAmber,
+                                    .confirmLabel = QString{"Refund"},
+                                    .confirmIcon = Icons::undo,
+                                    .isDestructive = true};
+
+    ask(Look::main(), plain, "dialogCancel");
+    for (const AppDialog::Question& question : {plain, grave, plain}) {
+        const Shown built = ask(asked, question, "dialogConfirm");
+        const Shown ahead = ask(Look::main(), question, "dialogConfirm");
+        EXPECT_EQ(ahead.title, question.title());
+        EXPECT_EQ(ahead.picture, built.picture) << question.title().toStdString();
+        EXPECT_EQ(ahead.answer, true);
+        EXPECT_EQ(ask(Look::main(), question, "dialogCancel").answer, false);
+    }
 }
 
 TEST_F(Kit, AmountsPutTheSymbolAfterTheFiguresInBothLanguages)
@@ -271,6 +324,28 @@ TEST_F(Kit, APillIsRestyledAndRepaintedOnlyWhenItsOwnChoiceTurns)
     EXPECT_TRUE(checked(3));
     EXPECT_FALSE(checked(0));
     EXPECT_EQ(QStringList(paints.counts.keys()), (QStringList{"pill0", "pill3"}));
+}
+
+TEST_F(Kit, AButtonThatNeverLoadsNorShowsAnIconLooksAsOneThatMightAndBuildsLess)
+{
+    Var<bool> loading{false};
+    Var<Icons> icon{Icons::none};
+    // Away from the window's corner, where the pointer rests and would light one up.
+    show(Column{Gap{100}, AppButton{{.label = "Pay"}}.named("fixed"),
+                AppButton{{.label = "Pay", .icon = icon, .isLoading = loading}}.named("bound"), Spacer{}});
+    QWidget& fixed = waitFor("fixed");
+    QWidget& bound = waitFor("bound");
+    EXPECT_EQ(fixed.grab().toImage(), bound.grab().toImage());
+    EXPECT_LT(fixed.findChildren<QWidget*>().size(), bound.findChildren<QWidget*>().size());
+
+    // The bound one still follows its values.
+    icon.set(Icons::checkCircle);
+    settle();
+    EXPECT_NE(fixed.grab().toImage(), bound.grab().toImage());
+    icon.set(Icons::none);
+    loading.set(true);
+    settle();
+    EXPECT_NE(fixed.grab().toImage(), bound.grab().toImage());
 }
 
 TEST_F(Kit, ScopeMenusTellNoChangeFromAPick)

@@ -30,15 +30,19 @@ Node buildButton(const AppButton::Options& o)
     else
         surface.fill = [=] { return active() ? o.backgroundColor() : o.backgroundColor().withAlpha(0.5); };
 
-    // The label stays, unseen, under the spinner, so that the button keeps its width.
-    const Node button = Tappable{
-        {.label = o.label, .enabled = active, .decoration = surface, .ink = content, .onTap = o.onPressed},
-        Stack{
-            iconAndLabel(o.icon, 18_sp, 8, o.label,
-                         {.size = o.fontSize, .weight = 600, .color = labelColor, .shrinkToFit = true})
-                .padding(16, 0),
-            Spinner{22_w, content, 2.5_w}.pinned(Align::center, Align::center).visible(o.isLoading),
-        }}.height(o.height);
+    // The label stays, unseen, under the spinner, so that the button keeps its width. A button that never loads has
+    // none: most have none, and it was a fifth of what a dialog's two buttons built.
+    const Node label = iconAndLabel(o.icon, 18_sp, 8, o.label,
+                                    {.size = o.fontSize, .weight = 600, .color = labelColor, .shrinkToFit = true})
+                           .padding(16, 0);
+    const bool neverLoads = o.isLoading.isConstant() && !o.isLoading();
+    const Node button =
+        Tappable{
+            {.label = o.label, .enabled = active, .decoration = surface, .ink = content, .onTap = o.onPressed},
+            neverLoads
+                ? label
+                : Stack{label, Spinner{22_w, content, 2.5_w}.pinned(Align::center, Align::center).visible(o.isLoading)}}
+            .height(o.height);
     return o.fullWidth ? button : button.alignSelf(Align::center);
 }
 
@@ -119,6 +123,9 @@ Node buildBadge(const Prop<int>& count, const Prop<Color>& fill)
 
 Node iconAndLabel(Prop<Icons> icon, Length iconSize, Length gap, Text label, TextStyle style)
 {
+    // A row lays out only what it shows: without an icon ever, there is none to hide.
+    if (icon.isConstant() && icon() == Icons::none)
+        return Row{Label{std::move(label), style}}.spacing(gap).justify(Align::center);
     return Row{Icon{icon, iconSize, style.color}.visible([icon] { return icon() != Icons::none; }),
                Label{std::move(label), style}}
         .spacing(gap)

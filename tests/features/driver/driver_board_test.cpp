@@ -143,6 +143,27 @@ TEST_F(DriverBoard, KeepsItsCardsWhenAFetchFails)
     EXPECT_EQ(board().size(), 1);
 }
 
+TEST_F(DriverBoard, APollBringsEveryChangeAndKeepsItsCopiesOfTheRest)
+{
+    const QString kept = deliveryOrder();
+    const QString renamed = deliveryOrder({.minutesAgo = 3});
+    openBoard();
+    const DriverOrder before = onBoard(kept);
+    const QString name = onBoard(renamed).customer->name.value();
+
+    stored(renamed)["customer"]["name"] = "Reem";
+    await(repository().refresh());
+    EXPECT_EQ(onBoard(renamed).customer->name, "Reem");
+    EXPECT_EQ(onBoard(kept), before);
+    // The same texts, not equal ones read again.
+    EXPECT_EQ(onBoard(kept).customer->name->constData(), before.customer->name->constData());
+
+    stored(renamed)["customer"]["name"] = name.toStdString();
+    await(repository().refresh());
+    EXPECT_EQ(onBoard(renamed).customer->name, name);
+    EXPECT_EQ(bloc().state().orders, repository().orders());
+}
+
 TEST_F(DriverBoard, KeepsLastNightsOrdersOnlyInTheSmallHours)
 {
     clock.setNow(QDateTime{QDate{2026, 3, 11}, QTime{3, 0}});

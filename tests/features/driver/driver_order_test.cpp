@@ -65,6 +65,10 @@ TEST(DriverOrder, ReadsItsStageAndBoardRules)
         {R"({"progress": "finished", "status": "Canceled"})", DeliveryStage::ready, false, false},
         {R"({"progress": "finished", "deliveryType": "Pickup"})", DeliveryStage::ready, true, false},
         {R"({"progress": "finished", "deliveryType": "receiving"})", DeliveryStage::ready, true, false},
+        // Spaces beyond ASCII, and a letter beyond it that lowers to an ASCII one, as the Kelvin sign does.
+        {"{\"progress\": \"\u00a0Delivering\u2003\"}", DeliveryStage::delivering, true, true},
+        {"{\"progress\": \"finished\", \"deliveryType\": \"pic\u212aup\"}", DeliveryStage::ready, true, false},
+        {"{\"progress\": \"ＤＥＬＩＶＥＲＩＮＧ\"}", DeliveryStage::pending, true, false},
     };
     for (const Case& each : cases) {
         const DriverOrder order = read(each.json);

@@ -16,12 +16,6 @@ QList<DriverOrder> ordersIn(const Json& answer)
     return json::objects(answer, "orders", &DriverOrder::fromJson);
 }
 
-/// A board's answer takes a millisecond to free: not on the UI thread, in the poll that the driver waits for.
-void freeOnWorker(Json answer)
-{
-    spawn(runOnWorker([answer = std::move(answer)] {}));
-}
-
 } // namespace
 
 Task<QList<DriverOrder>> DriverRemoteDataSourceImpl::fetchAssignedOrders()
@@ -31,9 +25,8 @@ Task<QList<DriverOrder>> DriverRemoteDataSourceImpl::fetchAssignedOrders()
         options.queryParams = {{"status", "current"}, {"deliveryType", "delivery"}, {"length", 50}};
     Json answer = co_await api_.get(isDriverView_() ? driverOrdersPath : ordersPath, std::move(options));
     throwIfRefused(answer);
-    QList<DriverOrder> orders = ordersIn(answer);
-    freeOnWorker(std::move(answer));
-    co_return orders;
+    // Reading fifty orders took a poll's UI thread two times what showing them does; the answer is freed there too.
+    co_return co_await runOnWorker([answer = std::move(answer)] { return ordersIn(answer); });
 }
 
 Task<DriverHistoryPage> DriverRemoteDataSourceImpl::fetchHistory(int page, int length)

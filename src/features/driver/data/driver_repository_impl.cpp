@@ -2,10 +2,29 @@
 
 #include "core/network/web_socket_client.h"
 #include "core/utils/dates.h"
+#include "runtime/worker.h"
 
 #include <algorithm>
 
 namespace vantrel::driver {
+namespace {
+
+/// The fetched board, each order that `shown` holds unchanged taken as the copy there: the board's later comparisons of
+/// it end at the first look, and letting the board's last copy go frees none of its texts.
+QList<DriverOrder> sharingWith(QList<DriverOrder> fetched, const QList<DriverOrder>& shown)
+{
+    QHash<QString, qsizetype> at;
+    at.reserve(shown.size());
+    for (qsizetype index = 0; index < shown.size(); ++index)
+        at.insert(shown[index].id, index);
+    for (DriverOrder& order : fetched) {
+        if (const auto found = at.constFind(order.id); found != at.cend() && shown[*found] == order)
+            order = shown[*found];
+    }
+    return fetched;
+}
+
+} // namespace
 
 DriverRepositoryImpl::DriverRepositoryImpl(DriverLocationService& location, DriverRemoteDataSource& remote,
                                            WebSocketClient& feed, AppEventBus& bus)
@@ -85,6 +104,11 @@ Task<> DriverRepositoryImpl::fetchBoard()
     std::optional<BoardFeedStatus> failure;
     try {
         fetched = co_await remote_.fetchAssignedOrders();
+        // Off the UI thread: a poll mostly brings the orders that the board shows, and comparing them all is most of
+        // what it costs there.
+        fetched = co_await runOnWorker([fetched = std::move(*fetched), shown = orders_]() mutable {
+            return sharingWith(std::move(fetched), shown);
+        });
     } catch (const std::exception& error) {
         failure = boardFeedStatusFromError(error);
     }

@@ -2,8 +2,12 @@
 
 #include "core/utils/text.h"
 
+#include <algorithm>
+
 namespace vantrel::driver {
 namespace {
+
+using namespace Qt::Literals::StringLiterals;
 
 std::optional<QString> trimmedText(const Json& object, std::string_view key)
 {
@@ -18,10 +22,38 @@ std::optional<QString> textAt(const Json& object, std::string_view key)
     return json::textOf(json::at(object, key));
 }
 
-QString folded(const QString& text)
-{
-    return text.trimmed().toLower();
-}
+/// A word from the server without the spaces around it, in small letters. An ASCII one, as nearly every one is, is read
+/// where it stands: a board's poll read each order's stage several times, and lowering a copy each time was a tenth of
+/// what the poll took.
+class Folded {
+public:
+    explicit Folded(const QString& text) : word_(QStringView{text}.trimmed())
+    {
+        ascii_ = std::ranges::all_of(word_, [](QChar c) { return c.unicode() < 0x80; });
+        if (!ascii_) {
+            lowered_ = word_.toString().toLower();
+            word_ = lowered_;
+        }
+    }
+    Folded(const Folded&) = delete;
+    Folded& operator=(const Folded&) = delete;
+
+    /// `word` is in small ASCII letters.
+    bool is(QLatin1StringView word) const
+    {
+        return ascii_ ? word_.compare(word, Qt::CaseInsensitive) == 0 : word_ == word;
+    }
+
+    bool isAnyOf(std::initializer_list<QLatin1StringView> words) const
+    {
+        return std::ranges::any_of(words, [this](QLatin1StringView word) { return is(word); });
+    }
+
+private:
+    QStringView word_;
+    QString lowered_;
+    bool ascii_ = true;
+};
 
 } // namespace
 
@@ -98,34 +130,34 @@ DriverOrder DriverOrder::copyWith(std::optional<QString> newStatus, std::optiona
 
 DeliveryStage DriverOrder::stage() const
 {
-    const QString word = folded(progress.value_or(QString{}));
-    if (word == "delivering")
+    const Folded word{progress.value_or(QString{})};
+    if (word.is("delivering"_L1))
         return DeliveryStage::delivering;
-    if (word == "delivered")
+    if (word.is("delivered"_L1))
         return DeliveryStage::delivered;
-    if (word == "finished")
+    if (word.is("finished"_L1))
         return DeliveryStage::ready;
     return DeliveryStage::pending;
 }
 
 bool DriverOrder::isActive() const
 {
-    static const QStringList ended{"cancelled", "canceled", "rejected", "returned", "failed"};
-    return !isDelivered() && !ended.contains(folded(status));
+    return !isDelivered() &&
+           !Folded{status}.isAnyOf({"cancelled"_L1, "canceled"_L1, "rejected"_L1, "returned"_L1, "failed"_L1});
 }
 
 bool DriverOrder::isOnDeliveryBoard() const
 {
-    const QString type = folded(deliveryType);
+    const Folded type{deliveryType};
     const DeliveryStage now = stage();
-    return isActive() && type != "pickup" && type != "receiving" &&
+    return isActive() && !type.is("pickup"_L1) && !type.is("receiving"_L1) &&
            (now == DeliveryStage::ready || now == DeliveryStage::delivering);
 }
 
 bool DriverOrder::isCash() const
 {
-    static const QStringList cashWords{"cash", "cod", "cash-on-delivery", "cash-on-receive", "cash-on-pickup"};
-    return cashWords.contains(folded(paymentMethod));
+    return Folded{paymentMethod}.isAnyOf(
+        {"cash"_L1, "cod"_L1, "cash-on-delivery"_L1, "cash-on-receive"_L1, "cash-on-pickup"_L1});
 }
 
 QString normalizeDriverPhone(const std::optional<QString>& phone)
