@@ -2,11 +2,9 @@
 
 #include "core/utils/dates.h"
 #include "shared/kit/item_list.h"
-#include "shared/kit/painting.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
-#include <QImage>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QPointer>
@@ -22,30 +20,6 @@ constexpr int reach = DriverOrderCard::shadowReach;
 constexpr int minimumRowWidth = 120;
 /// Pictures of the cards painted last, in bytes: enough for a screenful of cards on a large window.
 constexpr qsizetype pictureBudget = qsizetype{32} << 20;
-
-/// The part of the card at `card` in its picture that lies clear of its rounded corners and its ring, when every pixel
-/// of it is opaque, as the card's surface is; else nothing. Copied rather than blended, it is most of the card.
-QRect opaqueCore(const QPixmap& picture, const QRectF& card)
-{
-    constexpr double inset = 16 + 2 + 1;
-    const QRectF within = card.adjusted(inset, inset, -inset, -inset);
-    const QRect core = QRect{QPoint{qCeil(within.left()), qCeil(within.top())},
-                             QPoint{qFloor(within.right()) - 1, qFloor(within.bottom()) - 1}}
-                           .intersected(picture.rect());
-    if (picture.devicePixelRatio() != 1 || core.width() < 8 || core.height() < 8)
-        return {};
-    const QImage pixels = picture.toImage();
-    if (pixels.format() != QImage::Format_ARGB32_Premultiplied)
-        return {};
-    // Every pixel's alpha at once, without a branch per pixel: a card is read once per picture.
-    quint32 all = ~quint32{0};
-    for (int y = core.top(); y <= core.bottom(); ++y) {
-        const auto* row = reinterpret_cast<const quint32*>(pixels.constScanLine(y));
-        for (int x = core.left(); x <= core.right(); ++x)
-            all &= row[x];
-    }
-    return all >> 24 == 0xFF ? core : QRect{};
-}
 
 QRectF cardIn(const QRectF& row)
 {
@@ -95,8 +69,6 @@ struct DriverOrdersBoard::Cached {
     int pictureWidth = -1;
     double pictureRatio = 0;
     bool pictureDark = false;
-    /// The picture's opaque middle, copied rather than blended; empty when it has none.
-    QRect pictureCore;
     /// The card as it reads once its delivery has started, laid out and pictured while the loop was idle: the tap on
     /// its start button then only shows it.
     std::shared_ptr<Cached> started;
@@ -292,11 +264,7 @@ void DriverOrdersBoard::paintCard(QPainter& painter, const QRectF& row, const Dr
         painter.restore();
         return;
     }
-    // Whole pixels only: parts of a picture put down between them would each be rounded on their own.
-    if (corner == corner.toPoint())
-        drawPictureOver(painter, corner, picture, cached.pictureCore);
-    else
-        painter.drawPixmap(corner, picture);
+    painter.drawPixmap(corner, picture);
     card.paintLive(painter, area, ageOf(order), selected);
     prepareAheadWhenIdle();
 }
@@ -316,8 +284,6 @@ const QPixmap& DriverOrdersBoard::pictureOf(Cached& cached, const DriverOrderCar
         onto.end();
         if (!cached.picture.isNull())
             gonePictures_.push_back(std::move(cached.picture));
-        cached.pictureCore =
-            opaqueCore(picture, QRectF{double(reach), double(reach), double(width), double(card.height())});
         cached.picture = std::move(picture);
         cached.pictureWidth = width;
         cached.pictureRatio = ratio;
