@@ -276,7 +276,7 @@ TEST_F(Kit, ARepeatedLargeBoxLooksAsItsOutlineEachTimeAndWithinAPixel)
     }
 }
 
-TEST_F(Kit, APictureWithAnOpaquePartIsDrawnAsAWholeOne)
+TEST_F(Kit, APicturesOpaquePartIsFoundAndItsShadowIsNot)
 {
     // A card's picture: a translucent shadow round an opaque surface with a mark on it.
     QPixmap picture{60, 50};
@@ -293,24 +293,6 @@ TEST_F(Kit, APictureWithAnOpaquePartIsDrawnAsAWholeOne)
     const QRect core{14, 13, 32, 24};
     ASSERT_EQ(opaquePart(picture, core), core);
     EXPECT_TRUE(opaquePart(picture, {0, 0, 10, 10}).isEmpty()) << "the shadow is see-through";
-
-    const auto drawn = [&](bool split, QPoint shift) {
-        QImage under{120, 100, QImage::Format_ARGB32_Premultiplied};
-        for (int y = 0; y < under.height(); ++y) {
-            for (int x = 0; x < under.width(); ++x)
-                under.setPixelColor(x, y, (x / 7 + y / 5) % 2 ? QColor{0x10, 0x18, 0x28} : QColor{0xE8, 0xEB, 0xED});
-        }
-        QPainter painter{&under};
-        painter.translate(shift);
-        if (split)
-            drawPictureOver(painter, {17, 23}, picture, core);
-        else
-            painter.drawPixmap(QPointF{17, 23}, picture);
-        return under;
-    };
-    for (const QPoint shift : {QPoint{}, QPoint{5, -3}}) {
-        EXPECT_EQ(largestDifference(drawn(true, shift), drawn(false, shift)), 0) << shift.x();
-    }
 }
 
 } // namespace

@@ -815,33 +815,6 @@ QRect opaquePart(const QPixmap& picture, const QRect& area)
     return part;
 }
 
-void drawPictureOver(QPainter& painter, QPointF at, const QPixmap& picture, const QRect& opaque)
-{
-    const QRect core = opaque.intersected(picture.rect());
-    if (core.isEmpty() || picture.devicePixelRatio() != 1 ||
-        painter.deviceTransform().type() > QTransform::TxTranslate || painter.opacity() < 1 ||
-        painter.compositionMode() != QPainter::CompositionMode_SourceOver) {
-        painter.drawPixmap(at, picture);
-        return;
-    }
-    // The rim round the opaque part is blended, above it, below it and at its sides.
-    const QRect whole = picture.rect();
-    const QRect rim[] = {
-        {whole.left(), whole.top(), whole.width(), core.top() - whole.top()},
-        {whole.left(), core.bottom() + 1, whole.width(), whole.bottom() - core.bottom()},
-        {whole.left(), core.top(), core.left() - whole.left(), core.height()},
-        {core.right() + 1, core.top(), whole.right() - core.right(), core.height()},
-    };
-    for (const QRect& part : rim) {
-        if (!part.isEmpty())
-            painter.drawPixmap(at + part.topLeft(), picture, part);
-    }
-    // Opaque pixels laid over anything are themselves.
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawPixmap(at + core.topLeft(), picture, core);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-}
-
 QRectF mirrored(const QRectF& area, const QRectF& within)
 {
     if (!Look::current().isArabic())

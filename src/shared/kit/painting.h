@@ -29,9 +29,6 @@ void paintText(QPainter& painter, const QRectF& area, const QString& text, const
 
 /// `area` of `picture`, of a device pixel ratio of 1, when every pixel of it is opaque; else nothing.
 QRect opaquePart(const QPixmap& picture, const QRect& area);
-/// `picture` at `at`, as `drawPixmap` draws it: its part `opaque`, whose pixels are all opaque, copied rather than
-/// blended, which costs a card's picture a third less.
-void drawPictureOver(QPainter& painter, QPointF at, const QPixmap& picture, const QRect& opaque);
 
 /// `area`, given for left to right, as it lies in `within` in the window's direction.
 QRectF mirrored(const QRectF& area, const QRectF& within);
