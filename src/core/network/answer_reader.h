@@ -7,7 +7,8 @@
 namespace vantrel {
 
 /// The JSON object of a 200 or 201 answer; every other answer throws `ApiException`, and one that is not a JSON object,
-/// whatever its status, `UnreadableAnswerException`. A large body is read on a worker.
+/// whatever its status, `UnreadableAnswerException`. All but the smallest bodies are read on a worker; answers of up to
+/// 50,000 bytes still reach their callers in the order in which they came.
 Task<Json> handleResponse(HttpAnswer answer);
 
 } // namespace vantrel

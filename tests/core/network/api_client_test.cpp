@@ -1,3 +1,4 @@
+#include "core/network/answer_reader.h"
 #include "core/network/network_fixture.h"
 
 namespace vantrel::test {
@@ -196,6 +197,36 @@ TEST_F(ApiClientTest, TellsOfForbiddenWritesAndMissingModules)
 
     EXPECT_EQ(forbidden, 1);
     EXPECT_EQ(missing, 1);
+}
+
+/// Notes `name` in `reached` once `answer` has been read.
+Task<> noteWhenRead(HttpAnswer answer, QString name, QStringList* reached)
+{
+    try {
+        const Json object = co_await handleResponse(std::move(answer));
+        reached->append(name + (object.contains("n") ? "" : " misread"));
+    } catch (const ApiException&) {
+        reached->append(name + " failed");
+    }
+}
+
+TEST_F(ApiClientTest, AnswersReachTheirCallersInTheOrderTheyCame)
+{
+    // The first two are read on a worker, the last in place; only the largest may overtake the others.
+    const QByteArray padded = R"({"n": 1, "text": ")" + QByteArray(4'000, 'x') + R"("})";
+    const QByteArray broken = R"({"n": 1, "text": ")" + QByteArray(4'000, 'x');
+    const QByteArray tiny = R"({"n": 3})";
+    QStringList reached;
+    spawn(noteWhenRead({.status = 200, .body = padded}, "first", &reached));
+    spawn(noteWhenRead({.status = 200, .body = broken}, "second", &reached));
+    spawn(noteWhenRead({.status = 200, .body = tiny}, "third", &reached));
+    settle();
+    EXPECT_EQ(reached, QStringList({"first", "second failed", "third"}));
+
+    // With none waiting, a small answer is read at once.
+    reached.clear();
+    spawn(noteWhenRead({.status = 200, .body = tiny}, "alone", &reached));
+    EXPECT_EQ(reached, QStringList{"alone"});
 }
 
 TEST_F(ApiClientTest, A304GivesTheKeptBodyAndTheNextChange)
