@@ -1,6 +1,7 @@
 #include "core/network/answer_reader.h"
 
 #include "core/network/api_exception.h"
+#include "core/network/refusal.h"
 #include "runtime/worker.h"
 
 #include <QScopeGuard>
@@ -110,6 +111,12 @@ Task<T> readAnswer(HttpAnswer answer, Read read)
 Task<Json> handleResponse(HttpAnswer answer)
 {
     co_return co_await readAnswer(std::move(answer), &objectOf);
+}
+
+Task<std::optional<ApiException>> refusalOf(HttpAnswer answer)
+{
+    co_return co_await readAnswer(std::move(answer),
+                                  [](const HttpAnswer& given) { return refusalIn(objectOf(given)); });
 }
 
 } // namespace vantrel
