@@ -1,12 +1,19 @@
 #include "core/network/answer_reader.h"
 
 #include "core/network/api_exception.h"
+#include "core/network/refusal.h"
 #include "runtime/worker.h"
+
+#include <QScopeGuard>
 
 namespace vantrel {
 namespace {
 
-constexpr qsizetype largestBodyReadInPlace = 50'000;
+/// Reading a body and freeing what it gave costs the UI thread about a hundred instructions a byte; handing it to a
+/// worker and taking the result back costs it some fifteen to twenty thousand, whatever the size.
+constexpr qsizetype largestBodyReadOnUiThread = 256;
+/// Larger bodies are read out of turn, as they may take a worker a while.
+constexpr qsizetype largestBodyReadInTurn = 50'000;
 
 bool mayBeJson(const HttpAnswer& answer)
 {
@@ -43,13 +50,73 @@ Json objectOf(const HttpAnswer& answer)
     throw ApiException{message.value_or("Unknown error (" + status + ")"), answer.status, message};
 }
 
+/// The answers read in turn that have not reached their callers yet; UI thread only.
+struct Line {
+    int waiting = 0;
+    /// Done once the last of them has reached its caller.
+    std::optional<Future<>> last;
+};
+
+Line& answersInLine()
+{
+    static Line line;
+    return line;
+}
+
+/// What `read` makes of `answer`. Answers of up to `largestBodyReadInTurn` reach their callers in the order in which
+/// they came, as when each was read in place the moment it came, even though most of them are read on a worker.
+template <typename Read, typename T = std::invoke_result_t<Read&, const HttpAnswer&>>
+Task<T> readAnswer(HttpAnswer answer, Read read)
+{
+    const qsizetype size = answer.body.size();
+    const auto onWorker = [&] { return runOnWorker([answer = std::move(answer), read] { return read(answer); }); };
+    if (size > largestBodyReadInTurn)
+        co_return co_await onWorker();
+
+    Line& line = answersInLine();
+    if (line.waiting == 0 && size <= largestBodyReadOnUiThread)
+        co_return read(answer);
+
+    const std::optional<Future<>> before = line.waiting > 0 ? line.last : std::nullopt;
+    const Completer<> reached;
+    ++line.waiting;
+    line.last = reached.future();
+    // Also when the caller is gone, so that the answers after this one do not wait for it.
+    const auto leave = qScopeGuard([&line, reached] {
+        --line.waiting;
+        reached.complete();
+    });
+
+    std::optional<T> result;
+    std::exception_ptr failure;
+    try {
+        if (size <= largestBodyReadOnUiThread)
+            result.emplace(read(answer));
+        else
+            result.emplace(co_await onWorker());
+    } catch (const Cancelled&) {
+        throw;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (before && !before->isReady())
+        co_await *before;
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return std::move(*result);
+}
+
 } // namespace
 
 Task<Json> handleResponse(HttpAnswer answer)
 {
-    if (answer.body.size() <= largestBodyReadInPlace)
-        co_return objectOf(answer);
-    co_return co_await runOnWorker([answer = std::move(answer)] { return objectOf(answer); });
+    co_return co_await readAnswer(std::move(answer), &objectOf);
+}
+
+Task<std::optional<ApiException>> refusalOf(HttpAnswer answer)
+{
+    co_return co_await readAnswer(std::move(answer),
+                                  [](const HttpAnswer& given) { return refusalIn(objectOf(given)); });
 }
 
 } // namespace vantrel

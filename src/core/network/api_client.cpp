@@ -84,6 +84,21 @@ Task<Json> ApiClient::put(QString path, Json body)
         {.method = "PUT", .url = buildUrl(path, {}), .timeout = writeTimeout, .body = json::toBytes(body)});
 }
 
+Task<> ApiClient::putChecked(QString path, Json body)
+{
+    HttpAnswer answer = co_await answerTo(
+        {.method = "PUT", .url = buildUrl(path, {}), .timeout = writeTimeout, .body = json::toBytes(body)});
+    std::optional<ApiException> refusal;
+    try {
+        refusal = co_await refusalOf(std::move(answer));
+    } catch (const ApiException& error) {
+        noteFailure(error);
+        throw;
+    }
+    if (refusal)
+        throw std::move(*refusal);
+}
+
 Task<QByteArray> ApiClient::download(QString path, QueryParams queryParams, std::optional<Duration> timeout)
 {
     const Call call{.method = "GET", .url = buildUrl(path, queryParams), .timeout = timeout.value_or(readTimeout)};
@@ -182,10 +197,15 @@ Task<Json> ApiClient::read(HttpAnswer answer)
     try {
         co_return co_await handleResponse(std::move(answer));
     } catch (const ApiException& error) {
-        if (ErrorMapper::isModuleNotInstalled(error) && onModuleMissing)
-            onModuleMissing();
+        noteFailure(error);
         throw;
     }
+}
+
+void ApiClient::noteFailure(const ApiException& error) const
+{
+    if (ErrorMapper::isModuleNotInstalled(error) && onModuleMissing)
+        onModuleMissing();
 }
 
 Task<std::optional<QString>> ApiClient::refreshToken(std::optional<QString> refused)

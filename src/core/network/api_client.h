@@ -55,6 +55,9 @@ public:
     Task<std::shared_ptr<const Json>> getShared(QString path, GetOptions options = {});
     Task<Json> post(QString path, PostOptions options = {});
     Task<Json> put(QString path, Json body);
+    /// A `put` whose answer tells only whether it was taken: a refusal throws, as `throwIfRefused` would, and the
+    /// answer is read and freed off the UI thread.
+    Task<> putChecked(QString path, Json body);
     /// One attempt: no token refresh and no hooks.
     Task<QByteArray> download(QString path, QueryParams queryParams = {}, std::optional<Duration> timeout = {});
 
@@ -79,6 +82,7 @@ private:
     /// The server's answer, sent again once after a refused token has been refreshed.
     Task<HttpAnswer> answerTo(Call call);
     Task<Json> read(HttpAnswer answer);
+    void noteFailure(const ApiException& error) const;
     Task<HttpAnswer> conditionalAttempt(Call call);
     Task<HttpAnswer> attempt(Call call);
     HttpRequest requestFor(const Call& call) const;

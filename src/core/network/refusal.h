@@ -11,13 +11,19 @@ inline bool isRefusal(const Json& answer)
     return json::at(answer, "success") == false;
 }
 
-/// Turns such an answer into the 422 that it stands for.
+/// The 422 that such an answer stands for.
+inline std::optional<ApiException> refusalIn(const Json& answer)
+{
+    if (!isRefusal(answer))
+        return std::nullopt;
+    const auto words = json::textOf(json::at(answer, "error"));
+    return ApiException(words.value_or("تعذّر إتمام العملية."), 422, words);
+}
+
 inline void throwIfRefused(const Json& answer)
 {
-    if (isRefusal(answer)) {
-        const auto words = json::textOf(json::at(answer, "error"));
-        throw ApiException(words.value_or("تعذّر إتمام العملية."), 422, words);
-    }
+    if (auto refusal = refusalIn(answer))
+        throw std::move(*refusal);
 }
 
 } // namespace vantrel

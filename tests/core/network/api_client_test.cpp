@@ -1,3 +1,4 @@
+#include "core/network/answer_reader.h"
 #include "core/network/network_fixture.h"
 
 namespace vantrel::test {
@@ -190,12 +191,71 @@ TEST_F(ApiClientTest, TellsOfForbiddenWritesAndMissingModules)
     office.failAlways("*", Fault::error(403));
     failureOf<ApiException>(api.get("/a"));
     failureOf<ApiException>(api.put("/a", Json::object()));
+    failureOf<ApiException>(api.putChecked("/a", Json::object()));
     office.failAlways("*", Fault::error(404, "App Not Installed"));
     failureOf<ApiException>(api.get("/a"));
     failureOf<ApiException>(api.download("/a"));
+    failureOf<ApiException>(api.putChecked("/a", Json::object()));
 
-    EXPECT_EQ(forbidden, 1);
-    EXPECT_EQ(missing, 1);
+    EXPECT_EQ(forbidden, 2);
+    EXPECT_EQ(missing, 2);
+}
+
+TEST_F(ApiClientTest, ACheckedWriteFailsOnlyForItsRefusal)
+{
+    const Json body{{"progress", "delivered"}};
+    const std::string padding(2'000, 'x');
+    office.failOnce("*", Fault::answer(200, {{"success", true}, {"order", padding}}));
+    await(api.putChecked("/a", body));
+    EXPECT_EQ(office.lastRequest().method, "PUT");
+    EXPECT_EQ(office.lastRequest().body, json::toBytes(body));
+    office.failOnce("*", Fault::answer(201, Json::object()));
+    await(api.putChecked("/a", body));
+
+    const std::tuple<Fault, int, const char*, std::optional<QString>> refused[] = {
+        {Fault::answer(200, {{"success", false}, {"error", "Closed"}, {"order", padding}}), 422, "Closed", "Closed"},
+        {Fault::answer(200, {{"success", false}}), 422, "تعذّر إتمام العملية.", std::nullopt},
+        {Fault::raw(200, R"({"success": false, "error": "Closed")", jsonType), 200,
+         "فشل تحليل الاستجابة: ", std::nullopt},
+        {Fault::raw(409, R"({"message": "Taken"})"), 409, "Taken", "Taken"},
+    };
+    for (const auto& [answer, status, message, words] : refused) {
+        office.failOnce("*", answer);
+        const auto failure = failureOf<ApiException>(api.putChecked("/a", body));
+        EXPECT_EQ(failure.statusCode(), status) << message;
+        EXPECT_THAT(failure.message().toStdString(), StartsWith(message));
+        EXPECT_EQ(failure.serverWords(), words) << message;
+    }
+}
+
+/// Notes `name` in `reached` once `answer` has been read.
+Task<> noteWhenRead(HttpAnswer answer, QString name, QStringList* reached)
+{
+    try {
+        const Json object = co_await handleResponse(std::move(answer));
+        reached->append(name + (object.contains("n") ? "" : " misread"));
+    } catch (const ApiException&) {
+        reached->append(name + " failed");
+    }
+}
+
+TEST_F(ApiClientTest, AnswersReachTheirCallersInTheOrderTheyCame)
+{
+    // The first two are read on a worker, the last in place; only the largest may overtake the others.
+    const QByteArray padded = R"({"n": 1, "text": ")" + QByteArray(4'000, 'x') + R"("})";
+    const QByteArray broken = R"({"n": 1, "text": ")" + QByteArray(4'000, 'x');
+    const QByteArray tiny = R"({"n": 3})";
+    QStringList reached;
+    spawn(noteWhenRead({.status = 200, .body = padded}, "first", &reached));
+    spawn(noteWhenRead({.status = 200, .body = broken}, "second", &reached));
+    spawn(noteWhenRead({.status = 200, .body = tiny}, "third", &reached));
+    settle();
+    EXPECT_EQ(reached, QStringList({"first", "second failed", "third"}));
+
+    // With none waiting, a small answer is read at once.
+    reached.clear();
+    spawn(noteWhenRead({.status = 200, .body = tiny}, "alone", &reached));
+    EXPECT_EQ(reached, QStringList{"alone"});
 }
 
 TEST_F(ApiClientTest, A304GivesTheKeptBodyAndTheNextChange)

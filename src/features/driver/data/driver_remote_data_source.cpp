@@ -59,7 +59,7 @@ Task<bool> DriverRemoteDataSourceImpl::updateProgress(QString id, QString progre
         body["lng"] = *lng;
     try {
         const QString path = isDriverView_() ? ApiConstants::driverOrderUpdate(id) : ApiConstants::menuOrderUpdate(id);
-        throwIfRefused(co_await api_.put(path, std::move(body)));
+        co_await api_.putChecked(path, std::move(body));
         co_return true;
     } catch (const std::exception& error) {
         debugPrint("A delivery stage was not taken: " + QString::fromUtf8(error.what()));
