@@ -20,6 +20,9 @@ QFont registerFonts()
         QFontDatabase::addApplicationFontFromData(
             QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size()));
     }
+    // Each font added empties Qt's list of the system's fonts, and the first text to look for a font fills it again:
+    // here rather than on the UI thread, where it took a few milliseconds of the start.
+    QFontDatabase::families();
     QFont base{QStringList{"IBM Plex Sans Arabic", "DejaVu Sans", "Noto Emoji"}};
     base.setHintingPreference(QFont::PreferVerticalHinting);
     base.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
