@@ -9,17 +9,25 @@
 
 #include <algorithm>
 
+#ifdef VANTREL_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 namespace vantrel {
 namespace {
 
 QFont registerFonts()
 {
+    AppFonts::prepareSystemFonts();
     for (const QFileInfo& file : QDir{":/assets/fonts"}.entryInfoList()) {
         const QResource resource{file.filePath()};
         // In place: the pages of a font that is never used are never read.
         QFontDatabase::addApplicationFontFromData(
             QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size()));
     }
+    // Each font added empties Qt's list of the system's fonts, and the first text to look for a font fills it again:
+    // here rather than on the UI thread, where it took a few milliseconds of the start.
+    QFontDatabase::families();
     QFont base{QStringList{"IBM Plex Sans Arabic", "DejaVu Sans", "Noto Emoji"}};
     base.setHintingPreference(QFont::PreferVerticalHinting);
     base.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
@@ -58,6 +66,14 @@ bool mainFontHas(char32_t unit)
 }
 
 } // namespace
+
+void AppFonts::prepareSystemFonts()
+{
+#ifdef VANTREL_FONTCONFIG
+    // A second caller waits for the first. A configuration that cannot be read is Qt's to report, as it reads it too.
+    [[maybe_unused]] static const FcBool read = FcInit();
+#endif
+}
 
 QFont AppFonts::withoutFallback(const QFont& font)
 {
