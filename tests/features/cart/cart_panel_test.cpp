@@ -195,6 +195,29 @@ TEST_F(CartPanelTest, LinesThatComeAndGoShowWhatAFreshPaintShows)
     Look::main().setLanguage("en");
 }
 
+TEST_F(CartPanelTest, TheEmptyHintLeavesBeforeTheFirstLineIsLaidOut)
+{
+    // Showing the first line's column lays out the panel at once: with the hint still in it, the panel would be laid
+    // out twice, the hint moved for a frame that is never painted.
+    struct Moves : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Move || event->type() == QEvent::Resize;
+            return false;
+        }
+    } moves;
+    QWidget& hint = waitFor("emptyCart");
+    hint.installEventFilter(&moves);
+    add(sample::hummus);
+    EXPECT_TRUE(hint.isHidden());
+    EXPECT_EQ(moves.count, 0);
+    cart().clearCart();
+    settle();
+    EXPECT_TRUE(hint.isVisible());
+    hint.removeEventFilter(&moves);
+}
+
 TEST_F(CartPanelTest, ACouponIsRefusedAppliedRepricedAndCleared)
 {
     add(sample::grillPlatter);

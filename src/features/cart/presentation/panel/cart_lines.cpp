@@ -28,13 +28,16 @@ CartLines::CartLines()
     const auto isEmpty = [this] { return cart_.state().items.isEmpty(); };
     const EmptyState hint{
         {.icon = Icons::shoppingCartOutlined, .title = tr("emptyCart"), .message = tr("emptyCartHint")}};
+    // Bound first, so that the hint is hidden before the first line's column is shown: showing lays out the panel's
+    // chain at once, and would otherwise lay it out with the hint still in it, and again without.
+    const Node empty = hint.expanded().visible(isEmpty).named("emptyCart");
     const Node lines =
         Column{}
             .each([this] { return entries(); }, &Entry::key, [this](Prop<Entry> entry) { return lineFor(entry); })
             .spacing(6)
             .padding(12, 10)
             .visible([=] { return !isEmpty(); });
-    const Column content{lines, hint.expanded().visible(isEmpty).named("emptyCart")};
+    const Column content{lines, empty};
     // The lines keep their places as the columns grow or shrink by one at the end, and no column paints a surface of
     // its own: a new line is painted alone, not with every line above it again.
     for (QWidget* column : {static_cast<QWidget*>(this), content.widget(), lines.widget()})
