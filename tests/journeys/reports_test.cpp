@@ -10,6 +10,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <map>
+
 namespace vantrel::test {
 namespace {
 
@@ -114,6 +116,37 @@ TEST_F(ReportsJourney, AReportShownAgainIsTheViewItWasUntilItsAnswerOrLanguageCh
     EXPECT_TRUE(shows(said("reportItem")));
     tap("reportTile_financial");
     EXPECT_EQ(textOf("reportGross"), after);
+}
+
+TEST_F(ReportsJourney, ATapRepaintsOnlyTheTwoTilesWhoseChoiceChanged)
+{
+    /// Counts the paints that reach each tile.
+    struct Paints : QObject {
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++count[watched->objectName()];
+            return false;
+        }
+        std::map<QString, int> count;
+    };
+    openReports();
+    tap("reportTile_products_sales");
+    waitForReport("products_sales");
+    tap("reportTile_financial");
+    waitForReport("financial");
+    settle();
+    Paints paints;
+    for (const reports::ReportDef& report : reports::ReportCatalog::all())
+        waitFor("reportTile_" + report.id).installEventFilter(&paints);
+
+    tap("reportTile_products_sales");
+    waitForReport("products_sales");
+    settle();
+    for (const reports::ReportDef& report : reports::ReportCatalog::all()) {
+        const bool changed = report.id == "financial" || report.id == "products_sales";
+        EXPECT_EQ(paints.count["reportTile_" + report.id] > 0, changed) << qPrintable(report.id);
+    }
 }
 
 TEST_F(ReportsJourney, ExportsTheReportOnScreenAndKeepsTheLastFileOnAFailure)

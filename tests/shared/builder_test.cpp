@@ -1,6 +1,7 @@
 #include "kit_fixture.h"
 
 #include "shared/kit/cast.h"
+#include "support/pictures.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -426,6 +427,24 @@ TEST(Cast, ACastIsAnsweredForEachTypeAsDynamicCastAnswersIt)
         }
     }
     EXPECT_EQ(castOrNull<Mark>(static_cast<const QWidget*>(nullptr)), nullptr);
+}
+
+TEST_F(Kit, ARepaintOfTheEdgeOfACardsShadowPaintsTheShadow)
+{
+    const Decoration card{
+        .fill = AppColors::cardColor, .radius = 14, .shadow = {.color = Color{0x80101828}, .blur = 12, .offsetY = 6}};
+    show(Column{Box{card}.height(120).named("card"), Gap{400}}.padding(40).decorated({.fill = AppColors::scaffoldBg}));
+    const QWidget& box = waitFor("card");
+    QWidget& page = *box.parentWidget();
+    const QPixmap whole = page.grab();
+
+    // Only what lies under the shadow's far side is painted again, and then far from it, where no shadow reaches.
+    for (const int below : {1, 12, 16, 250}) {
+        const QRect strip{box.x(), box.geometry().bottom() + below, box.width(), 3};
+        QPixmap part = whole;
+        page.render(&part, strip.topLeft(), QRegion{strip}, QWidget::DrawChildren);
+        EXPECT_EQ(largestDifference(part.toImage(), whole.toImage()), 0) << below;
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "runtime/task.h"
 
 #include <QAccessible>
+#include <QPaintEngine>
 #include <QPointer>
 
 namespace vantrel {
@@ -61,11 +62,19 @@ void Decorated::paintSurface(QPainter& painter, const QWidget& self) const
 {
     if (decoration)
         paintDecoration(painter, self.rect(), *decoration);
+    // Only the shadows that reach the part being painted: a long page's cards lie mostly out of sight.
+    const QRegion painted = painter.paintEngine() ? painter.paintEngine()->systemClip() : QRegion{};
     for (const QObject* child : self.children()) {
         const auto* widget = qobject_cast<const QWidget*>(child);
         const auto* decorated = widget && !widget->isHidden() ? castOrNull<Decorated>(widget) : nullptr;
-        if (castsShadow(decorated))
-            paintShadow(painter, widget->geometry(), *decorated->decoration);
+        if (!castsShadow(decorated))
+            continue;
+        const Shadow& shadow = decorated->decoration->shadow;
+        const int reach = std::max(shadow.blur.rounded(), 1) + std::abs(shadow.offsetY.rounded()) + 1;
+        const QRect cast = widget->geometry().adjusted(-reach, -reach, reach, reach);
+        if (!painted.isEmpty() && !painted.intersects(painter.deviceTransform().mapRect(QRectF{cast}).toAlignedRect()))
+            continue;
+        paintShadow(painter, widget->geometry(), *decorated->decoration);
     }
 }
 

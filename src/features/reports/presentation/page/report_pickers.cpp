@@ -24,11 +24,12 @@ ReportsSideList::ReportsSideList(Prop<QString> selectedId, ReportPick onSelect)
     const Group list = Column{}.spacing(4);
     for (const ReportDef& report : ReportCatalog::all()) {
         const QString id = report.id;
-        const auto selected = [selectedId, id] { return selectedId() == id; };
+        // Each tile hears only of its own change: a tap repaints the two tiles it concerns, not all six.
+        const Prop<bool> selected = distinct<bool>(list.widget(), [selectedId, id] { return selectedId() == id; });
         const Node tile =
             Tappable{
                 {.label = tr(report.titleKey),
-                 .selected = Prop<bool>{selected},
+                 .selected = selected,
                  .decoration = {.fill = Motion::blend(selected, AppColors::transparent, AppColors::accentBg, 200),
                                 .radius = 12},
                  .onTap = [onSelect, id] { onSelect(id); }},

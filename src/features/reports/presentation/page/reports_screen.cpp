@@ -36,9 +36,8 @@ ReportsScreen::ReportsScreen() : bloc_(sl.make<ReportsBloc>())
     const auto layout = [] {
         return isMobile() ? Layout::phone : screenWidth() >= 840 ? Layout::wide : Layout::medium;
     };
-    Column{bar, Keyed{layout, [this](Layout chosen) { return build(chosen); }}.expanded()}
-        .decorated({.fill = AppColors::scaffoldBg})
-        .attachTo(this);
+    // The page it opens on fills the background already: filling it again here painted every pixel twice.
+    Column{bar, Keyed{layout, [this](Layout chosen) { return build(chosen); }}.expanded()}.attachTo(this);
 }
 
 ReportsScreen::~ReportsScreen()
