@@ -73,6 +73,8 @@ public:
         verticalScrollBar()->setSingleStep(wheelStep);
         horizontalScrollBar()->setSingleStep(wheelStep);
 
+        layOutBarsOnlyWhenNeeded(verticalScrollBar());
+        layOutBarsOnlyWhenNeeded(horizontalScrollBar());
         connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
             if (value >= verticalScrollBar()->maximum() - nearEndDistance)
                 invoke(options_.onNearEnd);
@@ -135,7 +137,38 @@ private:
         const QEvent::Type type = event->type();
         if (widget() && (type == QEvent::LayoutRequest || type == QEvent::Resize || type == QEvent::Show))
             fitContent();
+        // Qt lays the area's bars and viewport out again on each request of the content, and with bars that lie over
+        // the content it searches every widget within for header views to keep them clear of, twice a layout: a filter
+        // that hid a floor's cards did so three times. Bars over the content leave the viewport the whole area, and Qt
+        // shows or hides them itself when their range changes, which fitting the content above has done.
+        if (type == QEvent::LayoutRequest && widget() && barsLieOver())
+            return true;
         return QScrollArea::viewportEvent(event);
+    }
+
+    /// Qt lays the area out after every change of a bar's range, as content that grows or shrinks makes: a bar's place
+    /// and whether it shows hang only on whether it has anything to scroll, so the area is laid out when that turns.
+    void layOutBarsOnlyWhenNeeded(QScrollBar* bar)
+    {
+        if (!disconnect(bar, SIGNAL(rangeChanged(int, int)), this, SLOT(_q_showOrHideScrollBars())))
+            return;
+        connect(
+            bar, &QScrollBar::rangeChanged, this,
+            [this, scrolls = false](int minimum, int maximum) mutable {
+                if (std::exchange(scrolls, maximum > minimum) != (maximum > minimum))
+                    QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+            },
+            Qt::DirectConnection);
+    }
+
+    bool barsLieOver() const
+    {
+        const auto over = [this](const QScrollBar* bar) {
+            return bar->sizeHint().isEmpty() ||
+                   style()->pixelMetric(QStyle::PM_ScrollView_ScrollBarOverlap, nullptr, bar) >=
+                       (bar->orientation() == Qt::Vertical ? bar->sizeHint().width() : bar->sizeHint().height());
+        };
+        return over(verticalScrollBar()) && over(horizontalScrollBar());
     }
 
     void wheelEvent(QWheelEvent* event) override

@@ -301,21 +301,27 @@ struct CardPicture {
         const QRect across{0, corner, width, height - 2 * corner};
         const QRect above{corner, 0, width - 2 * corner, corner};
         const QRect below{corner, height - corner, width - 2 * corner, corner};
+        // Every pixel's alpha is 255 exactly when all of them together, joined bit by bit, have it: a pass that the
+        // compiler runs over many pixels at once, where testing each and stopping at the first had it take one by one.
         const auto opaque = [&image](const QRect& part) {
+            QRgb joined = ~QRgb{0};
             for (int y = part.top(); y <= part.bottom(); ++y) {
                 const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-                if (!std::all_of(row + part.left(), row + part.right() + 1,
-                                 [](QRgb pixel) { return qAlpha(pixel) == 255; }))
-                    return false;
+                for (int x = part.left(); x <= part.right(); ++x)
+                    joined &= row[x];
             }
-            return true;
+            return qAlpha(joined) == 255;
         };
         if (across.height() < 1 || above.width() < 1 || !opaque(across) || !opaque(above) || !opaque(below)) {
             picture.blended.emplace_back(QPoint{}, image);
             return picture;
         }
-        for (const QRect& part : {across, above, below})
-            picture.opaque.emplace_back(part.topLeft(), image.copy(part).convertToFormat(QImage::Format_RGB32));
+        // Premultiplied pixels that are all opaque are already what the format without alpha holds.
+        for (const QRect& part : {across, above, below}) {
+            QImage band = image.copy(part);
+            band.reinterpretAsFormat(QImage::Format_RGB32);
+            picture.opaque.emplace_back(part.topLeft(), std::move(band));
+        }
         for (const QPoint at : {QPoint{0, 0}, QPoint{width - corner, 0}, QPoint{0, height - corner},
                                 QPoint{width - corner, height - corner}})
             picture.blended.emplace_back(at, image.copy(QRect{at, QSize{corner, corner}}));
