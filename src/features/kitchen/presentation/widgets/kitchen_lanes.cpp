@@ -45,12 +45,15 @@ struct CardPicture {
     /// Pixels of `pixels` within the card's surface, away from its rounded corners and its shadow, that are all opaque:
     /// copied, not blended. Empty when there are none.
     QRegion core;
-    /// The page colour that `pixels` were laid on, when the lane paints one flat colour under its cards: all of the
-    /// card's row in the picture is then opaque and is `core`, and `bands` are the picture's pixels outside the row, as
-    /// painted, which may lie over another row and are blended. Nothing but the page lies under a card in its row.
+    /// The page colour that the picture was laid on, when the lane paints one flat colour under its cards: `pixels`
+    /// are then the card's row around the card, gaps and all, opaque and copied whole, and `bands` the picture's
+    /// pixels outside the row, as painted, which may lie over another row and are blended. Nothing but the page lies
+    /// under a card in its row.
     std::optional<QRgb> page;
     /// The card's row, in the picture's coordinates, when laid on the page.
     QRect row;
+    /// The part of the row that `pixels` hold, in the picture's coordinates: none for a picture not laid on the page.
+    QRect laid;
     QList<std::pair<QRect, QPixmap>> bands;
 
     bool shows(const std::shared_ptr<const KitchenTicketCard>& wanted, Urgency wantedUrgency, double wantedScroll,
@@ -201,12 +204,12 @@ QRegion opaqueCore(const QPixmap& pixels, const QRectF& card, const Decoration& 
     return QRegion{band(edge, corner)} | band(corner, edge);
 }
 
-/// `pixels` laid over `page`, as drawing them onto a device filled with it lays them.
-QPixmap onPage(const QPixmap& pixels, QRgb page)
+/// `area` of `pixels` laid over `page`, as drawing them onto a device filled with it lays them.
+QPixmap onPage(const QPixmap& pixels, QRgb page, const QRect& area)
 {
-    QImage laid{pixels.size(), QImage::Format_ARGB32_Premultiplied};
+    QImage laid{area.size(), QImage::Format_ARGB32_Premultiplied};
     laid.fill(page);
-    QPainter{&laid}.drawPixmap(0, 0, pixels);
+    QPainter{&laid}.drawPixmap(-area.topLeft(), pixels);
     return QPixmap::fromImage(std::move(laid));
 }
 
@@ -254,16 +257,18 @@ const CardPicture& pictureOf(LaneStore& store, const QString& id, const std::sha
         // across each cut card.
         card->paintClock(*onto(pixels), inPicture, elapsed, urgency, scrolled);
         QRegion core;
+        QRect laid;
         QList<std::pair<QRect, QPixmap>> bands;
         if (laidOn) {
-            // Laid on the page as the lane would lay it, the whole row is copied; what lies outside it is kept as it
+            // Laid on the page as the lane would lay it, the row is copied whole, with the gaps around the card that
+            // the lane would fill with the page, but for a list's wide sides; what lies outside the row is kept as it
             // was painted, for it may lie over another card's row.
-            const QRect inRow = rowInPicture & pixels.rect();
-            for (const QRect& part : QRegion{pixels.rect()} - inRow)
+            for (const QRect& part : QRegion{pixels.rect()} - rowInPicture)
                 bands.append({part, pixels.copy(part)});
-            pixels = onPage(pixels, *laidOn);
-            underClock = onPage(underClock, *laidOn);
-            core = inRow;
+            laid = rowInPicture & pixels.rect().adjusted(-laneGap, -laneGap, laneGap, laneGap);
+            pixels = onPage(pixels, *laidOn, laid);
+            underClock = onPage(underClock, *laidOn, underClock.rect());
+            core = laid;
         } else {
             core = opaqueCore(pixels, inPicture, KitchenTicketCard::surfaceOf(urgency));
         }
@@ -280,12 +285,14 @@ const CardPicture& pictureOf(LaneStore& store, const QString& id, const std::sha
                    .core = std::move(core),
                    .page = laidOn,
                    .row = rowInPicture,
+                   .laid = laid,
                    .bands = std::move(bands)};
         store.keepPicture(id);
     } else if (picture.clock != time) {
         // The card's surface lies under the clock, so the clock painted into the picture gives the pixels that
         // painting it over the picture would. What lay under it was kept without the fade, which is laid over again.
         const auto again = onto(picture.pixels);
+        again->translate(-QPointF(picture.laid.topLeft()));
         again->setCompositionMode(QPainter::CompositionMode_Source);
         again->drawPixmap(picture.clockArea.topLeft(), picture.underClock);
         again->setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -306,7 +313,7 @@ QRegion coveredBy(const QPainter& painter, QPointF at, const CardPicture& pictur
         !whole(device.dx()) || !whole(device.dy()) || !whole(at.x()) || !whole(at.y()) || painter.opacity() < 1 ||
         painter.compositionMode() != QPainter::CompositionMode_SourceOver)
         return {};
-    return (picture.core & picture.pixels.rect()).translated(at.toPoint());
+    return (picture.page ? picture.core : picture.core & picture.pixels.rect()).translated(at.toPoint());
 }
 
 /// `picture` at `at`, as `drawPixmap` draws it: what `coveredBy` says it covers is copied rather than blended, which
@@ -315,21 +322,22 @@ void drawCard(QPainter& painter, QPointF at, const CardPicture& picture)
 {
     const QRegion covered = coveredBy(painter, at, picture);
     if (picture.page) {
-        // Its row is opaque, so that blending it would give the same pixels.
         for (const auto& [part, pixels] : picture.bands)
             painter.drawPixmap(at + QPointF(part.topLeft()), pixels);
-        if (covered.isEmpty()) {
-            const QRect inRow = picture.row & picture.pixels.rect();
-            painter.drawPixmap(at + QPointF(inRow.topLeft()), picture.pixels, inRow);
-            return;
-        }
-    } else if (covered.isEmpty()) {
+        // Opaque, so that blending it would give the same pixels.
+        if (!covered.isEmpty())
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawPixmap(at + QPointF(picture.laid.topLeft()), picture.pixels);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        return;
+    }
+    if (covered.isEmpty()) {
         painter.drawPixmap(at, picture.pixels);
         return;
     }
     const QPoint corner = at.toPoint();
     const QRegion copied = covered.translated(-corner);
-    for (const QRect& part : (picture.page ? QRegion{} : QRegion{picture.pixels.rect()}) - copied)
+    for (const QRect& part : QRegion{picture.pixels.rect()} - copied)
         painter.drawPixmap(corner + part.topLeft(), picture.pixels, part);
     // Opaque pixels laid over anything are themselves.
     painter.setCompositionMode(QPainter::CompositionMode_Source);
