@@ -188,6 +188,40 @@ TEST_F(ItemListTest, RowsLeavingFromAnywhereLeaveTheOthersBeAndTheirChangesShow)
     EXPECT_EQ(idAt(1), "new");
 }
 
+TEST_F(ItemListTest, AListHiddenInAShownWindowFollowsItsRowsOnceShownAgain)
+{
+    showList(entries(0, 10));
+    QAbstractItemView& view = list();
+    QAbstractItemModel& rows = *view.model();
+    view.hide();
+    settle();
+    int changes = 0;
+    for (const auto signal : {&QAbstractItemModel::rowsRemoved, &QAbstractItemModel::rowsInserted})
+        QObject::connect(&rows, signal, [&] { ++changes; });
+    QObject::connect(&rows, &QAbstractItemModel::dataChanged, [&] { ++changes; });
+
+    // As a lane behind another tab: its rows change twice while it is out of sight, and it follows neither.
+    shown.set(entries(0, 6));
+    settle();
+    QList<Entry> next = entries(1, 6);
+    next[0].text = "Entry 1 changed";
+    shown.set(next);
+    settle();
+    EXPECT_EQ(changes, 0);
+
+    view.show();
+    settle();
+    ASSERT_EQ(rows.rowCount(), 5);
+    for (int row = 0; row < 5; ++row)
+        EXPECT_EQ(idAt(row), next[row].id);
+    EXPECT_EQ(rows.index(0, 0).data(Qt::DisplayRole), "Entry 1 changed");
+
+    // Shown, it follows each change again.
+    shown.set(entries(1, 3));
+    settle();
+    EXPECT_EQ(rows.rowCount(), 2);
+}
+
 TEST_F(ItemListTest, ATapFollowsTheRowPressedAndTheFooterLoadsMore)
 {
     showList(entries(0, 3));

@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QShowEvent>
 #include <QVarLengthArray>
 #include <QWheelEvent>
 
@@ -297,7 +298,17 @@ public:
         viewport()->setAttribute(Qt::WA_OpaquePaintEvent, bool(options_.background));
 
         bind(this, [this] { setAccessibleName(options_.label()); });
-        bind(this, [this] { follow(); });
+        bind(this, [this] {
+            shown_.get();
+            // A list hidden in a window that is shown, as a lane behind another tab, follows its rows once it is shown
+            // again, or painted out of sight, and not with each change of them meanwhile.
+            if (const Untracked untracked; !isVisible() && window()->isVisible()) {
+                behind_ = true;
+                return;
+            }
+            behind_ = false;
+            follow();
+        });
         bind(this, [this] {
             // Read for each change of the count, which leaves the footer as it was but for a row joining the first.
             if (!rows_->offerFooter(options_.loadMore.available() && options_.count() > 0, tr("loadMore")()))
@@ -662,6 +673,14 @@ private:
         }
     }
 
+    void showEvent(QShowEvent* event) override
+    {
+        QListView::showEvent(event);
+        // Its rows changed while it was hidden: it follows them before it is painted.
+        if (const Untracked untracked; behind_)
+            shown_.set(shown_.get() + 1);
+    }
+
     bool viewportEvent(QEvent* event) override
     {
         if (event->type() == QEvent::Leave)
@@ -756,6 +775,10 @@ private:
     mutable int summedWidth_ = -1;
     mutable int summed_ = 0;
     bool rowsJustRead_ = false;
+    /// Whether the rows changed while the list was hidden, and it has not followed them yet.
+    bool behind_ = false;
+    /// Counts the showings that found the list behind its rows.
+    Var<int> shown_{0};
 };
 
 RowSizes::RowSizes(ListWidget* list) : QAbstractItemDelegate(list), list_(list) {}

@@ -284,6 +284,24 @@ TEST_F(KitchenScreenTest, WhatABumpATabAndTheClockRepaintIsWhatTheLanePaintsAfre
     sameAsAfresh("a tab in the list");
 }
 
+TEST_F(KitchenScreenTest, CardsKeptOnTheLightPageAreLaidAgainOnTheDarkOne)
+{
+    openBoard();
+    QString newest;
+    for (int i = 0; i < 12; ++i)
+        newest = QString::number(office.placeOnlineOrder({.status = "accepted"}).at("orderId").get<int>());
+    waitForCard(newest);
+    const QImage light = firstLaneOnScreen();
+    // The cards' pictures were laid on the light page; the dark one lies under them now, also under those that a bump
+    // moves, which are drawn from what was kept.
+    setDark(true);
+    bump(newest);
+    waitUntil([&] { return office.count(chefUpdate) == 1; }, "the change");
+    const QImage bumped = firstLaneOnScreen();
+    EXPECT_LE(largestDifference(freshBoard(), bumped), 1);
+    EXPECT_GT(largestDifference(light, bumped), 100);
+}
+
 TEST_F(KitchenScreenTest, ACardsClockMovesOnAsOnABoardOpenedAfresh)
 {
     openBoard();

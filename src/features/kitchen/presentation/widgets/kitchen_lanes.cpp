@@ -45,12 +45,24 @@ struct CardPicture {
     /// Pixels of `pixels` within the card's surface, away from its rounded corners and its shadow, that are all opaque:
     /// copied, not blended. Empty when there are none.
     QRegion core;
+    /// The page colour that the picture was laid on, when the lane paints one flat colour under its cards: `pixels`
+    /// are then the card's row around the card, gaps and all, opaque and copied whole, and `bands` the picture's
+    /// pixels outside the row, as painted, which may lie over another row and are blended. Nothing but the page lies
+    /// under a card in its row.
+    std::optional<QRgb> page;
+    /// The card's row, in the picture's coordinates, when laid on the page.
+    QRect row;
+    /// The part of the row that `pixels` hold, in the picture's coordinates: none for a picture not laid on the page.
+    QRect laid;
+    QList<std::pair<QRect, QPixmap>> bands;
 
     bool shows(const std::shared_ptr<const KitchenTicketCard>& wanted, Urgency wantedUrgency, double wantedScroll,
-               QPointF wantedPhase, double wantedRatio, bool wantedDark) const
+               QPointF wantedPhase, double wantedRatio, bool wantedDark, std::optional<QRgb> wantedPage,
+               const QRect& wantedRow) const
     {
         return !pixels.isNull() && card == wanted && urgency == wantedUrgency && scrolled == wantedScroll &&
-               phase == wantedPhase && ratio == wantedRatio && dark == wantedDark;
+               phase == wantedPhase && ratio == wantedRatio && dark == wantedDark && page == wantedPage &&
+               (!page || row == wantedRow);
     }
 };
 
@@ -120,11 +132,19 @@ struct PainterLook {
     QPainter::RenderHints hints;
     Qt::LayoutDirection direction = Qt::LeftToRight;
     double ratio = 0;
+    /// Draws in whole device pixels, at one device pixel a pixel, fully opaque and over what lies under: a picture's
+    /// pixels land on the device's as they are.
+    bool plain = false;
 
     static PainterLook of(const QPainter& painter)
     {
-        return {painter.font(), painter.renderHints(), painter.layoutDirection(),
-                painter.device()->devicePixelRatioF()};
+        const QTransform device = painter.deviceTransform();
+        const auto whole = [](double value) { return value == std::floor(value); };
+        const double ratio = painter.device()->devicePixelRatioF();
+        const bool plain = ratio == 1 && device.type() <= QTransform::TxTranslate && whole(device.dx()) &&
+                           whole(device.dy()) && painter.opacity() >= 1 &&
+                           painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+        return {painter.font(), painter.renderHints(), painter.layoutDirection(), ratio, plain};
     }
 };
 
@@ -184,12 +204,22 @@ QRegion opaqueCore(const QPixmap& pixels, const QRectF& card, const Decoration& 
     return QRegion{band(edge, corner)} | band(corner, edge);
 }
 
-/// The card at `place` as `KitchenTicketCard::paint` would paint it, with its shadow, its clock at `elapsed` and the
-/// fade of a cut content: the kept picture while it still shows that, with its clock painted again when the time it
-/// reads has passed.
+/// `area` of `pixels` laid over `page`, as drawing them onto a device filled with it lays them.
+QPixmap onPage(const QPixmap& pixels, QRgb page, const QRect& area)
+{
+    QImage laid{area.size(), QImage::Format_ARGB32_Premultiplied};
+    laid.fill(page);
+    QPainter{&laid}.drawPixmap(-area.topLeft(), pixels);
+    return QPixmap::fromImage(std::move(laid));
+}
+
+/// The card at `place` in the row at `row` as `KitchenTicketCard::paint` would paint it, with its shadow, its clock at
+/// `elapsed` and the fade of a cut content: the kept picture while it still shows that, with its clock painted again
+/// when the time it reads has passed. With `page`, the colour that the lane lays under its cards, a plain painter's
+/// picture is laid on it.
 const CardPicture& pictureOf(LaneStore& store, const QString& id, const std::shared_ptr<const KitchenTicketCard>& card,
-                             const QRectF& place, qint64 elapsed, Urgency urgency, double scrolled,
-                             const PainterLook& look)
+                             const QRectF& row, const QRectF& place, qint64 elapsed, Urgency urgency, double scrolled,
+                             const PainterLook& look, std::optional<QColor> page)
 {
     const QRectF area{place.topLeft(), QSizeF(card->width(), card->height())};
     const QPointF corner = pictureCorner(place, urgency);
@@ -203,9 +233,12 @@ const CardPicture& pictureOf(LaneStore& store, const QString& id, const std::sha
         painter->setLayoutDirection(look.direction);
         return painter;
     };
+    const std::optional<QRgb> laidOn =
+        page && look.plain && page->alpha() == 255 ? std::optional{page->rgba()} : std::nullopt;
+    const QRect rowInPicture = laidOn ? row.toAlignedRect().translated(-corner.toPoint()) : QRect{};
     CardPicture& picture = store.pictures[id];
     const QString time = waitingTimeText(elapsed);
-    if (!picture.shows(card, urgency, scrolled, phase, look.ratio, dark)) {
+    if (!picture.shows(card, urgency, scrolled, phase, look.ratio, dark, laidOn, rowInPicture)) {
         const int margin = shadowMargin(urgency);
         const QSizeF size{area.width() + 2 * margin + 1, area.height() + 2 * margin + 1};
         QPixmap pixels{QSize{qCeil(size.width() * look.ratio), qCeil(size.height() * look.ratio)}};
@@ -223,15 +256,43 @@ const CardPicture& pictureOf(LaneStore& store, const QString& id, const std::sha
         // The fade lies over the clock and is part of the picture: painting it again on every paint cost a gradient
         // across each cut card.
         card->paintClock(*onto(pixels), inPicture, elapsed, urgency, scrolled);
-        QRegion core = opaqueCore(pixels, inPicture, KitchenTicketCard::surfaceOf(urgency));
-        picture = {card,           urgency,           scrolled, phase,     look.ratio,
-                   dark,           std::move(pixels), time,     clockArea, std::move(underClock),
-                   std::move(core)};
+        QRegion core;
+        QRect laid;
+        QList<std::pair<QRect, QPixmap>> bands;
+        if (laidOn) {
+            // Laid on the page as the lane would lay it, the row is copied whole, with the gaps around the card that
+            // the lane would fill with the page, but for a list's wide sides; what lies outside the row is kept as it
+            // was painted, for it may lie over another card's row.
+            for (const QRect& part : QRegion{pixels.rect()} - rowInPicture)
+                bands.append({part, pixels.copy(part)});
+            laid = rowInPicture & pixels.rect().adjusted(-laneGap, -laneGap, laneGap, laneGap);
+            pixels = onPage(pixels, *laidOn, laid);
+            underClock = onPage(underClock, *laidOn, underClock.rect());
+            core = laid;
+        } else {
+            core = opaqueCore(pixels, inPicture, KitchenTicketCard::surfaceOf(urgency));
+        }
+        picture = {.card = card,
+                   .urgency = urgency,
+                   .scrolled = scrolled,
+                   .phase = phase,
+                   .ratio = look.ratio,
+                   .dark = dark,
+                   .pixels = std::move(pixels),
+                   .clock = time,
+                   .clockArea = clockArea,
+                   .underClock = std::move(underClock),
+                   .core = std::move(core),
+                   .page = laidOn,
+                   .row = rowInPicture,
+                   .laid = laid,
+                   .bands = std::move(bands)};
         store.keepPicture(id);
     } else if (picture.clock != time) {
         // The card's surface lies under the clock, so the clock painted into the picture gives the pixels that
         // painting it over the picture would. What lay under it was kept without the fade, which is laid over again.
         const auto again = onto(picture.pixels);
+        again->translate(-QPointF(picture.laid.topLeft()));
         again->setCompositionMode(QPainter::CompositionMode_Source);
         again->drawPixmap(picture.clockArea.topLeft(), picture.underClock);
         again->setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -252,14 +313,24 @@ QRegion coveredBy(const QPainter& painter, QPointF at, const CardPicture& pictur
         !whole(device.dx()) || !whole(device.dy()) || !whole(at.x()) || !whole(at.y()) || painter.opacity() < 1 ||
         painter.compositionMode() != QPainter::CompositionMode_SourceOver)
         return {};
-    return (picture.core & picture.pixels.rect()).translated(at.toPoint());
+    return (picture.page ? picture.core : picture.core & picture.pixels.rect()).translated(at.toPoint());
 }
 
 /// `picture` at `at`, as `drawPixmap` draws it: what `coveredBy` says it covers is copied rather than blended, which
-/// costs a card's picture most of its blending.
+/// costs a card's picture most of its blending. A picture laid on the page is copied in its row and blended outside.
 void drawCard(QPainter& painter, QPointF at, const CardPicture& picture)
 {
     const QRegion covered = coveredBy(painter, at, picture);
+    if (picture.page) {
+        for (const auto& [part, pixels] : picture.bands)
+            painter.drawPixmap(at + QPointF(part.topLeft()), pixels);
+        // Opaque, so that blending it would give the same pixels.
+        if (!covered.isEmpty())
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawPixmap(at + QPointF(picture.laid.topLeft()), picture.pixels);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        return;
+    }
     if (covered.isEmpty()) {
         painter.drawPixmap(at, picture.pixels);
         return;
@@ -361,10 +432,16 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
         return known[0];
     };
     const auto cardWidth = [place](int rowWidth) { return qFloor(place(QRectF{0, 0, double(rowWidth), 100}).width()); };
+    // A grid or a list lies on the page's own colour, which it paints itself under its cards.
+    const auto page = [mode]() -> std::optional<QColor> {
+        if (mode == CardMode::column)
+            return std::nullopt;
+        return AppColors::scaffoldBg.resolve();
+    };
     // Lays out and pictures the cards that a bump of a card in sight would bring into sight, those that start below
     // it within the height of its tallest card, so that the tap paints only pictures. At most a screenful. A lane
     // painted out of sight gets its own ready for its first tap.
-    const auto prepareAhead = [kept, orders, cardAt, cardWidth, place, inputs] {
+    const auto prepareAhead = [kept, orders, cardAt, cardWidth, place, page, inputs] {
         kept->aheadDue = false;
         QAbstractItemView* view = kept->view;
         if (!view || !view->window()->isVisible() || kept->painted.ratio == 0)
@@ -396,15 +473,15 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
             const auto card = cardAt(row, cardWidth(area.width()));
             const qint64 elapsed = elapsedOf(order, inputs.clock());
             const Urgency urgency = urgencyOf(elapsed, inputs.amberSeconds(), inputs.redSeconds());
-            pictureOf(kept->store, order.id, card, place(area), elapsed, urgency, kept->scrolled.value(order.id),
-                      kept->painted);
+            pictureOf(kept->store, order.id, card, area, place(area), elapsed, urgency, kept->scrolled.value(order.id),
+                      kept->painted, page());
             ++prepared;
         }
     };
 
     // The card in the row at `area` as `KitchenTicketCard::paint` would paint it: its picture, and where it is drawn.
-    const auto shownCard = [kept, orders, cardAt, cardWidth, place, inputs](const QPainter& painter, qsizetype index,
-                                                                            const QRectF& area) {
+    const auto shownCard = [kept, orders, cardAt, cardWidth, place, page, inputs](const QPainter& painter,
+                                                                                  qsizetype index, const QRectF& area) {
         const orders::OrderModel& order = orders()[index];
         const auto card = cardAt(index, cardWidth(qRound(area.width())));
         // The clock repaints what it changes itself, below: read here, it would repaint the whole lane.
@@ -414,8 +491,8 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
         }();
         const Urgency urgency = urgencyOf(elapsed, inputs.amberSeconds(), inputs.redSeconds());
         const QRectF shown = place(area);
-        const CardPicture& picture = pictureOf(kept->store, order.id, card, shown, elapsed, urgency,
-                                               kept->scrolled.value(order.id), PainterLook::of(painter));
+        const CardPicture& picture = pictureOf(kept->store, order.id, card, area, shown, elapsed, urgency,
+                                               kept->scrolled.value(order.id), PainterLook::of(painter), page());
         return ShownCard{&picture, pictureCorner(shown, urgency), urgency};
     };
 
@@ -485,9 +562,7 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
     // A grid or a list lies on the page's own colour, painted here: the lane is then opaque, and the page is not
     // painted under it first. Under a card's opaque middle, which its picture covers, nothing is painted at all.
     if (mode != CardMode::column) {
-        options.background = [](QPainter& painter, const QRect& area) {
-            painter.fillRect(area, AppColors::scaffoldBg.resolve());
-        };
+        options.background = [page](QPainter& painter, const QRect& area) { painter.fillRect(area, *page()); };
         options.covers = [shownCard](QPainter& painter, const QRectF& area, qsizetype index) {
             const Untracked untracked;
             const ShownCard shown = shownCard(painter, index, area);
