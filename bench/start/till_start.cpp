@@ -7,7 +7,6 @@
 #include "app/start_up.h"
 #include "app/vantrel_app.h"
 #include "core/config/configuration.h"
-#include "core/theme/app_fonts.h"
 #include "runtime/service_locator.h"
 #include "runtime/worker.h"
 #include "shared/widgets/image_cache.h"
@@ -19,7 +18,6 @@
 
 #include <cstdio>
 #include <stdexcept>
-#include <thread>
 
 using namespace vantrel;
 
@@ -136,8 +134,6 @@ void start(const QByteArray& scene)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // As the program starts.
-    const std::jthread fonts{AppFonts::prepareSystemFonts};
     const QApplication application{argc, argv};
     try {
         start(QByteArray::fromBase64(qgetenv(sceneVariable)));

@@ -1,14 +1,11 @@
 #include "app/start_up.h"
 #include "app/vantrel_app.h"
-#include "core/theme/app_fonts.h"
 #include "host/channels/printer_channel_host.h"
 #include "host/host_window.h"
 #include "host/system_shell.h"
 #include "runtime/service_locator.h"
 
 #include <QApplication>
-
-#include <thread>
 
 using namespace vantrel;
 
@@ -29,8 +26,6 @@ Task<> launch(PlatformLayers platform, std::optional<MainWindow>* window)
 
 int run(int& argc, char** argv)
 {
-    // Beside the application's own start, which takes as long.
-    const std::jthread fonts{AppFonts::prepareSystemFonts};
     const QApplication application{argc, argv};
     QApplication::setApplicationVersion(VANTREL_VERSION);
 

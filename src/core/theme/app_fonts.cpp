@@ -9,16 +9,11 @@
 
 #include <algorithm>
 
-#ifdef VANTREL_FONTCONFIG
-#include <fontconfig/fontconfig.h>
-#endif
-
 namespace vantrel {
 namespace {
 
 QFont registerFonts()
 {
-    AppFonts::prepareSystemFonts();
     for (const QFileInfo& file : QDir{":/assets/fonts"}.entryInfoList()) {
         const QResource resource{file.filePath()};
         // In place: the pages of a font that is never used are never read.
@@ -66,14 +61,6 @@ bool mainFontHas(char32_t unit)
 }
 
 } // namespace
-
-void AppFonts::prepareSystemFonts()
-{
-#ifdef VANTREL_FONTCONFIG
-    // A second caller waits for the first. A configuration that cannot be read is Qt's to report, as it reads it too.
-    [[maybe_unused]] static const FcBool read = FcInit();
-#endif
-}
 
 QFont AppFonts::withoutFallback(const QFont& font)
 {

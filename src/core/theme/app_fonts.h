@@ -9,11 +9,6 @@ namespace vantrel::AppFonts {
 /// `weight` runs from 400 (regular) to 700 (bold); heavier ones are drawn bold.
 QFont font(double pixelSize, int weight = 400, bool italic = false);
 
-/// Reads the system's font configuration, which Qt reads as the first font is registered: most of that registering's
-/// time on Linux. The program calls it on a thread of its own before its application object exists, and registering
-/// waits for it if it has not ended. Any thread; it does nothing where the system keeps no such configuration.
-void prepareSystemFonts();
-
 /// `font`, made to look for no glyph in another font. Most texts need none of the fallbacks, and looking through them
 /// for a character that no font need draw, such as the marks that keep a price left to right, loads fonts for nothing.
 QFont withoutFallback(const QFont& font);
