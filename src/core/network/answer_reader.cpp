@@ -10,8 +10,12 @@ namespace vantrel {
 namespace {
 
 /// Reading a body and freeing what it gave costs the UI thread about a hundred instructions a byte; handing it to a
-/// worker and taking the result back costs it some fifteen to twenty thousand, whatever the size.
-constexpr qsizetype largestBodyReadOnUiThread = 256;
+/// worker and taking the result back costs it some fifteen to twenty thousand, whatever the size, but the answer then
+/// waits for a free worker, which during the start is busy with the fonts, the plugins and the menu: a start whose
+/// answers were all read on a worker took milliseconds longer. So an answer for its caller to read is read in place
+/// up to this size, and one that its caller only checks for a refusal, all but the smallest, on a worker.
+constexpr qsizetype largestBodyReadInPlace = 50'000;
+constexpr qsizetype largestCheckedBodyReadInPlace = 256;
 /// Larger bodies are read out of turn, as they may take a worker a while.
 constexpr qsizetype largestBodyReadInTurn = 50'000;
 
@@ -66,7 +70,7 @@ Line& answersInLine()
 /// What `read` makes of `answer`. Answers of up to `largestBodyReadInTurn` reach their callers in the order in which
 /// they came, as when each was read in place the moment it came, even though most of them are read on a worker.
 template <typename Read, typename T = std::invoke_result_t<Read&, const HttpAnswer&>>
-Task<T> readAnswer(HttpAnswer answer, Read read)
+Task<T> readAnswer(HttpAnswer answer, Read read, qsizetype largestReadInPlace)
 {
     const qsizetype size = answer.body.size();
     const auto onWorker = [&] { return runOnWorker([answer = std::move(answer), read] { return read(answer); }); };
@@ -74,7 +78,7 @@ Task<T> readAnswer(HttpAnswer answer, Read read)
         co_return co_await onWorker();
 
     Line& line = answersInLine();
-    if (line.waiting == 0 && size <= largestBodyReadOnUiThread)
+    if (line.waiting == 0 && size <= largestReadInPlace)
         co_return read(answer);
 
     const std::optional<Future<>> before = line.waiting > 0 ? line.last : std::nullopt;
@@ -90,7 +94,7 @@ Task<T> readAnswer(HttpAnswer answer, Read read)
     std::optional<T> result;
     std::exception_ptr failure;
     try {
-        if (size <= largestBodyReadOnUiThread)
+        if (size <= largestReadInPlace)
             result.emplace(read(answer));
         else
             result.emplace(co_await onWorker());
@@ -110,13 +114,14 @@ Task<T> readAnswer(HttpAnswer answer, Read read)
 
 Task<Json> handleResponse(HttpAnswer answer)
 {
-    co_return co_await readAnswer(std::move(answer), &objectOf);
+    co_return co_await readAnswer(std::move(answer), &objectOf, largestBodyReadInPlace);
 }
 
 Task<std::optional<ApiException>> refusalOf(HttpAnswer answer)
 {
-    co_return co_await readAnswer(std::move(answer),
-                                  [](const HttpAnswer& given) { return refusalIn(objectOf(given)); });
+    co_return co_await readAnswer(
+        std::move(answer), [](const HttpAnswer& given) { return refusalIn(objectOf(given)); },
+        largestCheckedBodyReadInPlace);
 }
 
 } // namespace vantrel

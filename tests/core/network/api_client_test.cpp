@@ -228,12 +228,17 @@ TEST_F(ApiClientTest, ACheckedWriteFailsOnlyForItsRefusal)
     }
 }
 
-/// Notes `name` in `reached` once `answer` has been read.
-Task<> noteWhenRead(HttpAnswer answer, QString name, QStringList* reached)
+/// Notes `name` in `reached` once `answer` has been read, only checked for a refusal if `checked`.
+Task<> noteWhenRead(HttpAnswer answer, QString name, QStringList* reached, bool checked = false)
 {
     try {
-        const Json object = co_await handleResponse(std::move(answer));
-        reached->append(name + (object.contains("n") ? "" : " misread"));
+        if (checked) {
+            const std::optional<ApiException> refusal = co_await refusalOf(std::move(answer));
+            reached->append(name + (refusal ? " refused" : ""));
+        } else {
+            const Json object = co_await handleResponse(std::move(answer));
+            reached->append(name + (object.contains("n") ? "" : " misread"));
+        }
     } catch (const ApiException&) {
         reached->append(name + " failed");
     }
@@ -241,21 +246,23 @@ Task<> noteWhenRead(HttpAnswer answer, QString name, QStringList* reached)
 
 TEST_F(ApiClientTest, AnswersReachTheirCallersInTheOrderTheyCame)
 {
-    // The first two are read on a worker, the last in place; only the largest may overtake the others.
+    // The two checked answers are read on a worker, the last in place; only the largest may overtake the others.
     const QByteArray padded = R"({"n": 1, "text": ")" + QByteArray(4'000, 'x') + R"("})";
     const QByteArray broken = R"({"n": 1, "text": ")" + QByteArray(4'000, 'x');
     const QByteArray tiny = R"({"n": 3})";
     QStringList reached;
-    spawn(noteWhenRead({.status = 200, .body = padded}, "first", &reached));
-    spawn(noteWhenRead({.status = 200, .body = broken}, "second", &reached));
+    spawn(noteWhenRead({.status = 200, .body = padded}, "first", &reached, true));
+    spawn(noteWhenRead({.status = 200, .body = broken}, "second", &reached, true));
     spawn(noteWhenRead({.status = 200, .body = tiny}, "third", &reached));
     settle();
     EXPECT_EQ(reached, QStringList({"first", "second failed", "third"}));
 
-    // With none waiting, a small answer is read at once.
+    // With none waiting, an answer for its caller to read is read at once, as is the smallest checked one.
     reached.clear();
     spawn(noteWhenRead({.status = 200, .body = tiny}, "alone", &reached));
-    EXPECT_EQ(reached, QStringList{"alone"});
+    spawn(noteWhenRead({.status = 200, .body = padded}, "padded", &reached));
+    spawn(noteWhenRead({.status = 200, .body = tiny}, "checked", &reached, true));
+    EXPECT_EQ(reached, QStringList({"alone", "padded", "checked"}));
 }
 
 TEST_F(ApiClientTest, A304GivesTheKeptBodyAndTheNextChange)
