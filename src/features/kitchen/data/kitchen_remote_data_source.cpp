@@ -173,7 +173,7 @@ Task<QList<orders::OrderModel>> KitchenRemoteDataSourceImpl::fetchHistoryForBran
 Task<bool> KitchenRemoteDataSourceImpl::send(QString path, Json body)
 {
     try {
-        throwIfRefused(co_await api_.put(path, std::move(body)));
+        co_await api_.putChecked(path, std::move(body));
         co_return true;
     } catch (const std::exception& error) {
         debugPrint(QStringLiteral("A kitchen stage change failed: ") + error.what());
