@@ -10,6 +10,9 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
+#include <array>
+
 namespace vantrel::test {
 namespace {
 
@@ -102,6 +105,16 @@ std::unique_ptr<TillWindow> sellingTill(int menuSize)
     return till;
 }
 
+/// The medians of the taps that add a line and of those that raise one's quantity, which cost a fifth apart: the
+/// median of all of them falls between the two, and one stray tap decides on which side.
+std::array<double, 2> tapMedians(const std::vector<double>& times)
+{
+    std::array<std::vector<double>, 2> kinds;
+    for (std::size_t round = 0; round < times.size(); ++round)
+        kinds[round % 12 < 6 ? 0 : 1].push_back(times[round]);
+    return {bench::percentile(kinds[0], 0.5), bench::percentile(kinds[1], 0.5)};
+}
+
 } // namespace
 
 VANTREL_BENCH(selling)
@@ -111,14 +124,16 @@ VANTREL_BENCH(selling)
         bench::report(name, bench::percentile(times, 0.99), "ms", target);
     };
     auto till = sellingTill(100);
-    const double smallMenuTap = bench::percentile(taps(), 0.5);
+    const std::array<double, 2> smallMenuTaps = tapMedians(taps());
     till.reset();
 
     till = sellingTill(5'000);
     const std::vector<double> tapTimes = taps();
     reportTail("tap_ms", tapTimes);
-    // Of the medians: a ratio of two tails would mostly measure the machine.
-    bench::report("tap_growth", bench::percentile(tapTimes, 0.5) / smallMenuTap, "x", 1.5);
+    // Of the medians, each kind of tap against its own: a ratio of two tails would mostly measure the machine.
+    const std::array<double, 2> largeMenuTaps = tapMedians(tapTimes);
+    bench::report("tap_growth", std::max(largeMenuTaps[0] / smallMenuTaps[0], largeMenuTaps[1] / smallMenuTaps[1]), "x",
+                  1.5);
     reportTail("cart_step_ms", cartSteps());
     reportTail("search_key_ms", searchKeys());
     reportTail("category_ms", categoryTaps());
