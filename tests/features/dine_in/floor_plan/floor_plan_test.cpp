@@ -155,6 +155,13 @@ TEST_F(FloorPlan, ACardsControlsSitAtItsCornersForTheTableItShowsInEitherDirecti
     EXPECT_GT(arabicCancelRight, arabicToggleRight + 36);
 }
 
+/// The loop's turns in which the plan paints its cards ahead, a few at a time.
+void idle()
+{
+    for (int turn = 0; turn < 10; ++turn)
+        settle();
+}
+
 TEST_F(FloorPlan, ACardPaintedFromItsKeptPictureShowsWhatOnePaintedAfreshWould)
 {
     openPlan();
@@ -163,6 +170,14 @@ TEST_F(FloorPlan, ACardPaintedFromItsKeptPictureShowsWhatOnePaintedAfreshWould)
         {"as first shown", [] {}},
         {"the taken tables only", [] { tap("statOccupied"); }},
         {"all again", [] { tap("statOccupied"); }},
+        {"the upper floor, painted ahead",
+         [this] {
+             // The minutes give the taken tables of both floors new faces, which the other floor's cards paint ahead.
+             clock.advance(std::chrono::minutes{3});
+             tap("refresh");
+             idle();
+             tap(QString{"floor_"} + sample::upperFloor);
+         }},
         {"minutes later",
          [this] {
              clock.advance(std::chrono::minutes{7});
@@ -171,6 +186,13 @@ TEST_F(FloorPlan, ACardPaintedFromItsKeptPictureShowsWhatOnePaintedAfreshWould)
         {"dark", [this] { setDark(true); }},
         {"in Arabic", [this] { setLanguage("ar"); }},
         {"narrower", [this] { resize({1000, 720}); }},
+        {"the ground floor in Arabic, painted ahead",
+         [this] {
+             clock.advance(std::chrono::minutes{3});
+             tap("refresh");
+             idle();
+             tap(QString{"floor_"} + sample::groundFloor);
+         }},
     };
     for (const auto& [step, change] : steps) {
         change();

@@ -356,6 +356,35 @@ constexpr int pictureBudget = 32 << 10;
 /// The desktop cards' pictures, shared by all the cards: a floor or a filter that brings back a table as a card showed
 /// it before copies its picture. A card shows the same table on every switch to its floor, and a filter's tap and the
 /// tap back show tables the cards have shown.
+/// What of a card's painter a picture is painted with.
+struct PainterSetup {
+    QPainter::RenderHints hints;
+    QFont font;
+    QPen pen;
+    QBrush brush;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+
+    static PainterSetup of(const QPainter& painter)
+    {
+        return {.hints = painter.renderHints(),
+                .font = painter.font(),
+                .pen = painter.pen(),
+                .brush = painter.brush(),
+                .direction = painter.layoutDirection()};
+    }
+
+    /// What a painter begun on `widget` for its paint starts with: the widget's font and its palette's pen, and the
+    /// application's direction, on a fresh painter's hints.
+    static PainterSetup beginningOn(const QWidget& widget, const QPainter& fresh)
+    {
+        return {.hints = fresh.renderHints(),
+                .font = widget.font(),
+                .pen = QPen{widget.palette().color(widget.foregroundRole())},
+                .brush = fresh.brush(),
+                .direction = QGuiApplication::layoutDirection()};
+    }
+};
+
 struct CardPictures {
     QCache<PictureKey, CardPicture> kept{pictureBudget};
 };
@@ -375,45 +404,82 @@ void paintCardAt(QPainter& painter, const QRectF& area, const Decoration& surfac
     paintDesktopCard(painter, area, face);
 }
 
+/// The card's surface, which follows what it shows.
+Decoration cardSurface(Prop<bool> occupied, Prop<bool> hasOpenBill)
+{
+    return {.fill = [occupied] { return tableFill(occupied()); },
+            .border = [occupied, hasOpenBill] { return tableOutline(occupied(), hasOpenBill()); },
+            .borderWidth = [occupied] { return Length(occupied() ? 1.5 : 1); },
+            .radius = 16};
+}
+
+DesktopFace desktopFaceOf(const TableFace& table)
+{
+    return {.number = table.number,
+            .chairs = table.chairs,
+            .occupied = table.occupied,
+            .hasOpenBill = table.hasOpenBill,
+            .elapsed = table.elapsed};
+}
+
+/// Whether `painter` lays a picture pixel for pixel where it paints: only then is a kept picture what it would paint.
+bool copiesPixelForPixel(const QPainter& painter)
+{
+    return painter.device()->devicePixelRatioF() == 1 && painter.deviceTransform().type() <= QTransform::TxTranslate &&
+           painter.opacity() >= 1 && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+PictureKey pictureKeyOf(const DesktopFace& face, QSize size, Qt::LayoutDirection direction)
+{
+    const Look& look = Look::current();
+    return {.face = face,
+            .size = size,
+            .language = look.language(),
+            .dark = look.isDark(),
+            .widthFactor = look.widthFactor(),
+            .heightFactor = look.heightFactor(),
+            .direction = direction};
+}
+
+/// The picture kept for `key`, painted first on a painter set up as `setup` if no card showed this before. None if it
+/// cannot be kept.
+const CardPicture* keptPicture(const PictureKey& key, const Decoration& surface, const PainterSetup& setup)
+{
+    auto& kept = cardPictures();
+    if (const CardPicture* picture = kept.object(key))
+        return picture;
+    if (key.size.isEmpty())
+        return nullptr;
+    QImage pixels{key.size, QImage::Format_ARGB32_Premultiplied};
+    pixels.fill(Qt::transparent);
+    {
+        QPainter onto{&pixels};
+        onto.setRenderHints(~setup.hints, false);
+        onto.setRenderHints(setup.hints, true);
+        onto.setFont(setup.font);
+        onto.setPen(setup.pen);
+        onto.setBrush(setup.brush);
+        onto.setLayoutDirection(setup.direction);
+        paintCardAt(onto, QRectF{QPointF{}, QSizeF{key.size}}, surface, key.face);
+    }
+    const int corner = qCeil(std::max(surface.radius().px(), surface.borderWidth().px()));
+    auto made = std::make_unique<CardPicture>(CardPicture::of(pixels, corner));
+    const int cost = std::max(1, static_cast<int>(made->bytes() >> 10));
+    if (!kept.insert(key, made.release(), cost))
+        return nullptr;
+    return kept.object(key);
+}
+
 /// The card's surface and content from its picture, painted first if no card showed this before. A painter that
 /// scales, fades or composes otherwise, as on a screen of another pixel ratio, has them painted afresh.
 bool paintWholeCard(QPainter& painter, const QRectF& area, const Decoration& surface, const DesktopFace& face)
 {
-    if (painter.device()->devicePixelRatioF() != 1 || painter.deviceTransform().type() > QTransform::TxTranslate ||
-        painter.opacity() < 1 || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+    if (!copiesPixelForPixel(painter))
         return false;
-    const Look& look = Look::current();
-    const PictureKey key{.face = face,
-                         .size = area.size().toSize(),
-                         .language = look.language(),
-                         .dark = look.isDark(),
-                         .widthFactor = look.widthFactor(),
-                         .heightFactor = look.heightFactor(),
-                         .direction = painter.layoutDirection()};
-    auto& kept = cardPictures();
-    const CardPicture* picture = kept.object(key);
-    if (!picture) {
-        if (key.size.isEmpty())
-            return false;
-        QImage pixels{key.size, QImage::Format_ARGB32_Premultiplied};
-        pixels.fill(Qt::transparent);
-        {
-            QPainter onto{&pixels};
-            onto.setRenderHints(~painter.renderHints(), false);
-            onto.setRenderHints(painter.renderHints(), true);
-            onto.setFont(painter.font());
-            onto.setPen(painter.pen());
-            onto.setBrush(painter.brush());
-            onto.setLayoutDirection(painter.layoutDirection());
-            paintCardAt(onto, QRectF{QPointF{}, area.size()}, surface, face);
-        }
-        const int corner = qCeil(std::max(surface.radius().px(), surface.borderWidth().px()));
-        auto made = std::make_unique<CardPicture>(CardPicture::of(pixels, corner));
-        const int cost = std::max(1, static_cast<int>(made->bytes() >> 10));
-        if (!kept.insert(key, made.release(), cost))
-            return false;
-        picture = kept.object(key);
-    }
+    const CardPicture* picture = keptPicture(pictureKeyOf(face, area.size().toSize(), painter.layoutDirection()),
+                                             surface, PainterSetup::of(painter));
+    if (!picture)
+        return false;
     picture->paint(painter, area.topLeft());
     return true;
 }
@@ -441,20 +507,28 @@ void forgetTableCardPictures()
     cardPictures().clear();
 }
 
-void prepareTableCards(const QList<TableFace>& faces, QSize size)
+void prepareTableCards(const QList<TableFace>& faces, const QWidget& card)
 {
+    const QSize size = card.size();
     if (size.isEmpty())
         return;
-    // One pixel is enough: what is kept is the shaped texts, whatever the painter clips.
+    // One pixel is enough for the texts: what is kept is the shaped texts, whatever the painter clips.
     QImage scratch{1, 1, QImage::Format_ARGB32_Premultiplied};
     QPainter painter{&scratch};
-    for (const TableFace& face : faces) {
-        paintDesktopCard(painter, QRectF{QPointF{}, size},
-                         {.number = face.number,
-                          .chairs = face.chairs,
-                          .occupied = face.occupied,
-                          .hasOpenBill = face.hasOpenBill,
-                          .elapsed = face.elapsed});
+    const PainterSetup setup = PainterSetup::beginningOn(card, painter);
+    auto& kept = cardPictures();
+    // A picture is made only while the store has room for it: a floor larger than the store would push out the
+    // pictures of the cards on screen.
+    const int cost = std::max(1, static_cast<int>((qsizetype{size.width()} * size.height() * 4) >> 10));
+    for (const TableFace& table : faces) {
+        const DesktopFace face = desktopFaceOf(table);
+        const PictureKey key = pictureKeyOf(face, size, setup.direction);
+        if (kept.contains(key))
+            continue;
+        if (kept.totalCost() + cost <= kept.maxCost() &&
+            keptPicture(key, cardSurface(face.occupied, face.hasOpenBill), setup))
+            continue;
+        paintDesktopCard(painter, QRectF{QPointF{}, QSizeF{size}}, face);
     }
 }
 
@@ -596,10 +670,7 @@ Node TableCard::desktopCard()
         parts.append(chairs.with("count", chairs_())());
         return parts.join(", ");
     };
-    const Decoration surface{.fill = [occupied] { return tableFill(occupied()); },
-                             .border = [occupied, hasOpenBill] { return tableOutline(occupied(), hasOpenBill()); },
-                             .borderWidth = [occupied] { return Length(occupied() ? 1.5 : 1); },
-                             .radius = 16};
+    const Decoration surface = cardSurface(occupied, hasOpenBill);
     const auto face = [this] {
         return DesktopFace{.number = number_(),
                            .chairs = chairs_(),

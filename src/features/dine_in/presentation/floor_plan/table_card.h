@@ -29,9 +29,10 @@ struct TableFace {
     bool operator==(const TableFace&) const = default;
 };
 
-/// Shapes the texts that desktop cards of `size` showing `faces` would paint, so that a filter or a floor that brings
-/// them into sight finds them ready. Painted away from the window, it changes nothing on screen.
-void prepareTableCards(const QList<TableFace>& faces, QSize size);
+/// Paints the pictures that desktop cards like `card` showing `faces` would keep, or, where the store has no room left,
+/// shapes their texts, so that a filter or a floor that brings them into sight finds them ready. Painted away from the
+/// window, it changes nothing on screen.
+void prepareTableCards(const QList<TableFace>& faces, const QWidget& card);
 
 /// Lets go of the pictures kept of the desktop cards: each card is painted afresh on its next paint.
 void forgetTableCardPictures();

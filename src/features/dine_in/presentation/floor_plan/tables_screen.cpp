@@ -4,6 +4,7 @@
 #include "features/menu/domain/branch_repository.h"
 
 #include <QScrollArea>
+#include <QTimer>
 
 namespace vantrel::dine_in {
 namespace {
@@ -257,14 +258,21 @@ Node TablesScreen::cards(const Group& grid, Prop<Length> height)
         return Node{new TableCard{[slot] { return slot().table; }}}.height(height);
     });
     bind(grid.widget(), [this, grid] { showFirst(grid, listed_().size()); });
-    // Once the frame is out, the texts of the listed tables that no card in sight shows yet are shaped: a filter's tap
-    // brings them into sight, and shaping them there made the first such tap on each floor the slowest.
+    // Once the frame is out, the pictures of the listed tables that no card in sight shows yet are painted, and then
+    // those of the other floors: a filter's tap or a floor's brings them into sight, and painting them there made the
+    // first such tap on each floor the slowest.
     bind(grid.widget(), [this, grid, look = &Look::current()] {
         (void)listed_();
-        if (!std::exchange(preparing_, true))
-            whenLoopIdle([this, grid = QPointer{grid.widget()}, look] { prepareCards(grid, *look); });
+        (void)bloc_.state().floors;
+        prepareWhenIdle(grid.widget(), *look);
     });
     return grid;
+}
+
+void TablesScreen::prepareWhenIdle(QWidget* grid, Look& look)
+{
+    if (!std::exchange(preparing_, true))
+        whenLoopIdle([this, grid = QPointer{grid}, look = &look] { prepareCards(grid, *look); });
 }
 
 void TablesScreen::prepareCards(const QPointer<QWidget>& grid, Look& look)
@@ -280,22 +288,46 @@ void TablesScreen::prepareCards(const QPointer<QWidget>& grid, Look& look)
     const auto* card = grid->findChild<const QWidget*>("tableOpen");
     if (!card)
         return;
-    // Each look of a table once, in this language and at this size. Elapsed times make new looks all day: a long shift
-    // forgets them now and then.
+    // Each look of a table once, in this language, light or dark, and at this size. Elapsed times make new looks all
+    // day: a long shift forgets them now and then.
     if (prepared_.size() > 2'000)
         prepared_.clear();
-    const QString at = QString{"%1 %2x%3 "}.arg(languageCode()).arg(card->width()).arg(card->height());
+    const QString at = QString{"%1 %2 %3x%4 "}
+                           .arg(languageCode())
+                           .arg(look.isDark() ? "dark" : "light")
+                           .arg(card->width())
+                           .arg(card->height());
+    const tables::TablesState& state = bloc_.state();
+    QList<TableFace> faces = listed_();
+    const QDateTime shownAt = now();
+    for (const tables::Floor& floor : state.floors) {
+        if (floor.id == state.selectedFloorId)
+            continue;
+        for (const Table& table : floor.tables)
+            faces.append(TableFace::of(table, state, shownAt));
+    }
+    // A few at a time, so that a tap in between waits for no more than a few cards' painting. The next few wait for
+    // the loop's next turn rather than only its next idle moment, which may not come until a timer or a message wakes
+    // it.
+    constexpr int cardsAtATime = 8;
     QList<TableFace> fresh;
-    for (const TableFace& face : listed_()) {
+    for (const TableFace& face : faces) {
         const QString shown = at + QStringList{face.number, QString::number(face.chairs), face.occupied ? "1" : "0",
                                                face.hasOpenBill ? "1" : "0", face.elapsed.value_or(QString{})}
                                        .join('\x1f');
-        if (!prepared_.contains(shown)) {
-            prepared_.insert(shown);
-            fresh.append(face);
+        if (prepared_.contains(shown))
+            continue;
+        if (fresh.size() == cardsAtATime) {
+            QTimer::singleShot(0, this, [this, grid, look = &look] {
+                if (grid)
+                    prepareWhenIdle(grid.data(), *look);
+            });
+            break;
         }
+        prepared_.insert(shown);
+        fresh.append(face);
     }
-    prepareTableCards(fresh, card->size());
+    prepareTableCards(fresh, *card);
 }
 
 Node TablesScreen::emptyFilter()

@@ -37,15 +37,17 @@ private:
     bool anyListedOccupied() const;
     Node cards(const Group& grid, Prop<Length> height);
     Task<> refreshFloors();
-    /// Shapes the texts of the listed tables that the cards of `grid` do not show yet.
+    /// Paints ahead, a few at a time, the listed tables that the cards of `grid` do not show yet, then the other
+    /// floors'.
     void prepareCards(const QPointer<QWidget>& grid, Look& look);
+    void prepareWhenIdle(QWidget* grid, Look& look);
     void setFilter(TablesFilter filter) { filter_.set(filter); }
 
     tables::TablesBloc& bloc_ = BlocScope::of<tables::TablesBloc>();
     tables::TablesRepository& repository_ = BlocScope::of<tables::TablesRepository>();
     menu::BranchRepository& branches_;
     Var<TablesFilter> filter_{TablesFilter::all};
-    /// Whether the listed tables' texts are to be shaped once the loop is idle, and the looks of tables shaped.
+    /// Whether cards are to be painted ahead once the loop is idle, and the looks of tables painted.
     bool preparing_ = false;
     QSet<QString> prepared_;
     /// The grid of cards, which the scrolling area around it tells when cards may have come into sight.
