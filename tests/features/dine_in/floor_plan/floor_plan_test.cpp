@@ -165,19 +165,21 @@ void idle()
 TEST_F(FloorPlan, ACardPaintedFromItsKeptPictureShowsWhatOnePaintedAfreshWould)
 {
     openPlan();
+    // The minutes give the taken tables of both floors new faces, which the other floor's cards paint ahead.
+    const auto paintedAheadOn = [this](const char* floor) {
+        return [this, floor] {
+            clock.advance(std::chrono::minutes{3});
+            tap("refresh");
+            idle();
+            tap(QString{"floor_"} + floor);
+        };
+    };
     // Each step brings other tables to the cards or another look; what a card kept from before must not show.
     const std::vector<std::pair<const char*, std::function<void()>>> steps{
         {"as first shown", [] {}},
         {"the taken tables only", [] { tap("statOccupied"); }},
         {"all again", [] { tap("statOccupied"); }},
-        {"the upper floor, painted ahead",
-         [this] {
-             // The minutes give the taken tables of both floors new faces, which the other floor's cards paint ahead.
-             clock.advance(std::chrono::minutes{3});
-             tap("refresh");
-             idle();
-             tap(QString{"floor_"} + sample::upperFloor);
-         }},
+        {"the upper floor, painted ahead", paintedAheadOn(sample::upperFloor)},
         {"minutes later",
          [this] {
              clock.advance(std::chrono::minutes{7});
@@ -186,13 +188,7 @@ TEST_F(FloorPlan, ACardPaintedFromItsKeptPictureShowsWhatOnePaintedAfreshWould)
         {"dark", [this] { setDark(true); }},
         {"in Arabic", [this] { setLanguage("ar"); }},
         {"narrower", [this] { resize({1000, 720}); }},
-        {"the ground floor in Arabic, painted ahead",
-         [this] {
-             clock.advance(std::chrono::minutes{3});
-             tap("refresh");
-             idle();
-             tap(QString{"floor_"} + sample::groundFloor);
-         }},
+        {"the ground floor in Arabic, painted ahead", paintedAheadOn(sample::groundFloor)},
     };
     for (const auto& [step, change] : steps) {
         change();
