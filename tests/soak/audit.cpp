@@ -319,13 +319,16 @@ public:
 
     void checkCancels()
     {
-        // A request that met an expired token is rightly repeated under the new one.
-        QSet<std::pair<QString, QString>> sent;
+        // A request that met an expired token is rightly repeated under the new one, and an order that the waiter took
+        // off the bill again, as it was still there after a removal that failed, is rightly asked for again. The bill's
+        // cancel asks once for each order that the waiter did not take off.
+        QMap<std::pair<QString, QString>, int> sent;
         for (const auto& request : office_.requests("POST /dashboard/cashier/orders/*/cancel")) {
             const std::pair attempt{request.path, request.header("Authorization")};
-            if (sent.contains(attempt))
-                breach("The cancel " + attempt.first + " was sent twice");
-            sent.insert(attempt);
+            const int taps =
+                std::max<int>(1, static_cast<int>(diary_.cancelled.count(request.path.section('/', 4, 4))));
+            if (const int times = ++sent[attempt]; times > taps)
+                breach(QString{"The cancel %1 was sent %2 times for %3 taps"}.arg(attempt.first).arg(times).arg(taps));
         }
     }
 

@@ -51,7 +51,7 @@ struct Visit {
     bool paymentCutShort = false;
     /// The bill was found paid after such a kill; the table is still to be freed.
     bool paidAsTheTillDied = false;
-    /// An order was taken off the bill, or all of them were asked to go. Each removal is asked for once.
+    /// An order was taken off the bill, or all of them were asked to go. A bill is not cancelled whole after a removal.
     bool orderRemoved = false;
     bool billCancelled = false;
 };
@@ -103,7 +103,7 @@ struct Diary {
     QMap<int, qsizetype> parked;
     QList<Movement> movements;
     QList<Visit> visits;
-    /// The ids of the orders that the waiter removed from a bill.
+    /// The ids of the orders that the waiter removed from a bill, once for each time.
     QStringList cancelled;
     /// The numbers of the online orders placed.
     QStringList online;
