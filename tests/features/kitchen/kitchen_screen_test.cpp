@@ -108,6 +108,17 @@ protected:
         return number;
     }
 
+    /// Places `count` accepted online orders and waits until the last one's card is on the board; gives their numbers,
+    /// oldest first.
+    QStringList placeAccepted(int count = 1)
+    {
+        QStringList numbers;
+        for (int i = 0; i < count; ++i)
+            numbers.append(QString::number(office.placeOnlineOrder({.status = "accepted"}).at("orderId").get<int>()));
+        waitForCard(numbers.last());
+        return numbers;
+    }
+
     static QListView& historyList() { return static_cast<QListView&>(waitFor("historyList")); }
 
     static QStringList historyRows()
@@ -145,9 +156,7 @@ protected:
 TEST_F(KitchenScreenTest, AChefLandsOnTheBoardAndMovesAnOrderOnWithEachTap)
 {
     openBoard();
-    const Json placed = office.placeOnlineOrder({.status = "accepted"});
-    const QString number = QString::number(placed.at("orderId").get<int>());
-    waitForCard(number);
+    const QString number = placeAccepted().last();
     EXPECT_TRUE(machine.speakers.isLooping());
 
     bump(number);
@@ -222,10 +231,7 @@ TEST_F(KitchenScreenTest, ACardIsPaintedWholeInTheWindow)
 TEST_F(KitchenScreenTest, ACardThatABumpBringsIntoSightLooksAsOnABoardOpenedAfresh)
 {
     openBoard();
-    QString first;
-    for (int i = 0; i < 12; ++i)
-        first = QString::number(office.placeOnlineOrder({.status = "accepted"}).at("orderId").get<int>());
-    waitForCard(first);
+    const QString first = placeAccepted(12).last();
     // A moment with nothing to do, in which the board makes the cards below those in sight ready.
     bool idled = false;
     QObject::connect(
@@ -243,10 +249,7 @@ TEST_F(KitchenScreenTest, ACardThatABumpBringsIntoSightLooksAsOnABoardOpenedAfre
 TEST_F(KitchenScreenTest, WhatABumpATabAndTheClockRepaintIsWhatTheLanePaintsAfresh)
 {
     openBoard();
-    QStringList numbers;
-    for (int i = 0; i < 12; ++i)
-        numbers.append(QString::number(office.placeOnlineOrder({.status = "accepted"}).at("orderId").get<int>()));
-    waitForCard(numbers.last());
+    QStringList numbers = placeAccepted(12);
     const auto sameAsAfresh = [](const char* after) {
         const QImage shown = firstLaneOnScreen();
         const QImage fresh = firstLane();
@@ -287,10 +290,7 @@ TEST_F(KitchenScreenTest, WhatABumpATabAndTheClockRepaintIsWhatTheLanePaintsAfre
 TEST_F(KitchenScreenTest, CardsKeptOnTheLightPageAreLaidAgainOnTheDarkOne)
 {
     openBoard();
-    QString newest;
-    for (int i = 0; i < 12; ++i)
-        newest = QString::number(office.placeOnlineOrder({.status = "accepted"}).at("orderId").get<int>());
-    waitForCard(newest);
+    const QString newest = placeAccepted(12).last();
     const QImage light = firstLaneOnScreen();
     // The cards' pictures were laid on the light page; the dark one lies under them now, also under those that a bump
     // moves, which are drawn from what was kept.
@@ -305,7 +305,7 @@ TEST_F(KitchenScreenTest, CardsKeptOnTheLightPageAreLaidAgainOnTheDarkOne)
 TEST_F(KitchenScreenTest, ACardsClockMovesOnAsOnABoardOpenedAfresh)
 {
     openBoard();
-    waitForCard(QString::number(office.placeOnlineOrder({.status = "accepted"}).at("orderId").get<int>()));
+    placeAccepted();
     const QImage before = firstLane();
     clock.advance(61s);
     const QImage later = firstLane();

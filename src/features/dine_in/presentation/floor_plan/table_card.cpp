@@ -353,9 +353,6 @@ struct CardPicture {
 /// In kilobytes: a card takes about 170, so the store holds the cards of several floors.
 constexpr int pictureBudget = 32 << 10;
 
-/// The desktop cards' pictures, shared by all the cards: a floor or a filter that brings back a table as a card showed
-/// it before copies its picture. A card shows the same table on every switch to its floor, and a filter's tap and the
-/// tap back show tables the cards have shown.
 /// What of a card's painter a picture is painted with.
 struct PainterSetup {
     QPainter::RenderHints hints;
@@ -385,6 +382,9 @@ struct PainterSetup {
     }
 };
 
+/// The desktop cards' pictures, shared by all the cards: a floor or a filter that brings back a table as a card showed
+/// it before copies its picture. A card shows the same table on every switch to its floor, and a filter's tap and the
+/// tap back show tables the cards have shown.
 struct CardPictures {
     QCache<PictureKey, CardPicture> kept{pictureBudget};
 };
