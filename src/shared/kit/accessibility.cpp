@@ -12,6 +12,22 @@ constexpr const char* roleProperty = "vantrelAccessibleRole";
 constexpr const char* hiddenProperty = "vantrelAccessibleHidden";
 constexpr const char* firstFocusProperty = "vantrelFirstFocus";
 
+/// What a view shows to screen readers of its children, when not all of them.
+struct ShownChildren : QObject {
+    using QObject::QObject;
+    std::function<QWidgetList()> read;
+};
+
+ShownChildren* shownChildrenOf(const QWidget* widget)
+{
+    // Not a meta-object of its own, so not found by `findChild`.
+    for (QObject* child : widget->children()) {
+        if (auto* shown = dynamic_cast<ShownChildren*>(child))
+            return shown;
+    }
+    return nullptr;
+}
+
 /// The first text inside, in the order of the widgets: a dialog's title.
 QString firstText(const QWidget* widget)
 {
@@ -51,10 +67,31 @@ public:
         return text;
     }
 
-    int childCount() const override { return hidden() ? 0 : QAccessibleWidget::childCount(); }
+    int childCount() const override
+    {
+        if (hidden())
+            return 0;
+        const ShownChildren* shown = shownChildrenOf(widget());
+        return shown ? int(shown->read().size()) : QAccessibleWidget::childCount();
+    }
+
     QAccessibleInterface* child(int index) const override
     {
-        return hidden() ? nullptr : QAccessibleWidget::child(index);
+        if (hidden())
+            return nullptr;
+        const ShownChildren* shown = shownChildrenOf(widget());
+        if (!shown)
+            return QAccessibleWidget::child(index);
+        const QWidgetList children = shown->read();
+        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index]) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const ShownChildren* shown = shownChildrenOf(widget());
+        if (!shown || !child)
+            return hidden() ? -1 : QAccessibleWidget::indexOfChild(child);
+        return int(shown->read().indexOf(qobject_cast<QWidget*>(child->object())));
     }
 
 private:
@@ -65,7 +102,8 @@ bool installViewFactory()
 {
     QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
         auto* view = qobject_cast<QWidget*>(object);
-        return view && view->property(roleProperty).isValid() ? new ViewAccessible(view) : nullptr;
+        return view && (view->property(roleProperty).isValid() || shownChildrenOf(view)) ? new ViewAccessible(view)
+                                                                                         : nullptr;
     });
     return true;
 }
@@ -158,7 +196,8 @@ public:
     void doAction(const QString& action) override
     {
         const auto shown = part();
-        if (shown && shown->first.enabled && shown->first.act && (action == pressAction() || action == toggleAction())) {
+        if (shown && shown->first.enabled && shown->first.act &&
+            (action == pressAction() || action == toggleAction())) {
             // Copied: what it does may take the card, and this part with it.
             const Callback act = shown->first.act;
             act();
@@ -224,6 +263,12 @@ void hide(QWidget* widget)
     widget->setProperty(hiddenProperty, true);
     if (!widget->property(roleProperty).isValid())
         widget->setProperty(roleProperty, int(QAccessible::Graphic));
+    askAgain(widget);
+}
+
+void showOnlyChildren(QWidget* widget, std::function<QWidgetList()> children)
+{
+    (new ShownChildren(widget))->read = std::move(children);
     askAgain(widget);
 }
 

@@ -30,7 +30,7 @@ struct PaintedPart {
     PartRole role = PartRole::button;
     /// Says what it acts on when it is repeated, as `actingOn` makes it.
     QString name;
-    /// In the card's or the row's own coordinates.
+    /// In the coordinates of the area that the card or the row is painted in.
     QRectF area;
     bool enabled = true;
     /// Chosen, on or open, for a choice, a toggle or an expander.
@@ -55,6 +55,8 @@ namespace accessibility {
 void setRole(QWidget* widget, QAccessible::Role role);
 /// Hidden from screen readers, for what the text beside it says already, such as a logo before its name.
 void hide(QWidget* widget);
+/// Screen readers reach only these of its children, as a window's routes under an open dialog are out of reach.
+void showOnlyChildren(QWidget* widget, std::function<QWidgetList()> children);
 /// Marks a control that a new screen or dialog puts the focus on, in place of its first one.
 void markFirstFocus(QWidget* widget);
 bool isFirstFocus(const QWidget* widget);

@@ -252,12 +252,20 @@ private:
     QWidgetList shownChildren() const
     {
         QWidgetList shown;
-        const bool namedByLabels = widget()->accessibleName().isEmpty();
+        const QString name = text(QAccessible::Name);
         for (QWidget* child : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!child->isWindow() && !(namedByLabels && labelsOnly(child)))
+            if (!child->isWindow() && !(labelsOnly(child) && saidBy(name, *child)))
                 shown.append(child);
         }
         return shown;
+    }
+
+    static bool saidBy(const QString& name, const QWidget& labels)
+    {
+        const QList<QLabel*> inside = labels.findChildren<QLabel*>();
+        const auto said = [&](const QLabel* label) { return name.contains(label->text()); };
+        const auto* label = qobject_cast<const QLabel*>(&labels);
+        return label ? said(label) : std::ranges::all_of(inside, said);
     }
 
     static bool labelsOnly(const QWidget* widget)
