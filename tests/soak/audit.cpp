@@ -167,11 +167,22 @@ public:
                 const Round& round = visit.rounds[number];
                 QStringList dishes = round.products;
                 dishes.sort();
-                const auto times = booked.removeIf([&](const Json* order) { return dishesOf(*order) == dishes; });
+                auto times = booked.removeIf([&](const Json* order) { return dishesOf(*order) == dishes; });
                 const QString name = QString{"Round %1.%2 (%3) of table %4"}
                                          .arg(index)
                                          .arg(number + 1)
                                          .arg(dishes.join(", "), visit.tableId);
+                // Changed after an error, the round may be on the bill as it was sent before under its key.
+                for (QStringList before : round.sentBefore) {
+                    before.sort();
+                    const auto earlier = booked.removeIf([&](const Json* order) { return dishesOf(*order) == before; });
+                    if (earlier > 0 && times == 0 && round.shownAsAdded && !round.toldSentBefore)
+                        breach(QString{"%1 is on bill %2 as it was sent before (%3), and the waiter was not told"}.arg(
+                            name, billNames, before.join(", ")));
+                    times += earlier;
+                }
+                if (times == 0 && round.toldSentBefore)
+                    breach(name + " was said to be on the bill as it was sent before, but is not");
                 if (times > 1)
                     breach(QString{"%1 is on bill %2 %3 times"}.arg(name, billNames).arg(times));
                 else if (times == 0 && round.shownAsAdded)
