@@ -189,6 +189,7 @@ public:
             {"park", &Counter::park},
             {"recall", &Counter::recall},
             {"checkOut", &Counter::checkOut},
+            {"closeCheckout", &Counter::closeCheckout},
             {"pay", &Counter::pay},
             {"visitDrawer", &Counter::visitDrawer},
             {"move", &Counter::move},
@@ -698,6 +699,8 @@ private:
         if (method == "cash" || method == "cash-card")
             type("cashPaid", method == "cash" ? "500" : "1");
     }
+
+    void closeCheckout(const Json&) { dialog::close(); }
 
     void pay(const Json& with)
     {
