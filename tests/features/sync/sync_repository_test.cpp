@@ -235,6 +235,17 @@ TEST_F(OfflineQueue, ASaleBookedOtherwiseUnderItsKeyWaitsForAPersonWithBothTotal
     EXPECT_THAT(booked(), ElementsAre("a"));
 }
 
+// An answer that does not say for how much the order was booked tells nothing against the sale.
+TEST_F(OfflineQueue, AnAnswerWithoutATotalIsTakenAsTheSaleQueued)
+{
+    for (const Json& order : {Json{{"_id", "x"}, {"orderId", 18}}, Json{{"_id", "x"}, {"total", "many"}}}) {
+        enqueue("a");
+        office.failOnce(makeOrder, Fault::answer(200, {{"success", true}, {"order", order}}));
+        runQueue();
+        EXPECT_THAT(rows(), IsEmpty()) << order.dump();
+    }
+}
+
 TEST_F(OfflineQueue, AnUnreadableRowIsSetAsideAndTheSalesBehindItGoOut)
 {
     for (const char* text : {"{\"items\": [", "[]"})

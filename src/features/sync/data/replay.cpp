@@ -3,6 +3,7 @@
 #include "core/network/error_mapper.h"
 #include "core/network/refusal.h"
 #include "features/orders/domain/booked_otherwise.h"
+#include "features/orders/domain/order_values.h"
 
 namespace vantrel::sync {
 namespace {
@@ -32,7 +33,8 @@ bool isRefusedForGood(const std::exception& failure)
 std::optional<BookedOtherwise> bookedOtherwise(const QueuedRequest& request, const Json& answer)
 {
     const Json& booked = json::at(answer, "order");
-    if (!request.total || !booked.is_object())
+    // An answer without a total tells nothing against the sale; the server accepted it.
+    if (!request.total || !booked.is_object() || !orders::asNumber(json::at(booked, "total")))
         return std::nullopt;
     try {
         const orders::OrderModel order = orders::OrderModel::fromJson(booked);
