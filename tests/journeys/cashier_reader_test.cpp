@@ -107,7 +107,14 @@ TEST_P(CashierReader, SignInDrawerSellingAndCheckoutAreReadAsTheyAct)
     EXPECT_FALSE(heard(names.deleteHummus));
     EXPECT_FALSE(heard(names.increaseHummus));
 
-    checkout::payCash();
+    // Too little cash is said as soon as it shows.
+    checkout::chooseMethod("cash");
+    type("cashPaid", "1");
+    const QAccessibleInterface* shortPayment = readerOf("shortPayment");
+    EXPECT_EQ(shortPayment->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(shortPayment->text(QAccessible::Name), vantrel::tr("amountLessThanTotal")());
+
+    checkout::payCash(100);
     waitUntilGone("checkoutDialog");
     expectReadWell("the selling screen after a payment");
 }
@@ -135,6 +142,37 @@ TEST_P(CashierReader, TheRailTellsTheCurrentPageAndSigningOutAsksInADialog)
     EXPECT_EQ(dialog->text(QAccessible::Name), vantrel::tr("logout")());
     EXPECT_TRUE(dialog->state().modal);
     expectReadWell("the sign-out confirmation");
+}
+
+TEST_P(CashierReader, BranchesAndAppsSayWhatTheyChooseAndWhatTheyActOn)
+{
+    openWindow();
+    type("email", sample::owner);
+    type("password", sample::password);
+    press(Qt::Key_Return);
+    waitForPage(Routes::branchSelection);
+    waitFor("branch_" + QString{sample::mainBranch});
+    expectReadWell("the branch selection");
+
+    rootNavigatorKey->pushNamed(Routes::apps);
+    waitFor("uninstall_cashier");
+    const QAccessibleInterface* uninstall = readerOf("uninstall_cashier");
+    EXPECT_NE(uninstall->text(QAccessible::Name), vantrel::tr("appUninstall")());
+    EXPECT_TRUE(uninstall->text(QAccessible::Name).startsWith(vantrel::tr("appUninstall")()));
+    EXPECT_THAT(readerProblems(), IsEmpty());
+}
+
+TEST_P(CashierReader, ThePhoneDrawerIsADialogThatTellsTheCurrentPage)
+{
+    office.openDrawer();
+    openWindow(phoneWindow);
+    signInAs();
+    waitForPage(Routes::pos);
+    expectReadWell("the selling screen on a phone");
+    navigation::open();
+    expectReadWell("the phone's drawer");
+    EXPECT_TRUE(readerOf("nav_pos")->state().selected);
+    EXPECT_FALSE(readerOf("nav_orders")->state().selected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cashier, CashierReader,
