@@ -208,8 +208,16 @@ QStringList choiceActionProblems()
                     problems.append("pressing \"" + choice.name + "\" left \"" + other.name + "\" selected too");
             }
         }
-        if (selected != group.end())
+        if (selected != group.end()) {
             press(*selected);
+        } else {
+            // Where none was selected, as with filters that all show everything, the last one pressed is pressed
+            // again, which leaves none selected.
+            for (const Choice& choice : group) {
+                if (QAccessibleInterface* face = faceOf(choice); face && face->state().checked)
+                    press(choice);
+            }
+        }
     }
     return problems;
 }

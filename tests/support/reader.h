@@ -19,7 +19,7 @@ QStringList readerProblems();
 
 /// Presses every choice in sight through its accessible action, as a reader does, and says where that did not do
 /// what a tap does: the choice pressed is then the one selected in its group. The choice selected before is pressed
-/// again at the end.
+/// again at the end, or the one left selected where none was.
 QStringList choiceActionProblems();
 
 /// Where the focus is not on a named control of the top route: after a screen change or a dialog opening it must be.

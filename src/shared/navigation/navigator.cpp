@@ -40,9 +40,15 @@ void collectTabStops(QWidget* widget, const QWidget* current, QWidgetList& stops
     if (const auto* layout = dynamic_cast<const KitLayout*>(widget->layout())) {
         for (int i = 0; i < layout->count(); ++i)
             collectTabStops(layout->itemAt(i)->widget(), current, stops);
-    } else if (!(widget->focusPolicy() & Qt::TabFocus)) {
-        for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    } else if (!(widget->focusPolicy() & Qt::TabFocus) || !widget->layout()) {
+        // A control may hold controls it places itself, as a card holds its switch, and they come after it. Parts of a
+        // control that hand their focus to it, or it to them, are not stops of their own.
+        for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (widget->focusPolicy() & Qt::TabFocus &&
+                (child->focusProxy() == widget || widget->focusProxy() == child))
+                continue;
             collectTabStops(child, current, stops);
+        }
     }
 }
 
@@ -269,13 +275,17 @@ void Navigator::showTop()
 {
     Route& top = routes_.back();
     top.layer->show();
+    QPointer<QWidget> chosen;
     if (!top.layer->isAncestorOf(window()->focusWidget())) {
         QWidget* const before = top.focusWhenCovered;
         const bool back = before && top.layer->isAncestorOf(before) && before->isVisible() && before->isEnabled();
         // With a screen reader listening, the ring shows where the focus went, as after a Tab.
         if (QAccessible::isActive())
             window()->setAttribute(Qt::WA_KeyboardFocusChange);
-        (back ? before : firstFocusIn(top.layer))->setFocus(Qt::OtherFocusReason);
+        QWidget* const first = back ? before : firstFocusIn(top.layer);
+        first->setFocus(Qt::OtherFocusReason);
+        if (!back)
+            chosen = first;
     }
 
     bool covered = false;
@@ -284,6 +294,16 @@ void Navigator::showTop()
         covered = covered || route->isPage;
     }
     routeChanges().notify();
+    // What the routes show, such as a screen's back button, shows once the views have followed them, after this: the
+    // focus goes to it then when it comes first, unless it has moved meanwhile.
+    if (chosen) {
+        post([layer = QPointer{top.layer}, chosen] {
+            if (layer && chosen && chosen->hasFocus()) {
+                if (QWidget* const first = firstFocusIn(layer); first != chosen)
+                    first->setFocus(Qt::OtherFocusReason);
+            }
+        });
+    }
 }
 
 } // namespace vantrel
