@@ -1,5 +1,6 @@
 #include "shared/navigation/navigator.h"
 
+#include "runtime/event_queue.h"
 #include "shared/kit/accessibility.h"
 #include "shared/kit/motion.h"
 #include "shared/kit/scroll.h"
@@ -268,13 +269,16 @@ void Navigator::showTop()
 {
     Route& top = routes_.back();
     top.layer->show();
+    bool focusedNothing = false;
     if (!top.layer->isAncestorOf(window()->focusWidget())) {
         QWidget* const before = top.focusWhenCovered;
         const bool back = before && top.layer->isAncestorOf(before) && before->isVisible() && before->isEnabled();
         // With a screen reader listening, the ring shows where the focus went, as after a Tab.
         if (QAccessible::isActive())
             window()->setAttribute(Qt::WA_KeyboardFocusChange);
-        (back ? before : firstFocusIn(top.layer))->setFocus(Qt::OtherFocusReason);
+        QWidget* const first = back ? before : firstFocusIn(top.layer);
+        first->setFocus(Qt::OtherFocusReason);
+        focusedNothing = first == top.layer;
     }
 
     bool covered = false;
@@ -283,6 +287,14 @@ void Navigator::showTop()
         covered = covered || route->isPage;
     }
     routeChanges().notify();
+    // A page whose only control is its back button, such as one still reading what it shows, shows that button once
+    // its bindings, rerun after this change, know that it lies over another page: the focus goes to it then.
+    if (focusedNothing) {
+        post([self = QPointer{this}, layer = QPointer{top.layer}] {
+            if (self && layer && self->topRoute() == layer && self->window()->focusWidget() == layer)
+                firstFocusIn(layer)->setFocus(Qt::OtherFocusReason);
+        });
+    }
 }
 
 } // namespace vantrel
