@@ -1,8 +1,13 @@
+#include "core/database/database_helper.h"
 #include "features/order_history/domain/orders_repository.h"
 #include "features/order_history/presentation/details/order_details_screen.h"
 #include "features/order_history/presentation/history/order_rows.h"
+#include "features/order_history/presentation/queue/queue_rows.h"
 #include "features/order_history/presentation/rows/order_row_labels.h"
 #include "features/orders/domain/order_model.h"
+#include "features/shift/domain/shift_repository.h"
+#include "features/shift/presentation/shift_texts.h"
+#include "features/sync/domain/sync_repository.h"
 #include "shared/kit/accessibility.h"
 #include "shared/navigation/navigator.h"
 #include "support/journey.h"
@@ -52,6 +57,29 @@ protected:
         EXPECT_THAT(choiceActionProblems(), IsEmpty()) << where;
         EXPECT_THAT(focusProblems(), IsEmpty()) << where;
     }
+
+    /// The first row of a list that a reader can act on, whose name holds `text`.
+    static QAccessibleInterface* rowOf(const QString& list, const QString& text)
+    {
+        QAccessibleInterface* const face = QAccessible::queryAccessibleInterface(find(list));
+        for (int i = 0; face && i < face->childCount(); ++i) {
+            QAccessibleInterface* child = face->child(i);
+            if (child && child->text(QAccessible::Name).contains(text) && child->actionInterface())
+                return child;
+        }
+        return nullptr;
+    }
+
+    /// A dialog that a reader's press opened: read over what lies behind it, then closed unanswered.
+    static void expectDialogAndClose(const char* name)
+    {
+        waitFor(name);
+        settle();
+        EXPECT_THAT(readerProblems(), IsEmpty()) << name;
+        EXPECT_THAT(focusProblems(), IsEmpty()) << name;
+        press(Qt::Key_Escape);
+        waitUntilGone(name);
+    }
 };
 
 TEST_F(BackOfficeReader, History)
@@ -62,6 +90,38 @@ TEST_F(BackOfficeReader, History)
     waitUntil([] { return !sl.get<order_history::OrdersRepository>().history().isLoading; }, "the history");
     settle();
     expectReadable("history");
+}
+
+/// A queued sale that needs a person: its row's buttons say which sale they act on, on both tabs of the queue, and
+/// a reader's press asks what a tap asks.
+TEST_F(BackOfficeReader, TheQueuesButtonsNameTheirSale)
+{
+    auto& queue = sl.get<sync::SyncRepository>();
+    await(queue.enqueuePendingOrder({"key", "local_1", sample::cashSale(), 1000, 14}));
+    await(sl.get<DatabaseHelper>().execute("UPDATE pending_orders SET status = 'failed', retry_count = 5"));
+    await(queue.loadPendingOrders());
+    signIn();
+    rootNavigatorKey->pushNamed(Routes::orders);
+    waitFor("ordersScreen");
+    settle();
+    ASSERT_EQ(queue.pendingOrders().size(), 1);
+    const QString title = order_history::pendingRowTitle(queue.pendingOrders().first());
+
+    pressHeard(said("pendingOrders"));
+    waitFor("pendingRow_local_1");
+    expectReadable("the queued sales");
+    ASSERT_TRUE(heard(actingOn(said("retry"), title)())) << title.toStdString();
+    EXPECT_FALSE(heard(said("delete"))) << "a row's delete says which sale it deletes";
+    pressHeard(actingOn(said("delete"), title)());
+    expectDialogAndClose("dialogConfirm");
+    EXPECT_EQ(queue.pendingOrders().size(), 1) << "closed unanswered, the sale stays";
+
+    pressHeard(said("sync"));
+    waitFor("syncRow_local_1");
+    expectReadable("the queue's state");
+    ASSERT_TRUE(heard(actingOn(said("delete"), title)()));
+    pressHeard(actingOn(said("retry"), title)());
+    waitUntil([&] { return queue.pendingOrders().value(0).retryCount == 0; }, "the retry");
 }
 
 /// The status cell painted on a row, and the row's own menu, each do through a reader what a tap on the cell and a
@@ -95,14 +155,7 @@ TEST_F(BackOfficeReader, AHistoryRowsMenusAreInTheTree)
     waitUntilGone("scopeMenu");
     EXPECT_FALSE(find("orderDetailsScreen"));
 
-    QAccessibleInterface* const list = QAccessible::queryAccessibleInterface(find("orderRows"));
-    ASSERT_TRUE(list);
-    QAccessibleInterface* row = nullptr;
-    for (int i = 0; i < list->childCount() && !row; ++i) {
-        QAccessibleInterface* child = list->child(i);
-        if (child && child->text(QAccessible::Name).contains(number) && child->actionInterface())
-            row = child;
-    }
+    QAccessibleInterface* const row = rowOf("orderRows", number);
     ASSERT_TRUE(row);
     EXPECT_TRUE(row->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
     row->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
@@ -178,6 +231,8 @@ TEST_F(BackOfficeReader, Reports)
 
 TEST_F(BackOfficeReader, Settings)
 {
+    SavedPrinter receipts{printer::PrinterRole::cashier};
+    SavedPrinter kitchen{printer::PrinterRole::kitchen};
     signIn();
     settings::openAppSettings();
     expectReadable("app settings");
@@ -189,17 +244,90 @@ TEST_F(BackOfficeReader, Settings)
 
 TEST_F(BackOfficeReader, Board)
 {
+    const QString card = online::place(office);
     signIn();
     online::openBoard();
     expectReadable("board");
+
+    // Every card has its buttons: each says which order it acts on, and a reader's press is a tap.
+    const Text order = Text{said("orderShortNumber") + " #" + card.mid(QString{"order_"}.size())};
+    EXPECT_TRUE(heard(actingOn(said("reject"), order)()));
+    EXPECT_FALSE(heard(said("accept")));
+    pressHeard(actingOn(said("accept"), order)());
+    waitUntilGone(card);
+    EXPECT_EQ(office.state().onlineOrders.back().value("status", Json{}), "accepted");
 }
 
 TEST_F(BackOfficeReader, Shifts)
 {
+    const SavedPrinter receipts{printer::PrinterRole::cashier};
     signIn();
     rootNavigatorKey->pushNamed(Routes::shifts);
     waitForPage(Routes::shifts);
-    expectReadable("shifts");
+    waitFor("shiftStartSheet");
+    expectReadable("the gate over the shifts");
+    tap("gateClose");
+    waitUntilGone("shiftStartSheet");
+    settle();
+    EXPECT_THAT(focusProblems(), IsEmpty()) << "the gate closed";
+
+    tap("openShift");
+    waitFor("shiftDialog");
+    settle();
+    expectReadable("the opening");
+    type("amount", "40");
+    tap("submit");
+    waitForPage(Routes::pos);
+    rootNavigatorKey->pushNamed(Routes::shifts);
+    waitFor("activeShiftCard");
+    settle();
+    expectReadable("an open shift");
+    for (const char* dialog : {"addExpense", "addCashIn", "addCashOut"}) {
+        tap(dialog);
+        waitFor("shiftDialog");
+        settle();
+        expectReadable(dialog);
+        press(Qt::Key_Escape);
+        waitUntilGone("shiftDialog");
+    }
+
+    tap("closeShift");
+    waitForPage(Routes::closeShift);
+    settle();
+    expectReadable("the closing");
+    tap("startCount");
+    waitFor("confirmCount");
+    settle();
+    expectReadable("the count");
+    const QString ten = said("riyalShort").prepend("10 ");
+    EXPECT_TRUE(heard(actingOn(said("increase"), ten)())) << "each piece's buttons say which piece they count";
+    pressHeard(actingOn(said("increase"), ten)());
+    pressHeard(actingOn(said("increase"), ten)());
+    EXPECT_EQ(textOf("denomination_10.0/count"), "2");
+    tap("confirmCount");
+    tap("closeShift");
+    tap("dialogConfirm");
+    waitUntilGone("closeShiftSummary");
+    waitFor("shiftHistory");
+    settle();
+    expectReadable("the shifts' history");
+
+    // A closed shift's tile paints its print and delete buttons; a reader hears them named after the shift.
+    const auto shifts = await(sl.get<shift::ShiftRepository>().getShifts());
+    ASSERT_EQ(shifts.size(), 1);
+    const Text subject = Text{said("shiftNumber") + " " + shift::shiftNumberText(shifts.first())};
+    pressHeard(actingOn(said("print"), subject)());
+    EXPECT_EQ(receipts.awaitJob().cuts, 1);
+    pressHeard(actingOn(said("delete"), subject)());
+    expectDialogAndClose("dialogConfirm");
+
+    QAccessibleInterface* const row = rowOf("shiftHistory", shift::shiftNumberText(shifts.first()));
+    ASSERT_TRUE(row);
+    row->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    waitForPage(Routes::shiftDetail);
+    waitFor("reprintShift");
+    settle();
+    expectReadable("a shift's details");
 }
 
 TEST_F(BackOfficeReader, AnOwnerExportsAReportWithKeysAlone)
