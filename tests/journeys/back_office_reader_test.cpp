@@ -17,6 +17,8 @@
 #include "support/settings_driver.h"
 #include "support/shell_driver.h"
 
+#include <QFile>
+
 namespace vantrel::test {
 namespace {
 
@@ -33,10 +35,10 @@ protected:
         office.openDrawer(sample::owner);
     }
 
-    void signIn()
+    void signIn(QSize size = desktopWindow)
     {
         navigation::skipOnboarding();
-        openWindow();
+        openWindow(size);
         signInAs(sample::owner);
         waitForPage(Routes::pos);
     }
@@ -330,6 +332,27 @@ TEST_F(BackOfficeReader, Shifts)
     expectReadable("a shift's details");
 }
 
+/// The phone's own forms of the history, the reports and the settings.
+TEST_F(BackOfficeReader, OnAPhone)
+{
+    signIn(phoneWindow);
+    rootNavigatorKey->pushNamed(Routes::orders);
+    waitFor("phoneOrderRows");
+    waitUntil([] { return !sl.get<order_history::OrdersRepository>().history().isLoading; }, "the history");
+    settle();
+    expectReadable("the phone's history");
+    rootNavigatorKey->pop();
+    settle();
+
+    navigation::goTo("reports");
+    waitForPage(Routes::reports);
+    waitFor("report_financial");
+    expectReadable("the phone's reports");
+
+    settings::openAppSettings();
+    expectReadable("the phone's settings");
+}
+
 TEST_F(BackOfficeReader, AnOwnerExportsAReportWithKeysAlone)
 {
     navigation::skipOnboarding();
@@ -368,6 +391,9 @@ TEST_F(BackOfficeReader, AnOwnerExportsAReportWithKeysAlone)
     const QString path = folders().documents + "/reports/products_sales_20261201_20261213.pdf";
     ASSERT_EVENTUALLY(machine.openedFiles.contains(path)) << machine.openedFiles.join(", ").toStdString();
     EXPECT_TRUE(office.lastRequest("GET /dashboard/reports/*").target.endsWith("&export=pdf"));
+    QFile file{path};
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("%PDF-")) << "the report the server made, saved as it came";
 }
 
 } // namespace
