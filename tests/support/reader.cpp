@@ -196,6 +196,12 @@ QStringList choiceActionProblems()
             if (QAccessibleInterface* face = faceOf(choice); !face || face->state().checked || !press(choice))
                 continue;
             if (rootNavigatorKey && rootNavigatorKey->topRoute() != page) {
+                // A choice that asks for more first, such as a custom range its days, opens a dialog as its tap
+                // does: it is closed unanswered, and the choice stays as it was.
+                rootNavigatorKey->maybePop();
+                settle();
+                if (rootNavigatorKey->topRoute() == page)
+                    continue;
                 problems.append("pressing \"" + choice.name + "\" left the screen");
                 return problems;
             }

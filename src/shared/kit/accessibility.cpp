@@ -266,6 +266,15 @@ void hide(QWidget* widget)
     askAgain(widget);
 }
 
+bool isHidden(const QWidget* widget)
+{
+    for (; widget && !widget->isWindow(); widget = widget->parentWidget()) {
+        if (widget->property(hiddenProperty).toBool())
+            return true;
+    }
+    return false;
+}
+
 void showOnlyChildren(QWidget* widget, std::function<QWidgetList()> children)
 {
     (new ShownChildren(widget))->read = std::move(children);

@@ -55,6 +55,8 @@ namespace accessibility {
 void setRole(QWidget* widget, QAccessible::Role role);
 /// Hidden from screen readers, for what the text beside it says already, such as a logo before its name.
 void hide(QWidget* widget);
+/// Whether `widget`, or a view that holds it, is hidden so.
+bool isHidden(const QWidget* widget);
 /// Screen readers reach only these of its children, as a window's routes under an open dialog are out of reach.
 void showOnlyChildren(QWidget* widget, std::function<QWidgetList()> children);
 /// Marks a control that a new screen or dialog puts the focus on, in place of its first one.

@@ -92,7 +92,7 @@ Node buildTabs(const AppScreenTabs::Options& options)
                       .named("tab_" + QString::number(index)));
         ++index;
     }
-    const Node padded = strip.padding(16, 0);
+    const Node padded = (options.label ? Node{ChoiceGroup{*options.label, strip}} : Node{strip}).padding(16, 0);
     return (options.isScrollable ? Scroll::horizontal(padded) : padded).height(52_r);
 }
 

@@ -53,6 +53,8 @@ struct AppScreenTabs : Node {
         /// Tabs as wide as their labels, from the start; otherwise they share the width.
         bool isScrollable = true;
         std::function<void(int)> onSelected;
+        /// The tabs exclude each other: screen readers hear them as one group of choices with this name.
+        std::optional<Text> label;
     };
     explicit AppScreenTabs(Options options);
 };
