@@ -1,5 +1,6 @@
 #include "shared/navigation/navigator.h"
 
+#include "runtime/event_queue.h"
 #include "shared/kit/accessibility.h"
 #include "shared/kit/motion.h"
 #include "shared/kit/scroll.h"
