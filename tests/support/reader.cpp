@@ -196,6 +196,15 @@ QStringList choiceActionProblems()
             if (QAccessibleInterface* face = faceOf(choice); !face || face->state().checked || !press(choice))
                 continue;
             if (rootNavigatorKey && rootNavigatorKey->topRoute() != page) {
+                // A choice that asks for its value first, such as a custom one, opens a dialog as its tap does.
+                QWidget* asked = rootNavigatorKey->topRoute();
+                const QAccessibleInterface* face = QAccessible::queryAccessibleInterface(asked);
+                if (face && face->role() == QAccessible::Dialog) {
+                    rootNavigatorKey->maybePop();
+                    settle();
+                    if (rootNavigatorKey->topRoute() == page)
+                        continue;
+                }
                 problems.append("pressing \"" + choice.name + "\" left the screen");
                 return problems;
             }

@@ -80,7 +80,7 @@ Node buildTabs(const AppScreenTabs::Options& options)
         const Decoration underline{.border = Motion::blend(selected, AppColors::transparent, AppColors::iconColor),
                                    .borderWidth = 3,
                                    .borderSides = Sides::bottom};
-        strip.add(Tappable{{.label = tab.label,
+        strip.add(Tappable{{.label = tab.spoken.value_or(tab.label),
                             .selected = selected,
                             .decoration = underline,
                             .onTap = [index, choose = options.onSelected] { choose(index); }},

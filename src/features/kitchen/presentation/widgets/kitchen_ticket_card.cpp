@@ -5,6 +5,7 @@
 #include "features/kitchen/domain/kitchen_stage.h"
 #include "features/orders/domain/order_texts.h"
 #include "features/orders/presentation/order_source_chip.h"
+#include "shared/kit/accessibility.h"
 #include "shared/kit/painting.h"
 #include "shared/widgets/delivery_app_logo.h"
 
@@ -597,6 +598,18 @@ void KitchenTicketCard::paintButton(QPainter& painter, const QRectF& card) const
     const double start = area.left() + (area.width() - icon - 10 - labelWidth) / 2;
     paintIcon(painter, mirrored({start, area.top(), icon, area.height()}, area), look.icon, metrics.seqFont * 0.9, ink);
     label.paint(painter, mirrored({start + icon + 10, area.top(), labelWidth, area.height()}, area), ink.resolve());
+}
+
+QString KitchenTicketCard::buttonName() const
+{
+    if (!inputs_.hasAction)
+        return {};
+    return actingOn(tr(actionOf(kitchenStageOf(inputs_.order)).key), headlineNumber(inputs_.order))();
+}
+
+QString KitchenTicketCard::moreName() const
+{
+    return actingOn(tr("more"), headlineNumber(inputs_.order))();
 }
 
 QString KitchenTicketCard::spoken(const Inputs& inputs, const QString& language)
