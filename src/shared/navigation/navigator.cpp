@@ -51,8 +51,8 @@ bool isTextEntry(const QWidget* widget)
     return widget->testAttribute(Qt::WA_InputMethodEnabled);
 }
 
-/// Where a new route puts the focus: on the control it names, else on its first control in reading order. A field is
-/// not taken unnamed, so that a scanner's keys and a tablet's keyboard are not caught by the first search box.
+} // namespace
+
 QWidget* firstFocusIn(QWidget* route)
 {
     QWidgetList stops;
@@ -72,8 +72,6 @@ QWidget* firstFocusIn(QWidget* route)
     const auto first = std::ranges::find_if(stops, [](const QWidget* stop) { return !isTextEntry(stop); });
     return first == stops.end() ? route : *first;
 }
-
-} // namespace
 
 Navigator::Navigator(RouteTable table) : View(new StackLayout), table_(std::move(table))
 {

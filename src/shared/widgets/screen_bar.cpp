@@ -2,6 +2,7 @@
 
 #include "shared/ui.h"
 
+#include <QApplication>
 #include <QPointer>
 
 namespace vantrel {
@@ -30,6 +31,15 @@ Node buildBar(const AppScreenBar::Options& options)
                       : AppIconButton{{.icon = Icons::arrowBack, .tooltip = tr("back"), .onPressed = goBack}})
             .visible([bar] { return Navigator::canPop(bar); })
             .named("back");
+    // On a page with no other control the focus that a new page puts on the page itself, before the button shows,
+    // comes to it once it shows.
+    bind(back.widget(), [button = back.widget(), bar] {
+        if (!Navigator::canPop(bar))
+            return;
+        const QWidget* focused = QApplication::focusWidget();
+        if (focused && !(focused->focusPolicy() & Qt::TabFocus) && focused->isAncestorOf(button))
+            button->setFocus(Qt::OtherFocusReason);
+    });
     const Node title =
         options.centerTitle
             ? Label{options.title,

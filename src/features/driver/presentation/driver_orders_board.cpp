@@ -187,6 +187,20 @@ Node DriverOrdersBoard::column(int index)
                 button = selected_;
             tapped(order, button);
         };
+        // Each button on the card, named with its order, does what a tap on it does.
+        list.parts = [this, orderAt](qsizetype row, const QRectF& area) {
+            const DriverOrder& order = orderAt(row);
+            const DriverOrderCard& card = cardFor(order, cardWidthIn(qRound(area.width())));
+            const bool starts = options_.isDriverView && !order.isDelivering();
+            const QString subject = "#" + order.number();
+            PaintedParts parts;
+            for (const CardButton button : card.buttons()) {
+                parts.push_back({.name = actingOn(nameOf(button, starts), subject)(),
+                                 .area = card.buttonIn(cardIn(area), button),
+                                 .act = [this, order, button] { tapped(order, button); }});
+            }
+            return parts;
+        };
         list.onKey = [this, orderAt, index](qsizetype row, const QKeyEvent& key) {
             return keyed(orderAt(row), key, lists_.at(index));
         };

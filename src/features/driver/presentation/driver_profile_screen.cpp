@@ -25,7 +25,12 @@ Node tile(Icons icon, const Text& label, const Text& value, const Node& trailing
             .padding(14, 10);
     if (!onTap)
         return content.named(name);
-    return Tappable{{.label = label, .decoration = {.radius = 14}, .onTap = std::move(onTap)}, content}.named(name);
+    // Heard with its value, as it is seen: "Language: English".
+    return Tappable{{.label = tr("labelAndValue").with("label", label).with("value", value),
+                     .decoration = {.radius = 14},
+                     .onTap = std::move(onTap)},
+                    content}
+        .named(name);
 }
 
 QString displayName()
