@@ -171,9 +171,10 @@ bool Navigator::moveFocus(bool forward)
     if (routes_.empty())
         return false;
     QWidget* const current = window()->focusWidget();
-    // Qt also asks for this when the focused control is hidden or disabled. Focus then rests; it does not wander.
+    // Qt also asks for this when the focused control is hidden or disabled, such as the pay button of a cart that a
+    // sale emptied. Focus then goes where a new screen puts it, so that a reader says where it is; it does not wander.
     if (current && !(current->isVisible() && current->isEnabled())) {
-        topRoute()->setFocus();
+        firstFocusIn(topRoute())->setFocus(Qt::OtherFocusReason);
         return true;
     }
 
