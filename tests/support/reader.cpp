@@ -272,6 +272,41 @@ QString focusedName()
     return face ? face->text(QAccessible::Name) : QString{};
 }
 
+QStringList readingOrderProblems()
+{
+    struct Stop {
+        QString name;
+        QRect area;
+    };
+    std::vector<Stop> stops;
+    const QWidget* const first = QApplication::focusWidget();
+    for (int step = 0; step < 200; ++step) {
+        press(Qt::Key_Tab);
+        QWidget* const focused = QApplication::focusWidget();
+        QAccessibleInterface* face = focused ? QAccessible::queryAccessibleInterface(focused) : nullptr;
+        if (face && face->focusChild())
+            face = face->focusChild();
+        stops.push_back({focusedName(), face ? face->rect() : QRect{}});
+        if (focused == first)
+            break;
+    }
+    const bool rightToLeft = window().layoutDirection() == Qt::RightToLeft;
+    const auto onward = [rightToLeft](const QRect& from, const QRect& to) {
+        return rightToLeft ? to.center().x() < from.center().x() : to.center().x() > from.center().x();
+    };
+    QStringList problems;
+    // The last step goes round to the first stop.
+    for (std::size_t at = 1; at + 1 < stops.size(); ++at) {
+        const QRect& from = stops[at - 1].area;
+        const QRect& to = stops[at].area;
+        const bool sameLine = to.top() < from.bottom() && from.top() < to.bottom();
+        const bool wrong = sameLine ? !onward(from, to) : to.top() < from.top() && !onward(from, to);
+        if (wrong)
+            problems.append("from \"" + stops[at - 1].name + "\" back to \"" + stops[at].name + "\"");
+    }
+    return problems;
+}
+
 QStringList tabStops()
 {
     QStringList names;

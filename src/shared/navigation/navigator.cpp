@@ -172,10 +172,14 @@ bool Navigator::moveFocus(bool forward)
         return false;
     QWidget* const current = window()->focusWidget();
     // Qt also asks for this when the focused control is hidden or disabled, such as the pay button of a cart that a
-    // sale emptied. Focus then goes where a new screen puts it, so that a reader says where it is; it does not wander.
-    if (current && !(current->isVisible() && current->isEnabled())) {
-        firstFocusIn(topRoute())->setFocus(Qt::OtherFocusReason);
-        return true;
+    // sale emptied, and a list asks for it when its last row leaves. Focus then goes where a new screen puts it, so
+    // that a reader says where it is; it does not wander.
+    if (current && !(current->isVisible() && current->isEnabled() && current->focusPolicy() != Qt::NoFocus)) {
+        // A route without a control of its own holds the focus itself; Tab then goes on from it.
+        if (QWidget* const first = firstFocusIn(topRoute()); first != current) {
+            first->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
     }
 
     QWidgetList stops;
