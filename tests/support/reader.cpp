@@ -104,6 +104,17 @@ std::vector<QAccessibleInterface*> choicesOf(QAccessibleInterface* group)
     return choices;
 }
 
+/// What a reader is on: the control that has the focus, or its row in a list, or the button picked on that row.
+QAccessibleInterface* focusedFace()
+{
+    QWidget* const focused = QApplication::focusWidget();
+    QAccessibleInterface* face = focused ? QAccessible::queryAccessibleInterface(focused) : nullptr;
+    for (QAccessibleInterface* inner = face ? face->focusChild() : nullptr; inner && inner != face;
+         inner = inner->focusChild())
+        face = inner;
+    return face;
+}
+
 bool looksLikeMarkup(const QString& text)
 {
     return text.contains("<qt>") || text.contains("</") || text.contains("<br") || text.contains("&amp;");
@@ -228,9 +239,7 @@ QStringList focusProblems()
     QWidget* const focused = QApplication::focusWidget();
     if (!focused)
         return {"the focus is on nothing"};
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(focused);
-    if (face && face->focusChild())
-        face = face->focusChild();
+    QAccessibleInterface* const face = focusedFace();
     QStringList problems;
     const QString what = face ? describe(*face) : focused->metaObject()->className();
     if (!face || !(focused->focusPolicy() & Qt::TabFocus) || face->role() == QAccessible::Client ||
@@ -265,10 +274,7 @@ void pressHeard(const QString& name)
 
 QString focusedName()
 {
-    QWidget* const focused = QApplication::focusWidget();
-    QAccessibleInterface* face = focused ? QAccessible::queryAccessibleInterface(focused) : nullptr;
-    if (face && face->focusChild())
-        face = face->focusChild();
+    const QAccessibleInterface* face = focusedFace();
     return face ? face->text(QAccessible::Name) : QString{};
 }
 
@@ -282,12 +288,9 @@ QStringList readingOrderProblems()
     const QWidget* const first = QApplication::focusWidget();
     for (int step = 0; step < 200; ++step) {
         press(Qt::Key_Tab);
-        QWidget* const focused = QApplication::focusWidget();
-        QAccessibleInterface* face = focused ? QAccessible::queryAccessibleInterface(focused) : nullptr;
-        if (face && face->focusChild())
-            face = face->focusChild();
+        const QAccessibleInterface* face = focusedFace();
         stops.push_back({focusedName(), face ? face->rect() : QRect{}});
-        if (focused == first)
+        if (QApplication::focusWidget() == first)
             break;
     }
     const bool rightToLeft = window().layoutDirection() == Qt::RightToLeft;

@@ -32,7 +32,8 @@ void pressHeard(const QString& name);
 
 /// The names of the controls that Tab visits from where the focus is, once round.
 QStringList tabStops();
-/// The accessible name of what has the focus, or of the row that has it in a list.
+/// The accessible name of what has the focus, or of the row that has it in a list, or of the button that the keys
+/// picked on that row.
 QString focusedName();
 
 /// Goes once round with Tab from where the focus is, and says where a step goes against the reading direction: back

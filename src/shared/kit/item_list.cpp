@@ -836,7 +836,7 @@ public:
     int childCount() const override { return parts_.count(); }
     int indexOfChild(const QAccessibleInterface* child) const override { return parts_.indexOf(child); }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return parts_.focused(); }
     void setText(QAccessible::Text, const QString&) override {}
 
     QString text(QAccessible::Text kind) const override

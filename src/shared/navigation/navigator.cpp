@@ -5,6 +5,8 @@
 #include "shared/kit/scroll.h"
 #include "shared/kit/wrap_layout.h"
 
+#include <QApplication>
+
 #include <algorithm>
 
 namespace vantrel {
@@ -78,6 +80,19 @@ Navigator::Navigator(RouteTable table) : View(new StackLayout), table_(std::move
     setObjectName("navigator");
     // A screen reader reaches only the top route: a dialog's background is out of its reach.
     accessibility::showOnlyChildren(this, [this] { return routes_.empty() ? QWidgetList{} : QWidgetList{topRoute()}; });
+    // A control taken away under the focus, as a card's list that an empty board replaces, leaves the focus on
+    // nothing: it goes where a new screen puts it, once what takes the control's place is there.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now || !old || !isAncestorOf(old))
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!routes_.empty() && !QApplication::focusWidget() && window()->isActiveWindow())
+                    firstFocusIn(topRoute())->setFocus(Qt::OtherFocusReason);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 Navigator& Navigator::of(const QWidget* context)
