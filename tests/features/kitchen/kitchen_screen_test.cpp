@@ -31,7 +31,8 @@ std::optional<std::pair<QListView*, QModelIndex>> cardOf(const QString& number)
             continue;
         for (int row = 0; row < view->model()->rowCount(); ++row) {
             const QModelIndex card = view->model()->index(row, 0);
-            if (card.data(Qt::DisplayRole).toString().startsWith("#" + number + ","))
+            const QString spoken = card.data(Qt::DisplayRole).toString();
+            if (spoken.startsWith("#" + number + ",") || spoken.startsWith("#" + number + "،"))
                 return std::pair{view, card};
         }
     }

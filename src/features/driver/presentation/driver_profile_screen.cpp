@@ -75,7 +75,9 @@ DriverProfileScreen::DriverProfileScreen()
                 .size(76_r)
                 .decorated({.fill = AppColors::accentBg, .radius = fullyRounded})
                 .alignSelf(Align::center)
-                .named("avatar"),
+                .named("avatar")
+                // Its letter is the name's first, which is read next.
+                .unannounced(),
             Label{name, {.size = 20_sp, .weight = 700, .align = Align::center, .maxLines = 1}}.named("driverName"),
             Pill{tr("driverTitle"), AppColors::accent, AppColors::accentBg}.alignSelf(Align::center),
             Label{restaurant, {.color = AppColors::secondaryText, .align = Align::center}}

@@ -23,8 +23,11 @@ AppSettingsRepository& appSettings()
 
 Node tile(Icons icon, Color color, const char* titleKey, const char* hintKey, const Node& control, bool below)
 {
+    // The control is named as its tile and described by its hint, so that a reader hears the title once, with it.
+    bind(control.widget(),
+         [widget = control.widget(), hint = tr(hintKey)] { widget->setAccessibleDescription(hint()); });
     const Node heading = Row{IconTile{{.icon = icon, .size = 40_r, .color = color, .fill = color.withAlpha(0.12)}},
-                             TitledText{tr(titleKey), tr(hintKey), 15_sp, 1}.expanded()}
+                             TitledText{tr(titleKey), tr(hintKey), 15_sp, 1}.unannounced().expanded()}
                              .spacing(12);
     const Node content = below ? Node{Column{heading, control}.spacing(12)} : Node{Row{heading.expanded(), control}};
     return content.padding(14).decorated(AppDecor::card(14)).named(QString{"tile_"} + titleKey);

@@ -650,7 +650,7 @@ QString KitchenTicketCard::spoken(const Inputs& inputs, const QString& language)
     if (inputs.hasAction)
         parts.append(tr(actionOf(kitchenStageOf(order)).key)());
     parts.removeAll(QString{});
-    return parts.join(", ");
+    return parts.join(language == "ar" ? "، " : ", ");
 }
 
 } // namespace vantrel::kitchen
