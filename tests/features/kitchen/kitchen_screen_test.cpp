@@ -560,6 +560,12 @@ TEST_F(KitchenScreenTest, AReaderReachesTheRestOfALongOrderAndTheSettingsAndHist
     pressHeard(more);
     EXPECT_TRUE(heard(more)->state().expanded);
     EXPECT_EQ(office.count(chefUpdate), 0);
+    // Page Down on the focused card shows its next part too, and sends nothing.
+    waitFor("cards_0").setFocus();
+    const QImage before = firstLane();
+    press(Qt::Key_PageDown);
+    EXPECT_NE(firstLane(), before);
+    EXPECT_EQ(office.count(chefUpdate), 0);
     expectNothingAmissForAReader("the board");
 
     tap("kitchenMenu");

@@ -7,6 +7,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
@@ -582,6 +583,20 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
                                      .act = hitAt(index, content.center(), area)});
                 }
                 return parts;
+            },
+        // Page Down shows the next part of a long order, as a tap on its content does; Enter is its button.
+        .onKey =
+            [cardAt, cardWidth, place, hitAt, kept](qsizetype index, const QKeyEvent& key) {
+                if (key.key() != Qt::Key_PageDown || key.modifiers() != Qt::NoModifier || !kept->view)
+                    return false;
+                const QRectF area = kept->view->visualRect(kept->view->model()->index(int(index), 0));
+                const auto card = cardAt(index, cardWidth(qRound(area.width())));
+                if (card->overflow() <= 0)
+                    return false;
+                const QRectF content = card->contentArea().translated(place(area).topLeft());
+                if (const Callback act = hitAt(index, content.center(), area))
+                    act();
+                return true;
             },
         .empty = kitchenEmptyLane(inputs.isLoading),
         .fitsContent = mode != CardMode::column,
