@@ -32,7 +32,12 @@ void pressHeard(const QString& name);
 
 /// The names of the controls that Tab visits from where the focus is, once round.
 QStringList tabStops();
-/// The accessible name of what has the focus, or of the row that has it in a list.
+/// The accessible name of what has the focus, or of the row that has it in a list, or of the button that the keys
+/// picked on that row.
 QString focusedName();
+
+/// Goes once round with Tab from where the focus is, and says where a step goes against the reading direction: back
+/// along a line, or up the screen without moving on to the next column. Right to left in Arabic.
+QStringList readingOrderProblems();
 
 } // namespace vantrel::test

@@ -6,6 +6,8 @@
 #include "shared/kit/scroll.h"
 #include "shared/kit/wrap_layout.h"
 
+#include <QApplication>
+
 #include <algorithm>
 
 namespace vantrel {
@@ -58,8 +60,8 @@ bool isTextEntry(const QWidget* widget)
     return widget->testAttribute(Qt::WA_InputMethodEnabled);
 }
 
-/// Where a new route puts the focus: on the control it names, else on its first control in reading order. A field is
-/// not taken unnamed, so that a scanner's keys and a tablet's keyboard are not caught by the first search box.
+} // namespace
+
 QWidget* firstFocusIn(QWidget* route)
 {
     QWidgetList stops;
@@ -80,13 +82,24 @@ QWidget* firstFocusIn(QWidget* route)
     return first == stops.end() ? route : *first;
 }
 
-} // namespace
-
 Navigator::Navigator(RouteTable table) : View(new StackLayout), table_(std::move(table))
 {
     setObjectName("navigator");
     // A screen reader reaches only the top route: a dialog's background is out of its reach.
     accessibility::showOnlyChildren(this, [this] { return routes_.empty() ? QWidgetList{} : QWidgetList{topRoute()}; });
+    // A control taken away under the focus, as a card's list that an empty board replaces, leaves the focus on
+    // nothing: it goes where a new screen puts it, once what takes the control's place is there.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now || !old || !isAncestorOf(old))
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!routes_.empty() && !QApplication::focusWidget() && window()->isActiveWindow())
+                    firstFocusIn(topRoute())->setFocus(Qt::OtherFocusReason);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 Navigator& Navigator::of(const QWidget* context)
@@ -181,10 +194,14 @@ bool Navigator::moveFocus(bool forward)
         return false;
     QWidget* const current = window()->focusWidget();
     // Qt also asks for this when the focused control is hidden or disabled, such as the pay button of a cart that a
-    // sale emptied. Focus then goes where a new screen puts it, so that a reader says where it is; it does not wander.
-    if (current && !(current->isVisible() && current->isEnabled())) {
-        firstFocusIn(topRoute())->setFocus(Qt::OtherFocusReason);
-        return true;
+    // sale emptied, and a list asks for it when its last row leaves. Focus then goes where a new screen puts it, so
+    // that a reader says where it is; it does not wander.
+    if (current && !(current->isVisible() && current->isEnabled() && current->focusPolicy() != Qt::NoFocus)) {
+        // A route without a control of its own holds the focus itself; Tab then goes on from it.
+        if (QWidget* const first = firstFocusIn(topRoute()); first != current) {
+            first->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
     }
 
     QWidgetList stops;

@@ -46,6 +46,8 @@ struct AppScreenTabs : Node {
         /// Before the icon and the label, such as a coloured mark.
         Node leading;
         Node trailing;
+        /// What a screen reader hears, where it says more than the label, such as how many the tab holds.
+        std::optional<Text> spoken;
     };
     struct Options {
         std::vector<Tab> tabs;
