@@ -28,21 +28,6 @@ protected:
         return "#" + QString::number(placed.at("orderId").get<int>());
     }
 
-    /// Presses Tab until the focus is on the control whose name starts with `name`; fails after one round.
-    static void tabTo(const QString& name)
-    {
-        const qsizetype round = tabStops().size() + 1;
-        for (qsizetype i = 0; i < round && !focusedName().startsWith(name); ++i)
-            press(Qt::Key_Tab);
-        ASSERT_TRUE(focusedName().startsWith(name)) << "no Tab reaches " << name.toStdString();
-    }
-
-    static void expectFocusOnANamedControl(const char* where)
-    {
-        SCOPED_TRACE(where);
-        EXPECT_THAT(focusProblems(), IsEmpty());
-    }
-
     /// The card's button `key` as a reader hears it on the card `number`.
     static QString button(const char* key, const QString& number)
     {

@@ -27,21 +27,6 @@ protected:
                 QString::fromStdString(placed.at("_id").get<std::string>())};
     }
 
-    /// Presses Tab until the focus is on the control whose name starts with `name`; fails after one round.
-    static void tabTo(const QString& name)
-    {
-        const qsizetype round = tabStops().size() + 1;
-        for (qsizetype i = 0; i < round && !focusedName().startsWith(name); ++i)
-            press(Qt::Key_Tab);
-        ASSERT_TRUE(focusedName().startsWith(name)) << "no Tab reaches " << name.toStdString();
-    }
-
-    static void expectFocusOnANamedControl(const char* where)
-    {
-        SCOPED_TRACE(where);
-        EXPECT_THAT(focusProblems(), IsEmpty());
-    }
-
     /// Once the change sent last is answered: a key meanwhile changes nothing, as a tap does not.
     void waitForChanges(int count)
     {

@@ -17,15 +17,6 @@ protected:
         setLanguage("ar");
     }
 
-    /// Presses Tab until the focus is on the control whose name starts with `name`; fails after one round.
-    static void tabTo(const QString& name)
-    {
-        const qsizetype round = tabStops().size() + 1;
-        for (qsizetype i = 0; i < round && !focusedName().startsWith(name); ++i)
-            press(Qt::Key_Tab);
-        ASSERT_TRUE(focusedName().startsWith(name)) << "no Tab reaches " << name.toStdString();
-    }
-
     /// Presses the arrow until the focus is on the item whose name starts with `name`.
     static void arrowTo(Qt::Key arrow, const QString& name)
     {
@@ -39,12 +30,6 @@ protected:
         const auto& tables = sl.get<tables::TablesRepository>();
         waitUntil([&tables] { return !tables.isLoading() && !tables.isActing(); }, "the floors");
         settle();
-    }
-
-    static void expectFocusOnANamedControl(const char* where)
-    {
-        SCOPED_TRACE(where);
-        EXPECT_THAT(focusProblems(), testing::IsEmpty());
     }
 };
 

@@ -3,6 +3,9 @@
 #include "shared/navigation/navigator.h"
 #include "support/ui.h"
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QPointer>
@@ -329,6 +332,20 @@ QStringList tabStops()
             break;
     }
     return names;
+}
+
+void tabTo(const QString& name)
+{
+    const qsizetype round = tabStops().size() + 1;
+    for (qsizetype i = 0; i < round && !focusedName().startsWith(name); ++i)
+        press(Qt::Key_Tab);
+    ASSERT_TRUE(focusedName().startsWith(name)) << "no Tab reaches " << name.toStdString();
+}
+
+void expectFocusOnANamedControl(const char* where)
+{
+    SCOPED_TRACE(where);
+    EXPECT_THAT(focusProblems(), testing::IsEmpty());
 }
 
 } // namespace vantrel::test

@@ -40,4 +40,9 @@ QString focusedName();
 /// along a line, or up the screen without moving on to the next column. Right to left in Arabic.
 QStringList readingOrderProblems();
 
+/// Presses Tab until the focus is on the control whose name starts with `name`, and fails the test after one round.
+void tabTo(const QString& name);
+/// Fails the test, saying `where`, when the focus is not on a named control of the top route.
+void expectFocusOnANamedControl(const char* where);
+
 } // namespace vantrel::test
