@@ -282,8 +282,8 @@ private:
             HSTRING_HEADER header{};
             HSTRING className = nullptr;
             ComPtr<IInspectable> instance;
-            if (SUCCEEDED(WindowsCreateStringReference(name, static_cast<UINT32>(std::wcslen(name)), &header,
-                                                       &className)) &&
+            if (SUCCEEDED(
+                    WindowsCreateStringReference(name, static_cast<UINT32>(std::wcslen(name)), &header, &className)) &&
                 SUCCEEDED(RoActivateInstance(className, &instance)) && instance)
                 instance.As(&geolocator_);
         }
@@ -409,7 +409,8 @@ public:
         const Completer<std::optional<GeoPosition>> answer;
         waiting_->lastKnown.emplace(id, answer);
         thread_.run([waiting = waiting_, id](LocationApartment& apartment) {
-            post([waiting, id, position = apartment.lastKnown()] { Waiting::answer(waiting->lastKnown, id, position); });
+            post(
+                [waiting, id, position = apartment.lastKnown()] { Waiting::answer(waiting->lastKnown, id, position); });
         });
         co_return co_await answer.future();
     }

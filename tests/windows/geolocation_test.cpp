@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <iostream>
+#include <tuple>
 
 namespace vantrel {
 namespace {
@@ -35,7 +36,7 @@ TEST(WindowsGeolocation, TheSystemsAnswerIsAStatusAndAWaitEndsAtSignOut)
         std::cout << "The location service answers " << nameOf(status) << "\n";
 
         Task<driver::LocationResult> current = service.current();
-        QTest::qWaitFor([&] { return current.isReady(); }, 2000);
+        std::ignore = QTest::qWaitFor([&] { return current.isReady(); }, 2000);
         service.release();
         const driver::LocationResult result = test::await(std::move(current));
         std::cout << "A position request ends in " << nameOf(result.status) << "\n";
