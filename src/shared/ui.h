@@ -4,6 +4,7 @@
 // included by name.
 
 #include "runtime/action.h"
+#include "shared/kit/accessibility.h"
 #include "shared/kit/canvas.h"
 #include "shared/kit/dynamic.h"
 #include "shared/kit/label.h"

@@ -143,6 +143,18 @@ TEST_F(Rules, TheSampleDayFillsEveryList)
     EXPECT_TRUE(office.state().drawers.at(0).closedAt);
 }
 
+TEST_F(Rules, TheSampleWeekSellsOnEachOfTheSevenDaysBeforeYesterday)
+{
+    const QDate today = office.now().date();
+    office.addSampleDay();
+
+    std::set<qint64> daysAgo;
+    for (const Json& order : office.state().orders)
+        daysAgo.insert(QDateTime::fromSecsSinceEpoch(qint64(numberAt(order, "time"))).date().daysTo(today));
+    EXPECT_EQ(daysAgo, (std::set<qint64>{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(office.now().date(), today);
+}
+
 TEST_F(Rules, TheCancelWindowClosesOnOldTillOrders)
 {
     QDateTime time = office.now();

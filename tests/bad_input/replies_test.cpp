@@ -34,7 +34,8 @@ void replayQueuedSale(Day&)
     Day::queueSale("replayed");
     await(queue.syncPendingOrders());
     for (const sync::PendingOrderInfo& row : queue.pendingOrders())
-        EXPECT_TRUE(row.localId != "replayed" || row.errorMessage) << "still queued, without a reason";
+        EXPECT_TRUE(row.localId != "replayed" || row.errorMessage || row.bookedOrderNumber)
+            << "still queued, without a reason";
     await(queue.deletePendingOrder("replayed"));
 }
 

@@ -249,6 +249,18 @@ TEST_F(DriverShift, TheInvoiceShowsTheServersFiguresElseTheOrdersOwn)
     waitFor("invoiceBody");
     EXPECT_TRUE(find("invoiceId"));
     EXPECT_TRUE(find("taxNumber"));
+
+    // The lines follow a switch of language like the rest of the sheet.
+    const Json& line = office.state().order(card.toStdString()).at("items").at(0);
+    const auto name = [&](const char* key) { return QString::fromStdString(line.at(key).get<std::string>()); };
+    EXPECT_TRUE(textOf("invoiceBody/lines").contains(name("nameEN")));
+    setLanguage("ar");
+    settle();
+    EXPECT_TRUE(textOf("invoiceBody/lines").contains(name("nameAR")));
+    EXPECT_FALSE(textOf("invoiceBody/lines").contains(name("nameEN")));
+    setLanguage("en");
+    settle();
+    EXPECT_TRUE(textOf("invoiceBody/lines").contains(name("nameEN")));
     press(Qt::Key_Escape);
 
     // Without an "invoice" the order's own total shows, never 0.00.

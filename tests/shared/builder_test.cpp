@@ -338,7 +338,8 @@ TEST_F(Kit, ADialogKeepsTheKeyboardAndGivesItBack)
     typeText("1x٢");
     auto answer = AppDialog::confirm(&window(), {.title = "?"});
     typeText("9");
-    for (int tabs = 0; tabs < 3; ++tabs)
+    // The focus starts on the first button; Tab goes round the two back to it.
+    for (int tabs = 0; tabs < 2; ++tabs)
         press(Qt::Key_Tab);
     press(Qt::Key_Return);
     EXPECT_EQ(await(std::move(answer)), true);

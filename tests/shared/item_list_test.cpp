@@ -579,6 +579,10 @@ TEST_F(Kit, RowsJoiningAPageInSightPaintOnlyTheRowsThatChanged)
                                                    .bareSides = 12}}
                                              .named("entries")}});
     auto& list = dynamic_cast<QAbstractItemView&>(waitFor("entries"));
+    // Only the rows that change are counted: not the current row that the focus the page gave the list made.
+    list.clearFocus();
+    list.setCurrentIndex({});
+    settle();
     const auto frame = [] {
         for (int pass = 0; pass < 6; ++pass)
             QCoreApplication::sendPostedEvents();

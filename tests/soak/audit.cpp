@@ -26,6 +26,9 @@ QString notesOf(const Json& record)
 struct QueuedRow {
     double total = 0;
     QString reason;
+    QString status;
+    /// The order that the server had booked under the sale's key, when the till held the row for that.
+    std::optional<double> bookedTotal;
 };
 
 class Audit {
@@ -40,11 +43,14 @@ public:
         QSqlQuery query{database};
         if (!query.exec("PRAGMA integrity_check") || !query.next() || query.value(0) != "ok")
             breach("The database fails its integrity check");
-        if (!query.exec("SELECT order_data, error_message FROM pending_orders WHERE status <> 'synced'"))
+        if (!query.exec("SELECT order_data, error_message, status FROM pending_orders WHERE status <> 'synced'"))
             breach("The queue cannot be read");
         while (query.next()) {
             const Json sale = Json::parse(query.value(0).toString().toStdString());
-            queue_.insert(notesOf(sale), {sale.value("_syncTotal", 0.0), query.value(1).toString()});
+            QueuedRow row{sale.value("_syncTotal", 0.0), query.value(1).toString(), query.value(2).toString()};
+            if (const Json booked = sale.value("_syncBooked", Json::object()); booked.contains("total"))
+                row.bookedTotal = booked.at("total").get<double>();
+            queue_.insert(notesOf(sale), row);
         }
         findings.rowsInQueue = static_cast<int>(queue_.size());
     }
@@ -167,11 +173,22 @@ public:
                 const Round& round = visit.rounds[number];
                 QStringList dishes = round.products;
                 dishes.sort();
-                const auto times = booked.removeIf([&](const Json* order) { return dishesOf(*order) == dishes; });
+                auto times = booked.removeIf([&](const Json* order) { return dishesOf(*order) == dishes; });
                 const QString name = QString{"Round %1.%2 (%3) of table %4"}
                                          .arg(index)
                                          .arg(number + 1)
                                          .arg(dishes.join(", "), visit.tableId);
+                // Changed after an error, the round may be on the bill as it was sent before under its key.
+                for (QStringList before : round.sentBefore) {
+                    before.sort();
+                    const auto earlier = booked.removeIf([&](const Json* order) { return dishesOf(*order) == before; });
+                    if (earlier > 0 && times == 0 && round.shownAsAdded && !round.toldSentBefore)
+                        breach(QString{"%1 is on bill %2 as it was sent before (%3), and the waiter was not told"}.arg(
+                            name, billNames, before.join(", ")));
+                    times += earlier;
+                }
+                if (times == 0 && round.toldSentBefore)
+                    breach(name + " was said to be on the bill as it was sent before, but is not");
                 if (times > 1)
                     breach(QString{"%1 is on bill %2 %3 times"}.arg(name, billNames).arg(times));
                 else if (times == 0 && round.shownAsAdded)
@@ -424,9 +441,26 @@ private:
         if (totals.isEmpty() && queue_.value(cart.tag).reason.isEmpty())
             return breach("Cart " + cart.tag + " was sold, but is neither booked nor queued with a reason");
         const double total = totals.isEmpty() ? queue_[cart.tag].total : totals.first();
-        if (std::abs(total - cart.total) >= 0.005)
-            breach(QString{"Cart %1 was sold for %2 and booked for %3"}.arg(cart.tag).arg(cart.total).arg(total));
+        if (isSame(total, cart.total))
+            return;
+        // Changed after a send whose answer was lost and then queued, the cart went out under the key that the server
+        // had booked its earlier version under: its row waits for the manager, naming that order.
+        const QueuedRow row = queue_.value(cart.tag);
+        const bool held = row.status == "needs_review" && row.bookedTotal;
+        if (held && isSame(*row.bookedTotal, total) && isSame(row.total, cart.total)) {
+            ++findings.heldAsBookedOtherwise;
+            return;
+        }
+        if (cart.receipt.startsWith("offline") && !totals.isEmpty() && !held)
+            return breach(QString{"Cart %1 was queued for %2, the server had booked %3 under its key, and the row was "
+                                  "taken as sent"}
+                              .arg(cart.tag)
+                              .arg(cart.total)
+                              .arg(total));
+        breach(QString{"Cart %1 was sold for %2 and booked for %3"}.arg(cart.tag).arg(cart.total).arg(total));
     }
+
+    static bool isSame(double one, double other) { return std::abs(one - other) < 0.005; }
 
     void breach(const QString& text) { findings.breaches.append(text); }
 

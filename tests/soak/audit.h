@@ -10,6 +10,8 @@ struct Findings {
     QStringList breaches;
     int ordersOnServer = 0;
     int rowsInQueue = 0;
+    /// Queued sales held for the manager because the server had booked another version under their key.
+    int heldAsBookedOtherwise = 0;
     int roundsOnServer = 0;
     int billsPaid = 0;
     int onlineAccepted = 0;

@@ -153,15 +153,16 @@ void Cashier::setLink(Link link)
     waitForQueue();
 }
 
-void Cashier::plantTrouble(const QString& route, bool mayRefuse)
+bool Cashier::plantTrouble(const QString& route, bool mayRefuse)
 {
     Trouble trouble = dice_.oneOf(writeTroubles());
     while (!mayRefuse && trouble.name == "refusal")
         trouble = dice_.oneOf(writeTroubles());
     if (link_ != Link::up)
-        return;
+        return false;
     office_.failOnce(route, trouble.fault);
     count("fault: " + trouble.name);
+    return trouble.name.endsWith("after commit");
 }
 
 Json Cashier::device(const char* user, Json printers) const
@@ -241,8 +242,7 @@ void Cashier::sell(qsizetype index)
         return payIntoAKill();
 
     for (int press = 0; press < mostPresses; ++press) {
-        if (dice_.percent(25))
-            plantTrouble(saleRoute);
+        const bool answerLost = dice_.percent(25) && plantTrouble(saleRoute);
         till_.ask("pay", {{"dieAtOutcome", false}});
         const Json outcome = waitFor("outcome");
         office_.clearFaults();
@@ -250,11 +250,27 @@ void Cashier::sell(qsizetype index)
             return noteSuccess(index, outcome);
 
         count("paid again");
+        if (answerLost && cart.method != "pay-later" && link_ == Link::up && dice_.percent(30)) {
+            addADishAndGoOffline(cart);
+            continue;
+        }
         // The server that lost the answer may be gone altogether by the next press.
         if (index > 0 && link_ == Link::up && dice_.percent(15))
             setLink(Link::serverDown);
     }
     throw std::runtime_error("The till keeps refusing a sale: " + till_.screen().dump());
+}
+
+void Cashier::addADishAndGoOffline(Cart& cart)
+{
+    // The cart keeps its key, so the queued sale goes out under the one whose first send the server may have booked.
+    const QString dish = dice_.oneOf(products);
+    till_.ask("closeCheckout");
+    till_.ask("ringUp", QStringList{dish});
+    cart.products.append(dish);
+    cart.total = till_.ask("checkOut", {{"tag", cart.tag}, {"method", cart.method}})["total"];
+    setLink(Link::cablePulled);
+    count("carts changed after a lost answer and paid offline");
 }
 
 void Cashier::payIntoAKill()

@@ -28,8 +28,9 @@ private:
 
     void changeTheWeather();
     void setLink(Link link);
-    /// Without `mayRefuse`, the request meets any trouble but a refusal.
-    void plantTrouble(const QString& route, bool mayRefuse = true);
+    /// Without `mayRefuse`, the request meets any trouble but a refusal. Whether the server books it and the answer is
+    /// lost, so far as the trouble decides; nothing is planted while the server is away.
+    bool plantTrouble(const QString& route, bool mayRefuse = true);
     void launch();
     void launchWaiter();
     /// What a device starts with: the back office, its sign-in, its printers and whether its cable is in.
@@ -90,6 +91,8 @@ private:
     void recallAndSell(int number);
     void sell(qsizetype cart);
     void payIntoAKill();
+    /// After a payment whose answer was lost, the customer adds a dish and the cable is pulled before it is paid again.
+    void addADishAndGoOffline(Cart& cart);
     void noteSuccess(qsizetype cart, const Json& outcome);
     void moveCash();
     void sendQueue();

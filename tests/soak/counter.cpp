@@ -189,6 +189,7 @@ public:
             {"park", &Counter::park},
             {"recall", &Counter::recall},
             {"checkOut", &Counter::checkOut},
+            {"closeCheckout", &Counter::closeCheckout},
             {"pay", &Counter::pay},
             {"visitDrawer", &Counter::visitDrawer},
             {"move", &Counter::move},
@@ -473,6 +474,9 @@ private:
                 shown.insert(line->objectName().mid(QString{"sessionLine_"}.size()));
             if (shown != dishes)
                 throw std::runtime_error("The round holds other dishes than were tapped");
+        } else if (with.contains("add")) {
+            tapDish(json::expect<QString>(with.at("add"), "product"));
+            settle();
         }
         waitOutNotices();
         tap("addToOrder");
@@ -696,6 +700,8 @@ private:
             type("cashPaid", method == "cash" ? "500" : "1");
     }
 
+    void closeCheckout(const Json&) { dialog::close(); }
+
     void pay(const Json& with)
     {
         outcome_ = nullptr;
@@ -824,7 +830,14 @@ private:
                 {"due", due_},
                 {"freeing", freeingShown()},
                 {"allCancelled", cancelledAll_ && !tables.isActing() && !pageNames().endsWith("tableSession")},
-                {"toast", toastText()}};
+                {"toast", toastText()},
+                {"earlierRoundBooked", toastText().contains(earlierRoundNotice())}};
+    }
+
+    /// What the table's screen says after the number, when the bill holds an earlier version of the round sent.
+    static QString earlierRoundNotice()
+    {
+        return tr("roundBookedEarlierVersion").with("number", QStringLiteral("\x1f"))().section(u'\x1f', 1);
     }
 
     Json screen() const

@@ -33,6 +33,10 @@ struct Round {
     QStringList products;
     /// The screen cleared it, as it does once the round is booked.
     bool shownAsAdded = false;
+    /// Its dishes as sent before under its key, when the waiter changed it after an error.
+    QList<QStringList> sentBefore;
+    /// The screen said that the bill holds one of those instead.
+    bool toldSentBefore = false;
 };
 
 /// A party at a table, from the waiter seating it to the bill paid or the table freed. Its phone, typed with the first

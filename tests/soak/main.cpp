@@ -21,6 +21,7 @@ void printCounts(quint32 seed, const Diary& diary, const Findings& findings)
 {
     for (const auto& [what, times] : diary.counts.asKeyValueRange())
         print(QString{"%1 %2"}.arg(times, 6).arg(what));
+    print(QString{"%1 queued sales held for review as booked otherwise"}.arg(findings.heldAsBookedOtherwise, 6));
     print(QString{
         "seed %1: %2 carts, %3 shown as sold, %4 on the server, %5 queued, %6 parked, %7 drawer movements, "
         "%8 table visits, %9 rounds on the server, %10 bills paid, %11 online orders of %12 accepted, %13 positions "

@@ -157,15 +157,27 @@ void Cashier::sendRound(Visit& visit)
     visit.rounds.append(round);
     Round& sent = visit.rounds.last();
 
+    QString extra;
     for (int press = 0; press < mostTries; ++press) {
         if (dice_.percent(25))
             plantTrouble(roundRoute);
-        askWaiter("sendRound", {{"products", sent.products}, {"phone", visit.phone}, {"isNew", press == 0}});
+        Json ask{{"products", sent.products}, {"phone", visit.phone}, {"isNew", press == 0}};
+        if (!std::exchange(extra, {}).isEmpty())
+            ask["add"] = sent.products.last();
+        askWaiter("sendRound", ask);
         waitForTheTable();
         office_.clearFaults();
         if (!waiter_.screen()["onTable"].get<bool>())
             return;
-        if (waiter_.screen()["roundLines"] == 0) {
+        const Json screen = waiter_.screen();
+        if (screen["earlierRoundBooked"] == true) {
+            // The bill holds the round as it was sent before; what that lacks waits in the round.
+            sent.toldSentBefore = true;
+            sent.shownAsAdded = true;
+            count("rounds booked as sent before");
+            return;
+        }
+        if (screen["roundLines"] == 0) {
             sent.shownAsAdded = true;
             count("rounds added");
             return;
@@ -173,6 +185,20 @@ void Cashier::sendRound(Visit& visit)
         count("rounds sent again");
         if (dice_.percent(30))
             return;
+        // Now and then the party adds a dish before the waiter presses again.
+        if (dice_.percent(30)) {
+            const QString dish = dice_.oneOf(dishes);
+            QStringList changed = sent.products;
+            changed.append(dish);
+            const bool taken = std::ranges::any_of(
+                visit.rounds, [&](const Round& other) { return sorted(other.products) == sorted(changed); });
+            if (!taken) {
+                sent.sentBefore.append(sent.products);
+                sent.products = changed;
+                extra = dish;
+                count("rounds changed after an error");
+            }
+        }
     }
 }
 

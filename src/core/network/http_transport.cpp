@@ -133,7 +133,8 @@ void HttpTransport::abandon(Id id)
 {
     if (QNetworkReply* const reply = replies_.take(id)) {
         reply->disconnect(this);
-        reply->abort();
+        // Going, a reply cancels its request and frees the connection. `abort` would report an error of its own, and
+        // Qt takes only one: an error answer's may already have been reported, its end still on its way.
         reply->deleteLater();
     }
 }

@@ -1,11 +1,13 @@
 #include "shared/kit/item_list.h"
 
 #include "runtime/clock.h"
+#include "shared/kit/accessibility.h"
 #include "shared/kit/item_press.h"
 #include "shared/kit/painting.h"
 #include "shared/kit/scroll.h"
 
 #include <QAbstractItemDelegate>
+#include <QAccessibleWidget>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QListView>
@@ -257,6 +259,9 @@ private:
 };
 
 class ListWidget;
+class RowAccessible;
+class ListAccessible;
+bool installListAccessible();
 
 /// Only measures: the view paints the rows itself, those in sight.
 class RowSizes : public QAbstractItemDelegate {
@@ -297,7 +302,10 @@ public:
         // Opaque, so that scrolling moves the pixels that stay in sight.
         viewport()->setAttribute(Qt::WA_OpaquePaintEvent, bool(options_.background));
 
+        [[maybe_unused]] static const bool announced = installListAccessible();
         bind(this, [this] { setAccessibleName(options_.label()); });
+        // Buttons painted on the rows that a screen reader is not told of: tests look for this.
+        setProperty("paintedPartsUndeclared", bool(options_.onTapAt) && !options_.parts);
         bind(this, [this] {
             shown_.get();
             // A list hidden in a window that is shown, as a lane behind another tab, follows its rows once it is shown
@@ -394,6 +402,9 @@ public:
     }
 
 private:
+    friend class RowAccessible;
+    friend class ListAccessible;
+
     struct Measured {
         QString label;
         int width = -1;
@@ -787,6 +798,147 @@ QSize RowSizes::sizeHint(const QStyleOptionViewItem&, const QModelIndex& row) co
 {
     const int width = list_->rowWidth();
     return {width, list_->rowHeight(row, width)};
+}
+
+/// A row to a screen reader: its label, whether it has the focus, the parts painted on it that act, and an action that
+/// does what Enter on it does.
+class RowAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    RowAccessible(ListWidget* list, int row)
+        : list_(list), row_(row), parts_(this, [this]() -> std::pair<PaintedParts, QRect> {
+              if (!isValid() || !list_->options_.parts || isHeader() || isFooter())
+                  return {};
+              return {list_->options_.parts(row_, QRectF{list_->visualRect(index())}),
+                      QRect{list_->viewport()->mapToGlobal(QPoint{}), list_->viewport()->size()}};
+          })
+    {}
+
+    bool isValid() const override { return list_ && row_ < list_->rows_->rowCount(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return list_ ? list_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(list_.data()); }
+    QAccessibleInterface* child(int index) const override { return parts_.child(index); }
+    int childCount() const override { return parts_.count(); }
+    int indexOfChild(const QAccessibleInterface* child) const override { return parts_.indexOf(child); }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return isValid() && kind == QAccessible::Name ? list_->rows_->data(index(), Qt::DisplayRole).toString()
+                                                      : QString{};
+    }
+
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect area = list_->visualRect(index());
+        return {list_->viewport()->mapToGlobal(area.topLeft()), area.size()};
+    }
+
+    QAccessible::Role role() const override { return isHeader() ? QAccessible::StaticText : QAccessible::ListItem; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!isValid())
+            return state;
+        state.focusable = !isHeader();
+        state.focused = list_->hasFocus() && list_->currentIndex() == index();
+        state.offscreen = !list_->viewport()->rect().intersects(list_->visualRect(index()));
+        state.disabled = isFooter() && list_->options_.loadMore.busy();
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (isValid() && list_->tappable(index()))
+            names.append(pressAction());
+        if (isValid() && list_->holdable(index()))
+            names.append(showMenuAction());
+        return names;
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (!isValid())
+            return;
+        if (action == pressAction())
+            list_->activate(index());
+        else if (action == showMenuAction())
+            list_->longPress(index());
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QModelIndex index() const { return list_->rows_->index(row_); }
+    bool isHeader() const { return list_->rows_->isHeader(index()); }
+    bool isFooter() const { return list_->rows_->isFooter(index()); }
+
+    QPointer<ListWidget> list_;
+    int row_;
+    accessibility::PaintedChildren parts_;
+};
+
+/// The list to a screen reader: its rows, and none of Qt's cells and scroll bars.
+class ListAccessible : public QAccessibleWidget {
+public:
+    explicit ListAccessible(ListWidget* list) : QAccessibleWidget(list, QAccessible::List) {}
+
+    ~ListAccessible() override
+    {
+        for (const QAccessible::Id id : rows_)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return list()->rows_->rowCount(); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        while (rows_.size() <= index)
+            rows_.append(QAccessible::registerAccessibleInterface(new RowAccessible(list(), int(rows_.size()))));
+        return QAccessible::accessibleInterface(rows_[index]);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (int i = 0; i < rows_.size(); ++i) {
+            if (QAccessible::accessibleInterface(rows_[i]) == child)
+                return i < childCount() ? i : -1;
+        }
+        return -1;
+    }
+
+    QAccessibleInterface* focusChild() const override
+    {
+        const QModelIndex current = list()->currentIndex();
+        return list()->hasFocus() && current.isValid() ? child(current.row()) : nullptr;
+    }
+
+private:
+    ListWidget* list() const { return static_cast<ListWidget*>(widget()); }
+
+    mutable QList<QAccessible::Id> rows_;
+};
+
+bool installListAccessible()
+{
+    QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
+        auto* list = dynamic_cast<ListWidget*>(object);
+        return list ? new ListAccessible(list) : nullptr;
+    });
+    return true;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/kit/accessibility.h"
 #include "shared/kit/node.h"
 
 #include <QRegion>
@@ -56,6 +57,9 @@ struct ItemList : Node {
         /// In place of `onTap`, for rows with buttons painted on them: where the tap landed and the row's area, as
         /// `paint` is given it. Enter and Space give a point outside the area.
         std::function<void(qsizetype index, QPointF at, const QRectF& area)> onTapAt;
+        /// With `onTapAt`: the buttons painted on the row, where each lies in `area` (as `paint` is given it) and what
+        /// it does, the same code as its tap, so that screen readers reach them. A row's own action is Enter's.
+        std::function<PaintedParts(qsizetype index, const QRectF& area)> parts;
         /// A key on the current row; true when it was used.
         std::function<bool(qsizetype index, const QKeyEvent& key)> onKey;
         /// A held press on a row, a right click on it, or the menu key on the current row.

@@ -1,5 +1,6 @@
 #include "shared/kit/node.h"
 
+#include "shared/kit/accessibility.h"
 #include "shared/kit/flex_layout.h"
 #include "shared/kit/wrap_layout.h"
 
@@ -181,10 +182,23 @@ Node Node::leftToRight() const
 Node Node::tooltip(Text text) const
 {
     bind(widget(), [widget = widget(), text = std::move(text)] {
-        // A tool tip would guess at HTML.
+        // A tool tip would guess at HTML; a screen reader reads the text as it is.
         const QString plain = text();
         widget->setToolTip(plain.isEmpty() ? plain : "<qt>" + plain.toHtmlEscaped() + "</qt>");
+        widget->setAccessibleDescription(plain);
     });
+    return *this;
+}
+
+Node Node::focusedFirst() const
+{
+    accessibility::markFirstFocus(widget());
+    return *this;
+}
+
+Node Node::unannounced() const
+{
+    accessibility::hide(widget());
     return *this;
 }
 

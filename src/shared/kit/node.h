@@ -70,6 +70,11 @@ public:
     /// Lays out left to right also in Arabic.
     Node leftToRight() const;
     Node tooltip(Text text) const;
+    /// The control that its screen or dialog puts the focus on when it opens, in place of the first one. On a group,
+    /// its first control.
+    Node focusedFirst() const;
+    /// Hidden from screen readers, for what the text beside it says already.
+    Node unannounced() const;
     /// The object name, by which tests find it.
     Node named(const QString& name) const;
 

@@ -1,6 +1,7 @@
 #include "shared/kit/tappable.h"
 
 #include "runtime/clock.h"
+#include "shared/kit/accessibility.h"
 #include "shared/kit/flex_layout.h"
 #include "shared/kit/label.h"
 #include "shared/kit/painting.h"
@@ -50,6 +51,8 @@ public:
     }
 
     Tappable::Role role() const { return options_.role; }
+    const Tappable::Parts& parts() const { return options_.parts; }
+    bool current() const { return options_.current && (*options_.current)(); }
 
 private:
     static bool installAnnouncing();
@@ -164,47 +167,127 @@ private:
     Timer hold_;
 };
 
-/// Qt announces every button as a button: a check box or a switch says what it is, and whether it is on. Qt has no
-/// role of a switch's own, so a switch is a check box to screen readers.
-class ToggleAccessible : public QAccessibleWidget {
+/// A button says what it is and what it acts on. A choice is a button with its selected state, and its action does what
+/// a tap does (Qt's own would flip the check mark and leave the choice unmade); a check box or a switch says whether it
+/// is on (Qt has no role of a switch's own). Parts painted on it that act are its children.
+class TapAccessible : public QAccessibleWidget {
 public:
-    explicit ToggleAccessible(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::CheckBox) {}
+    explicit TapAccessible(TapButton* button)
+        : QAccessibleWidget(button, roleOf(*button)),
+          parts_(this, [button = QPointer{button}]() -> std::pair<PaintedParts, QRect> {
+              if (!button || !button->parts())
+                  return {};
+              return {button->parts()(QRectF{button->rect()}), QRect{button->mapToGlobal(QPoint{}), button->size()}};
+          })
+    {}
 
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
-        state.checkable = true;
-        state.checked = button()->isChecked();
+        if (button()->isCheckable()) {
+            state.checkable = true;
+            state.checked = button()->isChecked();
+        }
+        if (button()->current()) {
+            state.selectable = true;
+            state.selected = true;
+        }
         return state;
     }
 
     QString text(QAccessible::Text kind) const override
     {
-        const QString text = QAccessibleWidget::text(kind);
-        if (kind != QAccessible::Name || !text.isEmpty())
-            return text;
-        return QString{button()->text()}.replace("&&", "&");
+        QString text = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && text.isEmpty())
+            return QString{button()->text()}.replace("&&", "&");
+        // What the name says already is not read again.
+        if (kind == QAccessible::Description && text == this->text(QAccessible::Name))
+            return {};
+        if (kind == QAccessible::Description && button()->current())
+            return text.isEmpty() ? tr("currentPage") : text;
+        return text;
     }
 
-    QStringList actionNames() const override { return QStringList{toggleAction()} + QAccessibleWidget::actionNames(); }
+    QStringList actionNames() const override
+    {
+        if (!button()->isEnabled())
+            return {};
+        if (role() == QAccessible::CheckBox)
+            return {toggleAction(), pressAction()};
+        return {pressAction()};
+    }
 
     void doAction(const QString& action) override
     {
-        if (action == toggleAction() || action == pressAction())
+        if ((action == toggleAction() || action == pressAction()) && button()->isEnabled())
             button()->click();
-        else
-            QAccessibleWidget::doAction(action);
+    }
+
+    int childCount() const override { return int(shownChildren().size()) + parts_.count(); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const QWidgetList shown = shownChildren();
+        if (index < shown.size())
+            return index < 0 ? nullptr : QAccessible::queryAccessibleInterface(shown[index]);
+        return parts_.child(index - int(shown.size()));
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const QWidgetList shown = shownChildren();
+        if (const qsizetype at = shown.indexOf(qobject_cast<QWidget*>(child->object())); at >= 0)
+            return int(at);
+        const int part = parts_.indexOf(child);
+        return part < 0 ? -1 : int(shown.size()) + part;
     }
 
 private:
-    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+    static QAccessible::Role roleOf(const TapButton& button)
+    {
+        return button.role() == Tappable::Role::button ? QAccessible::Button : QAccessible::CheckBox;
+    }
+
+    /// The labels it is named by are not read again as children of their own.
+    QWidgetList shownChildren() const
+    {
+        QWidgetList shown;
+        const QString name = text(QAccessible::Name);
+        for (QWidget* child : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isWindow() && !(labelsOnly(child) && saidBy(name, *child)))
+                shown.append(child);
+        }
+        return shown;
+    }
+
+    static bool saidBy(const QString& name, const QWidget& labels)
+    {
+        const QList<QLabel*> inside = labels.findChildren<QLabel*>();
+        const auto said = [&](const QLabel* label) { return name.contains(label->text()); };
+        const auto* label = qobject_cast<const QLabel*>(&labels);
+        return label ? said(label) : std::ranges::all_of(inside, said);
+    }
+
+    static bool labelsOnly(const QWidget* widget)
+    {
+        if (qobject_cast<const QLabel*>(widget))
+            return true;
+        if (widget->focusPolicy() != Qt::NoFocus || !widget->accessibleName().isEmpty())
+            return false;
+        const QWidgetList children = widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        return std::ranges::all_of(children, [](const QWidget* child) { return labelsOnly(child); });
+    }
+
+    TapButton* button() const { return static_cast<TapButton*>(widget()); }
+
+    accessibility::PaintedChildren parts_;
 };
 
 bool TapButton::installAnnouncing()
 {
     QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
         auto* button = dynamic_cast<TapButton*>(object);
-        return button && button->role() != Tappable::Role::button ? new ToggleAccessible(button) : nullptr;
+        return button ? new TapAccessible(button) : nullptr;
     });
     return true;
 }

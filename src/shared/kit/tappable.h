@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/kit/accessibility.h"
 #include "shared/kit/node.h"
 
 namespace vantrel {
@@ -7,13 +8,15 @@ namespace vantrel {
 /// Makes any content a button, with hover and press feedback, a keyboard focus ring and a name for screen readers.
 /// A tap leaves the keyboard focus where it is.
 struct Tappable : Node {
+    using Parts = std::function<PaintedParts(const QRectF& area)>;
     /// What screen readers announce it as.
     enum class Role { button, checkBox, toggleSwitch };
     struct Options {
         /// For screen readers; the texts inside it when empty.
         Text label;
         Prop<bool> enabled = true;
-        /// Given for a choice or a switch.
+        /// Given for a choice or a switch. A choice is announced as a button with its selected state, and a
+        /// screen reader's press on it is a tap; put choices that exclude each other in a `ChoiceGroup`.
         std::optional<Prop<bool>> selected;
         /// Its radius also shapes the feedback.
         Decoration decoration;
@@ -28,6 +31,11 @@ struct Tappable : Node {
         /// once, as from a picture kept of both, and says whether it did. Else they are painted apart as always, the
         /// feedback between them. What it reads is followed as the surface and the content are.
         std::function<bool(QPainter& painter, const QRectF& area)> paintWhole;
+        /// For one that paints buttons of its own, such as a card's call and directions: what each is, where it lies
+        /// in `area` (as `paint` is given it) and what it does, the same code as its tap.
+        Parts parts;
+        /// For a way to a page, such as the rail's: whether that page is the one shown, which screen readers say.
+        std::optional<Prop<bool>> current;
     };
     Tappable(Options options, const Node& content);
     /// Paints its content itself, over its feedback as a content widget would lie: one widget where a card or a pill

@@ -1,5 +1,6 @@
 #include "shared/kit/view.h"
 
+#include "shared/kit/accessibility.h"
 #include "shared/kit/cast.h"
 #include "shared/kit/flex_layout.h"
 #include "shared/kit/painting.h"
@@ -53,6 +54,7 @@ void dispose(QWidget* widget)
 
 void announce(QWidget* widget, const QString& text)
 {
+    accessibility::setRole(widget, QAccessible::AlertMessage);
     widget->setAccessibleName(text);
     QAccessibleEvent alert{widget, QAccessible::Alert};
     QAccessible::updateAccessibility(&alert);

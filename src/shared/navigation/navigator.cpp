@@ -1,5 +1,6 @@
 #include "shared/navigation/navigator.h"
 
+#include "shared/kit/accessibility.h"
 #include "shared/kit/motion.h"
 #include "shared/kit/scroll.h"
 #include "shared/kit/wrap_layout.h"
@@ -45,11 +46,40 @@ void collectTabStops(QWidget* widget, const QWidget* current, QWidgetList& stops
     }
 }
 
+bool isTextEntry(const QWidget* widget)
+{
+    return widget->testAttribute(Qt::WA_InputMethodEnabled);
+}
+
+/// Where a new route puts the focus: on the control it names, else on its first control in reading order. A field is
+/// not taken unnamed, so that a scanner's keys and a tablet's keyboard are not caught by the first search box.
+QWidget* firstFocusIn(QWidget* route)
+{
+    QWidgetList stops;
+    collectTabStops(route, nullptr, stops);
+    for (QWidget* stop : route->findChildren<QWidget*>()) {
+        if (accessibility::isFirstFocus(stop) && stop->isVisible() && stop->isEnabled()) {
+            const qsizetype at = stops.indexOf(stop);
+            // A control that is not itself a tab stop, such as a group, hands it to the first one inside.
+            if (at >= 0)
+                return stop;
+            for (QWidget* inside : stops) {
+                if (stop->isAncestorOf(inside))
+                    return inside;
+            }
+        }
+    }
+    const auto first = std::ranges::find_if(stops, [](const QWidget* stop) { return !isTextEntry(stop); });
+    return first == stops.end() ? route : *first;
+}
+
 } // namespace
 
 Navigator::Navigator(RouteTable table) : View(new StackLayout), table_(std::move(table))
 {
     setObjectName("navigator");
+    // A screen reader reaches only the top route: a dialog's background is out of its reach.
+    accessibility::showOnlyChildren(this, [this] { return routes_.empty() ? QWidgetList{} : QWidgetList{topRoute()}; });
 }
 
 Navigator& Navigator::of(const QWidget* context)
@@ -143,9 +173,10 @@ bool Navigator::moveFocus(bool forward)
     if (routes_.empty())
         return false;
     QWidget* const current = window()->focusWidget();
-    // Qt also asks for this when the focused control is hidden or disabled. Focus then rests; it does not wander.
+    // Qt also asks for this when the focused control is hidden or disabled, such as the pay button of a cart that a
+    // sale emptied. Focus then goes where a new screen puts it, so that a reader says where it is; it does not wander.
     if (current && !(current->isVisible() && current->isEnabled())) {
-        topRoute()->setFocus();
+        firstFocusIn(topRoute())->setFocus(Qt::OtherFocusReason);
         return true;
     }
 
@@ -240,8 +271,11 @@ void Navigator::showTop()
     top.layer->show();
     if (!top.layer->isAncestorOf(window()->focusWidget())) {
         QWidget* const before = top.focusWhenCovered;
-        (before && top.layer->isAncestorOf(before) && before->isVisible() && before->isEnabled() ? before : top.layer)
-            ->setFocus();
+        const bool back = before && top.layer->isAncestorOf(before) && before->isVisible() && before->isEnabled();
+        // With a screen reader listening, the ring shows where the focus went, as after a Tab.
+        if (QAccessible::isActive())
+            window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        (back ? before : firstFocusIn(top.layer))->setFocus(Qt::OtherFocusReason);
     }
 
     bool covered = false;

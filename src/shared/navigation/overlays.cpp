@@ -1,6 +1,7 @@
 #include "shared/navigation/overlays.h"
 
 #include "runtime/reactive.h"
+#include "shared/kit/accessibility.h"
 #include "shared/kit/motion.h"
 #include "shared/kit/painting.h"
 #include "shared/navigation/navigator.h"
@@ -49,10 +50,12 @@ Var<int> openLayers{0};
 /// Covers the routes beneath and takes the taps that miss the card.
 class Layer : public View {
 public:
-    Layer(Place place, const Node& card, Color tint, bool dismissible)
+    Layer(Place place, const Node& card, Color tint, bool dismissible, QAccessible::Role role = QAccessible::Dialog)
         : View(new PlacedLayout(std::move(place))), card_(card.widget()), dismissible_(dismissible)
     {
         decoration = {.fill = tint};
+        // Modal: the navigator leaves the routes under it out of the screen reader's reach.
+        accessibility::setRole(this, role);
         items().append(card_);
         openLayers.update([](int& count) { ++count; });
     }
@@ -234,8 +237,9 @@ Future<> detail::openOverlay(QWidget* context, const MenuOptions& options, const
     };
     Decoration surface = AppDecor::card();
     surface.shadow = floating;
-    return present(context, layer,
-                   new Layer(place, cardOf(build(), surface, options.name), AppColors::transparent, true));
+    return present(
+        context, layer,
+        new Layer(place, cardOf(build(), surface, options.name), AppColors::transparent, true, QAccessible::PopupMenu));
 }
 
 } // namespace vantrel

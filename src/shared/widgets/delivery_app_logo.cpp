@@ -19,8 +19,10 @@ Color tileOf(const QString& appKey)
 
 Node buildLogo(const QString& appKey, Length size)
 {
+    // The app's name beside it is read instead.
     return Canvas{[appKey](QPainter& painter, const QRectF& area) { paintDeliveryAppLogo(painter, area, appKey); }}
-        .size(size);
+        .size(size)
+        .unannounced();
 }
 
 Node buildBadge(const QString& appKey, Length fontSize)

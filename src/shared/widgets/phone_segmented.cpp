@@ -21,7 +21,7 @@ Node countBadge(const Prop<int>& count, const Prop<bool>& selected)
 
 } // namespace
 
-Node detail::segmented(const std::vector<Segment>& segments)
+Node detail::segmented(const std::vector<Segment>& segments, const Text& label)
 {
     const bool withIcons = std::ranges::any_of(segments, [](const Segment& s) { return s.icon != Icons::none; });
     const Group track = Row{}.spacing(4_pd);
@@ -45,7 +45,7 @@ Node detail::segmented(const std::vector<Segment>& segments)
                 .named(segment.name.isEmpty() ? "segment_" + QString::number(index) : segment.name));
         ++index;
     }
-    return track.padding(4_pd).decorated({.fill = AppColors::divider, .radius = 12_pd});
+    return ChoiceGroup{label, track.padding(4_pd).decorated({.fill = AppColors::divider, .radius = 12_pd})};
 }
 
 } // namespace vantrel

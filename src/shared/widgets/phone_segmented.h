@@ -26,14 +26,16 @@ struct Segment {
     Callback onTap;
 };
 
-Node segmented(const std::vector<Segment>& segments);
+Node segmented(const std::vector<Segment>& segments, const Text& label);
 
 } // namespace detail
 
-/// A row of equal segments of which one is selected. `onChanged` is also called for the selected one.
+/// A row of equal segments of which one is selected, announced as a group of choices named `label`. `onChanged` is also
+/// called for the selected one.
 template <typename T>
 struct PhoneSegmented : Node {
-    PhoneSegmented(Prop<T> value, std::vector<PhoneSegment<T>> segments, std::function<void(T)> onChanged)
+    PhoneSegmented(Prop<T> value, std::vector<PhoneSegment<T>> segments, std::function<void(T)> onChanged,
+                   Text label = {})
     {
         std::vector<detail::Segment> plain;
         for (const PhoneSegment<T>& segment : segments) {
@@ -41,7 +43,7 @@ struct PhoneSegmented : Node {
                              [value, own = segment.value] { return value() == own; },
                              [onChanged, own = segment.value] { onChanged(own); }});
         }
-        Node::operator=(detail::segmented(plain));
+        Node::operator=(detail::segmented(plain, label));
     }
 };
 

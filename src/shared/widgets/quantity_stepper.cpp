@@ -24,8 +24,11 @@ Action typeQuantity(QWidget* stepper, StepperOptions options)
 Node keysOf(const StepperOptions& o, const StepperLook& look)
 {
     const Group row = Row{};
+    const auto nameOf = [subject = o.subject](Text action) {
+        return subject ? actingOn(std::move(action), *subject) : action;
+    };
     const auto key = [&](Text label, Prop<bool> enabled, Callback onTap, const Node& face) {
-        return Tappable{{.label = std::move(label),
+        return Tappable{{.label = nameOf(std::move(label)),
                          .enabled = std::move(enabled),
                          .decoration = {.radius = look.radius},
                          .onTap = std::move(onTap)},

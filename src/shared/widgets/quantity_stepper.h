@@ -3,6 +3,8 @@
 #include "shared/kit/node.h"
 #include "shared/widgets/quantity_pad.h"
 
+#include <optional>
+
 namespace vantrel {
 
 /// A stepper only asks; its owner changes the quantity. Its keys are named "decrease", "quantity" and "increase".
@@ -15,6 +17,8 @@ struct StepperOptions {
     Callback onDecrement;
     /// A quantity was typed on the pad.
     std::function<void(int)> onSet;
+    /// What it counts, such as a dish, where it is repeated: its keys' names then say it ("زيادة حمص بالطحينة").
+    std::optional<Text> subject;
 };
 
 struct AppQuantityStepper : Node {

@@ -1,7 +1,10 @@
 #include "core/network/error_mapper.h"
+#include "core/network/http_transport.h"
 #include "core/network/network_fixture.h"
 
+#include <QNetworkReply>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSslKey>
 #include <QSslServer>
 #include <QTcpSocket>
@@ -112,6 +115,42 @@ TEST_F(Transport, StuckRequestsTimeOutAndHoldNobodyBack)
     EXPECT_FALSE(sale.isReady());
     clock.advance(1ms);
     EXPECT_EQ(ErrorMapper::friendlyWrite(failureOf<TimeoutException>(std::move(sale))), noReply);
+}
+
+/// Qt takes one error per reply: giving up on a request just as its error answer is reported, as a time-out or the
+/// end of its caller may, must not report a second one, nor tell the caller anything.
+TEST_F(Transport, ARequestGivenUpAsItsErrorAnswerArrivesEndsOnce)
+{
+    static int repeatedErrors = 0;
+    static QtMessageHandler previous = nullptr;
+    repeatedErrors = 0;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (text.contains("must only be called once"))
+            ++repeatedErrors;
+        else if (previous)
+            previous(type, context, text);
+    });
+    const auto restore = qScopeGuard([] { qInstallMessageHandler(previous); });
+
+    for (const int status : {401, 403, 404, 500}) {
+        repeatedErrors = 0;
+        office.failOnce("*", Fault::error(status));
+        HttpTransport transport;
+        bool told = false;
+        transport.start(1, {.url = QUrl{office.baseUrl() + branches}},
+                        {.connected = [] {}, .finished = [&](const HttpTransport::Outcome&) { told = true; }});
+        QNetworkReply* const reply = transport.findChild<QNetworkReply*>();
+        ASSERT_NE(reply, nullptr);
+        bool reported = false;
+        QObject::connect(reply, &QNetworkReply::errorOccurred, [&] {
+            reported = true;
+            transport.abandon(1);
+        });
+        ASSERT_EVENTUALLY(reported);
+        settle();
+        EXPECT_FALSE(told) << status;
+        EXPECT_EQ(repeatedErrors, 0) << status;
+    }
 }
 
 TEST_F(Transport, OnlyReadsAreRedirectedAndTheTokenStaysInItsOrigin)

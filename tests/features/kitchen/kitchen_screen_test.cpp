@@ -433,5 +433,43 @@ TEST_F(KitchenScreenTest, ARefreshDuringALoadStartsAgainFromTheFirstPage)
     waitUntil([] { return shownOrders() == 40; }, "the second page");
 }
 
+TEST_F(KitchenScreenTest, ALoadDuringTheSilentRefreshGivesTheNextPageOfTheFreshList)
+{
+    const QString history = "GET /dashboard/orders/chef/history";
+    handOver(45);
+    openBoard();
+    tap("history");
+    waitUntil([] { return offersMore(); }, "a full page");
+    loadMore();
+    settle();
+    waitUntil([] { return shownOrders() == 40; }, "two pages");
+    tap("back");
+    waitFor("history");
+
+    // The fresh first page and a page asked for meanwhile both wait, and the first page lands first.
+    office.failOnce(history, Fault::hang(), 2);
+    tap("history");
+    waitUntil([&] { return office.heldCount() == 1; }, "the held first page");
+    EXPECT_EQ(shownOrders(), 40);
+    loadMore();
+    settle();
+    office.releaseAt(0);
+    waitUntil([] { return shownOrders() == 20; }, "the fresh first page");
+    waitUntil([&] { return office.heldCount() == 1; }, "the held next page");
+    office.release();
+    waitUntil([] { return shownOrders() > 20; }, "the next page");
+    while (offersMore()) {
+        const int before = shownOrders();
+        loadMore();
+        waitUntil([&] { return shownOrders() > before; }, "the next page");
+    }
+    EXPECT_EQ(shownOrders(), 45);
+    const QStringList ids = historyRows().filter(QRegularExpression("^order_"));
+    QSet<QString> distinct;
+    for (const QString& id : ids)
+        distinct.insert(id.section('_', 1, -2));
+    EXPECT_EQ(distinct.size(), 45);
+}
+
 } // namespace
 } // namespace vantrel::kitchen

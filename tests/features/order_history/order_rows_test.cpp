@@ -1,4 +1,5 @@
 #include "core/theme/look.h"
+#include "core/utils/currency.h"
 #include "features/order_history/presentation/history/orders_phone_tab.h"
 #include "features/order_history/presentation/history/painted_rows.h"
 #include "features/order_history/presentation/history/phone_history.h"
@@ -205,6 +206,17 @@ TEST(QueueRows, TitlesStatusesAndAges)
     sync::PendingOrderInfo row{.localId = "local-7"};
     EXPECT_EQ(pendingRowTitle(row), "local-7");
     EXPECT_FALSE(pendingRowActionable(row));
+    // A sale that the server had booked otherwise names that order and both totals.
+    sync::PendingOrderInfo otherwise{.status = sync::row_status::needsReview,
+                                     .receiptNo = 1004,
+                                     .total = 42,
+                                     .bookedOrderNumber = "17",
+                                     .bookedTotal = 14};
+    const QString title = pendingRowTitle(otherwise);
+    for (const QString& part : {QString{"#1004"}, CurrencyHelper::format(languageCode(), 42), QString{"#17"},
+                                CurrencyHelper::format(languageCode(), 14)})
+        EXPECT_TRUE(title.contains(part)) << title.toStdString() << " lacks " << part.toStdString();
+    EXPECT_TRUE(pendingRowActionable(otherwise));
     row.retryCount = 5;
     EXPECT_TRUE(pendingRowActionable(row));
     row.status = sync::row_status::failed;

@@ -28,10 +28,10 @@ protected:
     static DatabaseHelper& db() { return sl.get<DatabaseHelper>(); }
 
     /// The sale's notes carry its id, so the server's orders tell which sales were booked.
-    static void enqueue(const QString& id, bool withKey = true, Json body = sample::cashSale())
+    static void enqueue(const QString& id, bool withKey = true, Json body = sample::cashSale(), double total = 14)
     {
         body["notes"] = id;
-        await(queue().enqueuePendingOrder({withKey ? "key-" + id : QString{}, id, body, 1000, 14}));
+        await(queue().enqueuePendingOrder({withKey ? "key-" + id : QString{}, id, body, 1000, total}));
     }
 
     /// Waits for the run under way, sitting out its pauses.
@@ -200,6 +200,52 @@ TEST_F(OfflineQueue, ASaleWhoseAnswerWasLostWaitsForAPersonAndIsStillBookedOnce)
     EXPECT_THAT(booked(), ElementsAre("a"));
 }
 
+// The cart was sent online, its answer was lost, and it was changed and queued under the same key: the server answers
+// with the order it booked first, and the dishes added since are on no bill.
+TEST_F(OfflineQueue, ASaleBookedOtherwiseUnderItsKeyWaitsForAPersonWithBothTotals)
+{
+    Json first = sample::cashSale(sample::hummus, 1);
+    first["notes"] = "a";
+    await(queue().enqueuePendingOrder({"key-a", "first", first, 1000, 14}));
+    runQueue();
+    ASSERT_THAT(rows(), IsEmpty());
+    const Json& earlier = office.state().orders.back();
+    const double bookedTotal = earlier.at("total").get<double>();
+    const auto number = QString::number(earlier.at("orderId").get<int>());
+
+    const Json changed = sample::cashSale(sample::hummus, 3);
+    await(queue().enqueuePendingOrder({"key-a", "a", changed, 1001, bookedTotal * 3}));
+    EXPECT_EQ(queue().pendingOrders().first().bookedOrderNumber, std::nullopt);
+    runQueue();
+
+    EXPECT_THAT(rows(), ElementsAre("a needs_review/0"));
+    const PendingOrderInfo row = queue().pendingOrders().first();
+    EXPECT_EQ(std::tuple(row.bookedOrderNumber, row.bookedTotal), std::tuple(number, bookedTotal));
+    EXPECT_FALSE(row.isRetryable());
+    EXPECT_EQ(queue().stuckCount(), 1);
+    EXPECT_EQ(std::tuple(queue().pendingCount(), queue().unsyncedCount()), std::tuple(0, 1));
+
+    // Retried by hand it goes under its own key again, and the server still holds the first version only.
+    await(queue().retryOrder("a"));
+    ASSERT_EVENTUALLY(!queue().isSyncing() && rows() == QStringList{"a needs_review/0"});
+    const auto requests = office.requests(makeOrder);
+    ASSERT_EQ(requests.size(), 3);
+    EXPECT_EQ(requests.back().header("Idempotency-Key"), "key-a");
+    EXPECT_FALSE(requests.back().body.contains("_sync"));
+    EXPECT_THAT(booked(), ElementsAre("a"));
+}
+
+// An answer that does not say for how much the order was booked tells nothing against the sale.
+TEST_F(OfflineQueue, AnAnswerWithoutATotalIsTakenAsTheSaleQueued)
+{
+    for (const Json& order : {Json{{"_id", "x"}, {"orderId", 18}}, Json{{"_id", "x"}, {"total", "many"}}}) {
+        enqueue("a");
+        office.failOnce(makeOrder, Fault::answer(200, {{"success", true}, {"order", order}}));
+        runQueue();
+        EXPECT_THAT(rows(), IsEmpty()) << order.dump();
+    }
+}
+
 TEST_F(OfflineQueue, AnUnreadableRowIsSetAsideAndTheSalesBehindItGoOut)
 {
     for (const char* text : {"{\"items\": [", "[]"})
@@ -217,11 +263,11 @@ TEST_F(OfflineQueue, ListsWhatARowHoldsAndSendsItWithoutAnEmptyCustomerOrKey)
 {
     Json body = sample::cashSale(sample::hummus, 3);
     body["customer"] = {{"name", "Sara"}, {"phone", "  "}};
-    enqueue("a", false, body);
+    enqueue("a", false, body, 42);
     EXPECT_THROW(enqueue("a"), DatabaseException);
     EXPECT_THAT(queue().pendingOrders(),
                 ElementsAre(PendingOrderInfo{
-                    .localId = "a", .createdAt = nowSeconds(), .receiptNo = 1000, .total = 14, .itemCount = 3}));
+                    .localId = "a", .createdAt = nowSeconds(), .receiptNo = 1000, .total = 42, .itemCount = 3}));
 
     runQueue();
 

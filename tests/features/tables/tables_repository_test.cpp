@@ -465,8 +465,8 @@ TEST_F(Tables, ARoundWithAPhoneIsSentOnceUnderItsKeyAndThenMakesRoomForTheNext)
     EXPECT_FALSE(office.lastRequest(makeOrder).json.contains("customer"));
 }
 
-// Pressed again after a lost answer, as it was or changed, a round ends up on the bill as it was last sent, each line
-// once, whether or not the first send had been booked.
+// Pressed again after a lost answer, as it was or changed, a round is on the bill once: as it was last sent, or, when
+// the first send had been booked, as it was then, and the waiter is told so.
 TEST_F(Tables, ARoundSentAgainAfterALostAnswerIsOnTheBillOnceAsLastSent)
 {
     await(sl.get<menu::MenuRepository>().fetchMenu(sample::mainBranch));
@@ -506,22 +506,35 @@ TEST_F(Tables, ARoundSentAgainAfterALostAnswerIsOnTheBillOnceAsLastSent)
         Fault fault;
         Change change;
         QMap<QString, int> onBill;
-        int requests;
         bool keepsKey = true;
+        /// The waiter is told that the bill holds the earlier version, and what it lacks stays in the round.
+        bool told = false;
+        QMap<QString, int> left = {};
     } cases[] = {
-        {"booked, sent as it was", Fault::commitThenDrop(), unchanged, kebabAndHummus, 2},
-        {"not booked, sent as it was", Fault::close(), unchanged, kebabAndHummus, 2},
-        {"booked, then more", Fault::commitThenDrop(), added, more, 3},
-        {"not booked, then more", Fault::close(), added, more, 2},
+        {"booked, sent as it was", Fault::commitThenDrop(), unchanged, kebabAndHummus},
+        {"not booked, sent as it was", Fault::close(), unchanged, kebabAndHummus},
+        {"booked, then more",
+         Fault::commitThenDrop(),
+         added,
+         kebabAndHummus,
+         true,
+         true,
+         {{sample::lambKebab, 1}, {sample::water, 1}}},
+        {"not booked, then more", Fault::close(), added, more},
         // A line booked already stays on the bill, to be taken off it there.
-        {"booked, then less", Fault::commitThenDrop(), removed, kebabAndHummus, 2},
-        {"not booked, then less", Fault::close(), removed, {{sample::lambKebab, 1}}, 2},
+        {"booked, then less", Fault::commitThenDrop(), removed, kebabAndHummus, true, true},
+        {"not booked, then less", Fault::close(), removed, {{sample::lambKebab, 1}}},
         {"booked, then given up for another",
          Fault::commitThenDrop(),
          replaced,
          {{sample::lambKebab, 1}, {sample::hummus, 1}, {sample::water, 1}},
-         2,
          false},
+    };
+    const auto dishesIn = [](const cart::CartRepository& cart) {
+        QMap<QString, int> dishes;
+        for (const cart::CartItemEntity& line : cart.items())
+            dishes[line.product.id] += line.quantity;
+        return dishes;
     };
     fetchFloors();
     for (int index = 0; const auto& given : cases) {
@@ -541,7 +554,15 @@ TEST_F(Tables, ARoundSentAgainAfterALostAnswerIsOnTheBillOnceAsLastSent)
         ASSERT_TRUE(sent && sent->order);
         EXPECT_EQ(office.requests(makeOrder).at(before + 1).header("Idempotency-Key") == lost, given.keepsKey);
         EXPECT_EQ(dishesOnBill(table), given.onBill);
-        EXPECT_EQ(office.count(makeOrder) - before, given.requests);
+        EXPECT_EQ(office.count(makeOrder) - before, 2) << "nothing goes unasked";
+        EXPECT_EQ(sent->earlierVersionBooked, given.told);
+        EXPECT_EQ(dishesIn(draft.cart()), given.left);
+        if (given.left.isEmpty())
+            continue;
+        // Sent by the waiter, what was left is a round of its own, under a key of its own.
+        ASSERT_TRUE(await(draft.send("ar"))->order);
+        EXPECT_NE(office.lastRequest(makeOrder).header("Idempotency-Key"), lost);
+        EXPECT_EQ(dishesOnBill(table), more);
         EXPECT_TRUE(draft.cart().items().isEmpty());
     }
 }

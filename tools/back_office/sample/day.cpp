@@ -78,9 +78,12 @@ void addVariety(BackOffice& office, QDateTime& time)
 /// A few sales on each day of the week before, each day in a drawer of its own.
 void addPastWeek(BackOffice& office)
 {
+    // One clock for the whole week: it reads a time that outlives every pass, and each day counts from today.
+    const QDate today = office.now().date();
+    QDateTime time;
+    office.setNow([&time] { return time; });
     for (int daysAgo = 7; daysAgo >= 2; --daysAgo) {
-        QDateTime time(office.now().date().addDays(-daysAgo), QTime(12, 30));
-        office.setNow([&time] { return time; });
+        time = QDateTime(today.addDays(-daysAgo), QTime(12, 30));
         const std::string drawerId = office.openDrawer();
         for (std::size_t turn = 0; turn < 3; ++turn) {
             time = time.addSecs(51 * 60);
@@ -90,6 +93,8 @@ void addPastWeek(BackOffice& office)
                     "/dashboard/cashier/cash-drawer/" + QString::fromStdString(drawerId) + "/close",
                     {{"balance", office.state().drawer(drawerId).balance}});
     }
+    const QDateTime end = time;
+    office.setNow([end] { return end; });
 }
 
 void addYesterday(BackOffice& office)

@@ -61,7 +61,7 @@ private:
     {
         const QString number = QString::number(order.number);
         const Node deleteButton = AppIconButton{{.icon = Icons::deleteOutline,
-                                                 .tooltip = tr("delete"),
+                                                 .tooltip = actingOn(tr("delete"), order.title()),
                                                  .tone = AppIconTone::danger,
                                                  .style = AppIconButtonStyle::tinted,
                                                  .onPressed = [=, this] { confirmDelete(order); }}};

@@ -7,6 +7,7 @@
 #include "features/cart/domain/kitchen_order.h"
 #include "features/cash_drawer/domain/cash_drawer_repository.h"
 #include "features/checkout/domain/offline_sale.h"
+#include "features/orders/domain/booked_otherwise.h"
 #include "features/printer/domain/printer_logger.h"
 #include "features/sync/domain/sync_repository.h"
 #include "features/tables/domain/tables_repository.h"
@@ -18,7 +19,6 @@ namespace {
 using printer::printerLog;
 
 constexpr auto receiptNumberBudget = 2s;
-constexpr double roundingSlack = 0.05;
 
 Task<SaleReceipt> offlineReceiptOf(Submission submission, QString localId, std::optional<qint64> receiptNo,
                                    DatabaseHelper* database)
@@ -110,9 +110,8 @@ bool SaleRoads::noteAttempt(const Sale& sale)
 
 std::optional<double> SaleRoads::totalIfBookedOtherwise(const Sale& sale, const orders::OrderModel& order)
 {
-    const bool sameTotal = std::abs(order.total - sale.total) <= roundingSlack;
-    const bool sameTerms = (order.paymentType == "pay-later") == (sale.cart.paymentType == "pay-later");
-    return sameTotal && sameTerms ? std::nullopt : std::optional{order.total};
+    return orders::totalIfBookedOtherwise({.total = sale.total, .payLater = sale.cart.paymentType == "pay-later"},
+                                          order);
 }
 
 SaleOutcome SaleRoads::completePaidSale(const Submission& submission, const orders::OrderModel& order,

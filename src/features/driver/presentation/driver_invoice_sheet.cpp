@@ -92,8 +92,11 @@ private:
 
     Node bodyNow()
     {
-        if (phase_() == Phase::loaded && figures_)
-            return body(*figures_).named("invoiceBody");
+        // The lines' names are worked out for the language shown now, so they follow a switch.
+        if (phase_() == Phase::loaded && invoice_) {
+            if (const std::optional<InvoiceFigures> figures = invoiceFigures(*invoice_, order_, languageCode()))
+                return body(*figures).named("invoiceBody");
+        }
         const Node own = body(ownFigures(order_, languageCode())).named("ownBody");
         return phase_() == Phase::loading ? underShine(own.opacity(0.45)) : own;
     }
@@ -101,9 +104,11 @@ private:
     Action load()
     {
         try {
-            const Json invoice = co_await BlocScope::of<DriverRepository>().fetchInvoice(order_);
-            figures_ = invoiceFigures(invoice, order_, languageCode());
-            phase_.set(figures_ ? Phase::loaded : Phase::failed);
+            Json invoice = co_await BlocScope::of<DriverRepository>().fetchInvoice(order_);
+            const bool usable = invoiceFigures(invoice, order_, languageCode()).has_value();
+            if (usable)
+                invoice_ = std::move(invoice);
+            phase_.set(usable ? Phase::loaded : Phase::failed);
         } catch (const std::exception& error) {
             debugPrint("The invoice did not come: " + QString::fromUtf8(error.what()));
             phase_.set(Phase::failed);
@@ -111,7 +116,7 @@ private:
     }
 
     DriverOrder order_;
-    std::optional<InvoiceFigures> figures_;
+    std::optional<Json> invoice_;
     Var<Phase> phase_{Phase::loading};
 };
 

@@ -24,12 +24,14 @@ Node build(const PhoneNavRow& row)
                           .weight = stressed ? 700 : 500,
                           .color = stressed ? stress : AppColors::titleColor,
                           .maxLines = 1};
+    // The button's name says it already, and says that it is the page shown.
     return Tappable{
         {.label = row.label,
          .decoration = {.fill = row.isActive ? AppColors::accentBg : AppColors::transparent, .radius = 14_pd},
-         .onTap = row.onTap},
-        Row{Icon{row.icon, 22_pd, stressed ? stress : AppColors::secondaryText}, Label{row.label, style}.expanded(),
-            row.badge}
+         .onTap = row.onTap,
+         .current = row.isActive},
+        Row{Icon{row.icon, 22_pd, stressed ? stress : AppColors::secondaryText},
+            Label{row.label, style}.unannounced().expanded(), row.badge}
             .spacing(14_pd)
             .padding(14_pd, 0)}
         .height(52_pd);

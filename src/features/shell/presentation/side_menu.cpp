@@ -31,10 +31,13 @@ struct SideMenuItem : Node {
                            .align = Align::center,
                            .maxLines = 2,
                            .lineHeight = 1.3}};
+        // The button's name says it already.
+        const Node caption = label.unannounced();
         const Decoration surface{.fill = Motion::blend(o.isActive, AppColors::transparent, AppColors::accentBg, 200),
                                  .radius = 12};
-        Node::operator=(Tappable{{.label = o.label, .decoration = surface, .onTap = o.onTap},
-                                 Column{glyph.alignSelf(Align::center), label}.spacing(4_h).padding({2, 4_h, 2, 9_h})});
+        Node::operator=(
+            Tappable{{.label = o.label, .decoration = surface, .onTap = o.onTap, .current = o.isActive},
+                     Column{glyph.alignSelf(Align::center), caption}.spacing(4_h).padding({2, 4_h, 2, 9_h})});
     }
 };
 

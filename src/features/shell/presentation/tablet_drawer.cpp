@@ -26,10 +26,12 @@ Node build(const DrawerItem& item)
     if (item.badge)
         glyph.add(item.badge.pinned(Align::end, Align::start));
     const Label label{item.label, {.weight = item.isActive ? 700 : 500, .color = ink, .maxLines = 1}};
+    // The button's name says it already, and says that it is the page shown.
     return Tappable{{.label = item.label,
                      .decoration = {.fill = item.isActive ? AppColors::iconBg : AppColors::transparent, .radius = 10_r},
-                     .onTap = item.onTap},
-                    Row{glyph, label.expanded()}.spacing(6_w).padding(4_w, 0)}
+                     .onTap = item.onTap,
+                     .current = item.isActive},
+                    Row{glyph, label.unannounced().expanded()}.spacing(6_w).padding(4_w, 0)}
         .height(48);
 }
 

@@ -65,6 +65,12 @@ Task<QList<DueRow>> QueueStore::due()
 
 Task<> QueueStore::record(QString localId, RowOutcome outcome)
 {
+    if (outcome.orderData) {
+        co_await db_.execute("UPDATE pending_orders SET status = ?, error_message = ?, retry_count = ?, order_data = ? "
+                             "WHERE local_id = ?",
+                             {outcome.status, outcome.errorMessage, outcome.retryCount, *outcome.orderData, localId});
+        co_return;
+    }
     co_await db_.execute("UPDATE pending_orders SET status = ?, error_message = ?, retry_count = ? WHERE local_id = ?",
                          {outcome.status, outcome.errorMessage, outcome.retryCount, localId});
 }

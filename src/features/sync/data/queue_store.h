@@ -20,6 +20,8 @@ struct RowOutcome {
     QString status;
     std::optional<QString> errorMessage;
     int retryCount = 0;
+    /// The row's new `order_data`; nothing keeps it as it is.
+    std::optional<QString> orderData = {};
 };
 
 /// The queue's rows and the time of its last success, in the database. Failures are thrown.

@@ -8,6 +8,7 @@ constexpr auto idempotencyKeyKey = "_syncIdempotencyKey";
 constexpr auto receiptNoKey = "_syncReceiptNo";
 constexpr auto totalKey = "_syncTotal";
 constexpr auto orderRefKey = "_syncOrderRef";
+constexpr auto bookedKey = "_syncBooked";
 
 Json parseObject(const QString& orderData)
 {
@@ -70,10 +71,18 @@ QueuedRequest QueuedRequest::parse(const QString& orderData)
                 .body = {{"transactionId", json::at(data, "transactionId")}}};
     }
     const QString idempotencyKey = json::valueOr<QString>(data, idempotencyKeyKey);
-    for (const auto key : {kindKey, idempotencyKeyKey, receiptNoKey, totalKey, orderRefKey})
+    const std::optional<double> total = json::optional<double>(data, totalKey);
+    for (const auto key : {kindKey, idempotencyKeyKey, receiptNoKey, totalKey, orderRefKey, bookedKey})
         data.erase(key);
     dropEmptyCustomer(data);
-    return {.idempotencyKey = idempotencyKey, .body = std::move(data)};
+    return {.idempotencyKey = idempotencyKey, .body = std::move(data), .total = total};
+}
+
+QString withBookedOtherwise(const QString& orderData, const BookedOtherwise& booked)
+{
+    Json data = parseObject(orderData);
+    data[bookedKey] = {{"orderId", booked.orderNumber}, {"total", booked.total}};
+    return json::encode(data);
 }
 
 void describeFrom(const QString& orderData, PendingOrderInfo& info)
@@ -85,6 +94,9 @@ void describeFrom(const QString& orderData, PendingOrderInfo& info)
         info.receiptNo = json::optionalTruncated(data, receiptNoKey);
         info.total = json::optional<double>(data, totalKey);
         info.itemCount = itemCountOf(json::at(data, "items"));
+        const Json& booked = json::at(data, bookedKey);
+        info.bookedOrderNumber = json::optional<QString>(booked, "orderId");
+        info.bookedTotal = json::optional<double>(booked, "total");
     } catch (const JsonError&) {
         // The row is still listed, so that a person can see it and delete it.
     }

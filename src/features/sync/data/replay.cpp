@@ -2,6 +2,8 @@
 
 #include "core/network/error_mapper.h"
 #include "core/network/refusal.h"
+#include "features/orders/domain/booked_otherwise.h"
+#include "features/orders/domain/order_values.h"
 
 namespace vantrel::sync {
 namespace {
@@ -26,15 +28,38 @@ bool isRefusedForGood(const std::exception& failure)
     return status != 401 && status != 408 && status != 429;
 }
 
-Task<> replaySale(ApiClient& api, QueuedRequest request)
+/// The same test as for a sale paid again online: a queued sale may have been changed after a send whose answer was
+/// lost, and the server answers its key with the order it booked then.
+std::optional<BookedOtherwise> bookedOtherwise(const QueuedRequest& request, const Json& answer)
 {
-    PostOptions options{.body = std::move(request.body)};
-    if (!request.idempotencyKey.isEmpty())
-        options.headers.insert("Idempotency-Key", request.idempotencyKey);
-    throwIfRefused(co_await api.post("/dashboard/cashier/make-order", std::move(options)));
+    const Json& booked = json::at(answer, "order");
+    // An answer without a total tells nothing against the sale; the server accepted it.
+    if (!request.total || !booked.is_object() || !orders::asNumber(json::at(booked, "total")))
+        return std::nullopt;
+    try {
+        const orders::OrderModel order = orders::OrderModel::fromJson(booked);
+        const bool payLater = json::at(json::at(request.body, "paymentData"), "type") == "pay-later";
+        const auto total = orders::totalIfBookedOtherwise({.total = *request.total, .payLater = payLater}, order);
+        if (!total)
+            return std::nullopt;
+        return BookedOtherwise{.orderNumber = order.orderId.value_or(order.id), .total = *total};
+    } catch (const JsonError&) {
+        // An order that cannot be read tells nothing against the sale; the server accepted it.
+        return std::nullopt;
+    }
 }
 
-Task<> replayConfirm(ApiClient& api, QueuedRequest request)
+Task<std::optional<BookedOtherwise>> replaySale(ApiClient& api, QueuedRequest request)
+{
+    PostOptions options{.body = request.body};
+    if (!request.idempotencyKey.isEmpty())
+        options.headers.insert("Idempotency-Key", request.idempotencyKey);
+    const Json answer = co_await api.post("/dashboard/cashier/make-order", std::move(options));
+    throwIfRefused(answer);
+    co_return bookedOtherwise(request, answer);
+}
+
+Task<std::optional<BookedOtherwise>> replayConfirm(ApiClient& api, QueuedRequest request)
 {
     const QString path = ApiConstants::cashierOrder(*request.confirmedOrderId) + "/confirm";
     try {
@@ -43,11 +68,12 @@ Task<> replayConfirm(ApiClient& api, QueuedRequest request)
         if (!saysAlreadyConfirmed(error))
             throw;
     }
+    co_return std::nullopt;
 }
 
 } // namespace
 
-Task<> replay(ApiClient& api, QueuedRequest request)
+Task<std::optional<BookedOtherwise>> replay(ApiClient& api, QueuedRequest request)
 {
     return request.isSale() ? replaySale(api, std::move(request)) : replayConfirm(api, std::move(request));
 }

@@ -6,8 +6,9 @@
 
 namespace vantrel::sync {
 
-/// Sends the request once. Throws unless the server now holds it.
-Task<> replay(ApiClient& api, QueuedRequest request);
+/// Sends the request once. Throws unless the server now holds it. For a sale whose key the server had booked as
+/// another order before, that order: the sale is not on the books as it was queued.
+Task<std::optional<BookedOtherwise>> replay(ApiClient& api, QueuedRequest request);
 
 /// Whether a confirmation refused this way is done all the same: the server's own words say it has it already.
 bool saysAlreadyConfirmed(const std::exception& failure);

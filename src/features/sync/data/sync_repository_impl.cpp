@@ -169,11 +169,17 @@ Task<SyncRepositoryImpl::RowResult> SyncRepositoryImpl::replayRow(DueRow row)
     }
 
     RowResult result = RowResult::Synced;
+    std::optional<BookedOtherwise> booked;
     try {
-        co_await replay(api_, *std::move(request));
+        booked = co_await replay(api_, *std::move(request));
     } catch (const std::exception& failure) {
         outcome = outcomeOfFailure(failure, isSale, retries());
         result = ErrorMapper::neverReachedServer(failure) ? RowResult::Offline : RowResult::Failed;
+    }
+    if (booked) {
+        // Sending it again would get the same answer, and under a new key would book the earlier lines twice.
+        outcome = {row_status::needsReview, std::nullopt, retries(), withBookedOtherwise(row.orderData, *booked)};
+        result = RowResult::BookedOtherwise;
     }
     if (result == RowResult::Synced)
         outcome.retryCount = retries();

@@ -30,7 +30,7 @@ public:
     void setDrawerReload(std::function<Task<>()> reload) override { drawerReload_ = std::move(reload); }
 
 private:
-    enum class RowResult { Synced, Failed, Offline, Unreadable };
+    enum class RowResult { Synced, Failed, Offline, Unreadable, BookedOtherwise };
 
     Task<> start();
     Task<> restore();

@@ -37,6 +37,9 @@ struct PendingOrderInfo {
     std::optional<qint64> receiptNo;
     std::optional<double> total;
     std::optional<qint64> itemCount;
+    /// The order that the server had booked under the sale's key when it differs from the queued sale.
+    std::optional<QString> bookedOrderNumber;
+    std::optional<double> bookedTotal;
 
     bool isUnsynced() const { return status != row_status::synced; }
     bool needsReview() const { return status == row_status::needsReview; }

@@ -79,19 +79,6 @@ QList<int> unbookedQuantities(const Json& sent, const Json& booked)
     return quantities;
 }
 
-Json linesOf(const Json& sent, const QList<int>& quantities)
-{
-    Json lines = Json::array();
-    for (qsizetype index = 0; index < quantities.size(); ++index) {
-        if (quantities[index] <= 0)
-            continue;
-        Json line = sent[index];
-        line["quantity"] = quantities[index];
-        lines.push_back(std::move(line));
-    }
-    return lines;
-}
-
 } // namespace
 
 TableRoundDraft::TableRoundDraft(const cart::PrivateCartFactory& carts, SendTableRoundUseCase& send,
@@ -170,38 +157,31 @@ Task<std::optional<TableRoundDraft::Sent>> TableRoundDraft::send(QString languag
         sentUnderKey_.clear();
     if (!sentUnderKey_.contains(round.items))
         sentUnderKey_.append(round.items);
-    QList<Json> versions = sentUnderKey_;
+    const QList<Json> versions = sentUnderKey_;
     const QString coupon = cart_->data().couponCode.value_or(QString{});
     setSending(true);
-    SendTableRoundUseCase& send = send_;
     TablesRepository& tables = send_.tables();
-    std::optional<orders::OrderModel> order;
-    // What the booked version lacks goes on at once, whether or not the screen is still there.
-    while ((order = co_await send.call(round, languageCode, coupon))) {
-        const QList<int> unbooked = unbookedQuantities(round.items, bookedVersion(*order, versions, round.items));
-        if (std::ranges::all_of(unbooked, [](int quantity) { return quantity <= 0; }))
-            break;
-        round.items = linesOf(round.items, unbooked);
-        round.idempotencyKey = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        versions = {round.items};
-        if (*alive) {
-            narrowTo(unbooked);
-            cart_->setIdempotencyKey(round.idempotencyKey);
-            versionsKey_ = round.idempotencyKey;
-            sentUnderKey_ = versions;
-        }
-    }
+    const std::optional<orders::OrderModel> order = co_await send_.call(round, languageCode, coupon);
     if (!*alive)
         co_return std::nullopt;
     setSending(false);
     if (!order)
         co_return Sent{.error = tables.actionError().value_or(QStringLiteral("error"))};
 
+    sentUnderKey_.clear();
+    const Json& booked = bookedVersion(*order, versions, round.items);
+    const bool earlier = &booked != &round.items;
+    const QList<int> unbooked = unbookedQuantities(round.items, booked);
+    if (earlier && std::ranges::any_of(unbooked, [](int quantity) { return quantity > 0; })) {
+        // Sent again under this key they would be answered with the same earlier version.
+        narrowTo(unbooked);
+        cart_->setIdempotencyKey(QUuid::createUuid().toString(QUuid::WithoutBraces));
+        co_return Sent{.order = order, .earlierVersionBooked = true};
+    }
     cart_->clearCart();
     cart_->clearCoupon();
-    sentUnderKey_.clear();
     prepare();
-    co_return Sent{.order = order};
+    co_return Sent{.order = order, .earlierVersionBooked = earlier};
 }
 
 } // namespace vantrel::tables

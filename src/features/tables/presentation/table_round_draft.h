@@ -16,9 +16,9 @@ class SendTableRoundUseCase;
 /// The next round of a table's bill as its screen puts it together: a cart of its own, the phone typed for it, and
 /// its sending. It lives with the screen. The round keeps one idempotency key until it is booked or dropped (cleared,
 /// or emptied line by line), so a round sent again after its answer was lost is booked once. A round changed meanwhile
-/// still goes under that key:
-/// when the server answers with an earlier version, booked under it before, the lines added since go at once as a
-/// round of their own, so that no line is booked twice and none is lost.
+/// still goes under that key: when the server answers with an earlier version, booked under it before, the waiter is
+/// told, and the lines that version lacks stay in the round to be sent, if the waiter wants them, as a round of its
+/// own.
 class TableRoundDraft {
 public:
     struct Sent {
@@ -26,6 +26,8 @@ public:
         std::optional<orders::OrderModel> order;
         /// Why it failed: the repository's sentence, or a translation key.
         std::optional<QString> error;
+        /// The bill holds an earlier version of this round, sent before under its key.
+        bool earlierVersionBooked = false;
     };
 
     TableRoundDraft(const cart::PrivateCartFactory& carts, SendTableRoundUseCase& send,
@@ -41,7 +43,8 @@ public:
     /// Each change of the sending or the phone; the cart announces its own.
     const Stream<>& changes() const { return changes_; }
 
-    /// Nothing for an empty round or while one is on its way. Once booked the round is cleared for the next one.
+    /// Nothing for an empty round or while one is on its way. Once booked the round is cleared for the next one, but
+    /// for what an earlier version booked in its place lacks, which waits under a new key.
     Task<std::optional<Sent>> send(QString languageCode);
 
 private:

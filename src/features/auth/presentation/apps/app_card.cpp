@@ -32,17 +32,23 @@ Node stateChip(Standing standing)
 
 Node changeButton(const AppCard::Options& card, bool installed)
 {
-    return AppButton{{.label = tr(installed ? "appUninstall" : "appInstall"),
-                      .icon = installed ? Icons::deleteOutline : Icons::download,
-                      .enabled = [anyBusy = card.anyBusy] { return !anyBusy(); },
-                      .isLoading = card.isBusy,
-                      .height = 40_h,
-                      .backgroundColor = installed ? AppColors::danger : AppColors::primary,
-                      .borderRadius = 8,
-                      .isOutlined = installed,
-                      .onPressed = installed ? card.onUninstall : card.onInstall}}
-        .alignSelf(Align::end)
-        .named((installed ? "uninstall_" : "install_") + card.app().name);
+    const Node button = AppButton{{.label = tr(installed ? "appUninstall" : "appInstall"),
+                                   .icon = installed ? Icons::deleteOutline : Icons::download,
+                                   .enabled = [anyBusy = card.anyBusy] { return !anyBusy(); },
+                                   .isLoading = card.isBusy,
+                                   .height = 40_h,
+                                   .backgroundColor = installed ? AppColors::danger : AppColors::primary,
+                                   .borderRadius = 8,
+                                   .isOutlined = installed,
+                                   .onPressed = installed ? card.onUninstall : card.onInstall}}
+                            .alignSelf(Align::end)
+                            .named((installed ? "uninstall_" : "install_") + card.app().name);
+    // Every card has one: its name says which app it installs or removes.
+    QWidget* const widget = button.widget();
+    const Text name = actingOn(tr(installed ? "appUninstall" : "appInstall"),
+                               [app = card.app] { return app().title(languageCode()); });
+    bind(widget, [widget, name] { widget->setAccessibleName(name()); });
+    return button;
 }
 
 Node buildCard(const AppCard::Options& card)

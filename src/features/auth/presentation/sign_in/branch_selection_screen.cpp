@@ -84,11 +84,13 @@ Node BranchSelectionScreen::bodyFor(Phase phase)
         branches_.changes().track();
         return branches_.rawBranches();
     };
-    return Column{}
-        .spacing(12_h)
-        .add(Column{}.spacing(12_h).each(records, json::encode,
-                                         [this](const Prop<Json>& branch) { return branchTile(branch()); }))
-        .add(Roles::isManagement(auth_.state().role()) ? allBranchesTile() : Node{});
+    return ChoiceGroup{
+        tr("selectBranch"),
+        Column{}
+            .spacing(12_h)
+            .add(Column{}.spacing(12_h).each(records, json::encode,
+                                             [this](const Prop<Json>& branch) { return branchTile(branch()); }))
+            .add(Roles::isManagement(auth_.state().role()) ? allBranchesTile() : Node{})};
 }
 
 Node BranchSelectionScreen::branchTile(const Json& branch)

@@ -22,12 +22,17 @@ QString choicesOf(const CartItemEntity& line)
     return dotted(names);
 }
 
+Text dishOf(const Prop<CartItemEntity>& line)
+{
+    return [line] { return line().product.getName(languageCode()); };
+}
+
 Node description(const Prop<CartItemEntity>& line, const Prop<QString>& paymentType)
 {
     const Text choices = [line] { return choicesOf(line()); };
     const Text note = [line] { return line().noteKey(); };
     return Column{
-        Label{[line] { return line().product.getName(languageCode()); }, {.weight = 600, .maxLines = 1}},
+        Label{dishOf(line), {.weight = 600, .maxLines = 1}},
         Label{choices, {.size = panelType(12), .color = AppColors::secondaryText}}
             .visible([choices] { return !choices().isEmpty(); })
             .named("choices"),
@@ -52,13 +57,14 @@ Node stepper(const CartLine::Options& o)
                                .deleteAtOne = true,
                                .onIncrement = [=] { set(quantity() + 1); },
                                .onDecrement = [=] { set(quantity() - 1); },
-                               .onSet = set}};
+                               .onSet = set,
+                               .subject = dishOf(o.line)}};
 }
 
 Node content(const CartLine::Options& o)
 {
     const AppIconButton remove{{.icon = Icons::closeRounded,
-                                .tooltip = tr("delete"),
+                                .tooltip = actingOn(tr("delete"), dishOf(o.line)),
                                 .style = AppIconButtonStyle::ghost,
                                 .size = 36,
                                 .iconSize = 18_sp,

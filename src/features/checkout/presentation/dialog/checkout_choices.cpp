@@ -47,7 +47,8 @@ Node CheckoutChoices::orderTypes()
                                .onTap = [this, type] { checkout_.add(CheckoutOrderTypeChanged{type}); }};
     };
     return CheckoutSegmentedControl{{segment("pickup", tr("typePickup"), Icons::shoppingBagOutlined),
-                                     segment("internal", tr("typeInternal"), Icons::restaurant)}};
+                                     segment("internal", tr("typeInternal"), Icons::restaurant)},
+                                    tr("orderType")};
 }
 
 Node CheckoutChoices::dineInSelector()

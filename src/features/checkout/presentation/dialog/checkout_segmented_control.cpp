@@ -23,15 +23,15 @@ Node desktopSegment(const CheckoutSegment& segment)
         .named(segment.name);
 }
 
-Node desktopSegments(const QList<CheckoutSegment>& segments)
+Node desktopSegments(const QList<CheckoutSegment>& segments, const Text& label)
 {
     const Group track = Row{}.spacing(4);
     for (const CheckoutSegment& segment : segments)
         track.add(desktopSegment(segment));
-    return track.padding(4).decorated(AppDecor::inset());
+    return ChoiceGroup{label, track.padding(4).decorated(AppDecor::inset())};
 }
 
-Node phoneSegments(const QList<CheckoutSegment>& segments)
+Node phoneSegments(const QList<CheckoutSegment>& segments, const Text& label)
 {
     std::vector<PhoneSegment<qsizetype>> positions;
     for (const CheckoutSegment& segment : segments) {
@@ -42,14 +42,14 @@ Node phoneSegments(const QList<CheckoutSegment>& segments)
         const auto isSelected = [](const CheckoutSegment& segment) { return segment.selected(); };
         return std::ranges::find_if(segments, isSelected) - segments.begin();
     };
-    return PhoneSegmented<qsizetype>{selected, positions, [segments](qsizetype at) { segments[at].onTap(); }};
+    return PhoneSegmented<qsizetype>{selected, positions, [segments](qsizetype at) { segments[at].onTap(); }, label};
 }
 
 } // namespace
 
-CheckoutSegmentedControl::CheckoutSegmentedControl(const QList<CheckoutSegment>& segments)
-    : Node(When{isPhone, [segments] { return phoneSegments(segments); },
-                [segments] { return desktopSegments(segments); }})
+CheckoutSegmentedControl::CheckoutSegmentedControl(const QList<CheckoutSegment>& segments, const Text& label)
+    : Node(When{isPhone, [segments, label] { return phoneSegments(segments, label); },
+                [segments, label] { return desktopSegments(segments, label); }})
 {}
 
 } // namespace vantrel::checkout

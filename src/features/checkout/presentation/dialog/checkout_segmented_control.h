@@ -13,9 +13,9 @@ struct CheckoutSegment {
     Callback onTap;
 };
 
-/// A row of equal segments of which one is selected.
+/// A row of equal segments of which one is selected, announced as a group of choices named `label`.
 struct CheckoutSegmentedControl : Node {
-    explicit CheckoutSegmentedControl(const QList<CheckoutSegment>& segments);
+    CheckoutSegmentedControl(const QList<CheckoutSegment>& segments, const Text& label);
 };
 
 } // namespace vantrel::checkout

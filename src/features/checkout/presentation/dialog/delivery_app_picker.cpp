@@ -37,10 +37,13 @@ Node tile(const Options& o, const QString& key, bool wide)
 
 Node tiles(const Options& o)
 {
-    return Keyed{isTabletUp, [o](bool wide) {
-                     const auto build = [=](const Prop<DeliveryApp>& app) { return tile(o, app().key, wide); };
-                     return Grid{2}.each(o.deliveryApps, &DeliveryApp::key, build).spacing(8);
-                 }};
+    return ChoiceGroup{tr("deliveryAppPick"),
+                       Keyed{isTabletUp, [o](bool wide) {
+                                 const auto build = [=](const Prop<DeliveryApp>& app) {
+                                     return tile(o, app().key, wide);
+                                 };
+                                 return Grid{2}.each(o.deliveryApps, &DeliveryApp::key, build).spacing(8);
+                             }}};
 }
 
 Node note(Icons icon, Text text, Color color = AppColors::info)

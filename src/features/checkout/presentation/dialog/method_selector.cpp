@@ -39,7 +39,7 @@ public:
                          .width([this] { return Length(chipSize_().width()); })
                          .height([this] { return Length(chipSize_().height()); }));
         }
-        Scroll::horizontal(line).attachTo(this);
+        ChoiceGroup{tr("paymentMethodCol"), Scroll::horizontal(line)}.attachTo(this);
     }
 
 private:
@@ -73,19 +73,21 @@ private:
 Node methodGrid(const QList<MethodChoice>& choices, bool adaptive)
 {
     constexpr int gap = 8;
-    return Keyed{isTabletUp, [=](bool wide) {
-                     const auto columnsAt = [=](int width) {
-                         if (!adaptive || !wide)
-                             return 2;
-                         const int fitting = static_cast<int>((width + gap) / ((72_w).px() + gap));
-                         return std::clamp(fitting, 2, static_cast<int>(offeredLabels(choices).size()));
-                     };
-                     const Group grid = Grid{columnsAt}.spacing(gap);
-                     for (const MethodChoice& choice : choices)
-                         grid.add(
-                             chipFor(choice, wide ? 24_sp : 20_sp, wide ? 14_sp : 12_sp, 1).height(wide ? 84_h : 64_h));
-                     return grid;
-                 }};
+    return ChoiceGroup{
+        tr("paymentMethodCol"),
+        Keyed{isTabletUp, [=](bool wide) {
+                  const auto columnsAt = [=](int width) {
+                      if (!adaptive || !wide)
+                          return 2;
+                      const int fitting = static_cast<int>((width + gap) / ((72_w).px() + gap));
+                      return std::clamp(fitting, 2, static_cast<int>(offeredLabels(choices).size()));
+                  };
+                  const Group grid = Grid{columnsAt}.spacing(gap);
+                  for (const MethodChoice& choice : choices)
+                      grid.add(
+                          chipFor(choice, wide ? 24_sp : 20_sp, wide ? 14_sp : 12_sp, 1).height(wide ? 84_h : 64_h));
+                  return grid;
+              }}};
 }
 
 Node phoneMethodStrip(const QList<MethodChoice>& choices)

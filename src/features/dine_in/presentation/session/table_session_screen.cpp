@@ -137,6 +137,12 @@ Action TableSessionScreen::addItemsToTable()
         AppToast::error(this, tr(ErrorMapper::translationKey(sent->error.value_or(QStringLiteral("error")))));
         co_return;
     }
+    if (sent->earlierVersionBooked) {
+        // What that version lacks is left in the round; sending it is the waiter's own choice.
+        const Text notice = tr("roundBookedEarlierVersion").with("number", sent->order->orderId.value_or(QString{}));
+        AppToast::show(this, notice, {AppColors::danger, Icons::errorOutline, 12s});
+        co_return;
+    }
     AppToast::show(this, tr("orderAddedToTable"), {.background = AppColors::accent});
 }
 

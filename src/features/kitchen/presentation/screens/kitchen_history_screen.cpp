@@ -311,6 +311,11 @@ Action KitchenHistoryScreen::load()
         co_return;
     loading_.set(true);
     failed_.set(false);
+    if (refreshing_) {
+        // Which page comes next is known once the fresh first page has landed; the load goes on from there.
+        loadAfterRefresh_ = true;
+        co_return;
+    }
     const int generation = generation_;
     const int session = repository_.session();
     try {
@@ -335,23 +340,36 @@ Action KitchenHistoryScreen::refreshSilent()
     // A page of the list on its way would land after the fresh first page, and is dropped.
     const int generation = ++generation_;
     loading_.set(false);
+    refreshing_ = true;
+    loadAfterRefresh_ = false;
     const int session = repository_.session();
     try {
         const QList<orders::OrderModel> page = co_await repository_.fetchHistory(1);
-        if (generation != generation_ || session != repository_.session())
+        if (generation != generation_)
             co_return;
-        orders_.set(page);
-        page_ = 2;
-        hasMore_.set(page.size() == pageSize);
-        keep();
+        if (session == repository_.session()) {
+            orders_.set(page);
+            page_ = 2;
+            hasMore_.set(page.size() == pageSize);
+            keep();
+        }
     } catch (const std::exception&) {
-        // The kept list stays on screen.
+        // The kept list stays on screen, and a load asked for meanwhile goes on from its pages.
+        if (generation != generation_)
+            co_return;
+    }
+    refreshing_ = false;
+    if (std::exchange(loadAfterRefresh_, false)) {
+        loading_.set(false);
+        load();
     }
 }
 
 Task<> KitchenHistoryScreen::refresh()
 {
     ++generation_;
+    refreshing_ = false;
+    loadAfterRefresh_ = false;
     loading_.set(false);
     orders_.set({});
     page_ = 1;

@@ -53,6 +53,9 @@ private:
     Var<bool> failed_{false};
     /// Counts the starts afresh: a page asked for before the latest one is dropped.
     int generation_ = 0;
+    /// A silent refresh is on its way; a load asked for meanwhile waits for it, so the pages stay in order.
+    bool refreshing_ = false;
+    bool loadAfterRefresh_ = false;
 };
 
 } // namespace vantrel::kitchen

@@ -19,10 +19,10 @@ Node tabs(const CategoryTabs::Options& options)
     const auto categoryTab = [options](const Prop<CategoryEntity>& category) {
         return tab(options, category().id, [category] { return category().getName(languageCode()); });
     };
-    return Row{tab(options, std::nullopt, tr("allCategories"))}
-        .each(options.categories, &CategoryEntity::id, categoryTab)
-        .spacing(8)
-        .padding(12, 0);
+    return ChoiceGroup{tr("categories"), Row{tab(options, std::nullopt, tr("allCategories"))}
+                                             .each(options.categories, &CategoryEntity::id, categoryTab)
+                                             .spacing(8)
+                                             .padding(12, 0)};
 }
 
 } // namespace

@@ -22,6 +22,12 @@ QString pendingRowTitle(const PendingOrderInfo& row)
         parts.append(CurrencyHelper::format(languageCode(), *row.total));
     if (row.itemCount)
         parts.append(QString::number(*row.itemCount) + " " + tr("itemsCount")());
+    // The server had booked another version of this sale under its key; the manager settles the difference.
+    if (row.bookedOrderNumber && row.bookedTotal) {
+        parts.append(tr("queuedSaleBookedAs")
+                         .with("number", *row.bookedOrderNumber)
+                         .with("total", CurrencyHelper::format(languageCode(), *row.bookedTotal))());
+    }
     return parts.isEmpty() ? row.localId : parts.join(" · ");
 }
 
