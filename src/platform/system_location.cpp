@@ -1,5 +1,7 @@
 #include "platform/system_location.h"
 
+#include <utility>
+
 namespace vantrel {
 namespace {
 
@@ -51,7 +53,7 @@ public:
     Task<std::optional<GeoPosition>> lastKnownPosition() override
     {
         if (last_)
-            co_return last_;
+            co_return std::as_const(last_);
         co_return co_await system_->lastKnown();
     }
 
