@@ -345,6 +345,9 @@ public:
         run([this, job = std::move(job)] { job(apartment_); });
     }
 
+    /// Only a thread that runs can hold anything of the system's.
+    bool started() const { return thread_.isRunning(); }
+
     void run(Callback job)
     {
         if (!thread_.isRunning()) {
@@ -425,7 +428,8 @@ public:
             answer.complete(SystemPositionAnswer{.outcome = Outcome::cancelled});
         for (const auto& [id, answer] : std::exchange(waiting_->lastKnown, {}))
             answer.complete(std::nullopt);
-        thread_.run([](LocationApartment& apartment) { apartment.release(); });
+        if (thread_.started())
+            thread_.run([](LocationApartment& apartment) { apartment.release(); });
     }
 
 private:
