@@ -37,22 +37,21 @@ private:
 // letters' outlines have them.
 TEST(ArabicWindow, TheDotsBelowTheLineAreDrawnWholeOnTheScreen)
 {
-    for (const double size : {14.0}) {
-        for (const QString& text : dottedWords) {
-            Lines lines{text, size};
-            lines.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&lines));
-            QTest::qWait(50);
-            const QImage shown = lines.screen()->grabWindow(lines.winId()).toImage();
-            const InkUnderLine kit = inkUnderLine(shown, lines.band(DrawnBy::kit));
-            const InkUnderLine drawn = inkUnderLine(shown, lines.band(DrawnBy::drawText));
-            const InkUnderLine outline = inkUnderLine(shown, lines.band(DrawnBy::outline));
-            const std::string what = text.toStdString() + " at " + std::to_string(size);
-            EXPECT_NEAR(kit.rows, drawn.rows, 1) << what;
-            EXPECT_NEAR(kit.ink, drawn.ink, std::max(0.5, drawn.ink / 5)) << what;
-            EXPECT_GE(kit.rows, outline.rows - 1) << what;
-            EXPECT_GE(kit.ink, 0.7 * outline.ink) << what << ", outline " << outline.ink;
-        }
+    const double size = 14;
+    for (const QString& text : dottedWords) {
+        Lines lines{text, size};
+        lines.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&lines));
+        QTest::qWait(50);
+        const QImage shown = lines.screen()->grabWindow(lines.winId()).toImage();
+        const InkUnderLine kit = inkUnderLine(shown, lines.band(DrawnBy::kit));
+        const InkUnderLine drawn = inkUnderLine(shown, lines.band(DrawnBy::drawText));
+        const InkUnderLine outline = inkUnderLine(shown, lines.band(DrawnBy::outline));
+        const std::string what = text.toStdString() + " at " + std::to_string(size);
+        EXPECT_NEAR(kit.rows, drawn.rows, 1) << what;
+        EXPECT_NEAR(kit.ink, drawn.ink, std::max(0.5, drawn.ink / 5)) << what;
+        EXPECT_GE(kit.rows, outline.rows - 1) << what;
+        EXPECT_GE(kit.ink, 0.7 * outline.ink) << what << ", outline " << outline.ink;
     }
 }
 
