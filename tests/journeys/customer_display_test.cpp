@@ -11,6 +11,7 @@
 #include "support/checkout_driver.h"
 #include "support/journey.h"
 #include "support/pos_driver.h"
+#include "support/reader.h"
 #include "support/settings_driver.h"
 #include "support/shell_driver.h"
 #include <QFile>
@@ -152,6 +153,22 @@ TEST_F(ACustomerWatches, SettingsChangeTheWindowAtOnce)
     tap("promo_textOnly");
     waitUntil([&] { return cart().promo.mode == "textOnly"; }, "the mode");
     EXPECT_EQ(sl.get<AppSettingsRepository>().values().cdPromoTitle, "Eid");
+}
+
+/// Its promotion, layouts and accents are read as groups of choices, each accent by its colour's name, and a reader's
+/// press on one chooses it as a tap does.
+TEST_F(ACustomerWatches, ItsSettingsAreReadAsGroupsOfNamedChoices)
+{
+    signInAndAttach();
+    settings::openAppSettings();
+    waitFor("customerDisplaySettings");
+    settle();
+    EXPECT_THAT(readerProblems(), testing::IsEmpty());
+    EXPECT_THAT(choiceActionProblems(), testing::IsEmpty());
+    ASSERT_TRUE(heard(said("colorTeal")));
+    EXPECT_TRUE(heard(said("colorTeal"))->state().checked) << "the stored accent";
+    pressHeard(said("colorNavy"));
+    EXPECT_EQ(sl.get<AppSettingsRepository>().values().cdAccentColor, "#1E3A8A");
 }
 
 TEST_F(ACustomerWatches, PromotionImageIsPickedAndRemoved)

@@ -4,6 +4,7 @@
 #include "features/driver/presentation/driver_orders_board.h"
 #include "support/driver_cards.h"
 #include "support/journey.h"
+#include "support/reader.h"
 #include "support/shell_driver.h"
 
 #include <QAbstractItemView>
@@ -65,6 +66,30 @@ protected:
 
     /// The card's next step, as its label ends.
     static bool offers(const QString& id, const QString& step) { return driverCards::labelOf(id).endsWith(step); }
+
+    /// The number a card shows for the order `id`.
+    static QString numberOf(const QString& id)
+    {
+        for (const driver::DriverOrder& order : sl.get<driver::DriverRepository>().orders()) {
+            if (order.id == id)
+                return "#" + order.number();
+        }
+        return {};
+    }
+
+    /// What the card's button `key` is heard as on the card of `id`.
+    static QString buttonName(const char* key, const QString& id)
+    {
+        return said("actingOn").replace("{action}", said(key)).replace("{subject}", numberOf(id));
+    }
+
+    static void expectNothingAmissForAReader(const char* where)
+    {
+        settle();
+        EXPECT_THAT(readerProblems(), testing::IsEmpty()) << where;
+        EXPECT_THAT(choiceActionProblems(), testing::IsEmpty()) << where;
+        EXPECT_THAT(focusProblems(), testing::IsEmpty()) << where;
+    }
 
     static QAbstractItemView& historyRows() { return dynamic_cast<QAbstractItemView&>(waitFor("driverHistoryRows")); }
 
@@ -387,6 +412,77 @@ TEST_F(DriverShift, AManagerWatchesEveryDeliveryFromTheRail)
     for (const QAbstractItemView* list : waitFor("driverBoard/driverCards").findChildren<QAbstractItemView*>())
         columns += list->isVisible() ? 1 : 0;
     EXPECT_EQ(columns, 3);
+}
+
+TEST_F(DriverShift, AReaderHearsEachOfTheCardsButtonsWithItsOrderAndPressesThemAsATapWould)
+{
+    const QString card = ready({.progress = "delivering"});
+    startAsDriver();
+    expectNothingAmissForAReader("the board");
+    for (const char* key : {"callCustomer", "getDirections", "viewOnMap", "markDelivered", "details"}) {
+        const QAccessibleInterface* button = heard(buttonName(key, card));
+        ASSERT_TRUE(button) << key;
+        EXPECT_EQ(button->role(), QAccessible::Button) << key;
+    }
+
+    // "Delivered" asks first, as a tap does, and sends nothing until the driver confirms.
+    pressHeard(buttonName("markDelivered", card));
+    EXPECT_EQ(textOf("dialogTitle"), said("markDelivered"));
+    expectNothingAmissForAReader("the confirmation");
+    tap("dialogCancel");
+    EXPECT_TRUE(updates().empty());
+
+    pressHeard(buttonName("callCustomer", card));
+    ASSERT_EQ(machine.launches.opened.size(), 1);
+    EXPECT_EQ(machine.launches.opened.at(0).scheme(), "tel");
+
+    pressHeard(buttonName("details", card));
+    waitFor("invoiceBody");
+    expectNothingAmissForAReader("the invoice");
+    press(Qt::Key_Escape);
+    settle();
+
+    // The shell's destinations are heard as choices of one group, the open one selected.
+    const QAccessibleInterface* orders = heard(said("orders"));
+    ASSERT_TRUE(orders);
+    EXPECT_TRUE(orders->state().checked);
+    for (const char* tab : {"tab_map", "tab_records", "tab_profile"}) {
+        tap(tab);
+        expectNothingAmissForAReader(tab);
+    }
+    pressHeard(said("orders"));
+    waitForCard(card);
+    pressHeard(buttonName("viewOnMap", card));
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(find("tab_map"))->state().checked);
+}
+
+TEST_F(DriverShift, InArabicTheCardsButtonsAreHeardToo)
+{
+    setLanguage("ar");
+    const QString card = ready();
+    startAsDriver();
+    expectNothingAmissForAReader("the board");
+    EXPECT_TRUE(heard(buttonName("startDelivering", card)));
+    EXPECT_TRUE(heard(buttonName("getDirections", card)));
+}
+
+TEST_F(DriverShift, AManagersBoardIsHeardWholeToo)
+{
+    const QString card = ready();
+    office.openDrawer(sample::owner);
+    navigation::skipOnboarding();
+    openWindow(QSize{1000, 720});
+    signInAs(sample::owner);
+    navigation::goTo("delivery");
+    waitFor("driverBoard");
+    waitForCard(card);
+    expectNothingAmissForAReader("the managers' board");
+    EXPECT_TRUE(heard(buttonName("markDelivered", card)));
+    pressHeard(buttonName("viewOnMap", card));
+    expectNothingAmissForAReader("the map");
+    press(Qt::Key_Escape);
+    tap("openHistory");
+    expectNothingAmissForAReader("the history");
 }
 
 } // namespace

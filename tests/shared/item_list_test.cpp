@@ -374,6 +374,17 @@ TEST_F(Kit, AGridFlowsItsRowsIntoEqualCellsAndPaintsEveryCellInSightAlsoInArabic
     painted.clear();
     list.viewport()->repaint(cell(4).united(cell(5)));
     EXPECT_THAT(painted, testing::IsSupersetOf({"4", "5"}));
+
+    // Each arrow goes the way it points: left along the line to the next card, right back.
+    list.setFocus();
+    list.setCurrentIndex(list.model()->index(0, 0));
+    press(Qt::Key_Left);
+    EXPECT_EQ(list.currentIndex().row(), 1);
+    press(Qt::Key_Left);
+    press(Qt::Key_Right);
+    EXPECT_EQ(list.currentIndex().row(), 1);
+    press(Qt::Key_Down);
+    EXPECT_EQ(list.currentIndex().row(), 4);
 }
 
 TEST_F(Kit, ANewPageOfRowsInAScrolledPageIsMeasuredAtItsOwnWidthAndPaintedOnce)

@@ -104,6 +104,17 @@ std::vector<QAccessibleInterface*> choicesOf(QAccessibleInterface* group)
     return choices;
 }
 
+/// What a reader is on: the control that has the focus, or its row in a list, or the button picked on that row.
+QAccessibleInterface* focusedFace()
+{
+    QWidget* const focused = QApplication::focusWidget();
+    QAccessibleInterface* face = focused ? QAccessible::queryAccessibleInterface(focused) : nullptr;
+    for (QAccessibleInterface* inner = face ? face->focusChild() : nullptr; inner && inner != face;
+         inner = inner->focusChild())
+        face = inner;
+    return face;
+}
+
 bool looksLikeMarkup(const QString& text)
 {
     return text.contains("<qt>") || text.contains("</") || text.contains("<br") || text.contains("&amp;");
@@ -196,6 +207,15 @@ QStringList choiceActionProblems()
             if (QAccessibleInterface* face = faceOf(choice); !face || face->state().checked || !press(choice))
                 continue;
             if (rootNavigatorKey && rootNavigatorKey->topRoute() != page) {
+                // A choice that asks for its value first, such as a custom one, opens a dialog as its tap does.
+                QWidget* asked = rootNavigatorKey->topRoute();
+                const QAccessibleInterface* face = QAccessible::queryAccessibleInterface(asked);
+                if (face && face->role() == QAccessible::Dialog) {
+                    rootNavigatorKey->maybePop();
+                    settle();
+                    if (rootNavigatorKey->topRoute() == page)
+                        continue;
+                }
                 problems.append("pressing \"" + choice.name + "\" left the screen");
                 return problems;
             }
@@ -208,8 +228,16 @@ QStringList choiceActionProblems()
                     problems.append("pressing \"" + choice.name + "\" left \"" + other.name + "\" selected too");
             }
         }
-        if (selected != group.end())
+        if (selected != group.end()) {
             press(*selected);
+        } else {
+            // Where none was selected, as with filters that all show everything, the last one pressed is pressed
+            // again, which leaves none selected.
+            for (const Choice& choice : group) {
+                if (QAccessibleInterface* face = faceOf(choice); face && face->state().checked)
+                    press(choice);
+            }
+        }
     }
     return problems;
 }
@@ -219,9 +247,7 @@ QStringList focusProblems()
     QWidget* const focused = QApplication::focusWidget();
     if (!focused)
         return {"the focus is on nothing"};
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(focused);
-    if (face && face->focusChild())
-        face = face->focusChild();
+    QAccessibleInterface* const face = focusedFace();
     QStringList problems;
     const QString what = face ? describe(*face) : focused->metaObject()->className();
     if (!face || !(focused->focusPolicy() & Qt::TabFocus) || face->role() == QAccessible::Client ||
@@ -256,11 +282,40 @@ void pressHeard(const QString& name)
 
 QString focusedName()
 {
-    QWidget* const focused = QApplication::focusWidget();
-    QAccessibleInterface* face = focused ? QAccessible::queryAccessibleInterface(focused) : nullptr;
-    if (face && face->focusChild())
-        face = face->focusChild();
+    const QAccessibleInterface* face = focusedFace();
     return face ? face->text(QAccessible::Name) : QString{};
+}
+
+QStringList readingOrderProblems()
+{
+    struct Stop {
+        QString name;
+        QRect area;
+    };
+    std::vector<Stop> stops;
+    const QWidget* const first = QApplication::focusWidget();
+    for (int step = 0; step < 200; ++step) {
+        press(Qt::Key_Tab);
+        const QAccessibleInterface* face = focusedFace();
+        stops.push_back({focusedName(), face ? face->rect() : QRect{}});
+        if (QApplication::focusWidget() == first)
+            break;
+    }
+    const bool rightToLeft = window().layoutDirection() == Qt::RightToLeft;
+    const auto onward = [rightToLeft](const QRect& from, const QRect& to) {
+        return rightToLeft ? to.center().x() < from.center().x() : to.center().x() > from.center().x();
+    };
+    QStringList problems;
+    // The last step goes round to the first stop.
+    for (std::size_t at = 1; at + 1 < stops.size(); ++at) {
+        const QRect& from = stops[at - 1].area;
+        const QRect& to = stops[at].area;
+        const bool sameLine = to.top() < from.bottom() && from.top() < to.bottom();
+        const bool wrong = sameLine ? !onward(from, to) : to.top() < from.top() && !onward(from, to);
+        if (wrong)
+            problems.append("from \"" + stops[at - 1].name + "\" back to \"" + stops[at].name + "\"");
+    }
+    return problems;
 }
 
 QStringList tabStops()

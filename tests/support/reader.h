@@ -19,7 +19,7 @@ QStringList readerProblems();
 
 /// Presses every choice in sight through its accessible action, as a reader does, and says where that did not do
 /// what a tap does: the choice pressed is then the one selected in its group. The choice selected before is pressed
-/// again at the end.
+/// again at the end, or the one left selected where none was.
 QStringList choiceActionProblems();
 
 /// Where the focus is not on a named control of the top route: after a screen change or a dialog opening it must be.
@@ -32,7 +32,12 @@ void pressHeard(const QString& name);
 
 /// The names of the controls that Tab visits from where the focus is, once round.
 QStringList tabStops();
-/// The accessible name of what has the focus, or of the row that has it in a list.
+/// The accessible name of what has the focus, or of the row that has it in a list, or of the button that the keys
+/// picked on that row.
 QString focusedName();
+
+/// Goes once round with Tab from where the focus is, and says where a step goes against the reading direction: back
+/// along a line, or up the screen without moving on to the next column. Right to left in Arabic.
+QStringList readingOrderProblems();
 
 } // namespace vantrel::test

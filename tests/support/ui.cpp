@@ -220,6 +220,8 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 
 QString textOf(const QString& path)
 {
+    // What the next paint shows: a part that is shown at once, as a question's card built ahead, takes its texts then.
+    settle();
     const QWidget& widget = waitFor(path);
     if (const auto* label = qobject_cast<const QLabel*>(&widget))
         return asRead(label->text());

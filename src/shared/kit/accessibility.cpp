@@ -165,6 +165,8 @@ public:
             return state;
         const PaintedPart& p = shown->first;
         state.disabled = !p.enabled;
+        state.focusable = p.focused;
+        state.focused = p.focused;
         if (p.role == PartRole::choice || p.role == PartRole::toggle) {
             state.checkable = true;
             state.checked = p.checked;
@@ -241,6 +243,15 @@ QAccessibleInterface* PaintedChildren::child(int index) const
     return QAccessible::accessibleInterface(ids_[index]);
 }
 
+QAccessibleInterface* PaintedChildren::focused() const
+{
+    if (!read_)
+        return nullptr;
+    const PaintedParts parts = read_().first;
+    const auto found = std::ranges::find_if(parts, &PaintedPart::focused);
+    return found == parts.end() ? nullptr : child(static_cast<int>(found - parts.begin()));
+}
+
 int PaintedChildren::indexOf(const QAccessibleInterface* child) const
 {
     for (int i = 0; i < std::ssize(ids_); ++i) {
@@ -266,6 +277,15 @@ void hide(QWidget* widget)
     askAgain(widget);
 }
 
+bool isHidden(const QWidget* widget)
+{
+    for (; widget && !widget->isWindow(); widget = widget->parentWidget()) {
+        if (widget->property(hiddenProperty).toBool())
+            return true;
+    }
+    return false;
+}
+
 void showOnlyChildren(QWidget* widget, std::function<QWidgetList()> children)
 {
     (new ShownChildren(widget))->read = std::move(children);
@@ -280,6 +300,20 @@ void markFirstFocus(QWidget* widget)
 bool isFirstFocus(const QWidget* widget)
 {
     return widget->property(firstFocusProperty).toBool();
+}
+
+void focusMovedWithin(QWidget* widget)
+{
+    if (!QAccessible::isActive() || !widget->hasFocus())
+        return;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    for (QAccessibleInterface* inner = face ? face->focusChild() : nullptr; inner && inner != face;
+         inner = inner->focusChild())
+        face = inner;
+    if (!face)
+        return;
+    QAccessibleEvent moved{face, QAccessible::Focus};
+    QAccessible::updateAccessibility(&moved);
 }
 
 } // namespace accessibility

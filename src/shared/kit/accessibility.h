@@ -35,6 +35,9 @@ struct PaintedPart {
     bool enabled = true;
     /// Chosen, on or open, for a choice, a toggle or an expander.
     bool checked = false;
+    /// Picked by the keys on its card or row, as an arrow picks a card's button: a reader is on it as on a control
+    /// that has the focus.
+    bool focused = false;
     Callback act;
 };
 using PaintedParts = std::vector<PaintedPart>;
@@ -55,11 +58,16 @@ namespace accessibility {
 void setRole(QWidget* widget, QAccessible::Role role);
 /// Hidden from screen readers, for what the text beside it says already, such as a logo before its name.
 void hide(QWidget* widget);
+/// Whether `widget`, or a view that holds it, is hidden so.
+bool isHidden(const QWidget* widget);
 /// Screen readers reach only these of its children, as a window's routes under an open dialog are out of reach.
 void showOnlyChildren(QWidget* widget, std::function<QWidgetList()> children);
 /// Marks a control that a new screen or dialog puts the focus on, in place of its first one.
 void markFirstFocus(QWidget* widget);
 bool isFirstFocus(const QWidget* widget);
+/// Tells a reader that the focus moved within the widget that has it, such as onto another button painted on its
+/// current row, as Qt tells it when a control takes the focus.
+void focusMovedWithin(QWidget* widget);
 
 /// The accessible children that `parts` describes, for an interface that holds painted parts. Each child lives as
 /// long as its holder and reads its part anew whenever it is asked, so it follows the card as it changes.
@@ -76,6 +84,8 @@ public:
     int count() const;
     QAccessibleInterface* child(int index) const;
     int indexOf(const QAccessibleInterface* child) const;
+    /// The child whose part is `focused`; null when none is.
+    QAccessibleInterface* focused() const;
 
 private:
     friend class PartAccessible;

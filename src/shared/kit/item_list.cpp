@@ -337,6 +337,10 @@ public:
                 const bool none = options_.count() == 0;
                 showInLayout(empty, none);
                 setFocusPolicy(none ? Qt::NoFocus : Qt::TabFocus);
+                // A list that empties under the focus hands it on, as a control that hides does, so that it does not
+                // rest on what the keys can no longer reach.
+                if (const Untracked untracked; none && hasFocus())
+                    focusNextPrevChild(true);
                 updateGeometry();
             });
         }
@@ -746,10 +750,21 @@ private:
             if (used)
                 return;
         }
-        if (const QModelIndex row = press_.keyed(*event); row.isValid())
+        if (const QModelIndex row = press_.keyed(*event); row.isValid()) {
             activate(row);
-        else
-            QListView::keyPressEvent(event);
+            return;
+        }
+        // Qt steps along a grid's line in its left to right order also where the line reads right to left, so that
+        // the arrow pointing left went right: there they are turned round, and each goes the way it points.
+        const bool across = event->key() == Qt::Key_Left || event->key() == Qt::Key_Right;
+        if (across && isWrapping() && isRightToLeft()) {
+            QKeyEvent turned{event->type(), event->key() == Qt::Key_Left ? Qt::Key_Right : Qt::Key_Left,
+                             event->modifiers(), event->text(), event->isAutoRepeat()};
+            QListView::keyPressEvent(&turned);
+            event->setAccepted(turned.isAccepted());
+            return;
+        }
+        QListView::keyPressEvent(event);
     }
 
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
@@ -821,7 +836,7 @@ public:
     int childCount() const override { return parts_.count(); }
     int indexOfChild(const QAccessibleInterface* child) const override { return parts_.indexOf(child); }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return parts_.focused(); }
     void setText(QAccessible::Text, const QString&) override {}
 
     QString text(QAccessible::Text kind) const override

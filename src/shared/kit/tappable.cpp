@@ -263,7 +263,10 @@ private:
     static bool saidBy(const QString& name, const QWidget& labels)
     {
         const QList<QLabel*> inside = labels.findChildren<QLabel*>();
-        const auto said = [&](const QLabel* label) { return name.contains(label->text()); };
+        // A label hidden from readers, such as a count beside the name, is not read at all.
+        const auto said = [&](const QLabel* label) {
+            return name.contains(label->text()) || accessibility::isHidden(label);
+        };
         const auto* label = qobject_cast<const QLabel*>(&labels);
         return label ? said(label) : std::ranges::all_of(inside, said);
     }

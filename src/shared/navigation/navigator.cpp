@@ -1,9 +1,12 @@
 #include "shared/navigation/navigator.h"
 
+#include "runtime/event_queue.h"
 #include "shared/kit/accessibility.h"
 #include "shared/kit/motion.h"
 #include "shared/kit/scroll.h"
 #include "shared/kit/wrap_layout.h"
+
+#include <QApplication>
 
 #include <algorithm>
 
@@ -40,9 +43,15 @@ void collectTabStops(QWidget* widget, const QWidget* current, QWidgetList& stops
     if (const auto* layout = dynamic_cast<const KitLayout*>(widget->layout())) {
         for (int i = 0; i < layout->count(); ++i)
             collectTabStops(layout->itemAt(i)->widget(), current, stops);
-    } else if (!(widget->focusPolicy() & Qt::TabFocus)) {
-        for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    } else if (!(widget->focusPolicy() & Qt::TabFocus) || !widget->layout()) {
+        // A control may hold controls it places itself, as a card holds its switch, and they come after it. Parts of a
+        // control that hand their focus to it, or it to them, are not stops of their own.
+        for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (widget->focusPolicy() & Qt::TabFocus &&
+                (child->focusProxy() == widget || widget->focusProxy() == child))
+                continue;
             collectTabStops(child, current, stops);
+        }
     }
 }
 
@@ -51,8 +60,8 @@ bool isTextEntry(const QWidget* widget)
     return widget->testAttribute(Qt::WA_InputMethodEnabled);
 }
 
-/// Where a new route puts the focus: on the control it names, else on its first control in reading order. A field is
-/// not taken unnamed, so that a scanner's keys and a tablet's keyboard are not caught by the first search box.
+} // namespace
+
 QWidget* firstFocusIn(QWidget* route)
 {
     QWidgetList stops;
@@ -73,13 +82,24 @@ QWidget* firstFocusIn(QWidget* route)
     return first == stops.end() ? route : *first;
 }
 
-} // namespace
-
 Navigator::Navigator(RouteTable table) : View(new StackLayout), table_(std::move(table))
 {
     setObjectName("navigator");
     // A screen reader reaches only the top route: a dialog's background is out of its reach.
     accessibility::showOnlyChildren(this, [this] { return routes_.empty() ? QWidgetList{} : QWidgetList{topRoute()}; });
+    // A control taken away under the focus, as a card's list that an empty board replaces, leaves the focus on
+    // nothing: it goes where a new screen puts it, once what takes the control's place is there.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now || !old || !isAncestorOf(old))
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!routes_.empty() && !QApplication::focusWidget() && window()->isActiveWindow())
+                    firstFocusIn(topRoute())->setFocus(Qt::OtherFocusReason);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 Navigator& Navigator::of(const QWidget* context)
@@ -174,10 +194,14 @@ bool Navigator::moveFocus(bool forward)
         return false;
     QWidget* const current = window()->focusWidget();
     // Qt also asks for this when the focused control is hidden or disabled, such as the pay button of a cart that a
-    // sale emptied. Focus then goes where a new screen puts it, so that a reader says where it is; it does not wander.
-    if (current && !(current->isVisible() && current->isEnabled())) {
-        firstFocusIn(topRoute())->setFocus(Qt::OtherFocusReason);
-        return true;
+    // sale emptied, and a list asks for it when its last row leaves. Focus then goes where a new screen puts it, so
+    // that a reader says where it is; it does not wander.
+    if (current && !(current->isVisible() && current->isEnabled() && current->focusPolicy() != Qt::NoFocus)) {
+        // A route without a control of its own holds the focus itself; Tab then goes on from it.
+        if (QWidget* const first = firstFocusIn(topRoute()); first != current) {
+            first->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
     }
 
     QWidgetList stops;
@@ -269,13 +293,17 @@ void Navigator::showTop()
 {
     Route& top = routes_.back();
     top.layer->show();
+    QPointer<QWidget> chosen;
     if (!top.layer->isAncestorOf(window()->focusWidget())) {
         QWidget* const before = top.focusWhenCovered;
         const bool back = before && top.layer->isAncestorOf(before) && before->isVisible() && before->isEnabled();
         // With a screen reader listening, the ring shows where the focus went, as after a Tab.
         if (QAccessible::isActive())
             window()->setAttribute(Qt::WA_KeyboardFocusChange);
-        (back ? before : firstFocusIn(top.layer))->setFocus(Qt::OtherFocusReason);
+        QWidget* const first = back ? before : firstFocusIn(top.layer);
+        first->setFocus(Qt::OtherFocusReason);
+        if (!back)
+            chosen = first;
     }
 
     bool covered = false;
@@ -284,6 +312,16 @@ void Navigator::showTop()
         covered = covered || route->isPage;
     }
     routeChanges().notify();
+    // What the routes show, such as a screen's back button, shows once the views have followed them, after this: the
+    // focus goes to it then when it comes first, unless it has moved meanwhile.
+    if (chosen) {
+        post([layer = QPointer{top.layer}, chosen] {
+            if (layer && chosen && chosen->hasFocus()) {
+                if (QWidget* const first = firstFocusIn(layer); first != chosen)
+                    first->setFocus(Qt::OtherFocusReason);
+            }
+        });
+    }
 }
 
 } // namespace vantrel

@@ -15,6 +15,11 @@ struct RouteTable {
     std::function<bool(const QString& name)> contains;
 };
 
+/// Where a new route puts the focus: on the control it names, else on its first control in reading order; the route
+/// itself when it has none. A field is not taken unnamed, so that a scanner's keys and a tablet's keyboard are not
+/// caught by the first search box. Also for a page that a screen shows in place of another, as a tab does.
+QWidget* firstFocusIn(QWidget* route);
+
 /// A window's stack of routes: pages, and the dialogs, sheets and menus over them. Only the top one takes input.
 /// Each `push` gives a future that completes when that route has left.
 class Navigator : public View {

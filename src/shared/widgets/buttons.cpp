@@ -38,7 +38,11 @@ Node buildButton(const AppButton::Options& o)
     const bool neverLoads = o.isLoading.isConstant() && !o.isLoading();
     const Node button =
         Tappable{
-            {.label = o.label, .enabled = active, .decoration = surface, .ink = content, .onTap = o.onPressed},
+            {.label = o.accessibleName.value_or(o.label),
+             .enabled = active,
+             .decoration = surface,
+             .ink = content,
+             .onTap = o.onPressed},
             neverLoads
                 ? label
                 : Stack{label, Spinner{22_w, content, 2.5_w}.pinned(Align::center, Align::center).visible(o.isLoading)}}
@@ -50,7 +54,11 @@ Node buildTextButton(const AppTextButton::Options& o)
 {
     const auto color = [o] { return o.enabled() ? o.color() : AppColors::placeholder; };
     return Tappable{
-        {.label = o.label, .enabled = o.enabled, .decoration = {.radius = 10}, .ink = o.color, .onTap = o.onPressed},
+        {.label = o.accessibleName.value_or(o.label),
+         .enabled = o.enabled,
+         .decoration = {.radius = 10},
+         .ink = o.color,
+         .onTap = o.onPressed},
         iconAndLabel(o.icon, 18_sp, 6, o.label, {.size = o.fontSize, .weight = 600, .color = color, .maxLines = 1})
             .padding(12, 0)}
         .height(o.height);
@@ -58,20 +66,22 @@ Node buildTextButton(const AppTextButton::Options& o)
 
 Node buildPill(const AppChoicePill::Options& o)
 {
-    return choiceFace({o.label, o.selected, o.enabled, o.icon, o.height, o.onTap}, [o](const Prop<bool>& selected) {
-        const auto ink = [o, selected] {
-            if (selected())
-                return AppColors::onFill(AppColors::iconColor);
-            return o.enabled() ? AppColors::titleColor : AppColors::placeholder;
-        };
-        return ChoiceLook{
-            .surface = {.fill = Motion::blend(selected, AppColors::cardColor, AppColors::iconColor, 200),
-                        .border = Motion::blend(selected, AppColors::inputBorder, AppColors::iconColor, 200),
-                        .radius = fullyRounded},
-            .ink = ink,
-            .style = {.weight = [selected] { return selected() ? 600 : 500; }, .color = ink, .maxLines = 1},
-            .padding = 18_w};
-    });
+    return choiceFace(
+        {o.label, o.selected, o.enabled, o.icon, o.height, o.onTap, o.role, o.isChoice, o.accessibleName},
+        [o](const Prop<bool>& selected) {
+            const auto ink = [o, selected] {
+                if (selected())
+                    return AppColors::onFill(AppColors::iconColor);
+                return o.enabled() ? AppColors::titleColor : AppColors::placeholder;
+            };
+            return ChoiceLook{
+                .surface = {.fill = Motion::blend(selected, AppColors::cardColor, AppColors::iconColor, 200),
+                            .border = Motion::blend(selected, AppColors::inputBorder, AppColors::iconColor, 200),
+                            .radius = fullyRounded},
+                .ink = ink,
+                .style = {.weight = [selected] { return selected() ? 600 : 500; }, .color = ink, .maxLines = 1},
+                .padding = 18_w};
+        });
 }
 
 Node buildIconButton(const AppIconButton::Options& o)
@@ -137,12 +147,13 @@ Node choiceFace(ChoiceFace face, const std::function<ChoiceLook(const Prop<bool>
     auto* const keeper = new QObject;
     const Prop<bool> selected = distinct(keeper, std::move(face.selected));
     const ChoiceLook shown = look(selected);
-    const Node choice = Tappable{{.label = face.label,
+    const Node choice = Tappable{{.label = face.accessibleName.value_or(face.label),
                                   .enabled = face.enabled,
-                                  .selected = selected,
+                                  .selected = face.isChoice ? std::optional{selected} : std::nullopt,
                                   .decoration = shown.surface,
                                   .ink = shown.ink,
-                                  .onTap = std::move(face.onTap)},
+                                  .onTap = std::move(face.onTap),
+                                  .role = face.role},
                                  iconAndLabel(face.icon, 16_sp, 6, face.label, shown.style).padding(shown.padding, 0)}
                             .height(face.height);
     keeper->setParent(choice.widget());

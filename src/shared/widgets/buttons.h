@@ -2,9 +2,11 @@
 
 #include "shared/kit/icons.h"
 #include "shared/kit/node.h"
+#include "shared/kit/tappable.h"
 #include "shared/kit/text_layout.h"
 
 #include <functional>
+#include <optional>
 
 namespace vantrel {
 
@@ -27,6 +29,9 @@ struct AppButton : Node {
         bool isOutlined = false;
         Prop<Length> fontSize = 15_sp;
         Callback onPressed;
+        /// For screen readers in place of the label, for a button repeated on many cards or rows: what it acts on,
+        /// as `actingOn` says it.
+        std::optional<Text> accessibleName;
     };
     explicit AppButton(Options options);
 };
@@ -41,6 +46,9 @@ struct AppTextButton : Node {
         Prop<Length> fontSize = 14_sp;
         Prop<Length> height = 40_h;
         Callback onPressed;
+        /// For screen readers in place of the label, for a button repeated on many cards or rows: what it acts on,
+        /// as `actingOn` says it.
+        std::optional<Text> accessibleName;
     };
     explicit AppTextButton(Options options);
 };
@@ -54,6 +62,13 @@ struct AppChoicePill : Node {
         Prop<Length> height = 40_r;
         Prop<bool> enabled = true;
         Callback onTap;
+        /// A check box for one of several that may all be on, such as the sections a printer takes.
+        Tappable::Role role = Tappable::Role::button;
+        /// False for a pill that acts rather than chooses, such as one that opens a dialog: a plain button then.
+        bool isChoice = true;
+        /// For screen readers in place of the label, for a button repeated on many cards or rows: what it acts on,
+        /// as `actingOn` says it.
+        std::optional<Text> accessibleName;
     };
     explicit AppChoicePill(Options options);
 };
@@ -98,6 +113,9 @@ struct ChoiceFace {
     Prop<Icons> icon;
     Prop<Length> height;
     Callback onTap;
+    Tappable::Role role = Tappable::Role::button;
+    bool isChoice = true;
+    std::optional<Text> accessibleName;
 };
 /// What a choice's face looks like, from whether it is chosen.
 struct ChoiceLook {

@@ -33,16 +33,22 @@ Node detail::segmented(const std::vector<Segment>& segments, const Text& label)
                               .shrinkToFit = true};
         const Decoration surface{.fill = Motion::blend(selected, AppColors::transparent, AppColors::cardColor),
                                  .radius = 9_pd};
-        track.add(
-            Tappable{{.label = segment.label, .selected = selected, .decoration = surface, .onTap = segment.onTap},
-                     Row{iconAndLabel(segment.icon, 18_pd, 6_pd, segment.label, style),
-                         segment.count ? countBadge(*segment.count, selected) : Node{}}
-                         .spacing(6_pd)
-                         .justify(Align::center)
-                         .padding(4_pd, 0)}
-                .height(withIcons ? 40_pd : 38_pd)
-                .expanded()
-                .named(segment.name.isEmpty() ? "segment_" + QString::number(index) : segment.name));
+        track.add(Tappable{{.label = segment.count ? Text{[label = segment.label, count = *segment.count] {
+                                // The count is heard with its segment, as it is seen beside it.
+                                return tr("labelWithCount").with("label", label).with("count", count())();
+                            }}
+                                                   : segment.label,
+                            .selected = selected,
+                            .decoration = surface,
+                            .onTap = segment.onTap},
+                           Row{iconAndLabel(segment.icon, 18_pd, 6_pd, segment.label, style),
+                               segment.count ? countBadge(*segment.count, selected) : Node{}}
+                               .spacing(6_pd)
+                               .justify(Align::center)
+                               .padding(4_pd, 0)}
+                      .height(withIcons ? 40_pd : 38_pd)
+                      .expanded()
+                      .named(segment.name.isEmpty() ? "segment_" + QString::number(index) : segment.name));
         ++index;
     }
     return ChoiceGroup{label, track.padding(4_pd).decorated({.fill = AppColors::divider, .radius = 12_pd})};

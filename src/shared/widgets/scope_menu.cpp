@@ -5,7 +5,8 @@
 namespace vantrel {
 namespace {
 
-Node menuRow(const Text& label, Prop<bool> selected, Callback onTap)
+/// One of many that exclude each other, or, in a menu that picks many, a check box.
+Node menuRow(const Text& label, Prop<bool> selected, Callback onTap, Tappable::Role role = Tappable::Role::button)
 {
     const Color onAccent = AppColors::onFill(AppColors::iconColor);
     const auto ink = [=] { return selected() ? onAccent : AppColors::titleColor; };
@@ -14,7 +15,8 @@ Node menuRow(const Text& label, Prop<bool> selected, Callback onTap)
                      .selected = selected,
                      .decoration = {.fill = fill, .radius = 12},
                      .ink = ink,
-                     .onTap = std::move(onTap)},
+                     .onTap = std::move(onTap),
+                     .role = role},
                     Row{Label{label, {.weight = [=] { return selected() ? 700 : 500; }, .color = ink}}.expanded(),
                         Icon{[=] { return selected() ? Icons::checkRounded : Icons::none; }, 18_sp, onAccent}}
                         .spacing(16)
@@ -25,6 +27,12 @@ Node menuRow(const Text& label, Prop<bool> selected, Callback onTap)
 Node menuOf(const Group& rows)
 {
     return Scroll{rows.spacing(2).padding(6)};
+}
+
+/// Rows that exclude each other, heard as one group.
+Node menuOfChoices(const Group& rows)
+{
+    return Scroll{ChoiceGroup{tr("menuOptions"), rows.spacing(2)}.padding(6)};
 }
 
 QString rowName(int index)
@@ -40,7 +48,7 @@ Task<std::optional<int>> detail::pickOne(QWidget* anchor, QList<Text> labels, QL
         const Group rows = Column{};
         for (int i = 0; i < labels.size(); ++i)
             rows.add(menuRow(labels[i], marked[i], close.with(i)).named(rowName(i)));
-        return menuOf(rows);
+        return menuOfChoices(rows);
     });
 }
 
@@ -50,10 +58,14 @@ Task<QList<bool>> detail::pickMany(QWidget* anchor, Text allLabel, QList<Text> l
     co_await showMenu(anchor, {.name = "scopeMenu"}, [&](const Closer<>&) {
         const auto clear = [marks] { marks->update([](QList<bool>& all) { all.fill(false); }); };
         const Group rows =
-            Column{menuRow(allLabel, [marks] { return !marks->get().contains(true); }, clear).named("scopeAll")};
+            Column{menuRow(
+                       allLabel, [marks] { return !marks->get().contains(true); }, clear, Tappable::Role::checkBox)
+                       .named("scopeAll")};
         for (int i = 0; i < labels.size(); ++i) {
             const auto flip = [marks, i] { marks->update([i](QList<bool>& all) { all[i] = !all[i]; }); };
-            rows.add(menuRow(labels[i], [marks, i] { return marks->get()[i]; }, flip).named(rowName(i)));
+            rows.add(menuRow(
+                         labels[i], [marks, i] { return marks->get()[i]; }, flip, Tappable::Role::checkBox)
+                         .named(rowName(i)));
         }
         return menuOf(rows);
     });

@@ -2,6 +2,7 @@
 
 #include "shared/ui.h"
 
+#include <QApplication>
 #include <QPointer>
 
 namespace vantrel {
@@ -30,6 +31,15 @@ Node buildBar(const AppScreenBar::Options& options)
                       : AppIconButton{{.icon = Icons::arrowBack, .tooltip = tr("back"), .onPressed = goBack}})
             .visible([bar] { return Navigator::canPop(bar); })
             .named("back");
+    // On a page with no other control the focus that a new page puts on the page itself, before the button shows,
+    // comes to it once it shows.
+    bind(back.widget(), [button = back.widget(), bar] {
+        if (!Navigator::canPop(bar))
+            return;
+        const QWidget* focused = QApplication::focusWidget();
+        if (focused && !(focused->focusPolicy() & Qt::TabFocus) && focused->isAncestorOf(button))
+            button->setFocus(Qt::OtherFocusReason);
+    });
     const Node title =
         options.centerTitle
             ? Label{options.title,
@@ -80,7 +90,7 @@ Node buildTabs(const AppScreenTabs::Options& options)
         const Decoration underline{.border = Motion::blend(selected, AppColors::transparent, AppColors::iconColor),
                                    .borderWidth = 3,
                                    .borderSides = Sides::bottom};
-        strip.add(Tappable{{.label = tab.label,
+        strip.add(Tappable{{.label = tab.spoken.value_or(tab.label),
                             .selected = selected,
                             .decoration = underline,
                             .onTap = [index, choose = options.onSelected] { choose(index); }},
@@ -92,7 +102,7 @@ Node buildTabs(const AppScreenTabs::Options& options)
                       .named("tab_" + QString::number(index)));
         ++index;
     }
-    const Node padded = strip.padding(16, 0);
+    const Node padded = (options.label ? Node{ChoiceGroup{*options.label, strip}} : Node{strip}).padding(16, 0);
     return (options.isScrollable ? Scroll::horizontal(padded) : padded).height(52_r);
 }
 

@@ -46,6 +46,8 @@ struct AppScreenTabs : Node {
         /// Before the icon and the label, such as a coloured mark.
         Node leading;
         Node trailing;
+        /// What a screen reader hears, where it says more than the label, such as how many the tab holds.
+        std::optional<Text> spoken;
     };
     struct Options {
         std::vector<Tab> tabs;
@@ -53,6 +55,8 @@ struct AppScreenTabs : Node {
         /// Tabs as wide as their labels, from the start; otherwise they share the width.
         bool isScrollable = true;
         std::function<void(int)> onSelected;
+        /// The tabs exclude each other: screen readers hear them as one group of choices with this name.
+        std::optional<Text> label;
     };
     explicit AppScreenTabs(Options options);
 };

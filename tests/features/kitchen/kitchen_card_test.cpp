@@ -76,6 +76,8 @@ TEST_F(KitchenCard, SaysWhatItShows)
     EXPECT_FALSE(spoken(branch, false).contains("Olaya"));
     Look::main().setLanguage("ar");
     EXPECT_TRUE(spoken(branch, true).contains("Olaya"));
+    // With the Arabic comma between its parts, where a reader pauses.
+    EXPECT_TRUE(spoken(shawarma).startsWith("#151، #3، #o1، ")) << spoken(shawarma).toStdString();
 }
 
 TEST_F(KitchenCard, InAGridCellALongOrderScrollsAboveItsButton)

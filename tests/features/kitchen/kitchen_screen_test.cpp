@@ -7,6 +7,7 @@
 #include "shared/navigation/navigator.h"
 #include "support/journey.h"
 #include "support/pictures.h"
+#include "support/reader.h"
 #include "support/sign_in.h"
 
 #include <QAbstractEventDispatcher>
@@ -30,7 +31,8 @@ std::optional<std::pair<QListView*, QModelIndex>> cardOf(const QString& number)
             continue;
         for (int row = 0; row < view->model()->rowCount(); ++row) {
             const QModelIndex card = view->model()->index(row, 0);
-            if (card.data(Qt::DisplayRole).toString().startsWith("#" + number + ","))
+            const QString spoken = card.data(Qt::DisplayRole).toString();
+            if (spoken.startsWith("#" + number + ",") || spoken.startsWith("#" + number + "،"))
                 return std::pair{view, card};
         }
     }
@@ -142,6 +144,8 @@ protected:
         settle();
         tapAt(*view.viewport(), view.visualRect(footer).center());
     }
+
+    void readTheBoard(const QString& language, QSize size);
 
     void handOver(int count)
     {
@@ -469,6 +473,116 @@ TEST_F(KitchenScreenTest, ALoadDuringTheSilentRefreshGivesTheNextPageOfTheFreshL
     for (const QString& id : ids)
         distinct.insert(id.section('_', 1, -2));
     EXPECT_EQ(distinct.size(), 45);
+}
+
+/// The name of the group of choices that `choice` is heard in; empty outside one.
+QString groupOf(const QAccessibleInterface& choice)
+{
+    for (const QAccessibleInterface* up = choice.parent(); up; up = up->parent()) {
+        if (up->role() == QAccessible::Grouping)
+            return up->text(QAccessible::Name);
+    }
+    return {};
+}
+
+/// What a screen reader finds wrong on the screen in sight: nothing, on each of the kitchen's screens.
+void expectNothingAmissForAReader(const char* where)
+{
+    settle();
+    EXPECT_THAT(readerProblems(), testing::IsEmpty()) << where;
+    EXPECT_THAT(choiceActionProblems(), testing::IsEmpty()) << where;
+    EXPECT_THAT(focusProblems(), testing::IsEmpty()) << where;
+}
+
+/// The lanes are heard as choices and a reader's press on a card's button moves its order on as a tap does.
+void KitchenScreenTest::readTheBoard(const QString& language, QSize size)
+{
+    {
+        setLanguage(language);
+        openBoard(sample::chef, size);
+        const QString number = placeAccepted().last();
+        expectNothingAmissForAReader("the board");
+
+        // The lanes are choices of one group, the open one selected, each with how many it holds.
+        const QString newLane = said("kitchenLaneTab").replace("{lane}", said("newOrders")).replace("{count}", "1");
+        const QString spokenLane =
+            size == desktopWindow
+                ? newLane
+                : said("labelWithCount").replace("{label}", said("newOrders")).replace("{count}", "1");
+        const QAccessibleInterface* lane = heard(spokenLane);
+        ASSERT_TRUE(lane);
+        EXPECT_EQ(lane->role(), QAccessible::Button);
+        EXPECT_TRUE(lane->state().checked);
+        EXPECT_EQ(groupOf(*lane), said("kitchenLanes"));
+
+        // The card's button, named with its order, moves the order on as a tap on it does.
+        const QString start =
+            said("actingOn").replace("{action}", said("startPreparing")).replace("{subject}", "#" + number);
+        QAccessibleInterface* button = heard(start);
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->role(), QAccessible::Button);
+        pressHeard(start);
+        waitUntil([&] { return office.count(chefUpdate) == 1; }, "the change");
+        EXPECT_EQ(office.lastRequest(chefUpdate).json, Json({{"type", "order"}, {"progress", "preparing"}}));
+
+        tap("tab_1");
+        waitForCard(number);
+        const QString ready =
+            said("actingOn").replace("{action}", said("markReady")).replace("{subject}", "#" + number);
+        waitUntil([&] { return heard(ready) != nullptr; }, "the card's next step");
+        expectNothingAmissForAReader("the second lane");
+    }
+}
+
+TEST_F(KitchenScreenTest, AReaderHearsTheLanesAsChoicesAndPressesACardsButtonAsATapWould)
+{
+    readTheBoard("en", desktopWindow);
+}
+
+TEST_F(KitchenScreenTest, OnAnArabicPhoneTooTheReaderHearsTheLanesAndMovesAnOrderOn)
+{
+    readTheBoard("ar", phoneWindow);
+}
+
+TEST_F(KitchenScreenTest, AReaderReachesTheRestOfALongOrderAndTheSettingsAndHistory)
+{
+    openBoard();
+    Json sale = sample::cashSale();
+    for (int i = 0; i < 4; ++i)
+        sale["items"].push_back(sale["items"][0]);
+    const QString number = sell(sale);
+    settle();
+    // A long order in a grid cell shows its next part on a tap; a reader finds that as the card's expander.
+    const QString more = said("actingOn").replace("{action}", said("more")).replace("{subject}", "#" + number);
+    QAccessibleInterface* expander = heard(more);
+    ASSERT_TRUE(expander);
+    EXPECT_TRUE(expander->state().collapsed);
+    pressHeard(more);
+    EXPECT_TRUE(heard(more)->state().expanded);
+    EXPECT_EQ(office.count(chefUpdate), 0);
+    // Page Down on the focused card shows its next part too, and sends nothing.
+    waitFor("cards_0").setFocus();
+    const QImage before = firstLane();
+    press(Qt::Key_PageDown);
+    EXPECT_NE(firstLane(), before);
+    EXPECT_EQ(office.count(chefUpdate), 0);
+    expectNothingAmissForAReader("the board");
+
+    tap("kitchenMenu");
+    expectNothingAmissForAReader("the menu");
+    tap("menu_settings");
+    waitFor("kitchenSettingsSheet");
+    expectNothingAmissForAReader("the settings");
+    const QAccessibleInterface* grid = heard(said("layoutGrid"));
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(groupOf(*grid), said("kitchenLayout"));
+    press(Qt::Key_Escape);
+    waitUntilGone("kitchenSettingsSheet");
+
+    handOver(1);
+    tap("history");
+    waitFor("historyList");
+    expectNothingAmissForAReader("the history");
 }
 
 } // namespace

@@ -32,18 +32,23 @@ Node driverSoundToggleTile()
 {
     auto& settings = BlocScope::of<AppSettingsRepository>();
     const auto on = [&settings] { return settings.values().driverAlertSoundOn; };
+    const Node soundSwitch = AppSwitch{
+        {.label = tr("driverAlertSound"), .value = on, .onChanged = [&settings](bool wanted) {
+             spawn(settings.setDriverAlertSoundOn(wanted));
+         }}}.named("driverAlertSound");
+    bind(soundSwitch.widget(),
+         [widget = soundSwitch.widget()] { widget->setAccessibleDescription(tr("driverAlertSoundHint")()); });
     return Row{
         IconTile{{.icon = [on] { return on() ? Icons::notificationsActive : Icons::notificationsOff; },
                   .color = [on] { return on() ? AppColors::accent : AppColors::mutedText; },
                   .fill = [on] { return on() ? AppColors::accentBg : AppColors::subtleBg; }}},
+        // A reader hears both with the switch, named by the first and described by the second.
         Column{Label{tr("driverAlertSound"), {.size = 12_sp, .color = AppColors::secondaryText, .maxLines = 1}},
                Label{tr("driverAlertSoundHint"), {.size = 15_sp, .weight = 700}}}
             .spacing(2)
+            .unannounced()
             .expanded(),
-        AppSwitch{{.label = tr("driverAlertSound"),
-                   .value = on,
-                   .onChanged = [&settings](bool wanted) { spawn(settings.setDriverAlertSoundOn(wanted)); }}}
-            .named("driverAlertSound"),
+        soundSwitch,
     }
         .spacing(12)
         .padding(14, 10);

@@ -79,16 +79,29 @@ public:
         const Text title = tr("orderDetails")() + " #" + order_.number();
         Column{
             Label{title, {.size = 18_sp, .weight = 700, .maxLines = 1}}.padding({20, 4, 20, 12}),
-            Scroll{Keyed{[this] { return std::tuple{phase_(), languageCode()}; },
-                         [this](const auto&) { return bodyNow(); }}
-                       .padding({20, 0, 20, 24})}
-                .expanded(),
+            bill(title),
         }
             .attachTo(this);
     }
 
 private:
     enum class Phase { loading, loaded, failed };
+
+    /// The bill has no control: the keys scroll it, and a reader reads it as a document named as the sheet.
+    Node bill(const Text& title)
+    {
+        const Node scroll = Scroll{Keyed{[this] { return std::tuple{phase_(), languageCode()}; },
+                                         [this](const auto&) { return bodyNow(); }}
+                                       .padding({20, 0, 20, 24})}
+                                .expanded()
+                                .named("invoiceScroll")
+                                .focusedFirst();
+        QWidget* area = scroll.widget();
+        area->setFocusPolicy(Qt::StrongFocus);
+        accessibility::setRole(area, QAccessible::Document);
+        bind(area, [area, title] { area->setAccessibleName(title()); });
+        return scroll;
+    }
 
     Node bodyNow()
     {

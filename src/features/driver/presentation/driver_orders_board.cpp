@@ -39,7 +39,7 @@ struct LookKey {
     bool operator==(const LookKey&) const = default;
 };
 
-/// What a screen reader says of a button chosen by the keys.
+/// What a screen reader says a button of the card does.
 QString nameOf(CardButton button, bool starts)
 {
     switch (button) {
@@ -186,6 +186,24 @@ Node DriverOrdersBoard::column(int index)
             else if (selectedId_ == order.id && selected_ != CardButton::none)
                 button = selected_;
             tapped(order, button);
+        };
+        // Each button on the card, named with its order, does what a tap on it does.
+        list.parts = [this, orderAt, index](qsizetype row, const QRectF& area) {
+            const DriverOrder& order = orderAt(row);
+            const DriverOrderCard& card = cardFor(order, cardWidthIn(qRound(area.width())));
+            const bool starts = options_.isDriverView && !order.isDelivering();
+            const QString subject = "#" + order.number();
+            const QAbstractItemView* view = lists_.at(index);
+            // The button that the arrows picked, where the focus is: as it is painted.
+            const bool onCard = view->hasFocus() && view->currentIndex().row() == row && selectedId_ == order.id;
+            PaintedParts parts;
+            for (const CardButton button : card.buttons()) {
+                parts.push_back({.name = actingOn(nameOf(button, starts), subject)(),
+                                 .area = card.buttonIn(cardIn(area), button),
+                                 .focused = onCard && selected_ == button,
+                                 .act = [this, order, button] { tapped(order, button); }});
+            }
+            return parts;
         };
         list.onKey = [this, orderAt, index](qsizetype row, const QKeyEvent& key) {
             return keyed(orderAt(row), key, lists_.at(index));
@@ -443,7 +461,7 @@ bool DriverOrdersBoard::keyed(const DriverOrder& order, const QKeyEvent& key, QA
     selectedId_ = order.id;
     selected_ = buttons.at(at);
     list->viewport()->update();
-    announce(list, nameOf(selected_, options_.isDriverView && !order.isDelivering()));
+    accessibility::focusMovedWithin(list);
     return true;
 }
 

@@ -14,6 +14,8 @@
 #include "features/driver/presentation/loading_shine.h"
 #include "shared/widgets/banners.h"
 
+#include <QApplication>
+
 namespace vantrel::driver {
 namespace {
 
@@ -115,16 +117,15 @@ DriverOrdersScreen::~DriverOrdersScreen()
 Node DriverOrdersScreen::driverShell()
 {
     const auto shown = [this](int tab) { return [this, tab] { return tab_() == tab; }; };
-    return Column{
-        Stack{
-            boardPage().visible(shown(0)),
-            Node{new DriverMapScreen([this] { return focus_(); })}.visible(shown(1)),
-            Node{new DriverHistoryScreen}.visible(shown(2)),
-            Node{new DriverProfileScreen}.visible(shown(3)),
-        }
-            .expanded(),
-        navigationBar(),
-    };
+    const std::array<Node, 4> pages{boardPage(), Node{new DriverMapScreen([this] { return focus_(); })},
+                                    Node{new DriverHistoryScreen}, Node{new DriverProfileScreen}};
+    const Stack stack;
+    for (int tab = 0; tab < 4; ++tab) {
+        const Node& page = pages.at(static_cast<std::size_t>(tab));
+        pages_.at(static_cast<std::size_t>(tab)) = page.widget();
+        stack.add(page.visible(shown(tab)));
+    }
+    return Column{stack.expanded(), navigationBar()};
 }
 
 Node DriverOrdersScreen::navigationBar()
@@ -134,7 +135,7 @@ Node DriverOrdersScreen::navigationBar()
         const Destination& destination = destinations[tab];
         const auto selected = [this, tab] { return tab_() == tab; };
         const auto ink = [selected] { return selected() ? AppColors::accent : AppColors::mutedText; };
-        bar.add(
+        const Node button =
             Tappable{{.label = tr(destination.key),
                       .selected = Prop<bool>{selected},
                       .decoration = {.radius = 14},
@@ -145,9 +146,11 @@ Node DriverOrdersScreen::navigationBar()
                          .spacing(2)
                          .padding(4, 6)}
                 .expanded()
-                .named(destination.name));
+                .named(destination.name);
+        tabButtons_.at(static_cast<std::size_t>(tab)) = button.widget();
+        bar.add(button);
     }
-    return Column{bar.spacing(4).upTo(640)}
+    return Column{ChoiceGroup{tr("driverSections"), bar.spacing(4).upTo(640)}}
         .padding({8, 6, 8, 8})
         .decorated({.fill = AppColors::cardColor, .border = AppColors::borderColor, .borderSides = Sides::top})
         .named("driverNavigation");
@@ -157,7 +160,16 @@ void DriverOrdersScreen::selectTab(int tab)
 {
     if (tab == 1)
         focus_.set(activeDelivery(repository_.orders()));
+    // The focus on the page that goes moves to the first control of the one shown, or to its button when it has none.
+    const QWidget* focused = QApplication::focusWidget();
+    QWidget* left = pages_.at(static_cast<std::size_t>(tab_()));
+    const bool onPageLeft = !focused || (left && left->isAncestorOf(focused));
     tab_.set(tab);
+    if (QWidget* page = pages_.at(static_cast<std::size_t>(tab)); page && onPageLeft) {
+        QWidget* first = firstFocusIn(page);
+        QWidget* button = tabButtons_.at(static_cast<std::size_t>(tab));
+        (first != page || !button ? first : button)->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 Node DriverOrdersScreen::boardPage()

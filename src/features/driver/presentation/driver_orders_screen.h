@@ -45,6 +45,9 @@ private:
     Var<QDateTime> now_{now()};
     Timer clock_;
     Var<int> tab_{0};
+    /// The shell's pages and the bar's buttons that show them, by tab.
+    std::array<QWidget*, 4> pages_{};
+    std::array<QWidget*, 4> tabButtons_{};
     Var<std::optional<DriverOrder>> focus_;
     /// Orders whose start of delivery is being handled: a second tap waits for the first.
     QSet<QString> busy_;

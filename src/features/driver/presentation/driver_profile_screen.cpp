@@ -25,7 +25,12 @@ Node tile(Icons icon, const Text& label, const Text& value, const Node& trailing
             .padding(14, 10);
     if (!onTap)
         return content.named(name);
-    return Tappable{{.label = label, .decoration = {.radius = 14}, .onTap = std::move(onTap)}, content}.named(name);
+    // Heard with its value, as it is seen: "Language: English".
+    return Tappable{{.label = tr("labelAndValue").with("label", label).with("value", value),
+                     .decoration = {.radius = 14},
+                     .onTap = std::move(onTap)},
+                    content}
+        .named(name);
 }
 
 QString displayName()
@@ -70,7 +75,9 @@ DriverProfileScreen::DriverProfileScreen()
                 .size(76_r)
                 .decorated({.fill = AppColors::accentBg, .radius = fullyRounded})
                 .alignSelf(Align::center)
-                .named("avatar"),
+                .named("avatar")
+                // Its letter is the name's first, which is read next.
+                .unannounced(),
             Label{name, {.size = 20_sp, .weight = 700, .align = Align::center, .maxLines = 1}}.named("driverName"),
             Pill{tr("driverTitle"), AppColors::accent, AppColors::accentBg}.alignSelf(Align::center),
             Label{restaurant, {.color = AppColors::secondaryText, .align = Align::center}}

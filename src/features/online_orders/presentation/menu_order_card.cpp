@@ -116,6 +116,13 @@ Node whoAndWhere(const Card& card)
         .spacing(4);
 }
 
+/// Every card has its buttons: their names say which order they act on.
+Text onOrder(const Card& card, const Text& action)
+{
+    return actingOn(action, tr("orderShortNumber") +
+                                Text{[order = card.order] { return " #" + orders::displayNumber(order()); }});
+}
+
 Node paymentMethod(const Card& card, bool changeable)
 {
     const Prop<orders::OrderModel> order = card.order;
@@ -126,7 +133,7 @@ Node paymentMethod(const Card& card, bool changeable)
         return method;
 
     auto* anchor = new View;
-    Tappable{{.label = tr("changePaymentMethod"),
+    Tappable{{.label = onOrder(card, tr("changePaymentMethod")),
               .enabled = [busy = card.isBusy] { return !busy(); },
               .decoration = {.border = AppColors::inputBorder, .radius = 10},
               .onTap = [anchor, change = card.onChangePayment] { change(anchor); }},
@@ -162,7 +169,8 @@ Node endButton(const Card& card, const Text& label, const Callback& onPressed)
                       .backgroundColor = AppColors::danger,
                       .isOutlined = true,
                       .fontSize = 14_sp,
-                      .onPressed = onPressed}}
+                      .onPressed = onPressed,
+                      .accessibleName = onOrder(card, label)}}
         .expanded(2);
 }
 
@@ -174,7 +182,8 @@ Node mainButton(const Card& card, const Text& label, Icons icon, const Callback&
                       .height = buttonHeight,
                       .backgroundColor = AppColors::teal,
                       .fontSize = 14_sp,
-                      .onPressed = onPressed}}
+                      .onPressed = onPressed,
+                      .accessibleName = onOrder(card, label)}}
         .expanded(3);
 }
 

@@ -102,10 +102,13 @@ Node MenuOrdersScreen::tabs()
     std::vector<AppScreenTabs::Tab> tabs;
     for (const TabLook& look : tabLooks())
         tabs.push_back({.label = look.label, .icon = look.icon});
-    tabs.front().trailing = CountBadge{select(bloc_, &MenuOrdersState::newCount), AppColors::error}.named("newCount");
+    // The tab lists those orders, and a reader hears how many as it reads them.
+    tabs.front().trailing =
+        CountBadge{select(bloc_, &MenuOrdersState::newCount), AppColors::error}.named("newCount").unannounced();
     return AppScreenTabs{{.tabs = tabs,
                           .selected = [this] { return static_cast<int>(bloc_.state().tab); },
-                          .onSelected = [this](int index) { showPage(static_cast<MenuOrdersTab>(index)); }}};
+                          .onSelected = [this](int index) { showPage(static_cast<MenuOrdersTab>(index)); },
+                          .label = tr("menuOrdersStages")}};
 }
 
 Node MenuOrdersScreen::phoneTabs()
@@ -115,7 +118,7 @@ Node MenuOrdersScreen::phoneTabs()
         segments.push_back({.value = look.tab, .label = look.label, .name = "tab_" + QString::number(segments.size())});
     segments.front().count = select(bloc_, &MenuOrdersState::newCount);
     return PhoneSegmented<MenuOrdersTab>{select(bloc_, &MenuOrdersState::tab), segments,
-                                         [this](MenuOrdersTab tab) { showPage(tab); }}
+                                         [this](MenuOrdersTab tab) { showPage(tab); }, tr("menuOrdersStages")}
         .padding({12, 0, 12, 10});
 }
 

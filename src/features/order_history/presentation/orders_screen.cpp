@@ -28,7 +28,9 @@ Node syncBadge()
         .minWidth(20_r)
         .height(20_r)
         .visible([count] { return count() > 0; })
-        .named("syncBadge");
+        .named("syncBadge")
+        // The tab it is on lists those orders.
+        .unannounced();
 }
 
 } // namespace
@@ -57,7 +59,10 @@ OrdersScreen::OrdersScreen()
                                            {.label = tr("pendingOrders")},
                                            {.label = tr("sync"), .trailing = syncBadge()}},
                                   .selected = [this] { return tab_(); },
-                                  .onSelected = [this](int index) { tab_.set(index); }}}}};
+                                  .onSelected = [this](int index) { tab_.set(index); },
+                                  .label = tr("orderLists")}}
+                       // Not the refresh button, which goes out of reach while the first page loads.
+                       .focusedFirst()}};
     // Each tab is built once and kept, so that a list keeps its pages and scroll position while another is shown.
     const Node history = Keyed{[] { return screenWidth() < 600; },
                                [](bool phone) -> Node {

@@ -184,7 +184,7 @@ FloorTabs::FloorTabs()
                               .onTap = [floor] { select(floor().id); }}}
             .named("floor_" + floor().id);
     });
-    Node::operator=(Scroll::horizontal(Row{pills, Spacer{}}).named("floorTabs"));
+    Node::operator=(Scroll::horizontal(ChoiceGroup{tr("floors"), Row{pills, Spacer{}}}).named("floorTabs"));
 }
 
 PhoneFloorSelector::PhoneFloorSelector()
@@ -202,7 +202,7 @@ PhoneFloorSelector::PhoneFloorSelector()
                                     .name = "floor_" + floor.id});
             }
             return PhoneSegmented<QString>{[] { return bloc().state().selectedFloorId.value_or(QString{}); }, segments,
-                                           [](const QString& id) { select(id); }};
+                                           [](const QString& id) { select(id); }, tr("floors")};
         }}.named("floorSelector"));
 }
 
@@ -212,7 +212,7 @@ TablesStatsBar::TablesStatsBar(Prop<TablesFilter> filter, std::function<void(Tab
     for (const Count& count : counts())
         pills.add(statPill(count, filter, onFilterChanged));
     Node::operator=(
-        Wrap{pills, Spacer{},
+        Wrap{ChoiceGroup{tr("tablesShown"), pills}, Spacer{},
              Label{tr("tablesAllFloors"), {.role = TextRole::caption, .color = AppColors::mutedText, .maxLines = 1}}}
             .spacing(12, 8)
             .align(Align::center)
@@ -237,8 +237,11 @@ TablesPhoneSummary::TablesPhoneSummary(Prop<TablesFilter> filter, std::function<
             .spacing(8_pd)
             .padding({0, 10_pd, 0, 0})
             .decorated({.border = AppColors::divider, .borderSides = Sides::top});
-    Node::operator=(
-        Column{boxes, caption}.spacing(10_pd).padding(12_pd).decorated(AppDecor::card(16_pd)).named("tablesSummary"));
+    Node::operator=(Column{ChoiceGroup{tr("tablesShown"), boxes}, caption}
+                        .spacing(10_pd)
+                        .padding(12_pd)
+                        .decorated(AppDecor::card(16_pd))
+                        .named("tablesSummary"));
 }
 
 Node tablesLegend()

@@ -20,10 +20,17 @@ namespace {
 
 constexpr int switchMs = 180;
 
-/// What screen readers call a table's switch: "Table 4".
+/// "Table 4": what the card shows and what its controls act on.
 Text tableName(Prop<QString> number)
 {
     return [number, table = tr("table")] { return table() + " " + number(); };
+}
+
+/// What screen readers call a table's switch: what it says while on, "Table 4 available" on the desktop card, whose
+/// switch is on while the table is free, and "Table 4 occupied" on the phone's, on while it is taken.
+Text switchName(Text whileOn, Prop<QString> number)
+{
+    return std::move(whileOn).with("table", tableName(std::move(number)));
 }
 
 /// A track with a round knob that slides to the end while `atEnd`, dimmed while disabled: a switch painted by the
@@ -638,7 +645,7 @@ Node TableCard::desktopCard()
     // The card and its two controls are painted by themselves: three widgets, so a new table in this place costs a
     // repaint, and a card shown again by a filter little more.
     const Node occupancySwitch = slidingSwitch(
-                                     {.label = tableName(number),
+                                     {.label = switchName(tr("tableSwitchFree"), number),
                                       .enabled = mayAct,
                                       .selected = free,
                                       .decoration = {.radius = fullyRounded},
@@ -648,7 +655,7 @@ Node TableCard::desktopCard()
                                      AppColors::white, desktopSwitchWidth, desktopHeaderHeight)
                                      .named("tableSwitch");
     const Node cancelButton = Tappable{
-        {.label = tr("cancel"),
+        {.label = actingOn(tr("cancel"), tableName(number)),
          .enabled = mayAct,
          .decoration = {.border = AppColors::danger, .radius = 10},
          .ink = AppColors::danger,
@@ -771,7 +778,7 @@ PhoneTableTile::PhoneTableTile(Options options)
             .named("tableChairs");
     const Node smallSwitch =
         slidingSwitch(
-            {.label = tableName([number] { return number(); }),
+            {.label = switchName(tr("tableSwitchTaken"), [number] { return number(); }),
              .enabled = enabled,
              .selected = occupied,
              .decoration = {.radius = fullyRounded},
@@ -802,7 +809,7 @@ PhoneTableTile::PhoneTableTile(Options options)
         }}.tooltip([hasBill] {
               return tr(hasBill() ? "tableOpenBill" : "tableNoBill")();
           }).named("tableBillMark");
-    const Node cancel = Tappable{{.label = tr("cancel"),
+    const Node cancel = Tappable{{.label = actingOn(tr("cancel"), tableName([number] { return number(); })),
                                   .enabled = enabled,
                                   .decoration = {.border = AppColors::danger, .radius = 8_pd},
                                   .ink = AppColors::danger,

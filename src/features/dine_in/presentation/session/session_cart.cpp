@@ -99,21 +99,23 @@ Node SessionCartList::lineFor(const Prop<Entry>& entry)
 {
     const auto set = [this, entry](int quantity) { draft_->cart().updateQuantity(entry().index, quantity); };
     const Prop<int> quantity = [entry] { return entry().line.quantity; };
+    const Text dish = [entry] { return entry().line.product.getName(languageCode()); };
     const Node stepper = AppQuantityStepper{{.quantity = quantity,
                                              .max = [entry] { return entry().maxQuantity; },
                                              .deleteAtOne = true,
                                              .onIncrement = [=] { set(quantity() + 1); },
                                              .onDecrement = [=] { set(quantity() - 1); },
-                                             .onSet = set}};
+                                             .onSet = set,
+                                             .subject = dish}};
     const Node remove = AppIconButton{{.icon = Icons::deleteOutline,
-                                       .tooltip = tr("delete"),
+                                       .tooltip = actingOn(tr("delete"), dish),
                                        .tone = AppIconTone::danger,
                                        .style = AppIconButtonStyle::ghost,
                                        .size = 36,
                                        .iconSize = 18_sp,
                                        .onPressed = [this, entry] { draft_->cart().removeItem(entry().index); }}};
     const Node description =
-        Column{Label{[entry] { return entry().line.product.getName(languageCode()); }, {.weight = 600, .maxLines = 1}},
+        Column{Label{dish, {.weight = 600, .maxLines = 1}},
                Label{[entry] { return money(entry().line.unitPriceOn({}) * entry().line.quantity)(); },
                      {.role = TextRole::caption, .weight = 700, .color = AppColors::accent, .maxLines = 1}}
                    .named("lineTotal")}

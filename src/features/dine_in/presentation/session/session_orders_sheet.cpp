@@ -280,6 +280,15 @@ private:
                      if (OrderTile{orders()[i], area}.removeKey().contains(at))
                          askToRemove(orders()[i]);
                  },
+             // Its remove key, read as "Cancel order 105".
+             .parts =
+                 [this](qsizetype i, const QRectF& area) {
+                     const OrderEntity& order = orders()[i];
+                     return PaintedParts{{.name = actingOn(tr("cancelOrder"), order.orderId.value_or(QString{}))(),
+                                          .area = OrderTile{order, area}.removeKey(),
+                                          .enabled = !BlocScope::of<tables::TablesRepository>().isActing(),
+                                          .act = [this, order] { askToRemove(order); }}};
+                 },
              .onKey =
                  [this](qsizetype i, const QKeyEvent& key) {
                      if (key.key() != Qt::Key_Delete && key.key() != Qt::Key_Backspace)

@@ -309,7 +309,8 @@ Node KitchenScreen::phoneTabs()
         segments.push_back(
             {.value = lane, .label = tr(look.titleKey), .count = count, .name = "tab_" + QString::number(lane)});
     }
-    return PhoneSegmented<int>{tab_, segments, [this](int lane) { tab_.set(lane); }}.padding({12, 0, 12, 10});
+    return PhoneSegmented<int>{tab_, segments, [this](int lane) { tab_.set(lane); }, tr("kitchenLanes")}.padding(
+        {12, 0, 12, 10});
 }
 
 Node KitchenScreen::desktopTabs()
@@ -320,12 +321,20 @@ Node KitchenScreen::desktopTabs()
         const auto count = [this, lane] {
             return static_cast<int>(lanes_.at(static_cast<std::size_t>(lane))().size());
         };
+        // The count is read with the lane's name, as it is seen beside it.
+        const Text spoken = [key = look.titleKey, count] {
+            return tr("kitchenLaneTab").with("lane", tr(key)).with("count", count())();
+        };
         tabs.push_back({.label = tr(look.titleKey),
                         .leading = Box{{.fill = look.color, .radius = fullyRounded}}.size(8),
-                        .trailing = laneCount(count, look.color)});
+                        .trailing = laneCount(count, look.color),
+                        .spoken = spoken});
     }
-    return AppScreenTabs{
-        {.tabs = tabs, .selected = tab_, .isScrollable = false, .onSelected = [this](int index) { tab_.set(index); }}};
+    return ChoiceGroup{
+        tr("kitchenLanes"),
+        AppScreenTabs{{.tabs = tabs, .selected = tab_, .isScrollable = false, .onSelected = [this](int index) {
+                           tab_.set(index);
+                       }}}};
 }
 
 Node KitchenScreen::menuButton()

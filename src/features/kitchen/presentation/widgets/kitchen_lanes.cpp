@@ -7,6 +7,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
@@ -496,6 +497,29 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
         return ShownCard{&picture, pictureCorner(shown, urgency), urgency};
     };
 
+    // What a tap at `at` on the card in the row at `area` does, nothing when it lands on no part of it: a point
+    // outside the card, as Enter gives, is its button. A reader's press on a part runs the very same.
+    const auto hitAt = [kept, orders, cardAt, cardWidth, place, inputs](qsizetype index, QPointF at,
+                                                                        const QRectF& area) -> Callback {
+        const orders::OrderModel& order = orders()[index];
+        const auto card = cardAt(index, cardWidth(qRound(area.width())));
+        const QRectF shown = place(area);
+        const bool keyed = !area.contains(at);
+        const QRectF button = card->button().translated(shown.topLeft());
+        if (inputs.onBump && (keyed || button.contains(at)))
+            return [onBump = inputs.onBump, order] { onBump(order); };
+        // A tap on a long order in a grid cell shows its next part, and after the last its start again.
+        if (const double overflow = card->overflow(); overflow > 0) {
+            const double step = card->contentArea().height() * 0.8;
+            return [kept, id = order.id, overflow, step] {
+                double& scrolled = kept->scrolled[id];
+                scrolled = scrolled >= overflow ? 0 : std::min(overflow, scrolled + step);
+                kept->pages.set(kept->pages.get() + 1);
+            };
+        }
+        return {};
+    };
+
     ItemList::Options options{
         .label = tr(laneLooks().at(static_cast<std::size_t>(lane)).titleKey),
         .count = [orders] { return orders().size(); },
@@ -535,23 +559,44 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
                                      kept->view, prepareAhead, Qt::SingleShotConnection);
             },
         .onTapAt =
-            [kept, orders, cardAt, cardWidth, place, inputs](qsizetype index, QPointF at, const QRectF& area) {
+            [hitAt](qsizetype index, QPointF at, const QRectF& area) {
+                if (const Callback act = hitAt(index, at, area))
+                    act();
+            },
+        .parts =
+            [orders, cardAt, cardWidth, place, hitAt, inputs, kept](qsizetype index, const QRectF& area) {
                 const orders::OrderModel& order = orders()[index];
                 const auto card = cardAt(index, cardWidth(qRound(area.width())));
                 const QRectF shown = place(area);
-                const bool keyed = !area.contains(at);
-                const QRectF button = card->button().translated(shown.topLeft());
-                if (inputs.onBump && (keyed || button.contains(at))) {
-                    inputs.onBump(order);
-                    return;
+                PaintedParts parts;
+                if (inputs.onBump) {
+                    const QRectF button = card->button().translated(shown.topLeft());
+                    parts.push_back(
+                        {.name = card->buttonName(), .area = button, .act = hitAt(index, button.center(), area)});
                 }
-                // A tap on a long order in a grid cell shows its next part, and after the last its start again.
-                if (const double overflow = card->overflow(); overflow > 0) {
-                    double& scrolled = kept->scrolled[order.id];
-                    scrolled =
-                        scrolled >= overflow ? 0 : std::min(overflow, scrolled + card->contentArea().height() * 0.8);
-                    kept->pages.set(kept->pages.get() + 1);
+                if (card->overflow() > 0) {
+                    const QRectF content = card->contentArea().translated(shown.topLeft());
+                    parts.push_back({.role = PartRole::expander,
+                                     .name = card->moreName(),
+                                     .area = content,
+                                     .checked = kept->scrolled.value(order.id) > 0,
+                                     .act = hitAt(index, content.center(), area)});
                 }
+                return parts;
+            },
+        // Page Down shows the next part of a long order, as a tap on its content does; Enter is its button.
+        .onKey =
+            [cardAt, cardWidth, place, hitAt, kept](qsizetype index, const QKeyEvent& key) {
+                if (key.key() != Qt::Key_PageDown || key.modifiers() != Qt::NoModifier || !kept->view)
+                    return false;
+                const QRectF area = kept->view->visualRect(kept->view->model()->index(int(index), 0));
+                const auto card = cardAt(index, cardWidth(qRound(area.width())));
+                if (card->overflow() <= 0)
+                    return false;
+                const QRectF content = card->contentArea().translated(place(area).topLeft());
+                if (const Callback act = hitAt(index, content.center(), area))
+                    act();
+                return true;
             },
         .empty = kitchenEmptyLane(inputs.isLoading),
         .fitsContent = mode != CardMode::column,
@@ -569,8 +614,10 @@ Node laneList(const BoardInputs& inputs, int lane, CardMode mode)
             return coveredBy(painter, shown.corner, *shown.picture);
         };
     }
-    if (!mayBump && mode != CardMode::grid)
+    if (!mayBump && mode != CardMode::grid) {
         options.onTapAt = nullptr;
+        options.parts = nullptr;
+    }
     const Node list = ItemList{std::move(options)}.named("cards_" + QString::number(lane));
     auto* view = static_cast<QAbstractItemView*>(list.widget());
     kept->view = view;

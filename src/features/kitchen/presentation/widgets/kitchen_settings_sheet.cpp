@@ -23,14 +23,18 @@ AppSettingsRepository& appSettings()
 
 Node tile(Icons icon, Color color, const char* titleKey, const char* hintKey, const Node& control, bool below)
 {
+    // The control is named as its tile and described by its hint, so that a reader hears the title once, with it.
+    bind(control.widget(),
+         [widget = control.widget(), hint = tr(hintKey)] { widget->setAccessibleDescription(hint()); });
     const Node heading = Row{IconTile{{.icon = icon, .size = 40_r, .color = color, .fill = color.withAlpha(0.12)}},
-                             TitledText{tr(titleKey), tr(hintKey), 15_sp, 1}.expanded()}
+                             TitledText{tr(titleKey), tr(hintKey), 15_sp, 1}.unannounced().expanded()}
                              .spacing(12);
     const Node content = below ? Node{Column{heading, control}.spacing(12)} : Node{Row{heading.expanded(), control}};
     return content.padding(14).decorated(AppDecor::card(14)).named(QString{"tile_"} + titleKey);
 }
 
-Node segments(const QString& name, const std::vector<Segment>& options, Prop<QString> current,
+/// Choices that exclude each other, heard as one group named as their tile.
+Node segments(const char* titleKey, const QString& name, const std::vector<Segment>& options, Prop<QString> current,
               std::function<void(const QString&)> onPick)
 {
     // Equal shares of a row where there is room; on a phone they wrap, so that no label is cut.
@@ -45,7 +49,7 @@ Node segments(const QString& name, const std::vector<Segment>& options, Prop<QSt
         }
         return row;
     };
-    return Keyed{[] { return isPhone(); }, build};
+    return ChoiceGroup{tr(titleKey), Keyed{[] { return isPhone(); }, build}};
 }
 
 Text minutesLabel(int amber, int red)
@@ -132,13 +136,13 @@ Node content(QWidget* context, bool chefScope, const Closer<>& close)
         Column{
             tile(Icons::gridView, AppColors::info, "kitchenLayout", "kitchenLayoutHint",
                  segments(
-                     "layout",
+                     "kitchenLayout", "layout",
                      {{"grid", tr("layoutGrid")}, {"list", tr("layoutList")}, {"columns", tr("layoutColumns")}},
                      [values] { return values().kitchenLayout; },
                      [](const QString& value) { spawn(appSettings().setKitchenLayout(value)); }),
                  true),
             tile(Icons::timer, AppColors::warning, "lateThreshold", "lateThresholdHint",
-                 segments("threshold",
+                 segments("lateThreshold", "threshold",
                           {{"3/6", minutesLabel(3, 6)},
                            {"4/8", minutesLabel(4, 8)},
                            {"5/10", minutesLabel(5, 10)},
@@ -147,13 +151,13 @@ Node content(QWidget* context, bool chefScope, const Closer<>& close)
                  true),
             tile(Icons::doneAll, AppColors::success, "autoClear", "autoClearHint",
                  segments(
-                     "autoClear", {{"0", tr("manual")}, {"30", "30 " + seconds}, {"60", "60 " + seconds}},
+                     "autoClear", "autoClear", {{"0", tr("manual")}, {"30", "30 " + seconds}, {"60", "60 " + seconds}},
                      [values] { return QString::number(values().kitchenAutoClearSecs); },
                      [](const QString& value) { spawn(appSettings().setKitchenAutoClearSecs(value.toInt())); }),
                  true),
             tile(Icons::filterList, AppColors::iconColor, "filterByType", "filterByTypeHint",
                  segments(
-                     "filter",
+                     "filterByType", "filter",
                      {{"all", tr("filterAll")}, {"dinein", tr("dineInHall")}, {"online", tr("menuAppOrders")}},
                      [values] { return values().kitchenTypeFilter; },
                      [](const QString& value) { spawn(appSettings().setKitchenTypeFilter(value)); }),
@@ -162,7 +166,9 @@ Node content(QWidget* context, bool chefScope, const Closer<>& close)
             .spacing(12);
     if (chefScope && FeatureFlags::kdsPrinterSettings()) {
         const Node printers =
-            Tappable{{.label = tr("kitchenPrinters"),
+            Tappable{{.label = tr("kitchenTileSpoken")
+                                   .with("title", tr("kitchenPrinters"))
+                                   .with("hint", tr("kitchenPrintersHint")),
                       .decoration = AppDecor::card(14),
                       .onTap =
                           [context, close] {

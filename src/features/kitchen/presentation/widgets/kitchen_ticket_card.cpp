@@ -5,6 +5,7 @@
 #include "features/kitchen/domain/kitchen_stage.h"
 #include "features/orders/domain/order_texts.h"
 #include "features/orders/presentation/order_source_chip.h"
+#include "shared/kit/accessibility.h"
 #include "shared/kit/painting.h"
 #include "shared/widgets/delivery_app_logo.h"
 
@@ -599,6 +600,18 @@ void KitchenTicketCard::paintButton(QPainter& painter, const QRectF& card) const
     label.paint(painter, mirrored({start + icon + 10, area.top(), labelWidth, area.height()}, area), ink.resolve());
 }
 
+QString KitchenTicketCard::buttonName() const
+{
+    if (!inputs_.hasAction)
+        return {};
+    return actingOn(tr(actionOf(kitchenStageOf(inputs_.order)).key), headlineNumber(inputs_.order))();
+}
+
+QString KitchenTicketCard::moreName() const
+{
+    return actingOn(tr("more"), headlineNumber(inputs_.order))();
+}
+
 QString KitchenTicketCard::spoken(const Inputs& inputs, const QString& language)
 {
     const OrderModel& order = inputs.order;
@@ -637,7 +650,7 @@ QString KitchenTicketCard::spoken(const Inputs& inputs, const QString& language)
     if (inputs.hasAction)
         parts.append(tr(actionOf(kitchenStageOf(order)).key)());
     parts.removeAll(QString{});
-    return parts.join(", ");
+    return parts.join(language == "ar" ? "، " : ", ");
 }
 
 } // namespace vantrel::kitchen

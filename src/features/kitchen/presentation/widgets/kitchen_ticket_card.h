@@ -84,6 +84,10 @@ public:
 
     /// What a screen reader says of the card: all that it shows but the clock.
     static QString spoken(const Inputs& inputs, const QString& language);
+    /// What its button says and what it acts on, such as "Start preparing #102", for a reader; empty without one.
+    QString buttonName() const;
+    /// What a reader hears of the control that shows the rest of a long order, such as "More #102".
+    QString moreName() const;
 
 private:
     /// A box, a text or an icon, placed left to right in the card; painted mirrored in Arabic.

@@ -259,9 +259,11 @@ Node paymentMethodSwitcher(Prop<OrderModel> order, PaymentSwitch change)
         Spinner{16, AppColors::iconColor, 2}.visible([sending] {
             return sending->get();
         })}.spacing(8);
-    const Node segments = Row{segment(order, "cash", Icons::payments, tr("paymentCash"), change, sending),
-                              segment(order, "network", Icons::pointOfSale, tr("paymentNetwork"), change, sending)}
-                              .spacing(8);
+    const Node segments =
+        ChoiceGroup{tr("changePaymentMethod"),
+                    Row{segment(order, "cash", Icons::payments, tr("paymentCash"), change, sending),
+                        segment(order, "network", Icons::pointOfSale, tr("paymentNetwork"), change, sending)}
+                        .spacing(8)};
     return Column{header, segments.opacity([busy = change.busy] { return busy() ? 0.5 : 1.0; })}
         .spacing(10)
         .padding(12)

@@ -155,6 +155,24 @@ std::function<void(qsizetype index, QPointF at, const QRectF& area)> statusRowTa
     };
 }
 
+std::function<PaintedParts(qsizetype index, const QRectF& area)> statusRowParts(StatusRows rows)
+{
+    return [rows = std::move(rows)](qsizetype index, const QRectF& area) {
+        const std::optional<QRectF> cell = rows.statusCell(index, area);
+        if (!cell)
+            return PaintedParts{};
+        const OrderModel order = rows.orderAt(index);
+        // The same as a tap on the cell.
+        return PaintedParts{{.role = PartRole::menu,
+                             .name = actingOn(tr("changeStatus"), orderNumberLabel(order))(),
+                             .area = *cell,
+                             .act = [list = *rows.list, cell = *cell, order] {
+                                 if (list)
+                                     openStatusMenu(list->viewport(), cell, order);
+                             }}};
+    };
+}
+
 std::function<bool(qsizetype index, const QKeyEvent& key)> statusRowKeys(StatusRows rows)
 {
     return [rows = std::move(rows)](qsizetype index, const QKeyEvent& key) {
@@ -200,6 +218,7 @@ Node ordersTable(Prop<QList<OrderModel>> orders, Prop<bool> showBranch)
          .paint = [lookOf](QPainter& painter, const QRectF& area,
                            qsizetype index) { lookOf(index, area.width()).paint(painter, area); },
          .onTapAt = statusRowTap(statusRows),
+         .parts = statusRowParts(statusRows),
          .onKey = statusRowKeys(statusRows),
          .onLongPress = [list, orderAt](qsizetype index) { reprintOrder(*list, orderAt(index)); },
          .fitsContent = true,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/orders/domain/order_model.h"
-#include "shared/kit/node.h"
+#include "shared/kit/accessibility.h"
 
 #include <QPointer>
 #include <QRectF>
@@ -35,6 +35,8 @@ struct StatusRows {
 
 /// A tap at a point of a row: on its status cell the status menu, elsewhere the order's details.
 std::function<void(qsizetype index, QPointF at, const QRectF& area)> statusRowTap(StatusRows rows);
+/// The status cell of a row, for screen readers: its action opens the menu as a tap on it does.
+std::function<PaintedParts(qsizetype index, const QRectF& area)> statusRowParts(StatusRows rows);
 /// Alt and Down on a row open its status menu, as a tap on its status cell does; true when the key was used.
 std::function<bool(qsizetype index, const QKeyEvent& key)> statusRowKeys(StatusRows rows);
 

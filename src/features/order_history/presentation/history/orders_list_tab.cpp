@@ -41,10 +41,10 @@ Node statusChips()
                               .onTap = [status] { repository().setStatusFilter(status); }}}
             .named(name);
     };
-    return Wrap{chip("allCategories", std::nullopt, "statusAll"),
-                chip("accepted", QString{"accepted"}, "statusAccepted"),
-                chip("returned", QString{"refunded"}, "statusReturned")}
-        .spacing(8);
+    return ChoiceGroup{tr("invoiceStatusFilter"), Wrap{chip("allCategories", std::nullopt, "statusAll"),
+                                                       chip("accepted", QString{"accepted"}, "statusAccepted"),
+                                                       chip("returned", QString{"refunded"}, "statusReturned")}
+                                                      .spacing(8)};
 }
 
 Node refreshBar()

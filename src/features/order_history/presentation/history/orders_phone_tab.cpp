@@ -165,7 +165,8 @@ Node OrdersListPhoneTab::header()
                       {{.value = std::nullopt, .label = tr("allCategories"), .name = "statusAll"},
                        {.value = QString{"accepted"}, .label = tr("accepted"), .name = "statusAccepted"},
                        {.value = QString{"refunded"}, .label = tr("returned"), .name = "statusReturned"}},
-                      [](std::optional<QString> status) { repository().setStatusFilter(status); }},
+                      [](std::optional<QString> status) { repository().setStatusFilter(status); },
+                      tr("invoiceStatusFilter")},
                   OrdersHistoryFilterBar{true},
                   Label{[] { return tr("ordersTotalCount").with("count", state().totalItems)(); },
                         {.size = 13_psp, .weight = 600, .color = AppColors::secondaryText}}
@@ -241,6 +242,7 @@ Node OrdersListPhoneTab::rows()
                               header(index, area.width()).paint(painter, area);
                       },
                   .onTapAt = statusRowTap(statusRows),
+                  .parts = statusRowParts(statusRows),
                   .onKey = statusRowKeys(statusRows),
                   .onLongPress = [list, orderAt](qsizetype index) { reprintOrder(*list, orderAt(index)); },
                   .fitsContent = true,

@@ -63,14 +63,16 @@ Node pendingTile(Prop<PendingOrderInfo> row)
             return Icons::helpOutline;
         return Icons::pendingOutlined;
     };
+    // Each row has them: their names say which sale they act on.
+    const Text title = [row] { return pendingRowTitle(row()); };
     const Node actions = Row{AppIconButton{{.icon = Icons::refresh,
-                                            .tooltip = tr("retry"),
+                                            .tooltip = actingOn(tr("retry"), title),
                                             .tone = AppIconTone::info,
                                             .style = AppIconButtonStyle::tinted,
                                             .onPressed = [tile, row] { retryPendingRow(tile, row()); }}}
                                  .named("retryRow"),
                              AppIconButton{{.icon = Icons::deleteOutline,
-                                            .tooltip = tr("delete"),
+                                            .tooltip = actingOn(tr("delete"), title),
                                             .tone = AppIconTone::danger,
                                             .style = AppIconButtonStyle::tinted,
                                             .onPressed = [tile, row] { deletePendingRow(tile, row()); }}}
@@ -138,9 +140,14 @@ Node syncCard(Prop<PendingOrderInfo> row)
             .arg(time.time().hour())
             .arg(time.time().minute(), 2, 10, QChar('0'));
     };
-    const auto action = [](Icons icon, Text label, Color color, Callback onTap, const QString& name) {
-        return AppTextButton{
-            {.label = std::move(label), .icon = icon, .color = color, .height = 40, .onPressed = onTap}}
+    const auto action = [row](Icons icon, Text label, Color color, Callback onTap, const QString& name) {
+        const Text spoken = actingOn(label, [row] { return pendingRowTitle(row()); });
+        return AppTextButton{{.label = std::move(label),
+                              .icon = icon,
+                              .color = color,
+                              .height = 40,
+                              .onPressed = onTap,
+                              .accessibleName = spoken}}
             .named(name);
     };
     Column{

@@ -162,7 +162,7 @@ Node ReportsFilterBar::chips(bool phone)
                            .height = 40_r,
                            .onTap = [this] { pickDays(this, options_.range(), options_.onChanged); }}}
                 .named("periodCustom"));
-    return row;
+    return ChoiceGroup{tr("reportPeriod"), row};
 }
 
 Node ReportsFilterBar::build(bool phone)

@@ -46,7 +46,7 @@ ReportsSideList::ReportsSideList(Prop<QString> selectedId, ReportPick onSelect)
                 .named("reportTile_" + id);
         list.add(tile);
     }
-    Node::operator=(Scroll{list.padding(10)}.width(220_w).decorated(
+    Node::operator=(Scroll{ChoiceGroup{tr("reportKind"), list}.padding(10)}.width(220_w).decorated(
         {.fill = AppColors::cardColor, .border = AppColors::borderColor, .borderSides = Sides::end}));
 }
 
@@ -62,7 +62,7 @@ ReportsPickerGrid::ReportsPickerGrid(Prop<QString> selectedId, ReportPick onSele
                                 .onTap = [onSelect, id] { onSelect(id); }}}
                      .named("reportChip_" + id));
     }
-    Node::operator=(grid.padding(16, 0));
+    Node::operator=(ChoiceGroup{tr("reportKind"), grid}.padding(16, 0));
 }
 
 ReportsPhoneTabs::ReportsPhoneTabs(Prop<QString> selectedId, ReportPick onSelect)
@@ -78,10 +78,12 @@ ReportsPhoneTabs::ReportsPhoneTabs(Prop<QString> selectedId, ReportPick onSelect
         }
         return 0;
     };
-    const Node strip = AppScreenTabs{
-        {.tabs = tabs, .selected = indexOf, .isScrollable = true, .onSelected = [onSelect](int index) {
-             onSelect(ReportCatalog::all()[index].id);
-         }}}.named("reportTabs");
+    const Node strip = AppScreenTabs{{.tabs = tabs,
+                                      .selected = indexOf,
+                                      .isScrollable = true,
+                                      .onSelected = [onSelect](int index) { onSelect(ReportCatalog::all()[index].id); },
+                                      .label = tr("reportKind")}}
+                           .named("reportTabs");
     // Once built, and after every change of report, the chosen tab glides to the middle once the frame has settled.
     QWidget* const bar = strip.widget();
     bind(bar, [bar, indexOf, revealed = -1]() mutable {

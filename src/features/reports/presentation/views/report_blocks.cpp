@@ -28,11 +28,19 @@ constexpr int rowPadding = 6;
 /// at most two lines, the first twice as wide as the others and at the start, the others at the end.
 class TableRows {
 public:
-    explicit TableRows(QList<QStringList> rows) : rows_(std::move(rows)) {}
+    TableRows(QStringList header, QList<QStringList> rows) : header_(std::move(header)), rows_(std::move(rows)) {}
 
     qsizetype count() const { return rows_.size(); }
 
-    ItemList::Row describe(qsizetype index) const { return {QString::number(index), rows_[index].join(", ")}; }
+    /// Each cell with its column's header, as a reader of a table hears it.
+    ItemList::Row describe(qsizetype index) const
+    {
+        QStringList cells;
+        const QStringList& row = rows_[index];
+        for (qsizetype i = 0; i < row.size(); ++i)
+            cells.append(i < header_.size() && !header_[i].isEmpty() ? header_[i] + ": " + row[i] : row[i]);
+        return {QString::number(index), cells.join(", ")};
+    }
 
     int heightOf(qsizetype index, int width)
     {
@@ -171,6 +179,7 @@ private:
         std::vector<std::vector<KeptLine>> cells;
     };
 
+    QStringList header_;
     QList<QStringList> rows_;
     std::vector<ShapedRow> shaped_;
     QFont measuredFont_;
@@ -246,11 +255,12 @@ private:
     double scale_;
 };
 
-Node tableRows(QList<QStringList> rows)
+/// Named by its card's title: a report shows several tables.
+Node tableRows(Text title, QStringList header, QList<QStringList> rows)
 {
-    const auto table = std::make_shared<TableRows>(std::move(rows));
+    const auto table = std::make_shared<TableRows>(std::move(header), std::move(rows));
     return ItemList{
-        {.label = tr("reportRows"),
+        {.label = std::move(title),
          .count = [table] { return table->count(); },
          .describe = [table](qsizetype i) { return table->describe(i); },
          .heightOf = [table](qsizetype i, int width) { return table->heightOf(i, width); },
@@ -316,7 +326,9 @@ ReportTableCard::ReportTableCard(Options options)
         header.append(column);
     const qsizetype shown = std::min<qsizetype>(options.rows.size(), reportTableLimit);
     const Group body =
-        Column{ReportTableRow{header, true}, Divider{}, tableRows(options.rows.mid(0, shown)).named("reportTableRows")};
+        // Each row is read with the headers, which are not read again on their own.
+        Column{ReportTableRow{header, true}.unannounced(), Divider{},
+               tableRows(options.title, header, options.rows.mid(0, shown)).named("reportTableRows")};
     body.add(showingFirst(shown, options.rows.size()));
     static_cast<Node&>(*this) = SectionCard{{.title = options.title, .icon = options.icon}, body};
 }

@@ -27,8 +27,9 @@ Text currencyLabel(AppCurrency currency)
 }
 
 SettingsCurrencyPicker::SettingsCurrencyPicker()
-    : Node(SettingsModeRow{currencyButton(AppCurrency::sar), currencyButton(AppCurrency::egp),
-                           currencyButton(AppCurrency::sdg)})
+    : Node(ChoiceGroup{tr("settingsCurrency"),
+                       SettingsModeRow{currencyButton(AppCurrency::sar), currencyButton(AppCurrency::egp),
+                                       currencyButton(AppCurrency::sdg)}})
 {}
 
 Action pickCurrency(QWidget* anchor)

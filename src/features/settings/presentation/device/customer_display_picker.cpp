@@ -19,8 +19,13 @@ Color paletteColor(const char* hex)
     return Color{static_cast<QRgb>(("FF" + QString{hex}.mid(1)).toUInt(nullptr, 16))};
 }
 
+/// What a reader hears for each accent, in the palette's order: a colour's name, not its digits.
+constexpr std::array<const char*, cdPalette.size()> accentNames{
+    "colorTeal",   "colorBlue",    "colorNavy", "colorSky",    "colorGreen", "colorEmerald",
+    "colorViolet", "colorFuchsia", "colorRed",  "colorOrange", "colorAmber", "colorSlate"};
+
 struct Swatch : Node {
-    Swatch(const char* hex, Prop<bool> selected, Callback onTap)
+    Swatch(const char* hex, const char* name, Prop<bool> selected, Callback onTap)
     {
         const Color color = paletteColor(hex);
         const Prop<double> shown = Motion::follow([selected] { return selected() ? 1.0 : 0.0; }, swatchMs);
@@ -41,7 +46,7 @@ struct Swatch : Node {
             if (ring > 0.5)
                 paintIcon(painter, disc, Icons::check, 22, AppColors::onFill(color));
         }};
-        Node::operator=(Tappable{{.label = QString{hex},
+        Node::operator=(Tappable{{.label = tr(name),
                                   .selected = selected,
                                   .decoration = {.radius = fullyRounded},
                                   .onTap = std::move(onTap)},
@@ -83,7 +88,8 @@ SettingsPromoImage::SettingsPromoImage(AppSettingsRepository& settings, ImagePic
             Column{Icon{[this] { return busy_() ? Icons::hourglassTop : Icons::cloudUploadOutlined; }, 32_sp,
                         AppColors::accent}
                        .named("dropZoneIcon"),
-                   Label{tr("cdPromoUpload"), {.role = TextRole::label, .align = Align::center}},
+                   // The zone's name already.
+                   Label{tr("cdPromoUpload"), {.role = TextRole::label, .align = Align::center}}.unannounced(),
                    Label{tr("cdPromoUploadHint"),
                          {.role = TextRole::caption, .color = AppColors::mutedText, .align = Align::center}}}
                 .spacing(6)
@@ -178,9 +184,11 @@ SettingsCdPromo::SettingsCdPromo(AppSettingsRepository& settings, ImagePicker& p
     };
     Column{
         SettingsSubheading{tr("cdPromoContent")},
-        SettingsModeRow{modeButton(CdPromoMode::image, tr("cdPromoImageOnly"), Icons::imageOutlined),
-                        modeButton(CdPromoMode::textImage, tr("cdPromoTextImage"), Icons::viewAgendaOutlined),
-                        modeButton(CdPromoMode::textOnly, tr("cdPromoTextOnly"), Icons::title)},
+        ChoiceGroup{
+            tr("cdPromoContent"),
+            SettingsModeRow{modeButton(CdPromoMode::image, tr("cdPromoImageOnly"), Icons::imageOutlined),
+                            modeButton(CdPromoMode::textImage, tr("cdPromoTextImage"), Icons::viewAgendaOutlined),
+                            modeButton(CdPromoMode::textOnly, tr("cdPromoTextOnly"), Icons::title)}},
         When{[this] { return mode_() != CdPromoMode::textOnly; }, new SettingsPromoImage(settings, picker)},
         When{[this] { return mode_() != CdPromoMode::image; },
              Column{field(title_, "promoTitle", tr("cdPromoTitle"),
@@ -210,19 +218,24 @@ SettingsCustomerDisplayPicker::SettingsCustomerDisplayPicker(AppSettingsReposito
             .named("cdLayout_" + nameOf(layout));
     };
     Wrap swatches;
-    for (const char* hex : cdPalette)
-        swatches.add(Swatch{hex, [this, hex] { return accent_().compare(QString{hex}, Qt::CaseInsensitive) == 0; },
+    for (std::size_t i = 0; i < cdPalette.size(); ++i) {
+        const char* hex = cdPalette[i];
+        swatches.add(Swatch{hex, accentNames[i],
+                            [this, hex] { return accent_().compare(QString{hex}, Qt::CaseInsensitive) == 0; },
                             [this, hex] { chooseAccent(hex); }});
+    }
     Column{
         new SettingsCdPromo(settings, picker),
         Divider{},
         SettingsSubheading{tr("cdSettingsLayout")},
-        SettingsModeRow{layoutButton(CdItemLayout::twoColumn, tr("cdLayoutTwoColumn"), Icons::viewColumnOutlined),
-                        layoutButton(CdItemLayout::adaptive, tr("cdLayoutAdaptive"), Icons::autoAwesomeOutlined),
-                        layoutButton(CdItemLayout::autoScroll, tr("cdLayoutAutoScroll"), Icons::swapVert)},
+        ChoiceGroup{
+            tr("cdSettingsLayout"),
+            SettingsModeRow{layoutButton(CdItemLayout::twoColumn, tr("cdLayoutTwoColumn"), Icons::viewColumnOutlined),
+                            layoutButton(CdItemLayout::adaptive, tr("cdLayoutAdaptive"), Icons::autoAwesomeOutlined),
+                            layoutButton(CdItemLayout::autoScroll, tr("cdLayoutAutoScroll"), Icons::swapVert)}},
         Divider{},
         SettingsSubheading{tr("cdSettingsColorDesc")},
-        swatches.spacing(10, 10),
+        ChoiceGroup{tr("cdSettingsColorDesc"), swatches.spacing(10, 10)},
     }
         .spacing(14)
         .named("customerDisplaySettings")

@@ -30,8 +30,9 @@ KitchenPrinterSettingsCard::KitchenPrinterSettingsCard(const Prop<printer::Print
         Gap{14},
         SettingsSubheading{tr("settingsPrintMethod")},
         Gap{8},
-        SettingsModeRow{modeButton("cards", tr("settingsSeparateCards"), Icons::viewAgendaOutlined),
-                        modeButton("full", tr("settingsFullOrder"), Icons::receiptLong)},
+        ChoiceGroup{tr("settingsPrintMethod"),
+                    SettingsModeRow{modeButton("cards", tr("settingsSeparateCards"), Icons::viewAgendaOutlined),
+                                    modeButton("full", tr("settingsFullOrder"), Icons::receiptLong)}},
         Gap{10},
         categoriesHeading(),
         Label{tr("settingsChooseSections"), {.size = 12.5_sp, .color = AppColors::mutedText}},
@@ -82,7 +83,9 @@ Node KitchenPrinterSettingsCard::categoryPill(const Prop<menu::CategoryEntity>& 
     return AppChoicePill{{.label = [category] { return category().nameAR; },
                           .selected = selected,
                           .icon = [selected] { return selected() ? Icons::check : Icons::none; },
-                          .onTap = [this, id] { toggle(id); }}}
+                          .onTap = [this, id] { toggle(id); },
+                          // A printer takes any number of sections.
+                          .role = Tappable::Role::checkBox}}
         .named("category_" + id);
 }
 

@@ -65,22 +65,24 @@ Text menuLayoutHint(MenuLayoutStyle style)
 
 SettingsMenuLayoutPicker::SettingsMenuLayoutPicker()
 {
-    Grid{columnsAt}
-        .spacing(sideBySideGap, stackedGap)
-        .add(card(MenuLayoutStyle::classic, Icons::viewModuleOutlined, ClassicPreview{}))
-        .add(card(MenuLayoutStyle::categoryGrid, Icons::categoryOutlined, CategoryGridPreview{}))
+    ChoiceGroup{tr("settingsMenuLayout"),
+                Grid{columnsAt}
+                    .spacing(sideBySideGap, stackedGap)
+                    .add(card(MenuLayoutStyle::classic, Icons::viewModuleOutlined, ClassicPreview{}))
+                    .add(card(MenuLayoutStyle::categoryGrid, Icons::categoryOutlined, CategoryGridPreview{}))}
         .attachTo(this);
 }
 
 Node SettingsMenuLayoutPicker::card(MenuLayoutStyle style, Icons icon, const Node& preview)
 {
     auto& settings = BlocScope::of<AppSettingsRepository>();
-    return MenuLayoutOptionCard{{.title = menuLayoutTitle(style),
-                                 .description = menuLayoutHint(style),
-                                 .icon = icon,
-                                 .selected = [&settings, style] { return settings.values().menuLayoutStyle == style; },
-                                 .preview = preview.visible([this] { return hasRoomForPreviews(); }).named("preview"),
-                                 .onTap = [&settings, style] { spawn(settings.setMenuLayoutStyle(style)); }}}
+    return MenuLayoutOptionCard{
+        {.title = menuLayoutTitle(style),
+         .description = menuLayoutHint(style),
+         .icon = icon,
+         .selected = [&settings, style] { return settings.values().menuLayoutStyle == style; },
+         .preview = preview.visible([this] { return hasRoomForPreviews(); }).named("preview").unannounced(),
+         .onTap = [&settings, style] { spawn(settings.setMenuLayoutStyle(style)); }}}
         .named("layout_" + nameOf(style));
 }
 

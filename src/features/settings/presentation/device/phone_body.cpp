@@ -87,7 +87,8 @@ Node SettingsPhoneBody::menuLayoutCard()
         stored,
         {layoutSegment(MenuLayoutStyle::classic, Icons::gridViewOutlined),
          layoutSegment(MenuLayoutStyle::categoryGrid, Icons::layersOutlined)},
-        [this](MenuLayoutStyle style) { spawn(settings_.setMenuLayoutStyle(style)); }};
+        [this](MenuLayoutStyle style) { spawn(settings_.setMenuLayoutStyle(style)); },
+        tr("settingsMenuLayout")};
     const Row hint{
         Icon{Icons::infoOutlined, 16_psp, AppColors::mutedText},
         Label{[stored] { return menuLayoutHint(stored())(); }, {.size = 12_psp, .color = AppColors::mutedText}}

@@ -51,11 +51,26 @@ PhoneRow::PhoneRow(Options options)
 }
 
 PhoneSwitchRow::PhoneSwitchRow(const ToggleSetting& setting)
-    : Node(tappableRow(
-               Row{iconTile(setting.icon, false), titles(setting.title, setting.subtitle), SettingsSwitch{setting}},
-               [setting] { setting.onChanged(!setting.value()); })
-               .named(setting.name + "Row"))
-{}
+{
+    // The whole row is the switch, for readers and keys too: one control, read once, with its state. The switch drawn
+    // in it still takes a tap of its own.
+    const Node drawn = SettingsSwitch{setting}.unannounced();
+    drawn.widget()->setFocusPolicy(Qt::NoFocus);
+    const Node title = Label{setting.title, {.size = 14.5_psp, .weight = 700}}.unannounced();
+    const Text subtitle = setting.subtitle;
+    const Node texts = Column{
+        title, Label{subtitle, {.size = 12_psp, .color = AppColors::mutedText}}.visible([subtitle] {
+            return !subtitle().isEmpty();
+        })}.expanded();
+    Node::operator=(Tappable{{.label = setting.switchLabel.value_or(setting.title),
+                              .selected = setting.value,
+                              .decoration = {.radius = 16},
+                              .onTap = [setting] { setting.onChanged(!setting.value()); },
+                              .role = Tappable::Role::toggleSwitch},
+                             Row{iconTile(setting.icon, false), texts, drawn}.spacing(12_pd).padding(14_pd, 10_pd)}
+                        .minHeight(60_pd)
+                        .named(setting.name + "Row"));
+}
 
 PhoneList::PhoneList(const Group& content) : Node(Scroll{content.padding(16_pd)}) {}
 

@@ -19,8 +19,10 @@ KitchenPrintSourceCard::KitchenPrintSourceCard()
 
     Column{
         SettingsHeading{{.icon = Icons::altRoute, .title = tr("kitchenPrintSource"), .subtitle = hint}},
-        SettingsModeRow{option(KitchenPrintPolicy::pos, tr("kitchenPrintSourcePos"), Icons::pointOfSale),
-                        option(KitchenPrintPolicy::kds, tr("kitchenPrintSourceKds"), Icons::desktopWindowsOutlined)},
+        ChoiceGroup{tr("kitchenPrintSource"),
+                    SettingsModeRow{
+                        option(KitchenPrintPolicy::pos, tr("kitchenPrintSourcePos"), Icons::pointOfSale),
+                        option(KitchenPrintPolicy::kds, tr("kitchenPrintSourceKds"), Icons::desktopWindowsOutlined)}},
     }
         .spacing(14)
         .padding(16)

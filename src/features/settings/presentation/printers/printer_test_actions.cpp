@@ -42,11 +42,15 @@ Node testRow(const PrinterTest& test)
                                    .isOutlined = true,
                                    .fontSize = 13.5_sp,
                                    .onPressed = run}};
+    // The row and its button run the same test: readers and the keyboard meet it once, as the row, its hint said
+    // as its description.
+    button.widget()->setFocusPolicy(Qt::NoFocus);
     return Tappable{{.label = test.title, .decoration = AppDecor::inset(), .onTap = run},
                     Row{TintedIcon{test.icon, printerRoleColor(test.role)},
-                        TitledText{test.title, test.hint}.expanded(), button.named("run")}
+                        TitledText{test.title, test.hint}.expanded().unannounced(), button.named("run").unannounced()}
                         .spacing(12)
                         .padding(12, 10)}
+        .tooltip(test.hint)
         .named(test.name);
 }
 

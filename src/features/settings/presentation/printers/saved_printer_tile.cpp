@@ -78,24 +78,36 @@ Node SavedPrinterTile::identity()
 Node SavedPrinterTile::copiesChip()
 {
     const Text label = tr("printerCopies") + Text{[this] { return " ×" + QString::number(device_().copies); }};
-    return AppChoicePill{
-        {.label = label, .icon = Icons::contentCopy, .height = 44_r, .onTap = [this] { editCopies(); }}};
+    return AppChoicePill{{.label = label,
+                          .icon = Icons::contentCopy,
+                          .height = 44_r,
+                          .onTap = [this] { editCopies(); },
+                          .isChoice = false,
+                          .accessibleName = actingOn(label, printerName())}};
+}
+
+Text SavedPrinterTile::printerName() const
+{
+    return [this] { return device_().name; };
 }
 
 Node SavedPrinterTile::actions()
 {
+    // Every printer has them: their names say which one they act on.
+    const Text name = printerName();
+    const Text link = [this]() -> QString { return isConnected() ? tr("printerDisconnect") : tr("printerConnect"); };
     return Row{
         copiesChip().visible([this] { return device_().role == PrinterRole::cashier; }).named("copies"),
-        actionButton([this] { return isConnected() ? Icons::linkOff : Icons::link; },
-                     [this]() -> QString { return isConnected() ? tr("printerDisconnect") : tr("printerConnect"); },
+        actionButton([this] { return isConnected() ? Icons::linkOff : Icons::link; }, actingOn(link, name),
                      [this] { return isConnected() ? AppIconTone::danger : AppIconTone::info; },
                      [this] { toggleConnection(); })
             .named("link"),
-        actionButton(Icons::helpOutline, tr("printerDiagnosis"), AppIconTone::warning,
+        actionButton(Icons::helpOutline, actingOn(tr("printerDiagnosis"), name), AppIconTone::warning,
                      [this] { spawn(showPrinterDiagnosisDialog(this, device_())); })
             .visible([this] { return !isConnected() && device_().type == PrinterType::tcp; })
             .named("diagnose"),
-        actionButton(Icons::deleteOutline, tr("delete"), AppIconTone::danger, [this] { confirmRemoval(); })
+        actionButton(Icons::deleteOutline, actingOn(tr("delete"), name), AppIconTone::danger,
+                     [this] { confirmRemoval(); })
             .named("delete"),
     }
         .spacing(8)

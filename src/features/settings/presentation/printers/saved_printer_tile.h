@@ -12,6 +12,7 @@ public:
 private:
     bool isConnected() const { return bloc_.isDeviceConnected(device_().id); }
     QString addressLine() const;
+    Text printerName() const;
     Node identity();
     Node copiesChip();
     Node actions();

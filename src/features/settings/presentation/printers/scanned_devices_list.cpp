@@ -55,7 +55,7 @@ Node ScannedDevicesList::row(const Kind& kind, const Prop<ScannedPrinterEntity>&
         TintedIcon{kind.rowIcon, kind.color},
         TitledText{[found] { return found().name; }, [found] { return found().detail; }, 14_sp, 1}.expanded(),
         AppIconButton{{.icon = Icons::add,
-                       .tooltip = tr("printerAddFound"),
+                       .tooltip = actingOn(tr("printerAddFound"), [found] { return found().name; }),
                        .tone = AppIconTone::success,
                        .style = AppIconButtonStyle::tinted,
                        .onPressed = add}}

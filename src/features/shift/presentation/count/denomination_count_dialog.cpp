@@ -14,11 +14,12 @@ qint64 countIn(const QString& text)
     return std::min(text.toLongLong(), mostPieces);
 }
 
-Node stepButton(Var<QString>& text, int step)
+/// Each piece has its two: their names say which piece they count.
+Node stepButton(Var<QString>& text, int step, const Text& piece)
 {
     return AppIconButton{
         {.icon = step > 0 ? Icons::add : Icons::remove,
-         .tooltip = tr(step > 0 ? "increase" : "decrease"),
+         .tooltip = actingOn(tr(step > 0 ? "increase" : "decrease"), piece),
          .tone = step > 0 ? AppIconTone::success : AppIconTone::danger,
          .style = AppIconButtonStyle::tinted,
          .size = 40,
@@ -38,7 +39,7 @@ Node DenominationRow(const Denomination& piece, Var<QString>& text)
             .padding(4, 6)
             .decorated({.fill = tint.withAlpha(0.12), .radius = 10})
             .width(70_w),
-        stepButton(text, -1),
+        stepButton(text, -1, label),
         TextField{text,
                   {.name = "count",
                    .label = label,
@@ -48,7 +49,7 @@ Node DenominationRow(const Denomination& piece, Var<QString>& text)
                    .filter = digitsOnly,
                    .selectAllOnFocus = true}}
             .expanded(),
-        stepButton(text, 1),
+        stepButton(text, 1, label),
         Label{[subtotal] { return toFixed(subtotal()); },
               {.weight = 600,
                .color = [subtotal] { return subtotal() > 0 ? AppColors::titleColor : AppColors::placeholder; },

@@ -179,7 +179,7 @@ public:
         frame(heading(Icons::removeCircleOutline, ShiftColors::expense, tr("addExpense"), busy, close_),
               Column{amountField(
                          amount_, tr("amount"), busy, [this] { submit(); }, false),
-                     Column{chipCaption(tr("expenseCategory")), chips}.spacing(8),
+                     Column{chipCaption(tr("expenseCategory")), ChoiceGroup{tr("expenseCategory"), chips}}.spacing(8),
                      notesField(description_, tr("expenseDescription"), busy), errorText(error_)},
               confirmButton(tr("confirm"), Icons::save, ShiftColors::expenseFill, busy, [this] { submit(); }))
             .attachTo(this);
@@ -244,7 +244,8 @@ public:
                       tr(isCashIn ? "addCashIn" : "addCashOut"), busy, close_),
               Column{amountField(
                          amount_, tr("amount"), busy, [this] { submit(); }, false),
-                     When{[] { return reasonRequired(); }, Column{chipCaption(tr("reason")), chips}.spacing(8)},
+                     When{[] { return reasonRequired(); },
+                          Column{chipCaption(tr("reason")), ChoiceGroup{tr("reason"), chips}}.spacing(8)},
                      notesField(description_, descriptionLabel, busy,
                                 [this](const QString&) {
                                     if (!error_().isEmpty())

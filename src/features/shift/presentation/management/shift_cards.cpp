@@ -117,7 +117,7 @@ ShiftHistoryFilters::ShiftHistoryFilters(Prop<QString> selected, std::function<v
                                     .onTap = [onChanged, filter] { onChanged(filter); }}}
                             .expanded()
                             .named("filter_" + filter));
-          return chips;
+          return ChoiceGroup{tr("shiftsShown"), chips};
       }())
 {}
 

@@ -168,6 +168,23 @@ ShiftHistoryList::ShiftHistoryList(Options o)
                        else
                            open(index);
                    },
+               // The tile's two buttons, for readers, each doing what a tap on it does.
+               .parts =
+                   [o, print, remove](qsizetype index, const QRectF& area) {
+                       const ShiftEntity shift = o.shifts().value(index);
+                       const ShiftTileButtons buttons = shiftTileButtons(area, shift, o.canDelete());
+                       const Text subject = tr("shiftNumber") + " " + shiftNumberText(shift);
+                       PaintedParts parts;
+                       if (!buttons.print.isEmpty())
+                           parts.push_back({.name = actingOn(tr("print"), subject)(),
+                                            .area = buttons.print,
+                                            .act = [print, shift] { print(shift); }});
+                       if (!buttons.remove.isEmpty())
+                           parts.push_back({.name = actingOn(tr("delete"), subject)(),
+                                            .area = buttons.remove,
+                                            .act = [remove, shift] { remove(shift); }});
+                       return parts;
+                   },
                .onKey =
                    [o, print, remove](qsizetype index, const QKeyEvent& key) {
                        const ShiftEntity shift = o.shifts().value(index);
