@@ -45,6 +45,7 @@ int run(int& argc, char** argv)
 int main(int argc, char** argv)
 {
     host::AttachParentConsole();
+    host::ChooseFontEngine();
     const int exitCode = run(argc, argv);
     host::EndProcess(exitCode);
     return exitCode;

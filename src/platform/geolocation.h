@@ -29,9 +29,12 @@ public:
     virtual Task<std::optional<GeoPosition>> lastKnownPosition() = 0;
     /// The system's page where the user allows this program to use the position.
     virtual bool openAppSettings() = 0;
+    /// Lets go of what the system lent, at sign-out; a request still waiting then fails. The next call starts anew.
+    virtual void release() {}
 };
 
-/// Qt Positioning's default source, or, when `source` names a file, a recorded NMEA track read from it.
+/// The system's own position service on Windows; elsewhere Qt Positioning's default source, or, when `source` names a
+/// file, a recorded NMEA track read from it.
 std::unique_ptr<Geolocation> systemGeolocation(const QString& source = {});
 
 } // namespace vantrel

@@ -135,8 +135,8 @@ TEST(Text, AKeptLineLooksAsTheTextDrawnInItsPlace)
         " padded ",       "two\nlines",  "Fish & chips", "حمص بالطحينة ✓"};
     const std::array alignments{Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignVCenter,
                                 Qt::AlignHCenter | Qt::AlignTop, Qt::AlignRight | Qt::AlignBottom | Qt::AlignAbsolute};
-    // Roomy, and too narrow and too low for the text, which is then cut at the rectangle.
-    const std::array areas{QRect{0, 0, 220, 24}, QRect{0, 0, 37, 11}};
+    // Roomy, and too narrow for the text, which is then cut at the rectangle's sides.
+    const std::array areas{QRect{0, 0, 220, 30}, QRect{0, 0, 37, 30}};
     for (const QString& text : texts) {
         for (const Qt::Alignment alignment : alignments) {
             for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
@@ -148,6 +148,41 @@ TEST(Text, AKeptLineLooksAsTheTextDrawnInItsPlace)
                 }
             }
         }
+    }
+}
+
+// A row's height comes from the metrics that the font engine reports, and the dots under Arabic letters may lie
+// past them: a kept line lower than its room is drawn whole, and one too wide for it is cut at the sides alone.
+TEST(Text, AKeptLineIsNeverCutAboveOrBelow)
+{
+    const QString text = "مبيعات البريد";
+    const QFont font = TextStyle{.size = 13}.font();
+    const QFontMetrics metrics{font};
+    const auto drawn = [&](QRect area, bool kept) {
+        QImage picture{area.width() + 40, 3 * metrics.height(), QImage::Format_RGB32};
+        picture.fill(Qt::white);
+        QPainter painter{&picture};
+        painter.setLayoutDirection(Qt::RightToLeft);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        area.translate(20, metrics.height());
+        if (kept) {
+            KeptLine{text, painter}.paint(painter, area, Qt::AlignRight | Qt::AlignTop);
+        } else {
+            painter.setClipRect(QRect{area.left(), 0, area.width(), picture.height()});
+            painter.drawText(area, Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip, text);
+        }
+        return picture;
+    };
+    // Down to just below the baseline.
+    const int low = metrics.ascent() + 1;
+    for (const QRect& area : {QRect{0, 0, metrics.horizontalAdvance(text) + 4, low}, QRect{0, 0, 40, low}}) {
+        const QImage kept = drawn(area, true);
+        EXPECT_EQ(kept, drawn(area, false)) << area.width();
+        // Not cut at the room's foot: the dots lie below it.
+        const int foot = metrics.height() + area.height();
+        EXPECT_FALSE(inkBetween(kept.copy(0, foot, kept.width(), kept.height() - foot), 0, kept.width()).isEmpty())
+            << area.width();
     }
 }
 

@@ -1,3 +1,5 @@
+#include "host/system_shell.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -6,6 +8,8 @@
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    // As the program does, so that text is drawn as it draws it.
+    vantrel::host::ChooseFontEngine();
     const QApplication application{argc, argv};
     return RUN_ALL_TESTS();
 }

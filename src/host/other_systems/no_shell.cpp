@@ -4,6 +4,8 @@ namespace vantrel::host {
 
 void AttachParentConsole() {}
 
+void ChooseFontEngine() {}
+
 void UpdateTitleBarTheme(std::uintptr_t) {}
 
 bool IsSystemColourChange(const void*)

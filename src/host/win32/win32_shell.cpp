@@ -3,6 +3,7 @@
 #include "host/win32/win32_support.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include <dwmapi.h>
 
@@ -30,6 +31,12 @@ void AttachParentConsole()
         return;
     ReopenOnConsole(stdout);
     ReopenOnConsole(stderr);
+}
+
+void ChooseFontEngine()
+{
+    if (const char* platform = std::getenv("QT_QPA_PLATFORM"); !platform || !*platform)
+        _putenv_s("QT_QPA_PLATFORM", "windows:fontengine=freetype");
 }
 
 void UpdateTitleBarTheme(std::uintptr_t window)

@@ -344,10 +344,12 @@ void KeptLine::paint(QPainter& painter, const QRect& area, Qt::Alignment alignme
         left = (room.width() - advance) / 2;
         inked = (room.width() - width) / 2;
     }
-    const bool clipped = !room.contains(QRectF{room.x() + inked, room.y() + top, width, height});
+    // Cut at the sides only, where `drawText` would cut it too. Above and below, the room and the line's own height
+    // come from the metrics the font engine reports, and a dot under an Arabic letter may lie past them.
+    const bool clipped = inked < 0 || inked + width > room.width();
     if (clipped) {
         painter.save();
-        painter.setClipRect(room, Qt::IntersectClip);
+        painter.setClipRect(room.adjusted(0, -height, 0, height), Qt::IntersectClip);
     }
     line.draw(&painter, {room.x() + left, room.y() + top});
     if (clipped)

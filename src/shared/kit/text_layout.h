@@ -134,7 +134,8 @@ public:
 
     /// Whether it was made for the painter's font and direction.
     bool suits(const QPainter& painter) const;
-    /// As `painter.drawText(area, alignment, text)`.
+    /// As `painter.drawText(area, alignment, text)`, but for a line too wide for `area` cut at its sides only: what
+    /// lies above or below it is drawn whole.
     void paint(QPainter& painter, const QRect& area, Qt::Alignment alignment) const;
 
 private:

@@ -52,4 +52,9 @@ bool DriverLocationService::openSettings()
     return geolocation_.openAppSettings();
 }
 
+void DriverLocationService::release()
+{
+    geolocation_.release();
+}
+
 } // namespace vantrel::driver

@@ -20,6 +20,8 @@ public:
     /// Never asks for permission.
     Task<std::optional<DriverLocation>> lastKnown();
     bool openSettings();
+    /// Lets go of the system's location objects; the next check takes them again.
+    void release();
 
 private:
     Geolocation& geolocation_;

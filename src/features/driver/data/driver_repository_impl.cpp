@@ -206,6 +206,7 @@ void DriverRepositoryImpl::onSignedOut()
     ++session_;
     stopPolling();
     locationTimer_.stop();
+    location_.release();
     // Passes still queued belong to the previous user.
     refreshes_ = CoalescingRefresh{[this] { return fetchBoard(); }};
     locationPushes_ = CoalescingRefresh{[this] { return pushLocation(); }};
