@@ -1,11 +1,11 @@
 // Sound through Windows's own media interface (MCI), which plays MP3 without Qt Multimedia.
 
 #include "platform/audio.h"
+#include "platform/service_thread.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <algorithm>
 
@@ -70,34 +70,9 @@ private:
     QString openSound_;
 };
 
-/// Opening a sound takes long enough to be felt at the till, and MCI wants a thread that handles window messages.
-class AudioThread {
-public:
-    ~AudioThread()
-    {
-        if (!thread_.isRunning())
-            return;
-        run([this] { thread_.quit(); });
-        thread_.wait();
-    }
-
-    void run(Callback job)
-    {
-        if (!thread_.isRunning()) {
-            receiver_.moveToThread(&thread_);
-            thread_.start();
-        }
-        QMetaObject::invokeMethod(&receiver_, std::move(job), Qt::QueuedConnection);
-    }
-
-private:
-    QThread thread_;
-    QObject receiver_;
-};
-
 class WindowsAudioPlayer final : public AudioPlayer {
 public:
-    WindowsAudioPlayer(AudioThread& thread, std::shared_ptr<MediaDevice> device)
+    WindowsAudioPlayer(ServiceThread& thread, std::shared_ptr<MediaDevice> device)
         : thread_(thread), device_(std::move(device))
     {}
 
@@ -121,7 +96,7 @@ public:
     }
 
 private:
-    AudioThread& thread_;
+    ServiceThread& thread_;
     std::shared_ptr<MediaDevice> device_;
 };
 
@@ -138,7 +113,8 @@ public:
 private:
     /// Declared first, so that it is removed only after the thread has closed its files.
     std::optional<QTemporaryDir> folder_;
-    AudioThread thread_;
+    // Opening a sound takes long enough to be felt at the till, and MCI wants a thread that handles window messages.
+    ServiceThread thread_;
     int playerCount_ = 0;
 };
 

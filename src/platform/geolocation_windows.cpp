@@ -1,11 +1,11 @@
 // The position from Windows's own location service: the Windows Runtime's geolocator, and the older COM Location API
 // where the Runtime has no answer. Qt Positioning has no Windows backend in a MinGW build.
 
+#include "platform/service_thread.h"
 #include "platform/system_location.h"
 #include "runtime/event_queue.h"
 
 #include <QDesktopServices>
-#include <QThread>
 #include <QUrl>
 
 #include <atomic>
@@ -331,36 +331,19 @@ class LocationThread {
 public:
     ~LocationThread()
     {
-        if (!thread_.isRunning())
-            return;
-        run([this] {
-            apartment_.release();
-            thread_.quit();
-        });
-        thread_.wait();
+        thread_.finish([this] { apartment_.release(); });
     }
 
     void run(std::function<void(LocationApartment&)> job)
     {
-        run([this, job = std::move(job)] { job(apartment_); });
+        thread_.run([this, job = std::move(job)] { job(apartment_); });
     }
 
-    /// Only a thread that runs can hold anything of the system's.
     bool started() const { return thread_.isRunning(); }
 
-    void run(Callback job)
-    {
-        if (!thread_.isRunning()) {
-            receiver_.moveToThread(&thread_);
-            thread_.start();
-        }
-        QMetaObject::invokeMethod(&receiver_, std::move(job), Qt::QueuedConnection);
-    }
-
 private:
-    QThread thread_;
-    QObject receiver_;
     LocationApartment apartment_;
+    ServiceThread thread_;
 };
 
 /// The requests that wait for the location thread, on the UI thread; a release ends them at once.

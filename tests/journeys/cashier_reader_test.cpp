@@ -12,19 +12,6 @@ namespace {
 
 using testing::IsEmpty;
 
-/// What a screen reader finds wrong where the cashier stands, with the focus on a named control of the top screen.
-void expectReadWell(const char* where)
-{
-    SCOPED_TRACE(where);
-    EXPECT_THAT(readerProblems(), IsEmpty());
-    EXPECT_THAT(focusProblems(), IsEmpty());
-}
-
-QAccessibleInterface* readerOf(const QString& path)
-{
-    return QAccessible::queryAccessibleInterface(&waitFor(path));
-}
-
 /// A reader's "activate" on the control, by its accessible action alone.
 void pressByReader(const QString& path)
 {
@@ -32,17 +19,6 @@ void pressByReader(const QString& path)
     ASSERT_TRUE(face->actionInterface());
     face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     settle();
-}
-
-/// The dialog that holds the control, as a reader announces it.
-QAccessibleInterface* dialogAround(const QString& path)
-{
-    for (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&waitFor(path)); face;
-         face = face->parent()) {
-        if (face->role() == QAccessible::Dialog)
-            return face;
-    }
-    return nullptr;
 }
 
 struct Names {
@@ -137,7 +113,7 @@ TEST_P(CashierReader, TheRailTellsTheCurrentPageAndSigningOutAsksInADialog)
     EXPECT_TRUE(heard(vantrel::tr("pos"))->state().selected);
 
     tap("nav_logout");
-    const QAccessibleInterface* dialog = dialogAround("appDialog");
+    const QAccessibleInterface* dialog = dialogAround(readerOf("appDialog"));
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->text(QAccessible::Name), vantrel::tr("logout")());
     EXPECT_TRUE(dialog->state().modal);

@@ -9,25 +9,6 @@ using testing::IsEmpty;
 
 const QString updateRoute = "PUT /dashboard/orders/driver/*/update";
 
-/// What a screen reader finds wrong where the driver stands, with the focus on a named control of the top screen.
-void expectReadWell(const char* where)
-{
-    SCOPED_TRACE(where);
-    settle();
-    EXPECT_THAT(readerProblems(), IsEmpty());
-    EXPECT_THAT(focusProblems(), IsEmpty());
-}
-
-/// The dialog that a reader finds `name` in: its name, empty outside one.
-QString dialogAround(const QString& name)
-{
-    for (const QAccessibleInterface* face = heard(name); face; face = face->parent()) {
-        if (face->role() == QAccessible::Dialog)
-            return face->text(QAccessible::Name);
-    }
-    return {};
-}
-
 /// The first list item whose name starts with `start`, as a reader finds it.
 QAccessibleInterface* itemStarting(const QString& start)
 {
@@ -71,12 +52,6 @@ protected:
         return "#" + QString::number(placed.at("orderId").get<int>());
     }
 
-    /// The card's button as a reader hears it.
-    static QString button(const char* key, const QString& number)
-    {
-        return said("actingOn").replace("{action}", said(key)).replace("{subject}", number);
-    }
-
     std::vector<std::string> progressSent() const
     {
         std::vector<std::string> sent;
@@ -99,24 +74,24 @@ TEST_P(DriverReader, TheBoardTheBillTheRecordsTheMapAndTheProfileAreReadAsTheyAc
     EXPECT_THAT(choiceActionProblems(), IsEmpty());
 
     // An order waiting offers its start, one out for delivery its hand-over; each button says which order it acts on.
-    EXPECT_TRUE(heard(button("startDelivering", waiting)));
-    EXPECT_FALSE(heard(button("markDelivered", waiting)));
-    EXPECT_TRUE(heard(button("markDelivered", out)));
-    EXPECT_TRUE(heard(button("callCustomer", out)));
+    EXPECT_TRUE(heard(actingOnName("startDelivering", waiting)));
+    EXPECT_FALSE(heard(actingOnName("markDelivered", waiting)));
+    EXPECT_TRUE(heard(actingOnName("markDelivered", out)));
+    EXPECT_TRUE(heard(actingOnName("callCustomer", out)));
     EXPECT_FALSE(heard(handed));
 
     // A card's own action is what Enter on it does: its next step.
     activate(itemStarting(waiting + " "));
     ASSERT_EVENTUALLY(progressSent() == std::vector<std::string>{"delivering"});
-    waitUntil([&] { return heard(button("markDelivered", waiting)) != nullptr; }, "the delivery under way");
+    waitUntil([&] { return heard(actingOnName("markDelivered", waiting)) != nullptr; }, "the delivery under way");
     expectReadWell("the board with both out for delivery");
 
     // The bill is a dialog named as its title, and the board behind it is out of reach.
-    pressHeard(button("details", out));
+    pressHeard(actingOnName("details", out));
     waitFor("invoiceScroll");
     expectReadWell("the bill");
-    EXPECT_EQ(dialogAround(said("orderDetails") + " " + out), said("orderDetails") + " " + out);
-    EXPECT_FALSE(heard(button("details", out)));
+    EXPECT_EQ(dialogNameAround(said("orderDetails") + " " + out), said("orderDetails") + " " + out);
+    EXPECT_FALSE(heard(actingOnName("details", out)));
     press(Qt::Key_Escape);
     waitUntilGone("invoiceScroll");
     expectReadWell("the board after the bill");
@@ -149,7 +124,7 @@ TEST_P(DriverReader, TheBoardTheBillTheRecordsTheMapAndTheProfileAreReadAsTheyAc
     pressHeard(said("logout"));
     waitFor("appDialog");
     expectReadWell("the sign-out question");
-    EXPECT_EQ(dialogAround(said("cancel")), said("logout"));
+    EXPECT_EQ(dialogNameAround(said("cancel")), said("logout"));
     press(Qt::Key_Escape);
     waitUntilGone("appDialog");
     expectReadWell("the profile after the question");

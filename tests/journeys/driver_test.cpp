@@ -78,10 +78,7 @@ protected:
     }
 
     /// What the card's button `key` is heard as on the card of `id`.
-    static QString buttonName(const char* key, const QString& id)
-    {
-        return said("actingOn").replace("{action}", said(key)).replace("{subject}", numberOf(id));
-    }
+    static QString buttonName(const char* key, const QString& id) { return actingOnName(key, numberOf(id)); }
 
     static void expectNothingAmissForAReader(const char* where)
     {

@@ -28,12 +28,6 @@ protected:
         return "#" + QString::number(placed.at("orderId").get<int>());
     }
 
-    /// The card's button `key` as a reader hears it on the card `number`.
-    static QString button(const char* key, const QString& number)
-    {
-        return said("actingOn").replace("{action}", said(key)).replace("{subject}", number);
-    }
-
     /// Where the button that the arrows picked stands on the screen.
     static QRect pickedArea()
     {
@@ -82,9 +76,9 @@ TEST_F(KeyboardDelivery, SignInStartADeliveryReachCallAndDirectionsAndMarkItDeli
     // The first arrow picks the next step; towards the start of the line lie directions, the map and the call. In
     // Arabic the line starts at the right.
     press(Qt::Key_Left);
-    EXPECT_EQ(focusedName(), button("markDelivered", number));
+    EXPECT_EQ(focusedName(), actingOnName("markDelivered", number));
     QRect before = pickedArea();
-    while (focusedName() != button("callCustomer", number)) {
+    while (focusedName() != actingOnName("callCustomer", number)) {
         press(Qt::Key_Right);
         const QRect picked = pickedArea();
         ASSERT_NE(picked, before) << "the arrows stop before the call";
@@ -99,7 +93,7 @@ TEST_F(KeyboardDelivery, SignInStartADeliveryReachCallAndDirectionsAndMarkItDeli
     ASSERT_FALSE(machine.launches.opened.isEmpty());
     EXPECT_EQ(machine.launches.opened.last().scheme(), "tel");
 
-    while (focusedName() != button("getDirections", number)) {
+    while (focusedName() != actingOnName("getDirections", number)) {
         const QString was = focusedName();
         press(Qt::Key_Left);
         ASSERT_NE(focusedName(), was) << "the arrows stop before the directions";
@@ -109,7 +103,7 @@ TEST_F(KeyboardDelivery, SignInStartADeliveryReachCallAndDirectionsAndMarkItDeli
     EXPECT_TRUE(machine.launches.opened.last().toString().contains("24.7004,46.6852"));
     EXPECT_EQ(progressSent().size(), 1);
 
-    while (focusedName() != button("markDelivered", number)) {
+    while (focusedName() != actingOnName("markDelivered", number)) {
         const QString was = focusedName();
         press(Qt::Key_Left);
         ASSERT_NE(focusedName(), was) << "the arrows stop before the next step";

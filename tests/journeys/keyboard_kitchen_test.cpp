@@ -1,14 +1,12 @@
-#include "features/kitchen/data/kitchen_repository_impl.h"
 #include "features/kitchen/domain/kitchen_repository.h"
 #include "support/journey.h"
+#include "support/kitchen_driver.h"
 #include "support/reader.h"
 
 namespace vantrel::test {
 namespace {
 
 using testing::IsEmpty;
-
-const QString chefUpdate = "PUT /dashboard/orders/chef/*/update";
 
 /// A chef who runs the kitchen board with the keyboard alone, in Arabic.
 class KeyboardKitchen : public Journey {
@@ -27,23 +25,10 @@ protected:
                 QString::fromStdString(placed.at("_id").get<std::string>())};
     }
 
-    /// Once the change sent last is answered: a key meanwhile changes nothing, as a tap does not.
-    void waitForChanges(int count)
-    {
-        waitUntil([&] { return office.count(chefUpdate) == count; }, "the change");
-        waitUntil(
-            [] {
-                return !static_cast<kitchen::KitchenRepositoryImpl&>(sl.get<kitchen::KitchenRepository>())
-                            .isAdvancing();
-            },
-            "the change answered");
-        settle();
-    }
-
     /// The change sent last: the order it moves on, and to where.
     std::pair<QString, std::string> lastChange() const
     {
-        const back_office::Request& sent = office.lastRequest(chefUpdate);
+        const back_office::Request& sent = office.lastRequest(kitchen_board::update);
         return {sent.path.section('/', 4, 4), sent.json.value("progress", "")};
     }
 };
@@ -82,7 +67,7 @@ TEST_F(KeyboardKitchen, SignInAndMoveAnOrderThroughItsStagesToDoneWithKeysOnly)
     EXPECT_TRUE(focusedName().startsWith(olderNumber));
     EXPECT_TRUE(focusedName().endsWith(said("startPreparing")));
     press(Qt::Key_Return);
-    waitForChanges(1);
+    kitchen_board::waitForChanges(office, 1);
     EXPECT_EQ(lastChange(), std::pair(olderId, std::string{"preparing"}));
     expectFocusOnANamedControl("the new lane after a change");
 
@@ -91,7 +76,7 @@ TEST_F(KeyboardKitchen, SignInAndMoveAnOrderThroughItsStagesToDoneWithKeysOnly)
     tabTo(olderNumber);
     EXPECT_TRUE(focusedName().endsWith(said("markReady")));
     press(Qt::Key_Space);
-    waitForChanges(2);
+    kitchen_board::waitForChanges(office, 2);
     EXPECT_EQ(lastChange(), std::pair(olderId, std::string{"finished"}));
     // The lane's last card left with the focus on it: the focus is where a new screen puts it.
     expectFocusOnANamedControl("the emptied lane");
@@ -109,7 +94,7 @@ TEST_F(KeyboardKitchen, SignInAndMoveAnOrderThroughItsStagesToDoneWithKeysOnly)
         "the order cleared");
     settle();
     expectFocusOnANamedControl("the board once the order is done");
-    EXPECT_EQ(office.count(chefUpdate), 2);
+    EXPECT_EQ(office.count(kitchen_board::update), 2);
 
     // The other order waits where it was.
     tabTo(said("newOrders") + "،");

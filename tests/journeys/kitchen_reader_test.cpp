@@ -1,35 +1,14 @@
 #include "core/settings/app_settings_repository.h"
-#include "features/kitchen/data/kitchen_repository_impl.h"
 #include "features/kitchen/domain/kitchen_repository.h"
 #include "shared/navigation/navigator.h"
 #include "support/journey.h"
+#include "support/kitchen_driver.h"
 #include "support/reader.h"
 
 namespace vantrel::test {
 namespace {
 
 using testing::IsEmpty;
-
-const QString chefUpdate = "PUT /dashboard/orders/chef/*/update";
-
-/// What a screen reader finds wrong where the kitchen stands, with the focus on a named control of the top screen.
-void expectReadWell(const char* where)
-{
-    SCOPED_TRACE(where);
-    settle();
-    EXPECT_THAT(readerProblems(), IsEmpty());
-    EXPECT_THAT(focusProblems(), IsEmpty());
-}
-
-/// The name of the dialog that a reader is in; empty outside one.
-QString dialogAround(const QString& name)
-{
-    for (const QAccessibleInterface* face = heard(name); face; face = face->parent()) {
-        if (face->role() == QAccessible::Dialog)
-            return face->text(QAccessible::Name);
-    }
-    return {};
-}
 
 class KitchenReader : public Journey, public testing::WithParamInterface<const char*> {
 protected:
@@ -57,12 +36,6 @@ protected:
         settle();
     }
 
-    /// The card's button as a reader hears it.
-    static QString button(const char* key, const QString& number)
-    {
-        return said("actingOn").replace("{action}", said(key)).replace("{subject}", number);
-    }
-
     /// The lane's tab as a reader hears it, with how many orders it holds.
     static QString lane(const char* key, int count)
     {
@@ -86,18 +59,6 @@ protected:
         look(QAccessible::queryAccessibleInterface(&window()));
         return found;
     }
-
-    void waitForChanges(int count)
-    {
-        waitUntil([&] { return office.count(chefUpdate) == count; }, "the change");
-        waitUntil(
-            [] {
-                return !static_cast<kitchen::KitchenRepositoryImpl&>(sl.get<kitchen::KitchenRepository>())
-                            .isAdvancing();
-            },
-            "the change answered");
-        settle();
-    }
 };
 
 TEST_P(KitchenReader, TheBoardsLanesCardsSettingsAndHistoryAreReadAsTheyAct)
@@ -114,20 +75,20 @@ TEST_P(KitchenReader, TheBoardsLanesCardsSettingsAndHistoryAreReadAsTheyAct)
     ASSERT_TRUE(open);
     EXPECT_TRUE(open->state().checked);
     EXPECT_FALSE(heard(lane("preparing", 1))->state().checked);
-    ASSERT_TRUE(heard(button("startPreparing", fresh)));
+    ASSERT_TRUE(heard(actingOnName("startPreparing", fresh)));
 
     pressHeard(lane("preparing", 1));
     expectReadWell("the preparing lane");
     EXPECT_TRUE(heard(lane("preparing", 1))->state().checked);
-    EXPECT_FALSE(heard(button("startPreparing", fresh)));
-    pressHeard(button("markReady", cooking));
-    waitForChanges(1);
-    EXPECT_EQ(office.lastRequest(chefUpdate).json["progress"], "finished");
+    EXPECT_FALSE(heard(actingOnName("startPreparing", fresh)));
+    pressHeard(actingOnName("markReady", cooking));
+    kitchen_board::waitForChanges(office, 1);
+    EXPECT_EQ(office.lastRequest(kitchen_board::update).json["progress"], "finished");
 
     // The card's own action is what Enter on it does: its stage's step.
     pressHeard(lane("finished", 2));
     expectReadWell("the ready lane");
-    ASSERT_TRUE(heard(button("clearBoard", done)));
+    ASSERT_TRUE(heard(actingOnName("clearBoard", done)));
     QAccessibleInterface* item = card(done);
     ASSERT_TRUE(item);
     ASSERT_TRUE(item->actionInterface());
@@ -135,7 +96,7 @@ TEST_P(KitchenReader, TheBoardsLanesCardsSettingsAndHistoryAreReadAsTheyAct)
     settle();
     EXPECT_FALSE(card(done));
     EXPECT_TRUE(card(cooking));
-    EXPECT_EQ(office.count(chefUpdate), 1);
+    EXPECT_EQ(office.count(kitchen_board::update), 1);
 
     // The settings are a dialog, its choices grouped by what they set; the board behind it is out of reach.
     tap("kitchenMenu");
@@ -144,7 +105,7 @@ TEST_P(KitchenReader, TheBoardsLanesCardsSettingsAndHistoryAreReadAsTheyAct)
     waitFor("kitchenSettingsSheet");
     expectReadWell("the settings");
     EXPECT_THAT(choiceActionProblems(), IsEmpty());
-    EXPECT_EQ(dialogAround(said("layoutGrid")), said("kitchenSettings"));
+    EXPECT_EQ(dialogNameAround(said("layoutGrid")), said("kitchenSettings"));
     // A tile's title is heard once, as the name of its choices or its switch, with its hint.
     for (const char* title : {"kitchenLayout", "lateThreshold", "newOrderSound", "darkMode"}) {
         const QAccessibleInterface* control = heard(said(title));
@@ -152,7 +113,7 @@ TEST_P(KitchenReader, TheBoardsLanesCardsSettingsAndHistoryAreReadAsTheyAct)
         EXPECT_NE(control->role(), QAccessible::StaticText) << title;
     }
     EXPECT_EQ(heard(said("kitchenLayout"))->text(QAccessible::Description), said("kitchenLayoutHint"));
-    EXPECT_FALSE(heard(button("clearBoard", cooking)));
+    EXPECT_FALSE(heard(actingOnName("clearBoard", cooking)));
     press(Qt::Key_Escape);
     waitUntilGone("kitchenSettingsSheet");
     expectReadWell("the board after the settings");
@@ -166,8 +127,8 @@ TEST_P(KitchenReader, TheBoardsLanesCardsSettingsAndHistoryAreReadAsTheyAct)
         EXPECT_EQ(list->role(), QAccessible::List);
         EXPECT_EQ(list->text(QAccessible::Name), said(key));
     }
-    EXPECT_TRUE(heard(button("startPreparing", fresh)));
-    EXPECT_TRUE(heard(button("clearBoard", cooking)));
+    EXPECT_TRUE(heard(actingOnName("startPreparing", fresh)));
+    EXPECT_TRUE(heard(actingOnName("clearBoard", cooking)));
 
     for (const std::string& id : {std::string{"order-1"}, std::string{"order-2"}})
         office.state().order(id)["progress"] = "received";
@@ -183,15 +144,15 @@ TEST_P(KitchenReader, AManagersStepIsAskedInADialogThatHidesTheBoard)
     office.openDrawer(sample::owner);
     openBoard(sample::owner);
     expectReadWell("the managers' board");
-    pressHeard(button("startPreparing", fresh));
+    pressHeard(actingOnName("startPreparing", fresh));
     waitFor("appDialog");
     expectReadWell("the question");
-    EXPECT_EQ(dialogAround(said("continueAction")), said("chefOnlyActionTitle"));
-    EXPECT_FALSE(heard(button("startPreparing", fresh)));
+    EXPECT_EQ(dialogNameAround(said("continueAction")), said("chefOnlyActionTitle"));
+    EXPECT_FALSE(heard(actingOnName("startPreparing", fresh)));
     press(Qt::Key_Escape);
     waitUntilGone("appDialog");
     expectReadWell("the board after the question");
-    EXPECT_EQ(office.count(chefUpdate), 0);
+    EXPECT_EQ(office.count(kitchen_board::update), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kitchen, KitchenReader, testing::Values("ar", "en"),

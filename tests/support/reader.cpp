@@ -1,5 +1,6 @@
 #include "support/reader.h"
 
+#include "core/localization/text.h"
 #include "shared/navigation/navigator.h"
 #include "support/ui.h"
 
@@ -346,6 +347,39 @@ void expectFocusOnANamedControl(const char* where)
 {
     SCOPED_TRACE(where);
     EXPECT_THAT(focusProblems(), testing::IsEmpty());
+}
+
+void expectReadWell(const char* where)
+{
+    SCOPED_TRACE(where);
+    settle();
+    EXPECT_THAT(readerProblems(), testing::IsEmpty());
+    EXPECT_THAT(focusProblems(), testing::IsEmpty());
+}
+
+QString actingOnName(const char* actionKey, const QString& subject)
+{
+    return tr("actingOn")().replace("{action}", tr(actionKey)()).replace("{subject}", subject);
+}
+
+QAccessibleInterface* readerOf(const QString& path)
+{
+    return QAccessible::queryAccessibleInterface(&waitFor(path));
+}
+
+QAccessibleInterface* dialogAround(QAccessibleInterface* face)
+{
+    for (; face; face = face->parent()) {
+        if (face->role() == QAccessible::Dialog)
+            return face;
+    }
+    return nullptr;
+}
+
+QString dialogNameAround(const QString& name)
+{
+    const QAccessibleInterface* dialog = dialogAround(heard(name));
+    return dialog ? dialog->text(QAccessible::Name) : QString{};
 }
 
 } // namespace vantrel::test

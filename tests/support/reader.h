@@ -44,5 +44,17 @@ QStringList readingOrderProblems();
 void tabTo(const QString& name);
 /// Fails the test, saying `where`, when the focus is not on a named control of the top route.
 void expectFocusOnANamedControl(const char* where);
+/// Fails the test, saying `where`, on what `readerProblems` and `focusProblems` find once the queued work is done.
+void expectReadWell(const char* where);
+
+/// What a reader hears for the control `actionKey` repeated on many rows, on the row of `subject`.
+QString actingOnName(const char* actionKey, const QString& subject);
+
+/// The interface of the control at `path`, as `waitFor` finds it.
+QAccessibleInterface* readerOf(const QString& path);
+/// The dialog that holds `face`, as a reader announces it; null outside one.
+QAccessibleInterface* dialogAround(QAccessibleInterface* face);
+/// The name of the dialog in which a reader hears `name`; empty outside one.
+QString dialogNameAround(const QString& name);
 
 } // namespace vantrel::test

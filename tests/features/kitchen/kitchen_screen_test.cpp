@@ -1,11 +1,11 @@
 #include "core/network/web_socket_client.h"
 #include "core/settings/app_settings_repository.h"
-#include "features/kitchen/data/kitchen_repository_impl.h"
 #include "features/kitchen/domain/kitchen_repository.h"
 #include "features/kitchen/presentation/kitchen_bloc.h"
 #include "shared/kit/item_list.h"
 #include "shared/navigation/navigator.h"
 #include "support/journey.h"
+#include "support/kitchen_driver.h"
 #include "support/pictures.h"
 #include "support/reader.h"
 #include "support/sign_in.h"
@@ -20,8 +20,6 @@ namespace vantrel::kitchen {
 namespace {
 
 using namespace test;
-
-const QString chefUpdate = "PUT /dashboard/orders/chef/*/update";
 
 /// The card of order `number` in the lanes on screen: its list and its row.
 std::optional<std::pair<QListView*, QModelIndex>> cardOf(const QString& number)
@@ -47,8 +45,7 @@ void waitForCard(const QString& number)
 /// Taps the card's button, which runs along its foot, once no change is on its way: a tap meanwhile changes nothing.
 void bump(const QString& number)
 {
-    waitUntil([] { return !static_cast<KitchenRepositoryImpl&>(sl.get<KitchenRepository>()).isAdvancing(); },
-              "the last change answered");
+    kitchen_board::waitForTheAnswer();
     waitForCard(number);
     const auto [view, card] = *cardOf(number);
     const QRect row = view->visualRect(card);
@@ -164,18 +161,18 @@ TEST_F(KitchenScreenTest, AChefLandsOnTheBoardAndMovesAnOrderOnWithEachTap)
     EXPECT_TRUE(machine.speakers.isLooping());
 
     bump(number);
-    waitUntil([&] { return office.count(chefUpdate) == 1; }, "the first change");
-    EXPECT_EQ(office.lastRequest(chefUpdate).json, Json({{"type", "order"}, {"progress", "preparing"}}));
+    waitUntil([&] { return office.count(kitchen_board::update) == 1; }, "the first change");
+    EXPECT_EQ(office.lastRequest(kitchen_board::update).json, Json({{"type", "order"}, {"progress", "preparing"}}));
     waitUntil([this] { return !machine.speakers.isLooping(); }, "silence");
 
     tap("tab_1");
     bump(number);
-    waitUntil([&] { return office.count(chefUpdate) == 2; }, "the second change");
-    EXPECT_EQ(office.lastRequest(chefUpdate).json["progress"], "finished");
+    waitUntil([&] { return office.count(kitchen_board::update) == 2; }, "the second change");
+    EXPECT_EQ(office.lastRequest(kitchen_board::update).json["progress"], "finished");
     tap("tab_2");
     bump(number);
     waitUntil([&] { return !cardOf(number); }, "the order off the board");
-    EXPECT_EQ(office.count(chefUpdate), 2);
+    EXPECT_EQ(office.count(kitchen_board::update), 2);
 }
 
 TEST_F(KitchenScreenTest, APollWithNothingNewKeepsEveryCardAndTheScroll)
@@ -244,7 +241,7 @@ TEST_F(KitchenScreenTest, ACardThatABumpBringsIntoSightLooksAsOnABoardOpenedAfre
     waitUntil([&] { return idled; }, "a moment of rest");
 
     bump(first);
-    waitUntil([&] { return office.count(chefUpdate) == 1; }, "the change");
+    waitUntil([&] { return office.count(kitchen_board::update) == 1; }, "the change");
     const QImage bumped = firstLane();
 
     EXPECT_LE(largestDifference(freshBoard(), bumped), 1);
@@ -267,7 +264,7 @@ TEST_F(KitchenScreenTest, WhatABumpATabAndTheClockRepaintIsWhatTheLanePaintsAfre
         sameAsAfresh("a new language");
         // The newest order's card leads the lane, and every card after it moves up.
         bump(numbers.takeLast());
-        waitUntil([&] { return office.count(chefUpdate) == bumped + 1; }, "the change");
+        waitUntil([&] { return office.count(kitchen_board::update) == bumped + 1; }, "the change");
         ++bumped;
         sameAsAfresh("a bump");
         tap("tab_1");
@@ -284,7 +281,7 @@ TEST_F(KitchenScreenTest, WhatABumpATabAndTheClockRepaintIsWhatTheLanePaintsAfre
     press(Qt::Key_Escape);
     sameAsAfresh("the list");
     bump(numbers.takeLast());
-    waitUntil([&] { return office.count(chefUpdate) == bumped + 1; }, "the change");
+    waitUntil([&] { return office.count(kitchen_board::update) == bumped + 1; }, "the change");
     sameAsAfresh("a bump in the list");
     tap("tab_1");
     tap("tab_0");
@@ -300,7 +297,7 @@ TEST_F(KitchenScreenTest, CardsKeptOnTheLightPageAreLaidAgainOnTheDarkOne)
     // moves, which are drawn from what was kept.
     setDark(true);
     bump(newest);
-    waitUntil([&] { return office.count(chefUpdate) == 1; }, "the change");
+    waitUntil([&] { return office.count(kitchen_board::update) == 1; }, "the change");
     const QImage bumped = firstLaneOnScreen();
     EXPECT_LE(largestDifference(freshBoard(), bumped), 1);
     EXPECT_GT(largestDifference(light, bumped), 100);
@@ -332,9 +329,9 @@ TEST_F(KitchenScreenTest, TheKeyboardMovesTheFocusedCardOn)
     list.setFocus();
     list.setCurrentIndex(list.model()->index(1, 0));
     press(Qt::Key_Return);
-    waitUntil([&] { return office.count(chefUpdate) == 1; }, "the change");
-    EXPECT_TRUE(
-        office.lastRequest(chefUpdate).path.contains(QString::fromStdString(first.at("_id").get<std::string>())));
+    waitUntil([&] { return office.count(kitchen_board::update) == 1; }, "the change");
+    EXPECT_TRUE(office.lastRequest(kitchen_board::update)
+                    .path.contains(QString::fromStdString(first.at("_id").get<std::string>())));
     waitUntil([&] { return list.model()->rowCount() == 1; }, "the card off the new lane");
     // The focus stays in the lane, on the card that is left.
     EXPECT_TRUE(list.currentIndex().data().toString().startsWith("#" + second + ","));
@@ -345,7 +342,7 @@ TEST_F(KitchenScreenTest, ARefusedChangeComesBackWithANotice)
 {
     openBoard();
     const QString number = sell();
-    office.failOnce(chefUpdate, Fault::error(500));
+    office.failOnce(kitchen_board::update, Fault::error(500));
     bump(number);
     waitUntil([] { return toastText().contains(vantrel::tr("actionFailed")()); }, "the notice");
     EXPECT_TRUE(cardOf(number));
@@ -516,19 +513,17 @@ void KitchenScreenTest::readTheBoard(const QString& language, QSize size)
         EXPECT_EQ(groupOf(*lane), said("kitchenLanes"));
 
         // The card's button, named with its order, moves the order on as a tap on it does.
-        const QString start =
-            said("actingOn").replace("{action}", said("startPreparing")).replace("{subject}", "#" + number);
+        const QString start = actingOnName("startPreparing", "#" + number);
         QAccessibleInterface* button = heard(start);
         ASSERT_TRUE(button);
         EXPECT_EQ(button->role(), QAccessible::Button);
         pressHeard(start);
-        waitUntil([&] { return office.count(chefUpdate) == 1; }, "the change");
-        EXPECT_EQ(office.lastRequest(chefUpdate).json, Json({{"type", "order"}, {"progress", "preparing"}}));
+        waitUntil([&] { return office.count(kitchen_board::update) == 1; }, "the change");
+        EXPECT_EQ(office.lastRequest(kitchen_board::update).json, Json({{"type", "order"}, {"progress", "preparing"}}));
 
         tap("tab_1");
         waitForCard(number);
-        const QString ready =
-            said("actingOn").replace("{action}", said("markReady")).replace("{subject}", "#" + number);
+        const QString ready = actingOnName("markReady", "#" + number);
         waitUntil([&] { return heard(ready) != nullptr; }, "the card's next step");
         expectNothingAmissForAReader("the second lane");
     }
@@ -553,19 +548,19 @@ TEST_F(KitchenScreenTest, AReaderReachesTheRestOfALongOrderAndTheSettingsAndHist
     const QString number = sell(sale);
     settle();
     // A long order in a grid cell shows its next part on a tap; a reader finds that as the card's expander.
-    const QString more = said("actingOn").replace("{action}", said("more")).replace("{subject}", "#" + number);
+    const QString more = actingOnName("more", "#" + number);
     QAccessibleInterface* expander = heard(more);
     ASSERT_TRUE(expander);
     EXPECT_TRUE(expander->state().collapsed);
     pressHeard(more);
     EXPECT_TRUE(heard(more)->state().expanded);
-    EXPECT_EQ(office.count(chefUpdate), 0);
+    EXPECT_EQ(office.count(kitchen_board::update), 0);
     // Page Down on the focused card shows its next part too, and sends nothing.
     waitFor("cards_0").setFocus();
     const QImage before = firstLane();
     press(Qt::Key_PageDown);
     EXPECT_NE(firstLane(), before);
-    EXPECT_EQ(office.count(chefUpdate), 0);
+    EXPECT_EQ(office.count(kitchen_board::update), 0);
     expectNothingAmissForAReader("the board");
 
     tap("kitchenMenu");

@@ -28,18 +28,6 @@ protected:
         settle();
     }
 
-    static void expectReadWell(const char* where)
-    {
-        SCOPED_TRACE(where);
-        EXPECT_THAT(readerProblems(), IsEmpty());
-        EXPECT_THAT(focusProblems(), IsEmpty());
-    }
-
-    static QAccessibleInterface* readerOf(const QString& path)
-    {
-        return QAccessible::queryAccessibleInterface(&waitFor(path));
-    }
-
     /// Whether the control a reader hears by this name is on or selected; fails when there is none.
     static bool isOn(const QString& name)
     {

@@ -6,23 +6,6 @@ namespace {
 
 using testing::IsEmpty;
 
-void expectReadWell(const char* where)
-{
-    SCOPED_TRACE(where);
-    EXPECT_THAT(readerProblems(), IsEmpty());
-    EXPECT_THAT(focusProblems(), IsEmpty());
-}
-
-QAccessibleInterface* dialogAround(const QString& path)
-{
-    for (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&waitFor(path)); face;
-         face = face->parent()) {
-        if (face->role() == QAccessible::Dialog)
-            return face;
-    }
-    return nullptr;
-}
-
 TEST_F(SessionTest, TheTablesScreenItsOrdersAndItsPaymentAreReadAsTheyAct)
 {
     setLanguage("ar");
@@ -61,7 +44,7 @@ TEST_F(SessionTest, TheTablesScreenItsOrdersAndItsPaymentAreReadAsTheyAct)
     tap("sessionPay");
     waitFor("payTableDialog");
     settle();
-    const QAccessibleInterface* dialog = dialogAround("payTableDialog");
+    const QAccessibleInterface* dialog = dialogAround(readerOf("payTableDialog"));
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(dialog->state().modal);
     expectReadWell("the pay dialog");
